@@ -8,7 +8,7 @@
 #include "app/roads/DressRoad.h"
 #include "app/roads/DressageRoad.h"
 #include "app/roads/DuelRoad.h"
-#include "app/roads/FarmPanel.h"
+#include "app/roads/FarmEconomyRoad.h"
 #include "app/roads/FreeRideRoad.h"
 #include "app/roads/MapRoad.h"
 #include "app/roads/MessagingRoad.h"
@@ -67,6 +67,18 @@ bool& FailedFlag() {
     return failed;
 }
 
+// The part of the run under way (a road's name, or the start page or the map's first popups).
+std::string& RoadUnderWay() {
+    static std::string road;
+    return road;
+}
+
+// Every road has been played.
+bool& PlayedThrough() {
+    static bool played = false;
+    return played;
+}
+
 void Log(const std::string& text) {
     engine::Debug::Log("ScriptedPlayer: " + text);
 }
@@ -102,8 +114,8 @@ void LogArrival(const std::string& where) {
     Log("on " + where + "; background music " + PlayingMusic());
 }
 
-// The start page as a player meets it: the farm's panel below it plays its own short script
-// (inventory, A/B tests, the feed and gift buttons, a store purchase), then the play button.
+// The start page as a player meets it: the goods the start refreshed, the cloud save's start-up
+// and its connect button, then the play button.
 engine::Routine StartPage() {
     {
         engine::Routine step = ScriptedPlayer::WaitForScene(kStartSceneName);
@@ -113,11 +125,9 @@ engine::Routine StartPage() {
         co_return;
     }
     LogArrival("the start page");
-    auto* farm = engine::GameObject::Create("Farm");
-    engine::Ref<FarmPanel> panel(farm->AddComponent<FarmPanel>());
+    FarmEconomyRoad::LogInventory();
     {
-        engine::Routine step = ScriptedPlayer::WaitToSee(
-            "the farm panel's script end", [panel] { return !panel || panel->done(); }, 30.0f);
+        engine::Routine step = StartPageRoad::Run();
         co_yield std::move(step);
     }
     if (ScriptedPlayer::Failed()) {
@@ -185,32 +195,46 @@ engine::Routine PopupsOnTheMap() {
     Log("the dialog has ended");
 }
 
+// Plays one road, remembered as the part of the run under way (a run cut short names it).
+engine::Routine PlayRoad(const char* name, engine::Routine road) {
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    RoadUnderWay() = std::string("the road \"") + name + "\"";
+    co_yield std::move(road);
+}
+
 engine::Routine PlayRoads() {
-    co_yield PublisherRoad::Run();
-    co_yield SignInRoad::Run();
-    co_yield MessagingRoad::Run();
-    co_yield StartPageRoad::Run();
-    co_yield ProgressionRoad::Run();
-    co_yield StoreRoad::Run();
-    co_yield MapRoad::Run();
-    co_yield DebugToolsRoad::Run();
-    co_yield NotificationRoad::Run();
-    co_yield RoadHost::Run("TrainingRoad", [] { return TrainingRoad::Play(); });
-    co_yield WashingRoad::Run();
-    co_yield PicnicRoad::Run();
-    co_yield StableRoad::Run();
-    co_yield AdsRoad::Run();
-    co_yield CompetitionRoad::Run();
-    co_yield DressRoad::Run();
-    co_yield ContestRoad::Run();
-    co_yield DressageRoad::Enter();
-    co_yield DuelRoad::Run();
-    co_yield DressageRoad::Finish();
-    co_yield RoadHost::Run("FreeRideRoad", [] { return FreeRideRoad::Run(); });
+    co_yield PlayRoad("PublisherRoad", PublisherRoad::Run());
+    co_yield PlayRoad("SignInRoad", SignInRoad::Run());
+    co_yield PlayRoad("MessagingRoad", MessagingRoad::Run());
+    co_yield PlayRoad("ProgressionRoad", ProgressionRoad::Run());
+    co_yield PlayRoad("StoreRoad", StoreRoad::Run());
+    co_yield PlayRoad("MapRoad", MapRoad::Run());
+    co_yield PlayRoad("DebugToolsRoad", DebugToolsRoad::Run());
+    co_yield PlayRoad("NotificationRoad", NotificationRoad::Run());
+    co_yield PlayRoad("TrainingRoad", RoadHost::Run("TrainingRoad", [] { return TrainingRoad::Play(); }));
+    co_yield PlayRoad("WashingRoad", WashingRoad::Run());
+    co_yield PlayRoad("PicnicRoad", PicnicRoad::Run());
+    co_yield PlayRoad("StableRoad", StableRoad::Run());
+    co_yield PlayRoad("AdsRoad", AdsRoad::Run());
+    co_yield PlayRoad("CompetitionRoad", CompetitionRoad::Run());
+    co_yield PlayRoad("DressRoad", DressRoad::Run());
+    co_yield PlayRoad("ContestRoad", ContestRoad::Run());
+    co_yield PlayRoad("DressageRoad::Enter", DressageRoad::Enter());
+    co_yield PlayRoad("DuelRoad", DuelRoad::Run());
+    co_yield PlayRoad("DressageRoad::Finish", DressageRoad::Finish());
+    co_yield PlayRoad("FreeRideRoad", RoadHost::Run("FreeRideRoad", [] { return FreeRideRoad::Run(); }));
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    RoadUnderWay() = "";
+    PlayedThrough() = true;
     engine::Debug::Log("ScriptedPlayer: every road has been played");
 }
 
 engine::Routine Play() {
+    RoadUnderWay() = "the start page";
     co_yield StartPage();
     if (ScriptedPlayer::Failed()) {
         co_return;
@@ -223,6 +247,7 @@ engine::Routine Play() {
         co_return;
     }
     LogArrival("the map");
+    RoadUnderWay() = "the map's first popups";
     co_yield PopupsOnTheMap();
     if (ScriptedPlayer::Failed()) {
         co_return;
@@ -256,12 +281,22 @@ bool ScriptedPlayer::Failed() {
     return FailedFlag();
 }
 
+void ScriptedPlayer::LogIfCutShort(int frames) {
+    if (!fw::BuildSettings::IsDevelopmentBuild() || FailedFlag() || PlayedThrough()) {
+        return;
+    }
+    engine::Debug::LogWarning(base::Format(
+        "ScriptedPlayer: the run was cut short by --frames {0} inside {1}; the roads after it were not played",
+        frames, RoadUnderWay().empty() ? std::string("the run's start") : RoadUnderWay()));
+}
+
 void ScriptedPlayer::Fail(const std::string& step, const std::string& why) {
     if (FailedFlag()) {
         return;
     }
     FailedFlag() = true;
-    engine::Debug::LogError("ScriptedPlayer: the run failed: cannot " + step + ": " + why);
+    engine::Debug::LogError("ScriptedPlayer: the run failed: cannot " + step + ": " + why +
+                            (RoadUnderWay().empty() ? std::string() : " (in " + RoadUnderWay() + ")"));
     if (engine::Engine* engine = engine::Engine::Current()) {
         engine->Quit();
     }
@@ -365,6 +400,17 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
 }
 
 engine::Routine ScriptedPlayer::Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps) {
+    // A finger put down while the game holds touches off moves nothing: it waits, as a tap does.
+    float waited = 0.0f;
+    std::string why;
+    while (!TouchOn(&why)) {
+        if (waited >= kDragWaitSeconds) {
+            Fail("drag " + what, why);
+            co_return;
+        }
+        co_yield nullptr;
+        waited += engine::Time::unscaledDeltaTime();
+    }
     Log(base::Format("drag {0} from ({1}, {2}) to ({3}, {4})", what, from.x, from.y, to.x, to.y));
     steps = std::max(1, steps);
     engine::InputSimulator::Drag(from, to, steps);
@@ -656,7 +702,8 @@ game::ComPopupBase* PopupAbove(const game::ComPopupBase* popup) {
 } // namespace
 
 engine::GameObject* ScriptedPlayer::CloseButtonOf(const game::ComPopupBase* popup) {
-    for (const char* name : {"CloseBtn", "OKBtn"}) {
+    // The rate-us prompt is left by its "later" button.
+    for (const char* name : {"CloseBtn", "OKBtn", "LaterBtn"}) {
         if (engine::GameObject* button = NamedBelow(popup, name)) {
             return button;
         }

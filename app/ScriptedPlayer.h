@@ -34,6 +34,9 @@ public:
     static void Start();
     // A step of the run failed; the program's exit code says so.
     static bool Failed();
+    // After a headless run of `frames` frames: logs which part of the run the frames ended inside,
+    // unless every road was played or the run failed.
+    static void LogIfCutShort(int frames);
     // Fails the run with one line naming the step and why, and asks the engine to quit.
     static void Fail(const std::string& step, const std::string& why);
     // Logs a step the game has no control for, done by a direct call.
@@ -46,9 +49,11 @@ public:
     // tap; fails the run when it cannot be found or pressed within `seconds`.
     static engine::Routine Tap(std::string what, std::function<engine::GameObject*()> find,
                                float seconds = 20.0f);
-    // A finger drag on the screen (logged): pressed at `from`, moved in `steps` frames to `to`, lifted;
-    // steps past the release. Screen pixels, origin bottom left.
+    // A finger drag on the screen (logged): once the game takes touches, pressed at `from`, moved in
+    // `steps` frames to `to`, lifted; steps past the release. Screen pixels, origin bottom left. Fails
+    // the run when the game holds touches off for longer than kDragWaitSeconds.
     static engine::Routine Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps = 10);
+    static constexpr float kDragWaitSeconds = 20.0f;
     // Waits until a touch at the centre of `control` would reach it (the game taking touches) and
     // gives that point; fails the run (naming `what`) when it does not within `seconds`.
     static engine::Routine PressPoint(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2* at,
@@ -108,7 +113,8 @@ public:
     static constexpr float kSeeThroughSeconds = 60.0f;
     // Closes the newest open popup as ClosePopup does (nothing when none is open).
     static engine::Routine CloseNewestPopup();
-    // The button that closes the popup: "CloseBtn" anywhere below it, else its "OKBtn"; or none.
+    // The button that closes the popup: "CloseBtn" anywhere below it, else its "OKBtn", else its
+    // "LaterBtn" (the rate-us prompt); or none.
     static engine::GameObject* CloseButtonOf(const game::ComPopupBase* popup);
     // The popup's full-screen tap area ("TapArea", or a gift box's "ClickGiftBtn") while it shows.
     static engine::GameObject* TapAreaOf(const game::ComPopupBase* popup);

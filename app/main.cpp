@@ -11,6 +11,8 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "online/client/NakamaSettings.h"
 #include "online/contest/game/BaasMPServerUtil.h"
+#include "runtime/base/DateTime.h"
+#include "runtime/base/WallClock.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/io/File.h"
@@ -144,6 +146,33 @@ bool OverrideDebugSettings(const std::string& path) {
     return true;
 }
 
+// The wall clock of a development run set to another date: the system's time moved by a fixed
+// offset, so it goes on at its own pace from the date given.
+class OffsetWallClock final : public base::IWallClock {
+public:
+    explicit OffsetWallClock(std::int64_t offsetTicks) : offset_(offsetTicks) {}
+    std::int64_t UtcNowTicks() const override { return system_.UtcNowTicks() + offset_; }
+
+private:
+    base::SystemWallClock system_;
+    std::int64_t offset_;
+};
+
+// "--clock": a UTC time (ISO 8601) the game's wall clock starts at; development builds only.
+std::shared_ptr<base::IWallClock> ClockAt(const std::string& text) {
+    if (!fw::BuildSettings::IsDevelopmentBuild()) {
+        std::fprintf(stderr, "--clock is only accepted by development builds\n");
+        return nullptr;
+    }
+    base::DateTime at;
+    if (!base::DateTime::TryParse(text, at, base::DateTimeStyles::AssumeUniversal | base::DateTimeStyles::AdjustToUniversal)) {
+        std::fprintf(stderr, "--clock needs a UTC time such as 2026-12-30T12:00:00, got: %s\n", text.c_str());
+        return nullptr;
+    }
+    engine::Debug::Log("horsefarm: the clock starts at " + text + " UTC (development override)");
+    return std::make_shared<OffsetWallClock>(at.Ticks() - base::SystemWallClock().UtcNowTicks());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +215,10 @@ int main(int argc, char** argv) {
     cli.add_option("--debug-settings", debugSettings,
                    "development builds: switch the debug settings on, with the module switches of this "
                    "override file ({module class: module JSON text})");
+    std::string clock;
+    cli.add_option("--clock", clock,
+                   "development builds: the game's clock starts at this UTC time (such as 2026-12-30T12:00:00) "
+                   "and goes on from there");
     CLI11_PARSE(cli, argc, argv);
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
@@ -209,6 +242,9 @@ int main(int argc, char** argv) {
     // tests. Paced in real time, the engine reads the system clock.
     std::shared_ptr<engine::ManualClock> steppedClock;
     engine::Engine::Options options;
+    if (!clock.empty() && !(options.wallClock = ClockAt(clock))) {
+        return 2;
+    }
     if (!realtime) {
         steppedClock = std::make_shared<engine::ManualClock>();
         options.realClock = steppedClock;
@@ -236,6 +272,7 @@ int main(int argc, char** argv) {
             steppedClock->Advance(kFrame);
             engine.Step(kFrame);
         }
+        app::ScriptedPlayer::LogIfCutShort(frames);
     }
     engine.Quit();
     engine.Shutdown();

@@ -77,10 +77,11 @@ function(hf_add_module_tests)
             target_compile_definitions(${name} PRIVATE HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                        HF_TEST_DATA_DIR="${d}/tests/data")
             set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-            # The program's own tests play the whole scripted run, several minutes under the sanitizers.
+            # The program's own tests play the whole scripted run, several minutes under the sanitizers;
+            # a case of the returning player plays it twice.
             set(timeout 300)
             if(rel STREQUAL "app")
-                set(timeout 1200)
+                set(timeout 2400)
                 # Beside the program itself, its tests check the program's own start-up objects.
                 target_link_libraries(${name} PRIVATE horsefarm_app)
             endif()

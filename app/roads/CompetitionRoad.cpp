@@ -67,7 +67,7 @@ engine::Routine CompetitionRoad::Run() {
     }
     engine::Ref<game::CompetitionSceneManager> scene(Scene());
     if (!scene) {
-        Log("the competition scene did not load");
+        ScriptedPlayer::Fail("enter the obstacle competition", "the competition scene did not load");
         co_return;
     }
     if (!scene->SceneData->InFTUE) {
@@ -130,7 +130,7 @@ engine::Routine CompetitionRoad::Run() {
         co_yield engine::WaitForSeconds{0.1f};
     }
     if (!scene || !scene->TrackManager) {
-        Log("the run did not begin");
+        ScriptedPlayer::Fail("start the competition's run", "the run did not begin");
         co_return;
     }
     Log("the track is built: route of " + std::to_string(scene->TrackManager->pathPoints.size()) + " points, " +

@@ -50,6 +50,14 @@ engine::Routine ContestRoad::Run() {
         if (ScriptedPlayer::Failed()) {
             co_return;
         }
+        // The list opens as its popup comes up, a few frames after the tap.
+        engine::Routine opened = ScriptedPlayer::WaitToSee("the contest list open after the contest button", [] {
+            return engine::Object::FindObjectOfType<MapFashionContestPopup>() != nullptr;
+        });
+        co_yield std::move(opened);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
         popup = engine::Object::FindObjectOfType<MapFashionContestPopup>();
     } else {
         ScriptedPlayer::DirectCall("open the contest list", shown
@@ -59,16 +67,21 @@ engine::Routine ContestRoad::Run() {
         popup = MapFashionContestControl::ShowFashionContestPopup(false);
     }
     if (popup == nullptr) {
-        ContestLog("the contest list did not open");
-    } else {
+        ScriptedPlayer::Fail("open the contest list", "the contest list did not open");
+        co_return;
+    }
+    {
         engine::Ref<MapFashionContestPopup> list(popup);
         for (int frame = 0; frame < 1200 && list && !ListSettled(*list); ++frame) {
             co_yield nullptr;
         }
         co_yield nullptr;
         if (MapFashionContestPopup* settled = list.get()) {
-            ContestLog(std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
-                       " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
+            // Without a contest server the list is still waiting for its answer; the player leaves it.
+            ContestLog(!ListSettled(*settled)
+                           ? std::string("the contest list is still waiting for the contest server")
+                           : std::string("the contest list shows ") + std::to_string(settled->Rows().size()) +
+                                 " contests" + (settled->EmptyTipShown() ? " and its empty tip" : ""));
             engine::Routine step =
                 ScriptedPlayer::Tap("the contest list's close button", [list]() -> engine::GameObject* {
                     // The list takes a tap once its entrance has played.
@@ -83,9 +96,11 @@ engine::Routine ContestRoad::Run() {
             for (int frame = 0; frame < 600 && list && !list->isClosed(); ++frame) {
                 co_yield nullptr;
             }
-            ContestLog(!list || list->isClosed()
-                           ? "the contest list is closed"
-                           : "the contest list stayed open after its close button was tapped");
+            if (list && !list->isClosed()) {
+                ScriptedPlayer::Fail("close the contest list", "it stayed open after its close button was tapped");
+                co_return;
+            }
+            ContestLog("the contest list is closed");
         }
     }
     co_yield nullptr;

@@ -56,7 +56,7 @@ engine::Routine ThroughTheLayer2Menu(engine::Ref<debugtools::DebugLayer2> menu) 
     co_yield nullptr;
     co_yield nullptr;
     if (!menu) {
-        Log("the layer-2 menu did not open");
+        ScriptedPlayer::Fail("open the layer-2 menu", "it did not open");
         co_return;
     }
     Log("the layer-2 menu shows " + std::to_string(menu->Items().size()) + " entries");

@@ -120,7 +120,7 @@ engine::Routine DressRoad::Run() {
     co_yield std::move(arrive);
     game::DressSceneManager* scene = DressScene();
     if (!*reached || scene == nullptr) {
-        DressLog("the dress scene did not open; the dress road ends here");
+        ScriptedPlayer::Fail("enter the dress scene", "the dress scene did not open");
         co_return;
     }
     DressLog(base::Format("arrived; the rider wears {0}; style {1}", DressWorn(*scene), scene->style.saved));
@@ -189,7 +189,11 @@ engine::Routine DressRoad::Run() {
     }
     DressLog(base::Format("the rider's saved look: {0}; spent {1} coins and {2} gems", saved,
                           coins - record->coinNum(), gems - record->diamond()));
-    DressLog(*reached ? "back on the map" : "the map did not load");
+    if (!*reached) {
+        ScriptedPlayer::Fail("go back to the map from the dress scene", "the map did not load");
+        co_return;
+    }
+    DressLog("back on the map");
 }
 
 } // namespace app

@@ -82,17 +82,87 @@ engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
                 co_return;
             }
         }
-        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        // A tab shows its role's categories once it has switched over.
         engine::Ref<game::DressCategoryBtn> category;
-        for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
-            if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
-                category = button;
+        for (float waited = 0.0f; !category && step && waited <= 1.0f; waited += 0.1f) {
+            engine::Ref<game::DressUIControl> panel(step->UIControl());
+            for (const auto& button : panel ? panel->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+                if (button && button->gameObject()->activeInHierarchy() && button->selfType == item->type) {
+                    category = button;
+                }
+            }
+            if (!category) {
+                co_yield engine::WaitForSeconds{0.1f};
             }
         }
-        if (!category) {
-            ScriptedPlayer::Fail("dress for \"" + need.ToString() + "\"",
-                                 "the step shows no category for " + game::ClothesTypeName(item->type));
+        if (!step) {
             co_return;
+        }
+        engine::Ref<game::DressUIControl> panel(step->UIControl());
+        if (!category) {
+            // The step offers fewer categories than the clothes hold (the horse's leg warmers): for a
+            // demand of any piece the player looks through the categories it shows for one that fits.
+            Log("the step shows no category for " + game::ClothesTypeName(item->type) + "; the player looks for another piece that fits \"" +
+                need.ToString() + "\"");
+            bool dressed = false;
+            for (const bool horse : {false, true}) {
+                if (dressed || !step || need.Target != game::LabelDemandStruct::TargetType::Any) {
+                    break;
+                }
+                if (horse != (step->CurrentRoleType == game::RoleType::Horse_0)) {
+                    engine::Ref<engine::Button> tab = horse ? step->horseTable : step->girTable;
+                    engine::Routine tap = ScriptedPlayer::Tap(horse ? "the horse's tab" : "the rider's tab",
+                                                              [tab]() -> engine::GameObject* { return tab ? tab->gameObject() : nullptr; });
+                    co_yield std::move(tap);
+                    if (ScriptedPlayer::Failed() || !step) {
+                        co_return;
+                    }
+                    co_yield engine::WaitForSeconds{0.5f};
+                }
+                engine::Ref<game::DressUIControl> shown(step->UIControl());
+                std::vector<engine::Ref<game::DressCategoryBtn>> buttons;
+                for (const auto& button : shown ? shown->categoryBtnArr : std::vector<engine::Ref<game::DressCategoryBtn>>{}) {
+                    if (button && button->gameObject()->activeInHierarchy()) {
+                        buttons.push_back(button);
+                    }
+                }
+                for (const engine::Ref<game::DressCategoryBtn>& button : buttons) {
+                    if (!button || !shown || !step) {
+                        continue;
+                    }
+                    if (!button->isSelected()) {
+                        engine::Routine tap = ScriptedPlayer::Tap(
+                            "the category button \"" + game::ClothesTypeName(button->selfType) + "\"",
+                            [button]() -> engine::GameObject* { return button ? button->gameObject() : nullptr; });
+                        co_yield std::move(tap);
+                        if (ScriptedPlayer::Failed()) {
+                            co_return;
+                        }
+                        co_yield engine::WaitForSeconds{1.0f};
+                    }
+                    if (!shown || !step) {
+                        co_return;
+                    }
+                    engine::Ref<game::DressItemBtn> piece(PieceFor(*shown, need, std::string()));
+                    if (!piece || !piece->selfData) {
+                        continue;
+                    }
+                    const std::string id = piece->selfData->id;
+                    engine::Routine tap = ScriptedPlayer::Tap(
+                        "the piece " + id, [piece]() -> engine::GameObject* { return piece ? piece->gameObject() : nullptr; });
+                    co_yield std::move(tap);
+                    if (ScriptedPlayer::Failed()) {
+                        co_return;
+                    }
+                    Log(base::Format("the {0} is dressed in {1} for \"{2}\"", horse ? "horse" : "rider", id, need.ToString()));
+                    dressed = true;
+                    break;
+                }
+            }
+            if (!dressed) {
+                Log("no piece the step shows fits \"" + need.ToString() + "\"");
+            }
+            continue;
         }
         if (!category->isSelected()) {
             engine::Routine tap = ScriptedPlayer::Tap(
@@ -182,7 +252,7 @@ engine::Routine DressageRoad::Enter() {
     game::DressageSceneManager* scene = Scene();
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     if (!*reached || scene == nullptr || !record || !scene->_selectCompetitionUi) {
-        Log("the dressage scene did not open; the dressage road ends here");
+        ScriptedPlayer::Fail("enter the dressage", "the dressage scene did not open");
         co_return;
     }
     Log("arrived: " + Standing());
@@ -233,7 +303,7 @@ engine::Routine DressageRoad::Enter() {
     co_yield std::move(dressed);
     game::DressageDUControl* step = game::DressageDUControl::Instance();
     if (!*reached || step == nullptr) {
-        Log("the dress-up step did not open; the dressage road ends here");
+        ScriptedPlayer::Fail("open the dressage's dress-up step", "it did not open");
         co_return;
     }
     Log(base::Format("paid {0} coins and {1} gems; in the dress-up step with {2} demands, all met: {3}",
@@ -279,7 +349,11 @@ engine::Routine DressageRoad::Enter() {
     }
     engine::Routine duel = WaitFor([] { return SettledIn("MiniGameDemo"); }, kSceneWaitLimit, reached.get());
     co_yield std::move(duel);
-    Log(*reached ? "the duel scene is loaded" : "the duel scene did not load");
+    if (!*reached) {
+        ScriptedPlayer::Fail("enter the duel", "the duel scene did not load");
+        co_return;
+    }
+    Log("the duel scene is loaded");
 }
 
 engine::Routine DressageRoad::Finish() {
@@ -303,7 +377,11 @@ engine::Routine DressageRoad::Finish() {
     }
     engine::Routine map = WaitFor([] { return SettledIn(kMapSceneName); }, kSceneWaitLimit, reached.get());
     co_yield std::move(map);
-    Log(*reached ? "back on the map" : "the map did not load");
+    if (!*reached) {
+        ScriptedPlayer::Fail("go back to the map from the dressage", "the map did not load");
+        co_return;
+    }
+    Log("back on the map");
 }
 
 } // namespace app

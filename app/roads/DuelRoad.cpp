@@ -151,7 +151,7 @@ engine::Routine DuelRoad::Run() {
         for (const auto& step : scene->steps) {
             steps += (steps.empty() ? "" : ", ") + step;
         }
-        Log("the duel did not end in time; its steps so far: " + steps);
+        ScriptedPlayer::Fail("play the duel to its end", "it did not end in time; its steps so far: " + steps);
     }
 }
 

@@ -120,7 +120,7 @@ engine::Routine FreeRideRoad::Run() {
                                          SelectPathPopup::kTemplatePath, PrePopHideType::HideAll, nullptr));
     }
     if (select == nullptr) {
-        Log("the trail selection popup did not open");
+        ScriptedPlayer::Fail("open the trail selection", "the popup did not open");
         co_return;
     }
     engine::Ref<SelectPathPopup> selectRef(select);
@@ -152,7 +152,7 @@ engine::Routine FreeRideRoad::Run() {
             co_yield engine::WaitForSeconds{0.1f};
         }
         if (selectRef && !selectRef->isClosed() && !ScriptedPlayer::Failed()) {
-            Log("the trail selection stayed open after its close button was tapped");
+            ScriptedPlayer::Fail("close the trail selection", "it stayed open after its close button was tapped");
         }
         co_return;
     }
@@ -163,7 +163,7 @@ engine::Routine FreeRideRoad::Run() {
     }
     engine::Ref<FreeRideSceneManager> ride(Ride());
     if (!ride || !ride->rideReady) {
-        Log("the free-ride scene did not load");
+        ScriptedPlayer::Fail("ride the first trail", "the free-ride scene did not load within a minute");
         co_return;
     }
     Log("the ride begins: " +
@@ -222,7 +222,7 @@ engine::Routine FreeRideRoad::Run() {
         co_return;
     }
     if (ride->_needGuide) {
-        Log("the guide did not end; the ride is left");
+        ScriptedPlayer::Fail("play the first-ride guide through", "the guide did not end");
         co_return;
     }
     Log("the first-ride guide is done or was done before");
@@ -253,6 +253,10 @@ engine::Routine FreeRideRoad::Run() {
     if (ride && ride->playerContorl) {
         Log(base::Format("the drag up on the horse sets the speed to {0:F2} of full speed",
                          ride->playerContorl->SpeedPercent));
+        if (ride->playerContorl->SpeedPercent <= 0.0f && !ScriptedPlayer::Failed()) {
+            ScriptedPlayer::Fail("drag the horse to full speed", "the horse stands still after the drags");
+            co_return;
+        }
     }
     int taps = 0;
     int pieces = 0;
@@ -302,8 +306,11 @@ engine::Routine FreeRideRoad::Run() {
         }
         co_yield engine::WaitForSeconds{0.1f};
     }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     if (!ride || !ride->isGameOver) {
-        Log("the ride did not reach the end of the trail");
+        ScriptedPlayer::Fail("ride to the end of the trail", "the ride did not reach the end of the trail");
         co_return;
     }
     if (PackManager* pack = ride->packManager.get()) {
@@ -320,7 +327,7 @@ engine::Routine FreeRideRoad::Run() {
         gift = engine::Object::FindObjectOfType<ComGiftRewardPopup>();
     }
     if (gift == nullptr) {
-        Log("no harvest box opened");
+        ScriptedPlayer::Fail("see the harvest box", "no harvest box opened at the end of the trail");
         co_return;
     }
     if (ComGiftRewardTool* tool = gift->giftRewardTool.get(); tool != nullptr && tool->rewardData) {
@@ -338,9 +345,11 @@ engine::Routine FreeRideRoad::Run() {
     for (int i = 0; i < 900 && (Switching() || Ride() != nullptr); ++i) {
         co_yield engine::WaitForSeconds{0.1f};
     }
-    Log(engine::Object::FindObjectOfType<MainSceneManager>() != nullptr
-            ? "back on the map"
-            : "the box did not lead back to the map");
+    if (engine::Object::FindObjectOfType<MainSceneManager>() == nullptr) {
+        ScriptedPlayer::Fail("go back to the map after the ride", "the harvest box did not lead back to the map");
+        co_return;
+    }
+    Log("back on the map");
 }
 
 } // namespace app

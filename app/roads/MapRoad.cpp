@@ -86,7 +86,9 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
+    bool fromShop = false;
     if (level == 0 && !ScriptedPlayer::PanelShows(*panel, ScriptedPlayer::UpButtonPaths())) {
+        fromShop = true;
         // A care building not built yet shows no buttons on the map: the game builds it from the
         // building shop, whose buy button raises the shop's build event.
         ScriptedPlayer::DirectCall("build the " + name + " from the building shop",
@@ -100,7 +102,8 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
         co_return;
     }
     co_yield engine::WaitForSeconds{0.5f};
-    Log(name + " after the upgrade button: " + Describe(panel->buildingState()));
+    Log(name + (fromShop ? " after the building shop's build event: " : " after the upgrade button: ") +
+        Describe(panel->buildingState()));
     if (panel->buildingState()->UpgradeState.State == Status::Progress) {
         const int gems = record.diamond();
         co_yield ScriptedPlayer::OpenPanel(panel, name);
@@ -147,6 +150,15 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
 }
 
 } // namespace
+
+engine::Routine MapRoad::Build(int buildingType) {
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    if (!record) {
+        co_return;
+    }
+    engine::Routine step = Upgrade(*record, static_cast<BuildingType>(buildingType));
+    co_yield std::move(step);
+}
 
 engine::Routine MapRoad::Run() {
     co_yield engine::WaitForSeconds{0.5f};

@@ -12,6 +12,9 @@ namespace app {
 class MapRoad {
 public:
     static engine::Routine Run();
+    // One building (a game::BuildingType) through the upgrade flow on the map, as Run plays them:
+    // built (from the building shop while it has no level), rushed and collected.
+    static engine::Routine Build(int buildingType);
 };
 
 } // namespace app

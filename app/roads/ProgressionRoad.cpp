@@ -127,7 +127,8 @@ engine::Routine ProgressionRoad::Run() {
                 co_yield std::move(step);
             }
         } else {
-            Log("the mission popup did not open");
+            ScriptedPlayer::Fail("open the mission popup", "it did not open");
+            co_return;
         }
         co_yield engine::WaitForSeconds{1.0f};
         if (auto* coins = game::UiCoinControl::instance()) {
@@ -165,7 +166,8 @@ engine::Routine ProgressionRoad::Run() {
             }
             Log("after the gift box: " + Wallet(*record));
         } else {
-            Log("the level-up popup did not open");
+            ScriptedPlayer::Fail("see the level-up popup", "it did not open");
+            co_return;
         }
     }
 

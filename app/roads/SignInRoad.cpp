@@ -22,16 +22,36 @@ void Log(const std::string& text) {
 
 } // namespace
 
-engine::Routine SignInRoad::Run() {
+namespace {
+
+std::shared_ptr<platform::EditorGoogleSignInService>& Simulated() {
+    static std::shared_ptr<platform::EditorGoogleSignInService> simulated;
+    return simulated;
+}
+
+} // namespace
+
+void SignInRoad::UseSimulatedPlatform() {
     platform::GoogleSignInManager& manager = *platform::GoogleSignInManager::Instance();
     const std::shared_ptr<platform::IGoogleSignInService> installed = manager.Service();
-    std::shared_ptr<platform::EditorGoogleSignInService> simulated;
-    if (!installed || installed->TypeName() == "DefaultGoogleSignInService") {
-        Log("no games platform on this machine: signing in with the simulated response");
-        simulated = std::make_shared<platform::EditorGoogleSignInService>();
-        manager.set_Service(simulated);
+    if (installed && installed->TypeName() != "DefaultGoogleSignInService") {
+        return;
     }
+    Log("no games platform on this machine: signing in with the simulated response");
+    Simulated() = std::make_shared<platform::EditorGoogleSignInService>();
+    manager.set_Service(Simulated());
+}
 
+void SignInRoad::RecordSignIn() {
+    if (Simulated() && !Simulated()->IsSignedIn()) {
+        Log("the simulated platform remembers the player's sign-in, as a device does");
+        Simulated()->set_IsSignedIn(true);
+    }
+}
+
+engine::Routine SignInRoad::Run() {
+    UseSimulatedPlatform();
+    platform::GoogleSignInManager& manager = *platform::GoogleSignInManager::Instance();
     auto status = std::make_shared<std::optional<platform::SignInStatus>>();
     ScriptedPlayer::DirectCall(
         "the games platform's silent sign-in",
@@ -41,16 +61,7 @@ engine::Routine SignInRoad::Run() {
     co_yield std::move(silentAnswered);
     Log(std::string("silent sign-in: ") + platform::SignInStatusName(**status));
     if (**status != platform::SignInStatus::Success) {
-        status->reset();
-        ScriptedPlayer::DirectCall("the games platform's sign-in dialog",
-                                   "the platform's own dialog answers it; no game button asks the platform");
-        manager.SignIn(true, [status](platform::SignInStatus s) { *status = s; });
-        engine::WaitUntil manualAnswered{[status] { return status->has_value(); }};
-        co_yield std::move(manualAnswered);
-        Log(std::string("the player signs in: ") + platform::SignInStatusName(**status));
-        if (simulated && **status == platform::SignInStatus::Success) {
-            simulated->set_IsSignedIn(true); // as the device records a successful sign-in
-        }
+        Log("the player has not signed in to the games platform (the start page's connect button signs in)");
     }
 
     // The next start: the game-server client's signer signs in silently and takes the credentials.
@@ -73,9 +84,6 @@ engine::Routine SignInRoad::Run() {
             platform::GoogleSignInUtil::MaskId(google->Id()) + ", identity token length " +
             std::to_string(google->Token().size()) + ", status " +
             (google->Status() == online::ResultStatus::Completed ? "Completed" : "not completed"));
-    }
-    if (simulated) {
-        manager.set_Service(installed);
     }
 }
 

@@ -301,7 +301,7 @@ engine::Routine Play() {
     engine::Routine step4 = WaitFor([] { return Stable() != nullptr; }, 10.0f, &entered);
     co_yield std::move(step4);
     if (!entered) {
-        Log("the stable scene did not open");
+        ScriptedPlayer::Fail("enter the stable", "the stable scene did not open");
         co_return;
     }
     co_yield engine::WaitForSeconds{1.5f};
@@ -350,7 +350,11 @@ engine::Routine Play() {
     bool onMap = false;
     engine::Routine step7 = WaitFor([] { return engine::Object::FindObjectOfType<game::MainSceneManager>() != nullptr; }, 10.0f, &onMap);
     co_yield std::move(step7);
-    Log(onMap ? "on the map again: " + Timer() : "the map did not come back");
+    if (!onMap) {
+        ScriptedPlayer::Fail("go back to the map from the stable", "the map did not come back");
+        co_return;
+    }
+    Log("on the map again: " + Timer());
 }
 
 } // namespace

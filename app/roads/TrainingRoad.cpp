@@ -142,7 +142,7 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
     engine::Routine wait = WaitFor([scene] { return !scene || scene->dancePlaying(); }, 5.0f, &started);
     co_yield std::move(wait);
     if (!scene || !started) {
-        TrainingRoadLog("the trick game did not start");
+        ScriptedPlayer::Fail("start the trick game", "it did not start");
         co_return;
     }
     TrainingRoadLog("the trick-drawing game starts from the choice screen: " + Rewards());
@@ -237,7 +237,7 @@ engine::Routine TrainingRoad::Play() {
     engine::Routine enter = WaitFor([] { return Ring() != nullptr; }, 10.0f, &entered);
     co_yield std::move(enter);
     if (!entered) {
-        TrainingRoadLog("the training scene did not open");
+        ScriptedPlayer::Fail("enter the horse ring", "the training scene did not open");
         co_return;
     }
     co_yield engine::WaitForSeconds{1.5f};
@@ -256,7 +256,7 @@ engine::Routine TrainingRoad::Play() {
     co_yield std::move(popupShown);
     engine::Ref<TrainingSkillPopup> skill(engine::Object::FindObjectOfType<TrainingSkillPopup>());
     if (!skill) {
-        TrainingRoadLog("the skill popup did not open");
+        ScriptedPlayer::Fail("open the skill popup", "it did not open");
         co_return;
     }
     // The popup takes taps once its entrance has played.
@@ -296,7 +296,7 @@ engine::Routine TrainingRoad::Play() {
         [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 15.0f, &running);
     co_yield std::move(run);
     if (!scene || !running) {
-        TrainingRoadLog("the run did not start");
+        ScriptedPlayer::Fail("start the training's run", "the run did not start");
         co_return;
     }
     TrainingRoadLog("the horse runs its laps: " + RingTimer() + "; " + Rewards());
@@ -352,7 +352,11 @@ engine::Routine TrainingRoad::Play() {
     engine::Routine map = WaitFor(
         [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 30.0f, &onMap);
     co_yield std::move(map);
-    TrainingRoadLog(onMap ? "on the map again: " + RingTimer() : "the map did not come back");
+    if (!onMap) {
+        ScriptedPlayer::Fail("go back to the map from the horse ring", "the map did not come back");
+        co_return;
+    }
+    TrainingRoadLog("on the map again: " + RingTimer());
 }
 
 } // namespace app

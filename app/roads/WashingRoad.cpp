@@ -132,7 +132,7 @@ engine::Routine WashingRoad::Run() {
         }
     }
     if (wash == nullptr) {
-        Log("the washing scene did not open");
+        ScriptedPlayer::Fail("enter the washing", "the washing scene did not open");
         co_return;
     }
     const engine::Ref<game::CleanSceneManager> scene(wash);
@@ -187,7 +187,7 @@ engine::Routine WashingRoad::Run() {
         co_yield nullptr;
     }
     if (!scene->brushControl->InDrag()) {
-        Log(base::Format("the brush did not take the finger at ({0}, {1})", from.x, from.y));
+        ScriptedPlayer::Fail("scrub with the brush", base::Format("the brush did not take the finger at ({0}, {1})", from.x, from.y));
         engine::InputSimulator::ReleaseFinger(0);
         co_return;
     }
@@ -220,7 +220,7 @@ engine::Routine WashingRoad::Run() {
         }
     }
     if (map == nullptr) {
-        Log("the map did not come back");
+        ScriptedPlayer::Fail("go back to the map from the washing", "the map did not come back");
         co_return;
     }
     co_yield engine::WaitForSeconds{1.0f};

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts);
 using Clock = std::chrono::steady_clock;
 
 extern "C" char** environ;
@@ -216,6 +220,14 @@ TEST_F(ProgramDataTest, WithADataFolderNothingOutsideItIsMade) {
     EXPECT_TRUE(fs::is_empty(root_ / "home")) << "the default data folder under the home folder";
 }
 
+TEST_F(ProgramDataTest, ARunThatItsFramesCutShortSaysWhereItStopped) {
+    const RunResult run = Start(root_ / "data", 120);
+    EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
+    EXPECT_EQ(LinesWith(run.log, {"ScriptedPlayer: the run was cut short by --frames 120 inside "}).size(), 1u)
+        << run.log;
+    EXPECT_TRUE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
+}
+
 TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
     struct Case {
         const char* name;
@@ -366,3 +378,127 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
             << step;
     }
 }
+
+namespace {
+
+// One whole scripted run under its own conditions, played twice on the same data folder: the
+// newcomer's first run, then the returning player's.
+struct RunCase {
+    std::string name;        // the test's name
+    std::string clock;       // the wall clock's start (UTC), or empty for the machine's
+    bool debugSettings;      // the debug settings switched on, as `make run DEBUG_SETTINGS=on` does
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string ReadSourceFile(const char* relative) {
+    return ReadText(fs::path(HF_SOURCE_DIR) / relative);
+}
+
+// Dates inside every festival window of the shipped live-ops configuration, as few as cover them
+// all (each half a day before the end of the earliest-ending window not yet covered), one case each;
+// a case outside them all; and the debug settings on.
+std::vector<RunCase> RunCases() {
+    std::vector<RunCase> cases{{"OutsideTheFestivals", "2027-06-10T10:00:00", false},
+                               {"WithTheDebugSettingsOn", "2027-06-10T10:00:00", true}};
+    const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
+                                              nullptr, false);
+    if (config.is_discarded() || !config.contains("festivals") || !config["festivals"].is_array()) {
+        return cases;
+    }
+    struct Window {
+        std::string name;
+        std::time_t begin;
+        std::time_t end;
+    };
+    std::vector<Window> windows;
+    for (const auto& festival : config["festivals"]) {
+        for (const auto& data : festival.value("Datas", nlohmann::json::array())) {
+            const auto time = data.value("TimeData", nlohmann::json::object());
+            std::tm from{};
+            std::tm to{};
+            const std::string begin = time.value("BeginTime", "");
+            const std::string end = time.value("EndTime", "");
+            if (strptime(begin.c_str(), "%Y-%m-%dT%H:%M:%S", &from) != nullptr &&
+                strptime(end.c_str(), "%Y-%m-%dT%H:%M:%S", &to) != nullptr && timegm(&to) > timegm(&from)) {
+                windows.push_back({festival.value("Name", std::string("Unnamed")), timegm(&from), timegm(&to)});
+            }
+        }
+    }
+    std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.end < b.end; });
+    std::vector<bool> covered(windows.size(), false);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (covered[i]) {
+            continue;
+        }
+        const std::time_t at = std::max(windows[i].begin, windows[i].end - 12 * 3600);
+        std::string name = "InTheFestivals";
+        for (std::size_t j = i; j < windows.size(); ++j) {
+            if (!covered[j] && windows[j].begin <= at && at < windows[j].end) {
+                covered[j] = true;
+                name += "_" + windows[j].name;
+            }
+        }
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", std::gmtime(&at));
+        cases.push_back({name + "_" + std::string(text).substr(0, 10), text, false});
+    }
+    for (RunCase& c : cases) {
+        std::replace(c.name.begin(), c.name.end(), '-', '_');
+    }
+    return cases;
+}
+
+class ProgramRunTest : public ProgramDataTest, public ::testing::WithParamInterface<RunCase> {
+protected:
+    // The run is bounded in frames; it may end inside a road, which it says.
+    static constexpr int kFrames = 36000;
+
+    RunResult Play(const RunCase& c, const std::string& which) {
+        std::vector<std::string> args{"--data", (root_ / "data").string(), "--frames", std::to_string(kFrames),
+                                      "--seed", "7"};
+        if (!c.clock.empty()) {
+            args.insert(args.end(), {"--clock", c.clock});
+        }
+        if (c.debugSettings) {
+            args.insert(args.end(), {"--debug-settings", (fs::path(HF_SOURCE_DIR) / "app" / "debug_settings_on.json").string()});
+        }
+        Program program(args, {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"},
+                        root_ / ("run-" + which + ".log"));
+        return program.Execute(std::nullopt, std::chrono::seconds(1100));
+    }
+
+    // A run that ends by itself with exit 0, and no road logged a failed step.
+    static void ExpectPlayed(const RunResult& run, const std::string& which) {
+        SCOPED_TRACE(which);
+        const std::string tail = run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
+        EXPECT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
+                                                     << tail;
+        for (const std::string& line : LinesWith(run.log, {"ScriptedPlayer: the run failed"})) {
+            ADD_FAILURE() << line;
+        }
+        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: on the map"}).empty()) << tail;
+    }
+};
+
+TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep) {
+    const RunCase& c = GetParam();
+    const RunResult first = Play(c, "first");
+    ExpectPlayed(first, "the first run");
+    if (!c.clock.empty()) {
+        const std::string clockLine = "horsefarm: the clock starts at " + c.clock;
+        EXPECT_FALSE(LinesWith(first.log, {clockLine.c_str()}).empty());
+    }
+    if (c.debugSettings) {
+        EXPECT_FALSE(LinesWith(first.log, {"horsefarm: debug settings switched on"}).empty());
+    }
+    const RunResult second = Play(c, "second");
+    ExpectPlayed(second, "the returning player's run");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProgramRunTest, ::testing::ValuesIn(RunCases()),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+} // namespace

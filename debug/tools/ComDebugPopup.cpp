@@ -14,6 +14,8 @@
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/base/Format.h"
@@ -108,6 +110,28 @@ engine::GameObject* ComDebugPopupTouchButton(engine::GameObject* body, const cha
     textRect->set_sizeDelta({320, 90});
     text->AddComponent<engine::Text>()->set_text(label);
     return go;
+}
+
+// The body matches the shared popup frame, so the shared close button sits at its corner; the
+// buttons stand in a grid of cells below it, the two resets under the grid.
+constexpr engine::Vector2 kComDebugPopupBodySize{900.0f, 1200.0f};
+constexpr int kComDebugPopupColumns = 4;
+constexpr engine::Vector2 kComDebugPopupCellSize{200.0f, 80.0f};
+constexpr engine::Vector2 kComDebugPopupCellStep{215.0f, 95.0f};
+constexpr float kComDebugPopupFirstRowY = 420.0f;
+
+// Gives the button the rectangle of its grid cell, a picture a touch hits and its name as label.
+void ComDebugPopupPlaceInGrid(engine::GameObject* button, int cell, const char* label) {
+    const int column = cell % kComDebugPopupColumns;
+    const int row = cell / kComDebugPopupColumns;
+    const float x = (static_cast<float>(column) - (kComDebugPopupColumns - 1) / 2.0f) * kComDebugPopupCellStep.x;
+    const float y = kComDebugPopupFirstRowY - static_cast<float>(row) * kComDebugPopupCellStep.y;
+    game::SceneUiCanvas::Place(button, kComDebugPopupCellSize, {0.5f, 0.5f}, {x, y});
+    auto* text = engine::GameObject::Create("Text", button->transform());
+    text->AddComponent<engine::RectTransform>()->set_sizeDelta(kComDebugPopupCellSize);
+    auto* words = text->AddComponent<engine::Text>();
+    words->set_text(label);
+    words->set_raycastTarget(false);
 }
 
 } // namespace
@@ -388,7 +412,7 @@ const bool kComDebugPopupTemplateRegistered = [] {
         rootRect->set_sizeDelta({0, 0});
         auto* pop = root->AddComponent<ComDebugPopup>();
         auto* body = engine::GameObject::Create("Body", root->transform());
-        body->AddComponent<engine::RectTransform>()->set_sizeDelta({900, 900});
+        body->AddComponent<engine::RectTransform>()->set_sizeDelta(kComDebugPopupBodySize);
         pop->scaleCanvas = engine::Ref<engine::CanvasGroup>(body->AddComponent<engine::CanvasGroup>());
         struct FieldSlot {
             engine::Ref<engine::InputField>* field;
@@ -463,17 +487,25 @@ const bool kComDebugPopupTemplateRegistered = [] {
             ComDebugPopupTouchButton(body, "resetICloudButton", {-200, -380}, "Reset cross-device"));
         pop->resetBaasButton = engine::Ref<engine::GameObject>(
             ComDebugPopupTouchButton(body, "resetBaasButton", {200, -380}, "Reset cloud save"));
-        pop->buildLevelUpButton = ComDebugPopupChild<engine::Button>(body, "buildLevelUp");
-        pop->buildLevelDownButton = ComDebugPopupChild<engine::Button>(body, "buildLevelDown");
-        for (int step : pop->goodsSteps) {
-            const std::string name = base::Format("goods{0}{1}", step > 0 ? "+" : "", step);
-            pop->goodsButtons.push_back(ComDebugPopupChild<engine::Button>(body, name.c_str()));
-        }
+        // Every button stands in the grid, where a tap presses it.
+        int cell = 0;
         for (const char* name : kComDebugPopupButtons) {
             auto* button = engine::GameObject::Create(name, body->transform())
                                ->AddComponent<studio::MirraUINormalButton>();
             button->set_ButtonKey(name);
+            ComDebugPopupPlaceInGrid(button->gameObject(), cell++, name);
         }
+        pop->buildLevelUpButton = ComDebugPopupChild<engine::Button>(body, "buildLevelUp");
+        ComDebugPopupPlaceInGrid(pop->buildLevelUpButton->gameObject(), cell++, "buildLevelUp");
+        pop->buildLevelDownButton = ComDebugPopupChild<engine::Button>(body, "buildLevelDown");
+        ComDebugPopupPlaceInGrid(pop->buildLevelDownButton->gameObject(), cell++, "buildLevelDown");
+        for (int step : pop->goodsSteps) {
+            const std::string name = base::Format("goods{0}{1}", step > 0 ? "+" : "", step);
+            pop->goodsButtons.push_back(ComDebugPopupChild<engine::Button>(body, name.c_str()));
+            ComDebugPopupPlaceInGrid(pop->goodsButtons.back()->gameObject(), cell++, name.c_str());
+        }
+        // The close button (the base's close handler) at the body's top right.
+        game::PopupTemplates::AddCloseButton(*pop);
         return root;
     });
     return true;

@@ -1,6 +1,7 @@
 #include "game/care/OfficeSceneContent.h"
 
 #include "game/care/OfficeSceneManager.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -12,6 +13,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 HF_REGISTER_COMPONENT(game::OfficeSceneContent)
 
@@ -43,9 +45,8 @@ void OfficeSceneContent::Build(engine::GameObject* root, OfficeSceneManager* man
     }
     auto* phone = OfficeSceneContentEnsure<engine::Animator>(OfficeSceneContentChild(root->transform(), "Phone"));
     engine::GameObject* canvas = OfficeSceneContentChild(root->transform(), "OfficeCanvas");
-    OfficeSceneContentEnsure<engine::RectTransform>(canvas);
-    OfficeSceneContentEnsure<engine::Canvas>(canvas);
-    OfficeSceneContentEnsure<engine::GraphicRaycaster>(canvas);
+    // A screen canvas of the scene, so a tap reaches the answer button.
+    SceneUiCanvas::Make(canvas);
 
     engine::GameObject* bubble1 = OfficeSceneContentChild(canvas->transform(), "Bubble1");
     OfficeSceneContentEnsure<engine::RectTransform>(bubble1)->set_anchoredPosition({-200.0f, 300.0f});
@@ -53,7 +54,11 @@ void OfficeSceneContent::Build(engine::GameObject* root, OfficeSceneManager* man
     auto* request = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(bubble1->transform(), "Request"));
     auto* icon1 = OfficeSceneContentEnsure<engine::Image>(OfficeSceneContentChild(bubble1->transform(), "Icon"));
     engine::GameObject* answer = OfficeSceneContentChild(bubble1->transform(), OfficeSceneManager::kAnswerButton);
-    OfficeSceneContentEnsure<engine::Image>(answer);
+    // The answer leads the player on (the office has no way back of its own): below the request.
+    if (answer->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(answer, {320.0f, 120.0f}, {0.5f, 0.5f}, {0.0f, -160.0f});
+        answer->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey(OfficeSceneManager::kAnswerButton);
+    }
     auto* answerLabel = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(answer->transform(), "Label"));
 
     engine::GameObject* bubble2 = OfficeSceneContentChild(canvas->transform(), "Bubble2");

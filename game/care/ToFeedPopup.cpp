@@ -5,11 +5,13 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopTip.h"
 #include "game/ui/CommonPopView.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -94,9 +96,16 @@ HF_REGISTER_COMPONENT(game::ToFeedPopup)
 HF_TEMPLATE(game::ToFeedPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ToFeedPopup::kTemplatePath);
     auto* popup = root->AddComponent<game::ToFeedPopup>();
-    popup->_title = engine::GameObject::Create("Title", root->transform())->AddComponent<engine::Text>();
-    popup->_content = engine::GameObject::Create("Content", root->transform())->AddComponent<engine::Text>();
-    popup->_icon = engine::GameObject::Create("Icon", root->transform())->AddComponent<engine::Image>();
-    engine::GameObject::Create(game::ToFeedPopup::kGoButton, root->transform());
+    game::PopupTemplates::AddFrame(*popup, "txt_to_feed_title", "txt_to_feed_content");
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
+    popup->_title = body->Find("Title")->GetComponent<engine::Text>();
+    popup->_content = body->Find("Content")->GetComponent<engine::Text>();
+    auto* icon = engine::GameObject::Create("Icon", body);
+    auto* iconRect = icon->AddComponent<engine::RectTransform>();
+    iconRect->set_sizeDelta({200.0f, 200.0f});
+    popup->_icon = icon->AddComponent<engine::Image>();
+    popup->_icon->set_raycastTarget(false);
+    game::PopupTemplates::AddButton(*popup, game::ToFeedPopup::kGoButton, "txt_com_btn_go");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

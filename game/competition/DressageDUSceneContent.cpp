@@ -25,6 +25,8 @@ constexpr engine::Vector2 kCompleteInset{560.0f, 200.0f};
 constexpr engine::Vector2 kTabSize{160.0f, 160.0f};
 constexpr engine::Vector2 kTabInset{200.0f, 200.0f};
 constexpr float kTabStep = 200.0f;
+constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+constexpr float kBackInset = 200.0f;
 
 } // namespace
 
@@ -92,6 +94,14 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
             SceneUiCanvas::Place(tab->gameObject(), kTabSize, {0.0f, 0.0f}, {x, kTabInset.y});
             x += kTabStep;
         }
+    }
+    // The way back to the selection screen stands in the top left corner of a screen canvas of the
+    // step (clear of the debug button).
+    if (step->_backBtn) {
+        auto* back = engine::GameObject::Create("BackButton", stepObject->transform());
+        SceneUiCanvas::Make(back);
+        step->_backBtn->transform()->SetParent(back->transform(), false);
+        SceneUiCanvas::Place(step->_backBtn->gameObject(), kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
     }
     return step;
 }

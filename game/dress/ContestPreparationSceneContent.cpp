@@ -9,6 +9,7 @@
 #include "game/dress/ContestPreparationSceneManager.h"
 #include "game/dress/FCDressupUIAnimation.h"
 #include "game/ui/GameBGAdapt.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -26,6 +27,9 @@ HF_REGISTER_COMPONENT(game::ContestPreparationSceneContent)
 namespace game {
 
 namespace {
+
+constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
+constexpr float kBackInset = 200.0f;
 
 template <class T> T* Part(engine::GameObject* go) {
     T* c = go->GetComponent<T>();
@@ -99,6 +103,13 @@ void ContestPreparationSceneContent::Build(engine::GameObject* root, ContestPrep
     Keep(panels->m_CloseButton, DressageUiTool::Child(panelsObject->transform(), "CloseButton"));
     engine::GameObject* complete = ButtonObject(panels->right->transform(), "CompleteButton");
     engine::GameObject* back = ButtonObject(panels->top->transform(), "BackBtn");
+    // The panels stand on a screen canvas of the scene; the top panel spans the screen (it slides
+    // in from above) with the way back in its top left corner.
+    SceneUiCanvas::Make(panelsObject);
+    panels->top->set_anchorMin(engine::Vector2::zero());
+    panels->top->set_anchorMax(engine::Vector2::one());
+    panels->top->set_sizeDelta(engine::Vector2::zero());
+    SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
 
     // The photo stage: the counters and the two dressing buttons, the shot button, and the photo
     // view with the submit buttons (a submission needs a taken photo).

@@ -23,6 +23,7 @@
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
@@ -628,13 +629,15 @@ HF_TEMPLATE(game::MapFashionContestPopup::kTemplate, [] {
     };
     popup->m_ContestRoot = tab("ContestScroll", popup->m_ContestScrollRect);
     popup->m_PlayedRoot = tab("PlayedScroll", popup->m_PlayedScrollRect);
-    auto tabButton = [body](const char* name) {
+    // The two tabs side by side below the title, where a tap presses them.
+    auto tabButton = [body](const char* name, float x) {
         auto* button = engine::GameObject::Create(name, body)->AddComponent<game::GameSelectButton>();
         button->set_requiresContext(false);
+        game::SceneUiCanvas::Place(button->gameObject(), {300.0f, 100.0f}, {0.5f, 0.5f}, {x, 400.0f});
         return engine::Ref<game::GameSelectButton>(button);
     };
-    popup->m_ButtonOpen = tabButton("ButtonOpen");
-    popup->m_ButtonPlayed = tabButton("ButtonPlayed");
+    popup->m_ButtonOpen = tabButton("ButtonOpen", -200.0f);
+    popup->m_ButtonPlayed = tabButton("ButtonPlayed", 200.0f);
     auto hidden = [body](const char* name) {
         auto* object = engine::GameObject::Create(name, body);
         object->SetActive(false);

@@ -2,15 +2,26 @@
 
 #include "game/competition/DressageUiTool.h"
 #include "game/dress/ProfileSceneManager.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
+
+#include <tuple>
 
 HF_REGISTER_COMPONENT(game::ProfileSceneContent)
 
 namespace game {
+
+namespace {
+
+constexpr engine::Vector2 kButtonSize{200.0f, 160.0f};
+constexpr float kInset = 200.0f;
+
+} // namespace
 
 void ProfileSceneContent::Build(engine::GameObject* root, ProfileSceneManager* scene) {
     if (root == nullptr) {
@@ -50,6 +61,16 @@ void ProfileSceneContent::Build(engine::GameObject* root, ProfileSceneManager* s
     engine::GameObject* centre = DressageUiTool::Child(scroll->transform(), "CenterTrans");
     engine::GameObject* back = DressageUiTool::Child(ui->transform(), "BackBtn");
     engine::GameObject* next = DressageUiTool::Child(ui->transform(), "CompleteBtn");
+    // The way back in the top left corner and the complete button at the bottom right, on a screen
+    // canvas of the scene, where a tap presses them.
+    SceneUiCanvas::Make(ui);
+    for (auto [button, anchor, at] : {std::tuple{back, engine::Vector2{0.0f, 1.0f}, engine::Vector2{kInset, -kInset}},
+                                      std::tuple{next, engine::Vector2{1.0f, 0.0f}, engine::Vector2{-kInset, kInset}}}) {
+        if (button->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+            SceneUiCanvas::Place(button, kButtonSize, anchor, at);
+            button->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey(button->name());
+        }
+    }
     engine::GameObject* tipRoot = DressageUiTool::Child(ui->transform(), "TipRoot");
     if (scene == nullptr) {
         return;

@@ -4,6 +4,7 @@
 #include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -79,6 +80,14 @@ bool ComBuildingBusyPopup::SpeedUp() {
     return true;
 }
 
+void ComBuildingBusyPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kSpeedUpButton) {
+        SpeedUp();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
+}
+
 void ComBuildingBusyPopup::ClosePopup() {
     Report(false);
     ComPopupBase::ClosePopup();
@@ -104,6 +113,9 @@ HF_REGISTER_COMPONENT(game::ComBuildingBusyPopup)
 
 HF_TEMPLATE("ComBuildingBusyPopup", [] {
     auto* root = engine::GameObject::Create("ComBuildingBusyPopup");
-    root->AddComponent<game::ComBuildingBusyPopup>();
+    auto* popup = root->AddComponent<game::ComBuildingBusyPopup>();
+    game::PopupTemplates::AddFrame(*popup, "txt_building_busy_title", "txt_building_busy_content");
+    game::PopupTemplates::AddButton(*popup, game::ComBuildingBusyPopup::kSpeedUpButton, "txt_com_speed_up");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -18,6 +18,7 @@ class ComBuildingBusyPopup : public ComPopupBase {
     HF_COMPONENT(ComBuildingBusyPopup, "game::ComBuildingBusyPopup")
 public:
     static constexpr const char* kTemplatePath = "ComBuildingBusyPopup";
+    static constexpr const char* kSpeedUpButton = "SpeedUpBtn";
 
     ComBuildingBusyPopup() = default;
     ComBuildingBusyPopup(const ComBuildingBusyPopup& other)
@@ -43,6 +44,8 @@ public:
     // the gems do not cover it, the commit failed, no building manager knows the building, or the
     // popup was already used.
     bool SpeedUp();
+    // The speed-up button runs SpeedUp.
+    void ClickChildBtn(const std::string& buttonName) override;
 
     void ClosePopup() override;
     void OnDestroy() override;

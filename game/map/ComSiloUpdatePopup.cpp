@@ -4,6 +4,7 @@
 #include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -74,12 +75,42 @@ bool ComSiloUpdatePopup::SpeedUp() {
     return true;
 }
 
+void ComSiloUpdatePopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kSpeedUpButton) {
+        SpeedUp();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
+}
+
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::ComSiloUpdatePopup)
 
 HF_TEMPLATE("ComSiloUpdatePopup", [] {
     auto* root = engine::GameObject::Create("ComSiloUpdatePopup");
-    root->AddComponent<game::ComSiloUpdatePopup>();
+    auto* popup = root->AddComponent<game::ComSiloUpdatePopup>();
+    game::PopupTemplates::AddFrame(*popup, "txt_silo_update_title", "txt_silo_update_content");
+    game::PopupTemplates::AddButton(*popup, game::ComSiloUpdatePopup::kSpeedUpButton, "txt_com_speed_up");
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})
+
+// The silo's room tips: full at its top level, or full and to be upgraded; each read and closed.
+HF_TEMPLATE("SiloFullTipPopup", [] {
+    auto* root = engine::GameObject::Create("SiloFullTipPopup");
+    auto* popup = root->AddComponent<game::ComPopupBase>();
+    popup->m_DDNAPopupName = "SiloFullTipPopup";
+    game::PopupTemplates::AddFrame(*popup, "txt_silo_full_title", "txt_silo_full_content");
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
+})
+
+HF_TEMPLATE("SiloTipUpdatePopup", [] {
+    auto* root = engine::GameObject::Create("SiloTipUpdatePopup");
+    auto* popup = root->AddComponent<game::ComPopupBase>();
+    popup->m_DDNAPopupName = "SiloTipUpdatePopup";
+    game::PopupTemplates::AddFrame(*popup, "txt_silo_tip_update_title", "txt_silo_tip_update_content");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -14,6 +14,8 @@ namespace game {
 class ComSiloUpdatePopup : public ComPopupBase {
     HF_COMPONENT(ComSiloUpdatePopup, "game::ComSiloUpdatePopup")
 public:
+    static constexpr const char* kSpeedUpButton = "SpeedUpBtn";
+
     ComSiloUpdatePopup() = default;
     ComSiloUpdatePopup(const ComSiloUpdatePopup& other)
         : ComPopupBase(other), buildingState(other.buildingState) {}
@@ -33,6 +35,8 @@ public:
     // running costs nothing. False (nothing taken) when the gems do not cover it, the commit failed
     // or the popup was already used.
     bool SpeedUp();
+    // The speed-up button runs SpeedUp.
+    void ClickChildBtn(const std::string& buttonName) override;
 
 private:
     bool _used = false;

@@ -10,10 +10,12 @@
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -116,12 +118,26 @@ bool GameUpgradeBuildingBuyGoodsPopup::BuyClick() {
     return true;
 }
 
+void GameUpgradeBuildingBuyGoodsPopup::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kBuyButton) {
+        BuyClick();
+        return;
+    }
+    ComPopupBase::ClickChildBtn(buttonName);
+}
+
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::GameUpgradeBuildingBuyGoodsPopup)
 
 HF_TEMPLATE("GameUpgradeBuildingBuyGoodsPopup", [] {
     auto* root = engine::GameObject::Create("GameUpgradeBuildingBuyGoodsPopup");
-    root->AddComponent<game::GameUpgradeBuildingBuyGoodsPopup>();
+    auto* popup = root->AddComponent<game::GameUpgradeBuildingBuyGoodsPopup>();
+    game::PopupTemplates::AddFrame(*popup, "txt_buy_goods_title");
+    game::PopupTemplates::AddButton(*popup, game::GameUpgradeBuildingBuyGoodsPopup::kBuyButton, "");
+    popup->m_GemsNeedText = engine::Ref<engine::Text>(
+        game::PopupTemplates::AddText(game::PopupTemplates::Body(*popup)->Find(game::GameUpgradeBuildingBuyGoodsPopup::kBuyButton),
+                                      "GemsNeedText", "", {400.0f, 120.0f}));
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -25,6 +25,7 @@ class GameUpgradeBuildingBuyGoodsPopup : public ComPopupBase {
     HF_COMPONENT(GameUpgradeBuildingBuyGoodsPopup, "game::GameUpgradeBuildingBuyGoodsPopup")
 public:
     static constexpr const char* kTemplatePath = "GameUpgradeBuildingBuyGoodsPopup";
+    static constexpr const char* kBuyButton = "BuyBtn";
 
     GameUpgradeBuildingBuyGoodsPopup() = default;
     GameUpgradeBuildingBuyGoodsPopup(const GameUpgradeBuildingBuyGoodsPopup& other)
@@ -51,6 +52,8 @@ public:
     // raises HadBuyGoods(true) and closes. False, nothing taken, when the gems do not cover the
     // price, without a goods inventory, or when the popup was used.
     bool BuyClick();
+    // The buy button runs BuyClick.
+    void ClickChildBtn(const std::string& buttonName) override;
 
 private:
     void Price();

@@ -8,6 +8,8 @@
 #include "game/training/TrainingGirlMiniGame.h"
 #include "game/training/TrainingGirlSceneManager.h"
 #include "game/training/TrainingGirlUIControl.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -17,6 +19,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <string>
 
@@ -72,6 +75,15 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     button->type = ActivityType::TrainRiding;
     button->sceneId = studio::MirraSceneID::TrainingGirl;
     auto* back = TrainingGirlSceneContentChild(canvas, "TrainingBackBtn");
+    // The scene's screen canvas. The training's own back button stays hidden; the choice screen's
+    // way to the map (the scene base's back) stands in its top left corner.
+    SceneUiCanvas::Make(canvas);
+    PopupTemplates::EnsureRect(select);
+    auto* toMap = TrainingGirlSceneContentChild(select, "BackToMap");
+    if (toMap->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(toMap, {160.0f, 160.0f}, {0.0f, 1.0f}, {200.0f, -200.0f});
+        toMap->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
+    }
     auto* panel = ChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
     panel->timeText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "TimeText"));
     panel->rushText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "RushText"));
@@ -85,7 +97,7 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     ui->xpPos = engine::Ref<engine::GameObject>(TrainingGirlSceneContentChild(canvas, "XpPos"));
     ui->skillPos = engine::Ref<engine::GameObject>(TrainingGirlSceneContentChild(canvas, "SkillPos"));
     ui->GraphicRaycaster =
-        engine::Ref<engine::GraphicRaycaster>(canvas->AddComponent<engine::GraphicRaycaster>());
+        engine::Ref<engine::GraphicRaycaster>(canvas->GetComponent<engine::GraphicRaycaster>());
     ui->_comUiBars = {engine::Ref<ComUiBarBase>(ChildWith<UiXpControl>(bars, "XpBar")),
                       engine::Ref<ComUiBarBase>(ChildWith<UiRiderPowerControl>(bars, "RiderPowerBar")),
                       engine::Ref<ComUiBarBase>(ChildWith<UiSpeedControl>(bars, "SpeedBar"))};

@@ -46,21 +46,11 @@ void Stretch(engine::GameObject* go) {
     rect->set_offsetMax(engine::Vector2::zero());
 }
 
-engine::Transform* Body(ComPopupBase& popup) {
-    if (engine::CanvasGroup* body = popup.scaleCanvas.get()) {
-        return body->transform();
-    }
-    return popup.transform();
-}
+engine::Transform* Body(ComPopupBase& popup) { return PopupTemplates::Body(popup); }
 
 void AddText(engine::Transform* parent, const char* name, const std::string& key, engine::Vector2 size,
              engine::Vector2 at = {}) {
-    auto* go = engine::GameObject::Create(name, parent);
-    Rect(go, size, at);
-    auto* text = go->AddComponent<engine::Text>();
-    text->set_text(studio::GameLocalization::Get(key));
-    // Words never take a tap from the button they sit on.
-    text->set_raycastTarget(false);
+    PopupTemplates::AddText(parent, name, key, size, at);
 }
 
 studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::string& name, engine::Vector2 size,
@@ -77,6 +67,24 @@ studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::str
 }
 
 } // namespace
+
+engine::Transform* PopupTemplates::Body(ComPopupBase& popup) {
+    if (engine::CanvasGroup* body = popup.scaleCanvas.get()) {
+        return body->transform();
+    }
+    return popup.transform();
+}
+
+engine::Text* PopupTemplates::AddText(engine::Transform* parent, const char* name, const std::string& key,
+                                      engine::Vector2 size, engine::Vector2 at) {
+    auto* go = engine::GameObject::Create(name, parent);
+    Rect(go, size, at);
+    auto* text = go->AddComponent<engine::Text>();
+    text->set_text(studio::GameLocalization::Get(key));
+    // Words never take a tap from the button they sit on.
+    text->set_raycastTarget(false);
+    return text;
+}
 
 void PopupTemplates::EnsureRect(engine::GameObject* root) {
     if (root != nullptr && root->GetComponent<engine::RectTransform>() == nullptr) {

@@ -7,6 +7,7 @@
 // screen presses it. A static helper; the objects it makes belong to the template being built.
 
 #include "runtime/engine/core/Ref.h"
+#include "runtime/engine/math/Vector2.h"
 
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@
 namespace engine {
 class Button;
 class GameObject;
+class Text;
+class Transform;
 } // namespace engine
 
 namespace game {
@@ -29,6 +32,12 @@ public:
     static void AddButton(ComPopupBase& popup, const std::string& key, const std::string& labelKey);
     // The close button (id Popup_Close) at the body's top right.
     static void AddCloseButton(ComPopupBase& popup);
+    // The popup's body (its scale canvas), or the popup itself before AddFrame.
+    static engine::Transform* Body(ComPopupBase& popup);
+    // A localised text `name` under `parent` with a rectangle of that size at `at` from the
+    // parent's centre; it never takes a tap from the button it sits on.
+    static engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& key,
+                                 engine::Vector2 size, engine::Vector2 at = {});
     // Stretches the object over its parent's rectangle when it has no rectangle of its own.
     static void EnsureRect(engine::GameObject* root);
     // A full-screen tap area named `name` under `parent`: stretched over it, a clear picture that

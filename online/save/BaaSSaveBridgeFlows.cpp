@@ -52,6 +52,16 @@ using save_bridge::kBridge;
 using save_bridge::Log;
 using save_bridge::Record;
 
+// The save manager a flow goes on with, or none once it has gone (destroyed, or the game quitting):
+// a flow that outlives its manager stops there, and says so.
+BaaSSaveManager* ManagerOrStop(const char* flow) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (manager == nullptr) {
+        Log().LogWarning(base::Format("{0}->{1}: the save manager is gone; the flow stops", kBridge, flow));
+    }
+    return manager;
+}
+
 } // namespace
 
 // --- flows
@@ -143,15 +153,30 @@ engine::Routine BaaSSaveBridge::WaitWhileBusy(std::function<bool()> busy) {
 }
 
 engine::Routine BaaSSaveBridge::LaunchBaaSStartUpFlowCoro(std::function<bool()> busy, bool ownsHandle) {
+    constexpr const char* kFlow = "LaunchBaaSStartUpFlowCoro";
+    // Ends the flow early (the manager gone): the handle is forgotten as at its end.
+    auto stop = [this, ownsHandle] {
+        if (ownsHandle) {
+            ForgetLaunchingFlow();
+        }
+    };
     while (_isInitializing) {
         co_yield nullptr;
     }
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    BaaSSaveManager* manager = ManagerOrStop(kFlow);
+    if (manager == nullptr) {
+        stop();
+        co_return;
+    }
     {
         async::Task<bool> startUp = manager->StartUpAndCheckAuthChangeAsync();
         while (!startUp.IsCompleted()) {
             co_yield nullptr;
         }
+    }
+    if ((manager = ManagerOrStop(kFlow)) == nullptr) {
+        stop();
+        co_return;
     }
     const StartUpStatus first = manager->StartUpStatus();
     if (first == StartUpStatus::Failed) {
@@ -159,22 +184,26 @@ engine::Routine BaaSSaveBridge::LaunchBaaSStartUpFlowCoro(std::function<bool()> 
     } else if (first == StartUpStatus::Completed) {
         co_yield CheckICloudSyncCoro(busy);
     }
+    if ((manager = ManagerOrStop(kFlow)) == nullptr) {
+        stop();
+        co_return;
+    }
     const StartUpStatus status = manager->StartUpStatus();
     if (status != StartUpStatus::Completed) {
         Log().LogVerbose(base::Format("{0}->{1}: failed startup status {2}", kBridge, "LaunchBaaSStartUpFlowCoro",
                                       StartUpStatusName(status)));
-        if (ownsHandle) {
-            ForgetLaunchingFlow();
-        }
+        stop();
         co_return;
     }
     set_IsSyncChecked(true);
     GameGLDtoCDP::Instance()->CommitBaaSDeviceIdToICloud();
     co_yield CheckBaaSSyncCoro(busy);
-    co_yield CheckLinkChange(busy);
-    if (ownsHandle) {
-        ForgetLaunchingFlow();
+    if (ManagerOrStop(kFlow) == nullptr) {
+        stop();
+        co_return;
     }
+    co_yield CheckLinkChange(busy);
+    stop();
 }
 
 engine::Routine BaaSSaveBridge::LaunchBaaSLevelUpFlowCoro(std::function<void()> endAction,
@@ -200,7 +229,11 @@ engine::Routine BaaSSaveBridge::LaunchBaaSLevelUpFlowCoro(std::function<void()> 
 }
 
 engine::Routine BaaSSaveBridge::LaunchICloudSyncFlow(std::function<bool()> busy) {
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    constexpr const char* kFlow = "LaunchICloudSyncFlow";
+    BaaSSaveManager* manager = ManagerOrStop(kFlow);
+    if (manager == nullptr) {
+        co_return;
+    }
     auto record = Record();
     const int level = record != nullptr ? record->level() : 0;
     if (!manager->IsAuthenticationEnabled() || level < BaaSSaveBridgeSettings::StartUpLevel()) {
@@ -220,6 +253,9 @@ engine::Routine BaaSSaveBridge::LaunchICloudSyncFlow(std::function<bool()> busy)
     }
     if (!(linkedSelf && blob->IsBaaSSyncEnabled())) {
         co_yield CheckICloudSyncCoro(busy);
+    }
+    if ((manager = ManagerOrStop(kFlow)) == nullptr) {
+        co_return;
     }
     async::Task<std::shared_ptr<IServerAuthInfo>> startUp = manager->StartUpAsync(true, true);
     while (!startUp.IsCompleted()) {
@@ -252,7 +288,11 @@ engine::Routine BaaSSaveBridge::CheckICloudSyncCoro(std::function<bool()> busy) 
     if (!blob->IsICloudSyncEnabled() || !blob->IsICloudDataPending()) {
         co_return;
     }
-    const StartUpStatus status = BaaSSaveManager::Instance()->StartUpStatus();
+    BaaSSaveManager* manager = ManagerOrStop("CheckICloudSyncCoro");
+    if (manager == nullptr) {
+        co_return;
+    }
+    const StartUpStatus status = manager->StartUpStatus();
     if (status == StartUpStatus::Failed || (status == StartUpStatus::Completed && !blob->IsBaaSSyncEnabled())) {
         co_yield ShowICloudSyncPopup();
     } else if (status == StartUpStatus::Completed) {
@@ -297,7 +337,10 @@ engine::Routine BaaSSaveBridge::CheckBaaSSyncCoro(std::function<bool()> busy) {
     if (!blob->IsBaaSSyncEnabled() || !blob->IsBaaSDataPending()) {
         co_return;
     }
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    BaaSSaveManager* manager = ManagerOrStop("CheckBaaSSyncCoro");
+    if (manager == nullptr) {
+        co_return;
+    }
     if (manager->StartUpStatus() != StartUpStatus::Completed) {
         Log().LogVerbose(base::Format("{0}->{1}: ignore, in start up status: {2}", kBridge, "CheckBaaSSyncCoro",
                                       StartUpStatusName(manager->StartUpStatus())));
@@ -321,17 +364,24 @@ engine::Routine BaaSSaveBridge::CheckBaaSSyncCoro(std::function<bool()> busy) {
 }
 
 engine::Routine BaaSSaveBridge::CheckLinkChange(std::function<bool()> busy) {
+    constexpr const char* kFlow = "CheckLinkChange";
+    BaaSSaveManager* manager = ManagerOrStop(kFlow);
+    if (manager == nullptr) {
+        co_return;
+    }
     {
-        async::Task<void> refresh =
-            BaaSSaveManager::Instance()->RefreshAllSignLinkStatusesAsync(false, LinkFromSource::RefreshStatus);
+        async::Task<void> refresh = manager->RefreshAllSignLinkStatusesAsync(false, LinkFromSource::RefreshStatus);
         while (!refresh.IsCompleted()) {
             co_yield nullptr;
         }
     }
     co_yield WaitWhileBusy(busy);
+    if ((manager = ManagerOrStop(kFlow)) == nullptr) {
+        co_return;
+    }
     auto shown = std::make_shared<bool>(false);
     std::function<void()> onShown = [shown] { *shown = true; };
-    BaaSSaveManager::Instance()->ShowLinkChangePrompt(onShown);
+    manager->ShowLinkChangePrompt(onShown);
     while (!*shown) {
         co_yield nullptr;
     }
@@ -339,7 +389,11 @@ engine::Routine BaaSSaveBridge::CheckLinkChange(std::function<bool()> busy) {
 
 engine::Routine BaaSSaveBridge::ShowLinkPromptFlowCore(std::function<void()> endAction, std::function<bool()> busy) {
     co_yield WaitWhileBusy(busy);
-    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    BaaSSaveManager* manager = ManagerOrStop("ShowLinkPromptFlowCore");
+    if (manager == nullptr) {
+        ForgetLaunchingFlow();
+        co_return;
+    }
     bool withReward = false;
     manager->ShouldShowLinkPrompt(withReward);
     auto prompted = std::make_shared<bool>(false);

@@ -12,6 +12,7 @@
 #include "game/progress/hud/UiSkillBarBase.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
+#include "game/ui/ScreenTouch.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/io/File.h"
@@ -294,6 +295,42 @@ TEST_F(ComDebugPopupTest, APressedButtonOfTheTemplateReachesTheButtonTable) {
     b().GetInstance<studio::MirraUIButtonClickSignal>()->Dispatch(
         gem->GetComponent<studio::MirraUINormalButton>());
     EXPECT_EQ(Reloaded().diamond, 57);
+}
+
+// The popup opens by itself on the map of a build with the debug settings on: each of its buttons
+// stands on the screen where a tap reaches it, a tap on a cheat applies it, and a tap on its close
+// button closes it.
+TEST_F(ComDebugPopupTest, EveryButtonStandsOnTheScreenAndATapOnTheCloseButtonClosesThePopup) {
+    b().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    ComDebugPopup* pop = Open();
+    ASSERT_NE(pop, nullptr);
+    engine::Ref<ComDebugPopup> alive(pop);
+    std::vector<engine::GameObject*> buttons;
+    for (engine::Button* button : pop->GetComponentsInChildren<engine::Button>()) {
+        buttons.push_back(button->gameObject());
+    }
+    for (studio::MirraUINormalButton* button : pop->GetComponentsInChildren<studio::MirraUINormalButton>()) {
+        buttons.push_back(button->gameObject());
+    }
+    ASSERT_FALSE(buttons.empty());
+    for (engine::GameObject* button : buttons) {
+        SCOPED_TRACE(game::ScreenTouch::PathOf(button));
+        const auto rect = game::ScreenTouch::ScreenRect(button);
+        ASSERT_TRUE(rect.has_value()) << "no rectangle";
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+        std::string why;
+        EXPECT_TRUE(game::ScreenTouch::Pressable(button, &why)) << why;
+    }
+
+    Type(pop->gemText, "7");
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(pop->transform(), "Body/gem+"), &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(Reloaded().diamond, 57);
+
+    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(pop->transform(), "Body/CloseBtn"), &why)) << why;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(alive) << "the close button closes the popup";
 }
 
 TEST_F(ComDebugPopupTest, AddingAMissionReadsItsTableAndStoresIt) {

@@ -18,6 +18,7 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/inject/Context.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "testing/engine/ScopedTemplate.h"
 
 #include <memory>
 #include <string>
@@ -80,8 +81,10 @@ protected:
         LoadTables(kResource, kActivities);
         game::GameAssetsControl::InitGLD("upgraded", kUpgraded, "");
         game::GameAssetsControl::InitGLD("IAPLinked", kIAPLinked, "");
+        // Plain stand-ins of the silo's tips for the test; the shipped ones come back after it.
         for (const char* path : {"SiloFullTipPopup", "SiloTipUpdatePopup"}) {
-            engine::Templates::Register(path, [path] { return engine::GameObject::Create(path); });
+            siloTips_.push_back(std::make_unique<hftest::ScopedTemplate>(
+                path, [path] { return engine::GameObject::Create(path); }));
         }
         contextRoot_ = engine::GameObject::Create("ContextRoot");
         context_ = std::make_unique<inject::Context>(contextRoot_);
@@ -103,8 +106,7 @@ protected:
     void TearDown() override {
         studio::MirraRoot::set_Context(nullptr);
         context_.reset();
-        engine::Templates::Unregister("SiloFullTipPopup");
-        engine::Templates::Unregister("SiloTipUpdatePopup");
+        siloTips_.clear();
         game::GameAssetsControl::ResetForTests();
         GameDbTest::TearDown();
     }
@@ -174,6 +176,7 @@ protected:
 
     engine::GameObject* contextRoot_ = nullptr;
     std::unique_ptr<inject::Context> context_;
+    std::vector<std::unique_ptr<hftest::ScopedTemplate>> siloTips_;
     game::BuildingStateManager* buildings_ = nullptr;
     game::SiloModule* silo_ = nullptr;
     game::GameGoodsControl* goods_ = nullptr;

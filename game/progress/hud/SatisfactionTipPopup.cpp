@@ -3,11 +3,13 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -94,7 +96,9 @@ HF_REGISTER_COMPONENT(game::SatisfactionTipPopup)
 HF_TEMPLATE(game::SatisfactionTipPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::SatisfactionTipPopup::kTemplatePath);
     auto* popup = root->AddComponent<game::SatisfactionTipPopup>();
-    popup->contentText = engine::GameObject::Create("Content", root->transform())->AddComponent<engine::Text>();
-    engine::GameObject::Create("GoBtn", root->transform());
+    game::PopupTemplates::AddFrame(*popup, "txt_satisfaction_tip_title", "txt_satisfaction_tip_content");
+    popup->contentText = game::PopupTemplates::Body(*popup)->Find("Content")->GetComponent<engine::Text>();
+    game::PopupTemplates::AddButton(*popup, "GoBtn", "txt_com_btn_go");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -11,12 +11,14 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "platform/native/MirraPluginManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/data/MirraSignals.h"
@@ -199,10 +201,14 @@ HF_REGISTER_COMPONENT(game::ComEnergyNotEnoughPopupView)
 HF_TEMPLATE(game::ComEnergyNotEnoughPopupView::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ComEnergyNotEnoughPopupView::kTemplatePath);
     auto* popup = root->AddComponent<game::ComEnergyNotEnoughPopupView>();
-    auto* buy = engine::GameObject::Create(game::ComEnergyNotEnoughPopupView::kBuyButton, root->transform());
-    auto* background = engine::GameObject::Create("BuyBg", buy->transform());
+    // The buy button (its gem price on it) and the close button stand where a tap presses them.
+    game::PopupTemplates::AddFrame(*popup, "txt_energy_not_enough_title", "txt_energy_not_enough_content");
+    game::PopupTemplates::AddButton(*popup, game::ComEnergyNotEnoughPopupView::kBuyButton, "");
+    engine::Transform* buy = game::PopupTemplates::Body(*popup)->Find(game::ComEnergyNotEnoughPopupView::kBuyButton);
+    auto* background = engine::GameObject::Create("BuyBg", buy);
     background->AddComponent<engine::RectTransform>()->set_sizeDelta({200.0f, 90.0f});
     popup->costDiamondText =
-        engine::GameObject::Create("CostText", background->transform())->AddComponent<engine::Text>();
+        game::PopupTemplates::AddText(background->transform(), "CostText", "", {200.0f, 90.0f});
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -1,5 +1,6 @@
 #include "game/store/core/GameConnectivityTipPopup.h"
 
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -10,11 +11,18 @@ namespace game {
 
 namespace {
 
+// Above the popups' canvas (100).
+constexpr int kConnectivityTipSortingOrder = 110;
+
 engine::GameObject* BuildConnectivityTip() {
     auto* root = engine::GameObject::Create(GameConnectivityTipPopup::kTemplatePath);
     auto* popup = root->AddComponent<GameConnectivityTipPopup>();
+    // Shown on its own, above the popups: a screen canvas of its own with its OK button at the
+    // centre, where a tap presses it.
+    SceneUiCanvas::Make(root, kConnectivityTipSortingOrder);
     auto* ok = engine::GameObject::Create("ButtonOK", root->transform());
     popup->m_ButtonOK = engine::Ref<engine::Button>(ok->AddComponent<engine::Button>());
+    SceneUiCanvas::Place(ok, {400.0f, 120.0f}, {0.5f, 0.5f});
     return root;
 }
 

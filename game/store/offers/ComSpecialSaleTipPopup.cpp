@@ -6,12 +6,16 @@
 #include "game/core/MirraRootData.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/ui/PopupTemplates.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -157,11 +161,19 @@ const bool kSaleTipTemplatesRegistered = [] {
             auto* popup = root->AddComponent<game::ComSpecialSaleTipPopup>();
             popup->_type = festival;
             popup->shopSource = online::FestivalNameText(festival) + "Popup";
-            popup->contentText = engine::Ref<engine::Text>(
-                engine::GameObject::Create("Content", root->transform())->AddComponent<engine::Text>());
-            popup->timeText = engine::Ref<engine::Text>(
-                engine::GameObject::Create("Time", root->transform())->AddComponent<engine::Text>());
-            engine::GameObject::Create(game::ComSpecialSaleTipPopup::kPurchaseButton, root->transform());
+            // The discount and the time left on the body; the store button and the close button
+            // (the base's close handler) stand on the screen where a tap presses them.
+            game::PopupTemplates::AddFrame(*popup, "txt_store_sale_tip_title", "txt_store_abtest_discount");
+            engine::Transform* body = popup->scaleCanvas->transform();
+            popup->contentText = engine::Ref<engine::Text>(body->Find("Content")->GetComponent<engine::Text>());
+            auto* time = engine::GameObject::Create("Time", body);
+            auto* timeRect = time->AddComponent<engine::RectTransform>();
+            timeRect->set_sizeDelta({800.0f, 100.0f});
+            popup->timeText = engine::Ref<engine::Text>(time->AddComponent<engine::Text>());
+            popup->timeText->set_raycastTarget(false);
+            game::PopupTemplates::AddButton(*popup, game::ComSpecialSaleTipPopup::kPurchaseButton,
+                                            "txt_store_sale_tip_go");
+            game::PopupTemplates::AddCloseButton(*popup);
             return root;
         });
     }

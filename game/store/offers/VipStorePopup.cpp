@@ -14,6 +14,7 @@
 #include "game/store/offers/OfferResourceLookup.h"
 #include "game/store/offers/VipStoreItemPack.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/ui/PopupTemplates.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -207,14 +208,18 @@ engine::GameObject* BuildVipStorePopup(const char* path, online::FestivalName fe
     auto* root = engine::GameObject::Create(path);
     auto* popup = root->AddComponent<game::VipStorePopup>();
     popup->m_VipStoreType = festival;
-    popup->timeText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("TimeText", root->transform())->AddComponent<engine::Text>());
-    auto* scroll = engine::GameObject::Create("Scroll", root->transform());
+    // The time left and the packs on the body; the more-gems button and the close button stand
+    // where a tap presses them.
+    game::PopupTemplates::AddFrame(*popup, "txt_vip_store_title");
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
+    popup->timeText =
+        engine::Ref<engine::Text>(game::PopupTemplates::AddText(body, "TimeText", "", {800.0f, 100.0f}, {0.0f, 380.0f}));
+    auto* scroll = engine::GameObject::Create("Scroll", body);
     popup->content = engine::Ref<engine::Transform>(
         engine::GameObject::Create("Content", scroll->transform())->transform());
-    popup->leftRight =
-        engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", root->transform()));
-    engine::GameObject::Create(game::VipStorePopup::kGetMoreGemsButton, root->transform());
+    popup->leftRight = engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", body));
+    game::PopupTemplates::AddButton(*popup, game::VipStorePopup::kGetMoreGemsButton, "txt_vip_store_more_gems");
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 }
 

@@ -19,6 +19,7 @@
 #include "game/store/popup/GameStoreItemUINormal.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -288,9 +289,15 @@ HF_REGISTER_COMPONENT(game::CommonBuyGoodsPopup)
 HF_TEMPLATE("UI/CommonBuyGoodsPopup", [] {
     auto* root = engine::GameObject::Create("CommonBuyGoodsPopup");
     auto* popup = root->AddComponent<game::CommonBuyGoodsPopup>();
-    popup->m_UpgradeItemRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Items", root->transform())->transform());
-    auto* button = engine::GameObject::Create("BuyBtn", root->transform());
-    button->AddComponent<engine::RectTransform>();
-    popup->m_GemsNeedText = engine::Ref<engine::Text>(engine::GameObject::Create("GemsNeedText", button->transform())->AddComponent<engine::Text>());
+    // The goods wanted on the body; the buy button (its price as its label) and the close button
+    // stand where a tap presses them.
+    game::PopupTemplates::AddFrame(*popup, "txt_buy_goods_title");
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
+    popup->m_UpgradeItemRoot =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("Items", body)->transform());
+    game::PopupTemplates::AddButton(*popup, "BuyBtn", "");
+    popup->m_GemsNeedText = engine::Ref<engine::Text>(
+        game::PopupTemplates::AddText(body->Find("BuyBtn"), "GemsNeedText", "", {400.0f, 120.0f}));
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

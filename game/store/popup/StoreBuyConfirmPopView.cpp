@@ -3,6 +3,7 @@
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
 #include "game/store/popup/GameStoreItemConfigData.h"
 #include "game/store/popup/GameStoreItemUINormal.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -68,15 +69,17 @@ HF_REGISTER_COMPONENT(game::StoreBuyConfirmPopView)
 HF_TEMPLATE("StoreBuyConfirmPop", [] {
     auto* root = engine::GameObject::Create("StoreBuyConfirmPop");
     auto* popup = root->AddComponent<game::StoreBuyConfirmPopView>();
-    auto* body = engine::GameObject::Create("Body", root->transform());
+    // The confirm button (its gem price on it) and the close button stand where a tap presses them.
+    game::PopupTemplates::AddFrame(*popup, "txt_store_buy_confirm_title");
+    engine::GameObject* body = game::PopupTemplates::Body(*popup)->gameObject();
     popup->ContentText = engine::Ref<engine::Text>(engine::GameObject::Create("ContentText", body->transform())
                                                        ->AddComponent<engine::Text>());
     popup->ContentImg = engine::Ref<engine::Image>(engine::GameObject::Create("ContentImg", body->transform())
                                                        ->AddComponent<engine::Image>());
     popup->Content = engine::Ref<engine::Transform>(engine::GameObject::Create("Content", body->transform())->transform());
-    auto* button = engine::GameObject::Create("ConfirmBtn", body->transform());
-    button->AddComponent<engine::RectTransform>();
-    popup->DiamondCount =
-        engine::Ref<engine::Text>(engine::GameObject::Create("DiamondCount", button->transform())->AddComponent<engine::Text>());
+    game::PopupTemplates::AddButton(*popup, "ConfirmBtn", "");
+    popup->DiamondCount = engine::Ref<engine::Text>(
+        game::PopupTemplates::AddText(body->transform()->Find("ConfirmBtn"), "DiamondCount", "", {400.0f, 120.0f}));
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -4,6 +4,15 @@
 #include "game/ui/tests/PopupTestSupport.h"
 
 #include "game/care/CleaningSceneContent.h"
+#include "game/training/TrainingGirlSceneContent.h"
+#include "game/store/core/GameConnectivityTipPopup.h"
+#include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
+#include "game/map/ComSiloUpdatePopup.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/dress/ProfileSceneContent.h"
+#include "game/dress/ContestPreparationSceneContent.h"
+#include "game/competition/DressageDUSceneContent.h"
+#include "game/care/OfficeSceneContent.h"
 #include "game/care/StableSceneContent.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
@@ -33,6 +42,7 @@
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/GraphicRaycaster.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <functional>
 
@@ -226,6 +236,8 @@ const std::vector<SceneRow>& SceneRows() {
          [] {
              engine::GameObject* root = engine::GameObject::Create("Dressage");
              game::DressageSceneContent::Build(root, nullptr);
+             // The scene hides its dress-up step once loaded, until a contest is chosen.
+             root->transform()->Find("Dressage_DU/DressageDU")->gameObject()->SetActive(false);
              return root;
          },
          {"SelectCompetitionUi/Buttons/BackToMap"}},
@@ -252,6 +264,163 @@ const std::vector<SceneRow>& SceneRows() {
              return tip;
          },
          {"Body/StartButton", "Mask"}},
+    };
+    return rows;
+}
+
+// Every popup template the game opens, with the control whose tap leaves it: opened as the game
+// opens it, a tap at that control's place on the screen closes it.
+struct ExitRow {
+    const char* templatePath;
+    const char* exit;
+    std::function<game::ComPopupBase*()> open = {};
+    // A strip whose rows stand beyond the screen's edge until the popup moves them in.
+    const char* strip = nullptr;
+};
+
+const std::vector<ExitRow>& ExitRows() {
+    static const std::vector<ExitRow> rows = {
+        {"Popup_NoInternet", "Body/CloseBtn"},
+        {"Popup_InternetFailed", "Body/CloseBtn"},
+        {"Popup/ComingSoonPopup", "Body/CloseBtn"},
+        {"Popup/PausePopup", "Body/ResumeBtn"},
+        {"Panel_RateUSPop", "Body/LaterBtn"},
+        {"GameUpgradeBuildingNeedLevelPopup", "Body/CloseBtn"},
+        {"GameUpgradeGreenHouseGrowingPopup", "Body/CloseBtn"},
+        {"GameUpgradeBuildingQueBusyPopup", "Body/CloseBtn"},
+        {"GameStorePopup", "Body/CloseBtn", {}, "Body/ScrollView/Content"},
+        {"UI/ComMissionPopup", "CloseBtn"},
+        {"SelectPathPopup", "Body/CloseBtn"},
+        {"TrainingSkillPopup", "Body/CloseBtn"},
+        {"_Car/GameCarSendPopup", "Body/CloseBtn"},
+        {"DressNeedPayPopup", "Body/CloseBtn"},
+        {"SpinWheelPopup", "CloseBtn"},
+        {"StoreRewardPopup", "TapArea"},
+        {"LevelUpUnlockPopup", "OKBtn"},
+        {"StarterPackPopup", "CloseBtn"},
+        {"SpecialOfferPopup", "CloseBtn"},
+        {"MiniGameRetryPopup", "Body/CloseBtn"},
+        {"MapFashionContestPopup", "Body/CloseBtn"},
+        // The sale tips: the close button, and the store button that closes the tip for the store.
+        {"ComNewYearSaleTipPopup", "Body/CloseBtn"},
+        {"ComChristmasSaleTipPopup", "Body/CloseBtn"},
+        {"ComThanksgivingSaleTipPopup", "Body/CloseBtn"},
+        {"ComStoreSaleTipPopup", "Body/CloseBtn"},
+        {"ComNewYearSaleTipPopup", "Body/purchaseBtn"},
+        {"ComSiloUpdatePopup", "Body/CloseBtn",
+         [] { return game::ComSiloUpdatePopup::Create(game::BuildingStateStruct{}, nullptr); }},
+        {"SiloFullTipPopup", "Body/CloseBtn"},
+        {"SiloTipUpdatePopup", "Body/CloseBtn"},
+        {"UI/CommonBuyGoodsPopup", "Body/CloseBtn"},
+        {"GameUpgradeBuildingBuyGoodsPopup", "Body/CloseBtn",
+         [] { return game::GameUpgradeBuildingBuyGoodsPopup::Create(game::BuildingStateStruct{}, nullptr); }},
+        {"ComEnergyNotEnoughPopup", "Body/CloseBtn"},
+        {"ComBuildingBusyPopup", "Body/CloseBtn",
+         [] { return game::ComBuildingBusyPopup::Create(std::nullopt, game::BuildingStateStruct{}, nullptr); }},
+        {"StoreBuyConfirmPop", "Body/CloseBtn"},
+        {"SatisfactionTipPopup", "Body/CloseBtn"},
+        {"ToFeedPopup", "Body/CloseBtn"},
+    };
+    return rows;
+}
+
+// The scenes' ways out: the scene's content built under a root, the control a tap presses to leave
+// (back where the scene has a way back, otherwise on), and what the scene base hears of it: the
+// button's key, or "back" for the scene base's back; empty for a plain button the scene listens to
+// itself.
+struct WayOutRow {
+    const char* name;
+    std::function<engine::GameObject*()> build;
+    const char* control;
+    const char* heard;
+};
+
+const std::vector<WayOutRow>& WayOutRows() {
+    static const std::vector<WayOutRow> rows = {
+        // Back to the selection screen.
+        {"dressage dress-up",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("DressageDU");
+             game::DressageDUSceneContent::Build(root);
+             return root;
+         },
+         "DressageDU/BackButton/BackBtn", ""},
+        {"contest preparation",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("ContestPreparation");
+             game::ContestPreparationSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "DressUpUi/Top/BackBtn", ""},
+        {"profile",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Profile");
+             game::ProfileSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "ProfileUi/BackBtn", "BackBtn"},
+        // The first-time flow hides the way back: the complete button leads on.
+        {"profile, first time",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Profile");
+             game::ProfileSceneContent::Build(root, nullptr);
+             root->transform()->Find("ProfileUi/BackBtn")->gameObject()->SetActive(false);
+             return root;
+         },
+         "ProfileUi/CompleteBtn", "CompleteBtn"},
+        // The office has no way back: its answer leads on.
+        {"office",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Office");
+             game::OfficeSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "OfficeCanvas/Bubble1/bubbleOk", "bubbleOk"},
+        // The rider training is left through the scene base's back.
+        {"rider training",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("TrainingGirl");
+             game::TrainingGirlSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "TrainingGirlCanvas/SelectUI/BackToMap", "back"},
+        {"stable", [] {
+             engine::GameObject* root = engine::GameObject::Create("Stable");
+             game::StableSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "StableUI/Buttons/BackToMap", ""},
+        {"dress",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dress");
+             game::DressSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "DressUi/Buttons/BackBtn", "BackBtn"},
+        {"washing",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Cleaning");
+             game::CleaningSceneContent::Build(root, nullptr);
+             return root;
+         },
+         "CleanUi/Buttons/BackBtn", ""},
+        {"dressage",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Dressage");
+             game::DressageSceneContent::Build(root, nullptr);
+             // The scene hides its dress-up step once loaded, until a contest is chosen.
+             root->transform()->Find("Dressage_DU/DressageDU")->gameObject()->SetActive(false);
+             return root;
+         },
+         "SelectCompetitionUi/Buttons/BackToMap", "back"},
+        {"horse ring",
+         [] {
+             engine::GameObject* root = engine::GameObject::Create("Training");
+             game::TrainingSceneContent::Build(root, nullptr);
+             root->transform()->Find("TrainingCanvas/SelectUI")->gameObject()->SetActive(false);
+             return root;
+         },
+         "TrainingCanvas/TrainingBackBtn/homeBtn", "homeBtn"},
     };
     return rows;
 }
@@ -423,6 +592,94 @@ TEST_F(ScreenControlsTest, EveryButtonOfEachScenesOwnCanvasHasARectangleOnScreen
             StepFrames(1);
         }
     }
+}
+
+// Every popup template the game opens is left by a tap: every button it shows has a rectangle on
+// the screen, and a tap at its way out closes it.
+TEST_F(ScreenControlsTest, EachPopupShowsEveryButtonOnScreenAndATapOnItsWayOutClosesIt) {
+    manager();
+    for (const ExitRow& row : ExitRows()) {
+        SCOPED_TRACE(std::string(row.templatePath) + " " + row.exit);
+        ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << "no template";
+        game::ComPopupBase* popup = row.open ? row.open() : manager().ShowPopupWithBase(row.templatePath,
+                                                                                      game::PrePopHideType::HideAll);
+        ASSERT_NE(popup, nullptr);
+        StepSeconds(1.0f);
+        const engine::Ref<game::ComPopupBase> shown(popup);
+        std::vector<engine::GameObject*> buttons;
+        for (auto* button : popup->GetComponentsInChildren<studio::MirraUINormalButton>()) {
+            buttons.push_back(button->gameObject());
+        }
+        for (auto* button : popup->GetComponentsInChildren<engine::Button>()) {
+            buttons.push_back(button->gameObject());
+        }
+        for (engine::GameObject* button : buttons) {
+            const auto rect = game::ScreenTouch::ScreenRect(button);
+            ASSERT_TRUE(rect.has_value()) << game::ScreenTouch::PathOf(button) << " has no rectangle";
+            engine::GameObject* strip = row.strip != nullptr ? game::ScreenTouch::Find(popup->transform(), row.strip)
+                                                             : nullptr;
+            if (strip == nullptr || !button->transform()->IsChildOf(strip->transform())) {
+                EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << game::ScreenTouch::PathOf(button) << " "
+                                                                 << rect->ToString();
+            }
+        }
+        engine::GameObject* exit = game::ScreenTouch::Find(popup->transform(), row.exit);
+        ASSERT_NE(exit, nullptr) << "no way out at that path";
+        std::string why;
+        EXPECT_TRUE(game::ScreenTouch::Tap(exit, &why)) << why;
+        StepSeconds(1.5f);
+        EXPECT_TRUE(!shown || shown->isClosed() || !shown->gameObject()->activeInHierarchy())
+            << "the tap did not close it";
+        CloseAll();
+    }
+}
+
+// The connection tip stands above the popups on a canvas of its own: a tap on its OK button closes
+// it.
+TEST_F(ScreenControlsTest, TheConnectivityTipIsClosedByATapOnItsOkButton) {
+    manager();
+    game::GameConnectivityTipPopup* tip = game::GameConnectivityTipPopup::Create();
+    ASSERT_NE(tip, nullptr);
+    const engine::Ref<game::GameConnectivityTipPopup> shown(tip);
+    StepFrames(2);
+    engine::GameObject* ok = game::ScreenTouch::Find(tip->transform(), "ButtonOK");
+    ASSERT_NE(ok, nullptr);
+    const auto rect = game::ScreenTouch::ScreenRect(ok);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+    std::string why;
+    EXPECT_TRUE(game::ScreenTouch::Tap(ok, &why)) << why;
+    StepFrames(3);
+    EXPECT_FALSE(shown) << "the tap did not close it";
+}
+
+// Every scene is left by a tap: its way back (or, where it has none, the button that leads on)
+// stands on the screen, a tap there presses it, and the scene base hears the way out it names.
+TEST_F(ScreenControlsTest, EachSceneIsLeftByATapOnItsWayBackOrTheButtonThatLeadsOn) {
+    manager();
+    std::vector<std::string> heard;
+    auto* clicks = binder().GetInstance<studio::MirraUIButtonClickSignal>().get();
+    const inject::ListenerId listening = clicks->AddListener([&](studio::MirraUINormalButton* b) {
+        if (b == nullptr) {
+            return;
+        }
+        heard.push_back(b->UseButtonID() && b->ButtonID() == studio::MirraUIButtonID::Common_Back ? "back"
+                                                                                                  : b->ButtonKey());
+    });
+    for (const WayOutRow& row : WayOutRows()) {
+        SCOPED_TRACE(std::string(row.name) + " " + row.control);
+        heard.clear();
+        engine::GameObject* root = row.build();
+        ASSERT_NE(root, nullptr);
+        StepSeconds(1.0f);
+        ExpectOnScreenAndPressedOnceByATap(root->transform(), row.control);
+        if (*row.heard != '\0') {
+            EXPECT_EQ(heard, std::vector<std::string>{row.heard});
+        }
+        engine::Object::Destroy(root);
+        StepFrames(1);
+    }
+    clicks->RemoveListener(listening);
 }
 
 TEST_F(ScreenControlsTest, AControlUnderAnotherPopupIsNotPressable) {

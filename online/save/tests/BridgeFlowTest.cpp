@@ -7,6 +7,7 @@
 #include "online/save/module/tests/S1ManagerSupport.h"
 #include "online/save/tests/BridgeTestSupport.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,28 @@ TEST_F(BridgeFlowTest, ALevelUpFlowWithoutADueLinkPromptEndsOnceAfterItsStartUp)
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(adapter->shown.empty()) << "no prompt is due, so none is shown";
     EXPECT_FALSE(online::BaaSSaveBridge::IsFlowLaunching());
+}
+
+TEST_F(BridgeFlowTest, AStartUpFlowThatOutlivesItsSaveManagerStopsWithoutTouchingIt) {
+    auth->answer = SignInHere();
+    busy = true;
+    online::BaaSSaveBridge::LaunchBaaSStartUpFlow(Busy());
+    ASSERT_TRUE(StepUntil([this] { return manager->StartUpStatus() == online::StartUpStatus::Completed; }));
+    StepFrames(5);
+    ASSERT_TRUE(online::BaaSSaveBridge::IsFlowLaunching()) << "the flow waits while the map is busy";
+
+    // The manager goes (as when the game quits) while the flow still has its checks to run.
+    engine::Object::DestroyImmediate(manager->gameObject());
+    manager = nullptr;
+    ASSERT_EQ(online::BaaSSaveManager::Instance(), nullptr);
+    busy = false;
+    StepFrames(20);
+    EXPECT_FALSE(online::BaaSSaveBridge::IsFlowLaunching()) << "the flow has stopped";
+    EXPECT_TRUE(adapter->shown.empty());
+    auto log = std::dynamic_pointer_cast<baastest::RecordingLogHandler>(
+        online::BaaSManager::Instance()->Logger().LogHandler());
+    ASSERT_NE(log, nullptr);
+    EXPECT_FALSE(log->With("the save manager is gone; the flow stops").empty());
 }
 
 TEST_F(BridgeFlowTest, AFreshGameIsTheFirstLevelWithoutXpAndWithoutAnyPurchase) {

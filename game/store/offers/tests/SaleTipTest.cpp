@@ -5,9 +5,12 @@
 
 #include "game/store/offers/ComSpecialSaleTipPopup.h"
 #include "game/store/offers/StoreFestivalDecorateControl.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,19 @@ const char* kSaleTipCalendar = R"({
     { "Name": "NewYearSale",
       "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-02T00:00:00" } } ] },
     { "Name": "ThanksgivingSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] }
+  ]
+})";
+
+const char* kStoreSaleCalendar = R"({
+  "festivals": [
+    { "Name": "ChristmasSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] },
+    { "Name": "NewYearSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-02T00:00:00" } } ] },
+    { "Name": "ThanksgivingSale",
+      "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] },
+    { "Name": "StoreSale",
       "Datas": [ { "TimeData": { "BeginTime": "2019-12-30T00:00:00", "EndTime": "2020-01-03T00:00:00" } } ] }
   ]
 })";
@@ -97,6 +113,48 @@ TEST_F(SaleTipTest, TheStoreButtonClosesTheTipToOpenTheStore) {
     EXPECT_TRUE(popup->goStore);
     StepSeconds(1.0f);
     EXPECT_FALSE(ref);
+}
+
+// Each sale's tip is left by a tap: its close button closes it, its store button closes it and
+// opens the store's gem tab.
+TEST_F(SaleTipTest, EachSaleTipIsClosedByATapOnItsCloseOrItsStoreButton) {
+    struct Case {
+        const char* tip;
+        const char* button;
+        bool store;
+    };
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    // The store's own sale runs beside the festival sales.
+    festivals_->InitData(*online::FestivalConfigData::FromJsonText(kStoreSaleCalendar));
+    festivals_->ForceCheck();
+    const Case cases[] = {
+        {"ComNewYearSaleTipPopup", "Body/CloseBtn", false},
+        {"ComChristmasSaleTipPopup", "Body/CloseBtn", false},
+        {"ComThanksgivingSaleTipPopup", "Body/CloseBtn", false},
+        {"ComStoreSaleTipPopup", "Body/CloseBtn", false},
+        {"ComNewYearSaleTipPopup", "Body/purchaseBtn", true},
+        {"ComStoreSaleTipPopup", "Body/purchaseBtn", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + " " + c.button);
+        auto* popup = OpenTip(c.tip);
+        ASSERT_NE(popup, nullptr);
+        engine::Ref<game::ComSpecialSaleTipPopup> ref(popup);
+        engine::GameObject* button = game::ScreenTouch::Find(popup->transform(), c.button);
+        ASSERT_NE(button, nullptr);
+        const auto rect = game::ScreenTouch::ScreenRect(button);
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(button, &why)) << why;
+        StepSeconds(1.0f);
+        EXPECT_FALSE(ref) << "the tap closes the tip";
+        EXPECT_EQ(game::GameStorePopup::Instance() != nullptr, c.store);
+        for (game::ComPopupBase* open : game::ComPopupManager::Instance()->OpenPopups()) {
+            open->CloseWithoutAnimation();
+        }
+        StepFrames(2);
+    }
 }
 
 TEST_F(SaleTipTest, TheStoreWearsTheRunningSalesDecorationsAndTheNewYearBackgroundUntilTheyEnd) {

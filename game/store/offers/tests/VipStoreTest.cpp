@@ -4,8 +4,11 @@
 
 #include "game/store/offers/VipStoreItemPack.h"
 #include "game/store/offers/VipStorePopup.h"
+#include "game/store/popup/GameStorePopup.h"
+#include "game/ui/ScreenTouch.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUISignals.h"
 #include "online/liveops/FestivalControl.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +141,33 @@ TEST_F(VipStoreTest, APackIsBoughtOncePaidOnceAndItsClothesOwned) {
     onFlick->OnButtonClick();
     EXPECT_EQ(Reloaded().diamond, 500);
     EXPECT_FALSE(record().IsSpecialOfferPackPurches("On Flick"));
+}
+
+// The store is left by a tap: its close button closes it, its more-gems button closes it for the
+// store's gem tab.
+TEST_F(VipStoreTest, ATapOnTheCloseOrTheMoreGemsButtonClosesTheStore) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    struct Case {
+        const char* button;
+        bool store;
+    };
+    for (const Case& c : {Case{"Body/CloseBtn", false}, Case{"Body/GetMoreGems", true}}) {
+        SCOPED_TRACE(c.button);
+        auto* popup = OpenVip();
+        ASSERT_NE(popup, nullptr);
+        engine::Ref<game::VipStorePopup> ref(popup);
+        engine::GameObject* button = game::ScreenTouch::Find(popup->transform(), c.button);
+        ASSERT_NE(button, nullptr);
+        const auto rect = game::ScreenTouch::ScreenRect(button);
+        ASSERT_TRUE(rect.has_value());
+        EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << rect->ToString();
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(button, &why)) << why;
+        StepSeconds(1.0f);
+        EXPECT_FALSE(ref) << "the tap closes the store";
+        EXPECT_EQ(game::GameStorePopup::Instance() != nullptr, c.store);
+        CloseAllPopups();
+    }
 }
 
 TEST_F(VipStoreTest, ThePopupClosesWhenItsFestivalEndsAndGetMoreGemsSkipsTheCloseEvent) {
