@@ -437,6 +437,10 @@ void CompetitionSceneManager::OnButtonClickWithButtonName(const std::string& but
         if (popups != nullptr && !popups->hasPopup()) {
             popups->ShowPopupWithBase("Popup/TakePhotoPopup", PrePopHideType::HideAll);
         }
+    } else if (buttonName == "DancePlane") {
+        if (CompetitionUIControl* ui = _uiControl.get()) {
+            ui->ControlDancePlane();
+        }
     } else if (buttonName == "DressListBtn") {
         ShowSKillPopup();
     } else {

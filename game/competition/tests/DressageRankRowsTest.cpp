@@ -13,10 +13,10 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/Sprite.h"
-#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/render/Texture2D.h"
-#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -110,7 +110,8 @@ TEST_F(DressageRankRowsTest, OnlyTheTopThreeShortListRowsCarryTheGiftMark) {
     EXPECT_FALSE(ruler->GiftLightUi->activeSelf());
     ruler->UpdateGiftUis(false);
     EXPECT_TRUE(ruler->GiftLightUi->activeSelf());
-    EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"})) << "the ruler's tip lists the reward";
+    EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"}))
+        << "the ruler's tip lists the reward";
 }
 
 TEST_F(DressageRankRowsTest, ContestantRowsShowAMedalForTheTopThreeAndTheirPlaceTextBelow) {
@@ -120,7 +121,8 @@ TEST_F(DressageRankRowsTest, ContestantRowsShowAMedalForTheTopThreeAndTheirPlace
         const char* text;
     };
     auto* parent = engine::GameObject::Create("PopGrid");
-    for (const Case c : {Case{0, true, ""}, Case{2, true, ""}, Case{3, false, "#4"}, Case{48, false, "#49"}}) {
+    for (const Case c :
+         {Case{0, true, ""}, Case{2, true, ""}, Case{3, false, "#4"}, Case{48, false, "#49"}}) {
         game::DressagaRankData data("rider", 17, false);
         data.typeIndex = 1;
         data.rank = c.rank;
@@ -179,11 +181,12 @@ TEST_F(DressageRankRowsTest, RowsShowTheirVisualOnlyInsideTheScrollWindow) {
         float y;
         bool shown;
     };
-    const Case cases[] = {
-        {1, 50.0f, true},    {1, 100.0f, false}, {1, -350.0f, false}, {1, -349.0f, true},
-        {2, 150.0f, false},  {4, -3999.0f, true}, {5, 3999.0f, true},  {4, 4000.0f, false},
-        {3, 9000.0f, true}, // top rewards do not follow a scroll view
-    };
+    const Case cases[] =
+        {
+            {1, 50.0f, true},   {1, 100.0f, false},  {1, -350.0f, false}, {1, -349.0f, true},
+            {2, 150.0f, false}, {4, -3999.0f, true}, {5, 3999.0f, true},  {4, 4000.0f, false},
+            {3, 9000.0f, true}, // top rewards do not follow a scroll view
+        };
     std::vector<engine::Ref<Item>> rows;
     for (const Case& c : cases) {
         game::DressagaRankData data = RowsRange(c.typeIndex, 4, 10, "Coin,1");
@@ -195,7 +198,8 @@ TEST_F(DressageRankRowsTest, RowsShowTheirVisualOnlyInsideTheScrollWindow) {
     }
     StepFrames(1); // the rows start and measure themselves
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]->visualShown(), cases[i].shown) << "type " << cases[i].typeIndex << " at " << cases[i].y;
+        EXPECT_EQ(rows[i]->visualShown(), cases[i].shown)
+            << "type " << cases[i].typeIndex << " at " << cases[i].y;
         EXPECT_EQ(rows[i]->goldUiParent->gameObject()->activeSelf(), cases[i].shown);
     }
     // Scrolling the list moves the rows in its view.
@@ -278,7 +282,8 @@ TEST_F(DressageRankRowsTest, ARowsTextsBackgroundAndArrowStandOnItsVisualAndLeav
         EXPECT_FALSE(row->playerRankText->gameObject()->activeInHierarchy()) << c.name;
         row->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
         row->UpdateScrollVisibility();
-        EXPECT_TRUE(row->playerNameText->gameObject()->activeInHierarchy()) << c.name << " back in the window";
+        EXPECT_TRUE(row->playerNameText->gameObject()->activeInHierarchy())
+            << c.name << " back in the window";
         engine::Object::Destroy(row->gameObject());
         StepFrames(1);
     }
