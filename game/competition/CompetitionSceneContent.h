@@ -1,11 +1,12 @@
 #pragma once
-// CompetitionSceneContent: what the competition scene holds besides its display and popups: the
-// camera rig with the main camera and its run pose, the camera parents of the clips and the shake,
-// the opponents' four display slots, the pause button, the podium and the rider (its movement
-// control, the jump root with the body on the player layer). Placed on the competition scene's
-// root object; when it wakes it builds the content there and hands the pieces to the scene's
-// CompetitionSceneManager (which must exist by then), before the manager starts. Pieces the
-// manager already has are kept. Owned by the engine.
+// CompetitionSceneContent: what the competition scene holds besides its popups: the display
+// (CompetitionUIControl on a screen canvas of the scene, with its planes, bars, keyed buttons, start
+// tip, jump guide, countdown and effects), the camera rig with the main camera and its run pose, the
+// camera parents of the clips and the shake, the opponents' four display slots, the podium and the
+// rider (its movement control, the jump root with the body on the player layer). Placed on the
+// competition scene's root object; when it wakes it builds the content there and hands the pieces
+// to the scene's CompetitionSceneManager (which must exist by then), before the manager starts.
+// Pieces the manager already has are kept. Owned by the engine.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 

@@ -16,6 +16,7 @@
 #include "game/competition/CompetitionUiTools.h"
 #include "game/ui/StoryStepData.h"
 #include "game/competition/LevelTracks.h"
+#include "game/competition/MiniGameUIControl.h"
 #include "game/competition/TouchControl.h"
 #include "game/competition/TrackManager.h"
 #include "game/core/GameAssetsControl.h"
@@ -124,6 +125,16 @@ void CompetitionSceneManager::initScene() {
 
 void CompetitionSceneManager::initUI() {
     GameGenericSceneBase::initUI();
+    ShowPlanes();
+    if (CompetitionUIControl* ui = _uiControl.get()) {
+        // The skip-step button and the debug row are for the debug god mode only.
+        const bool debug = MiniGameUIControl::DebugButtonAllowed();
+        for (engine::GameObject* part : {ui->SkipStepButton(), ui->DebugButtonsRoot.get()}) {
+            if (part != nullptr) {
+                part->SetActive(debug);
+            }
+        }
+    }
 }
 
 void CompetitionSceneManager::AddListeners() {
@@ -425,6 +436,10 @@ void CompetitionSceneManager::OnButtonClickWithButtonName(const std::string& but
         ComPopupManager* popups = ComPopupManager::Instance();
         if (popups != nullptr && !popups->hasPopup()) {
             popups->ShowPopupWithBase("Popup/TakePhotoPopup", PrePopHideType::HideAll);
+        }
+    } else if (buttonName == "DancePlane") {
+        if (CompetitionUIControl* ui = _uiControl.get()) {
+            ui->ControlDancePlane();
         }
     } else if (buttonName == "DressListBtn") {
         ShowSKillPopup();

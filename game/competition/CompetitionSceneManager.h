@@ -222,6 +222,8 @@ public:
     void HideSound();
     // How long a camera clip holds the camera when its template gives no length.
     static constexpr float DefaultClipSeconds = 2.0f;
+    // The start tip shows this long into the entry sequence.
+    static constexpr float kStartTipDelay = 2.0f;
     bool StartSequenceRunning() const { return _startSequenceRunning; }
 
     // The opponents of the level (they point into this field, which the result saves).
@@ -259,6 +261,9 @@ private:
     void WireTouch();
     void MoveCameraToRun();
     void MoveCameraToScore();
+    // The start tip with the chosen level's welcome text fades in (true) or out (false, which also
+    // drops a pending timer that would show it).
+    void ShowStartTip(bool show);
     // The leaderboard of the result; its closing ("leadboard") leads on.
     void OpenLeadboard();
     void OpenLevelSelect();

@@ -10,6 +10,7 @@
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/GameSoundControl.h"
 #include "game/competition/HeadPicTool.h"
+#include "game/competition/LevelInfoManager.h"
 #include "game/competition/OpponentControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/world/GameRoleControl.h"
@@ -20,6 +21,7 @@
 #include "game/competition/CompetitionUIControl.h"
 #include "game/world/GameCameraAniControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/GameCountdownControl.h"
 #include "game/ui/TimeCountDownPopup.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/Debug.h"
@@ -29,6 +31,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 
@@ -136,13 +139,37 @@ engine::Routine CompetitionSceneManager::PrepareBeginGame() {
     co_yield std::move(closeup);
 }
 
+void CompetitionSceneManager::ShowStartTip(bool show) {
+    if (!show) {
+        StopCoroutine("StartTipTimer");
+    }
+    CompetitionUIControl* ui = _uiControl.get();
+    engine::Text* tip = ui != nullptr ? ui->StartTip() : nullptr;
+    if (tip == nullptr) {
+        return;
+    }
+    if (show) {
+        const LevelData* level = nullptr;
+        if (levelInfoManager) {
+            const auto& levels = levelInfoManager->LevelDataMap();
+            if (auto it = levels.find(SceneData->SelectedLevelIndex); it != levels.end()) {
+                level = &it->second;
+            }
+        }
+        ui->UpdateTip(level);
+    }
+    ui->ControlUI(tip->gameObject(), show, true);
+}
+
 engine::Routine CompetitionSceneManager::EntranceCameraAnim() {
     _inCameraAnim = true;
     InitState();
     _playerAdmissionBool = true;
     StartCoroutine(PlayerAdmission(), "PlayerAdmission");
+    StartCoroutine(DelayedCall(kStartTipDelay, [this] { ShowStartTip(true); }), "StartTipTimer");
     engine::Routine clips = ShowCameraAnimList();
     co_yield std::move(clips);
+    ShowStartTip(false);
     engine::Routine girl = GirlAnim();
     co_yield std::move(girl);
     InitState();
@@ -221,6 +248,7 @@ engine::Routine CompetitionSceneManager::CloseupView() {
         if (engine::Camera* camera = _mainCamera.get(); camera != nullptr && _cameraParent) {
             camera->transform()->SetParent(_cameraParent.get(), false);
         }
+        ShowStartTip(true);
         InitState();
         if (rider != nullptr && _cameraAnimRoot) {
             _cameraAnimRoot->set_localPosition(rider->transform()->localPosition());
@@ -257,8 +285,17 @@ engine::Routine CompetitionSceneManager::CloseupView() {
     }
     co_yield engine::WaitForSeconds{1.0f};
 
-    if (ComPopupManager* popups = ComPopupManager::Instance();
-        popups != nullptr && engine::Templates::Load(TimeCountDownPopup::kTemplatePath)) {
+    if (GameCountdownControl* countdown = _uiControl ? _uiControl->Countdown() : nullptr) {
+        // The display's own 3-2-1.
+        engine::Ref<GameCountdownControl> shown(countdown);
+        countdown->gameObject()->SetActive(true);
+        engine::Routine counting = countdown->Play();
+        co_yield std::move(counting);
+        if (shown) {
+            shown->gameObject()->SetActive(false);
+        }
+    } else if (ComPopupManager* popups = ComPopupManager::Instance();
+               popups != nullptr && engine::Templates::Load(TimeCountDownPopup::kTemplatePath)) {
         engine::Ref<ComPopupBase> countdown(
             popups->ShowPopupWithBase(TimeCountDownPopup::kTemplatePath, PrePopHideType::NotHide));
         engine::WaitWhile counting{[countdown] { return static_cast<bool>(countdown); }};
@@ -384,6 +421,9 @@ void CompetitionSceneManager::OnScoreShowFinish() {
         StartCoroutine(DelayedCall(2.0f, [this] { PlayBGM2(); }), "LoseMusic");
     } else {
         studio::MirraAudio::PlayOnTarget(gameObject(), "win_que");
+        if (CompetitionUIControl* ui = _uiControl.get()) {
+            ui->ShowAwardEffect();
+        }
         StartCoroutine(DelayedCall(2.0f, [this] { PlayAfterScoreSound(); }), "AfterScoreMusic");
     }
 }

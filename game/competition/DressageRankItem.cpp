@@ -177,6 +177,20 @@ void DressageRankItem::InitRankPlayerUis() {
     _rankChangeSprite = RankChangeSprite(rankChanged);
     if (engine::GameObject* arrow = RankChangeImage.get()) {
         arrow->SetActive(!_rankChangeSprite.empty());
+        engine::Image* picture = arrow->GetComponent<engine::Image>();
+        if (picture != nullptr && !_rankChangeSprite.empty()) {
+            if (engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>(_rankChangeSprite)) {
+                picture->set_sprite(sprite);
+                picture->SetNativeSize();
+            } else {
+                engine::Debug::LogWarning("DressageRankItem: no arrow sprite " + _rankChangeSprite +
+                                          "; the arrow keeps its picture");
+            }
+        }
+    }
+    // The row's background is its visual root's picture.
+    if (engine::Image* background = goldUiParent ? goldUiParent->gameObject()->GetComponent<engine::Image>() : nullptr) {
+        background->set_color(RowColor());
     }
 }
 
@@ -418,42 +432,48 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     auto* root = engine::GameObject::Create(name);
     root->AddComponent<engine::RectTransform>();
     auto* item = root->AddComponent<game::DressageRankItem>();
-    auto* main = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
+    // Everything the row shows stands under its visual root, whose picture is the row's background:
+    // a row scrolled out of the list's window hides it whole, and the short list's move carries it.
+    auto* visual = engine::GameObject::Create("GoldUi", root->transform());
+    visual->AddComponent<engine::RectTransform>();
+    visual->AddComponent<engine::Image>()->set_raycastTarget(false);
+    item->goldUiParent = engine::Ref<engine::Transform>(visual->transform());
+    engine::Transform* shown = visual->transform();
+    auto* main = engine::GameObject::Create("Text", shown)->AddComponent<engine::Text>();
     main->set_supportRichText(true);
     item->playerRankText = engine::Ref<engine::Text>(main);
     item->GiftProgressText = item->playerRankText;
-    auto* rankImage = engine::GameObject::Create("RankImage", root->transform());
+    auto* rankImage = engine::GameObject::Create("RankImage", shown);
     rankImage->SetActive(false);
     item->playerRankImage = engine::Ref<engine::Image>(rankImage->AddComponent<engine::Image>());
-    auto* label = engine::GameObject::Create("Name", root->transform())->AddComponent<engine::Text>();
+    auto* label = engine::GameObject::Create("Name", shown)->AddComponent<engine::Text>();
     label->set_supportRichText(true);
     item->playerNameText = engine::Ref<engine::Text>(label);
     item->playerMedalText =
-        engine::Ref<engine::Text>(engine::GameObject::Create("Medal", root->transform())->AddComponent<engine::Text>());
-    auto* giftImage = engine::GameObject::Create("GiftImage", root->transform());
+        engine::Ref<engine::Text>(engine::GameObject::Create("Medal", shown)->AddComponent<engine::Text>());
+    auto* giftImage = engine::GameObject::Create("GiftImage", shown);
     giftImage->AddComponent<engine::Image>();
     item->GiftImage = engine::Ref<engine::GameObject>(giftImage);
-    item->GiftLightUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftLight", root->transform()));
-    item->MiniRankGiftUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("MiniRankGift", root->transform()));
-    item->goldUiParent = engine::Ref<engine::Transform>(engine::GameObject::Create("GoldUi", root->transform())->transform());
-    auto* arrow = engine::GameObject::Create("RankChangeImage", root->transform());
+    item->GiftLightUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("GiftLight", shown));
+    item->MiniRankGiftUi = engine::Ref<engine::GameObject>(engine::GameObject::Create("MiniRankGift", shown));
+    auto* arrow = engine::GameObject::Create("RankChangeImage", shown);
+    arrow->AddComponent<engine::Image>();
     arrow->SetActive(false);
     item->RankChangeImage = engine::Ref<engine::GameObject>(arrow);
-    auto* tip = engine::GameObject::Create("GiftRewardTip", root->transform());
+    auto* tip = engine::GameObject::Create("GiftRewardTip", shown);
     engine::GameObject::Create("ImageBlank", tip->transform());
     engine::GameObject::Create("RewardGrid", tip->transform());
     tip->transform()->set_localScale({0.0f, 0.0f, 0.0f});
     item->GiftRewardTip = engine::Ref<engine::Transform>(tip->transform());
     item->m_RankRangeText = item->playerRankText;
     item->m_RangeRewardGrid =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("RangeRewardGrid", root->transform())->transform());
-    auto* cupParent = engine::GameObject::Create("CupParent", root->transform());
+        engine::Ref<engine::Transform>(engine::GameObject::Create("RangeRewardGrid", shown)->transform());
+    auto* cupParent = engine::GameObject::Create("CupParent", shown);
     auto* cup = engine::GameObject::Create("Cup", cupParent->transform());
     cup->AddComponent<engine::Image>();
     item->m_RankCupImage = engine::Ref<engine::Transform>(cup->transform());
-    item->m_TopRankGrid =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("TopRankGrid", root->transform())->transform());
-    auto* giftParent = engine::GameObject::Create("GiftParent", root->transform());
+    item->m_TopRankGrid = engine::Ref<engine::Transform>(engine::GameObject::Create("TopRankGrid", shown)->transform());
+    auto* giftParent = engine::GameObject::Create("GiftParent", shown);
     item->m_TopRankGiftTrans =
         engine::Ref<engine::Transform>(engine::GameObject::Create("Gift", giftParent->transform())->transform());
     return root;

@@ -6,7 +6,6 @@
 #include "game/competition/CountDownProgress.h"
 #include "game/competition/LeadboardBgItem.h"
 #include "game/competition/LeadboardItem.h"
-#include "game/competition/LeadboardPopupInternal.h"
 #include "game/competition/RetryPopup.h"
 #include "game/core/GameGlobalData.h"
 #include "game/progress/hud/UiXpControl.h"
@@ -37,8 +36,6 @@
 namespace game {
 
 namespace {
-
-using leadboard_detail::kCounterSound;
 
 constexpr float kContentStartY = -800.0f;
 

@@ -135,6 +135,9 @@ public:
     void CloseAnim();
 
 private:
+    // The counter's loop, played while the scores count up and stopped by whatever ends the counting.
+    static constexpr const char* kCounterSound = "Coin Counter new";
+
     void InitData();
     void InitUI();
     void Skip();

@@ -7,7 +7,6 @@
 #include "game/competition/CountDownProgress.h"
 #include "game/competition/LeadboardBgItem.h"
 #include "game/competition/LeadboardItem.h"
-#include "game/competition/LeadboardPopupInternal.h"
 #include "game/competition/RetryPopup.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -37,8 +36,6 @@
 namespace game {
 
 namespace {
-
-using leadboard_detail::kCounterSound;
 
 bool AutoPlay() {
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();

@@ -5,6 +5,7 @@
 #include "game/competition/SeachPKPlayer.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
@@ -12,6 +13,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
@@ -36,7 +38,10 @@ void SetX(engine::Transform* t, float x) {
 MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup& other)
     : ComPopupBase(other), m_playerHead(other.m_playerHead), m_opponentHead(other.m_opponentHead),
       m_playerInfo(other.m_playerInfo), m_opponentInfo(other.m_opponentInfo), seachPlayer(other.seachPlayer),
-      BgAudio1(other.BgAudio1), BgAudio2(other.BgAudio2), VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg) {}
+      BgAudio1(other.BgAudio1), BgAudio2(other.BgAudio2), VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg),
+      m_playerName(other.m_playerName), m_playerMedals(other.m_playerMedals), m_playerLeague(other.m_playerLeague),
+      m_opponentName(other.m_opponentName), m_opponentMedals(other.m_opponentMedals),
+      m_opponentLeague(other.m_opponentLeague) {}
 
 MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup() {
     return ComPopupManager::ShowPopupOf<MiniGamePKPopup>(kTemplatePath, PrePopHideType::HideAll,
@@ -71,6 +76,12 @@ void MiniGamePKPopup::PlayOn(engine::GameObject* source, int audioId, bool loop)
     }
 }
 
+void MiniGamePKPopup::Write(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* shown = text.get()) {
+        shown->set_text(value);
+    }
+}
+
 void MiniGamePKPopup::InitVS() {
     if (VSView) {
         VSView->InitVS();
@@ -82,29 +93,47 @@ void MiniGamePKPopup::Init() {
     SetX(m_playerInfo.get(), 500);
     if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
         if (record->girl0()) {
-            m_playerName = record->girl0()->name;
+            Write(m_playerName, record->girl0()->name);
         }
     }
-    m_playerMedals = std::to_string(MiniGameTournament::Current().curMedalCount());
+    Write(m_playerMedals, std::to_string(MiniGameTournament::Current().curMedalCount()));
     SetX(SearchRoot(), 1000);
     if (m_opponentHead) {
         m_opponentHead->gameObject()->SetActive(false);
     }
     SetX(m_opponentInfo.get(), -200);
+    for (engine::Transform* grown : OpponentFace()) {
+        grown->set_localScale(engine::Vector3::zero());
+    }
     opponentShown = false;
     InitVS();
     searchSeconds = engine::Random::Range(2, 4);
     StartCoroutine(Sequence(), "PKSequence");
 }
 
+std::vector<engine::Transform*> MiniGamePKPopup::OpponentFace() const {
+    std::vector<engine::Transform*> face;
+    if (engine::RawImage* portrait = OpponentHeadImg.get()) {
+        face.push_back(portrait->transform());
+    }
+    if (engine::Text* name = m_opponentName.get()) {
+        face.push_back(name->transform());
+    }
+    return face;
+}
+
 engine::Routine MiniGamePKPopup::Sequence() {
+    using tween::Ease;
     PlayOn(BgAudio1.get(), static_cast<int>(studio::MirraAudioID::ambiance_loop), true);
     PlayOn(BgAudio2.get(), static_cast<int>(studio::MirraAudioID::ambiance_claps_and_crowd), false);
-    SetX(m_playerHead.get(), -250);
-    SetX(SearchRoot(), 250);
-    co_yield engine::WaitForSeconds{1.0f};
-    SetX(m_playerInfo.get(), 190);
-    studio::MirraAudio::PlaySound(studio::MirraAudioID::small_bubble_pop);
+    UiTween::MoveLocalX(m_playerHead.get(), -250, kSlideInTime, Ease::InOutBack);
+    UiTween::MoveLocalX(SearchRoot(), 250, kSlideInTime, Ease::InOutBack);
+    co_yield engine::WaitForSeconds{0.2f};
+    studio::MirraAudio::PlaySound(studio::MirraAudioID::bubble_pop);
+    co_yield engine::WaitForSeconds{0.8f};
+    UiTween::MoveLocalX(m_playerInfo.get(), 190, kPanelTime, Ease::InOutBack);
+    PlayOn(m_playerInfo ? m_playerInfo->gameObject() : nullptr,
+           static_cast<int>(studio::MirraAudioID::small_bubble_pop), false);
     co_yield engine::WaitForSeconds{0.5f};
     if (SeachPKPlayer* search = seachPlayer.get()) {
         search->StartSeach();
@@ -117,15 +146,18 @@ engine::Routine MiniGamePKPopup::Sequence() {
         m_opponentHead->gameObject()->SetActive(true);
     }
     opponentShown = true;
+    for (engine::Transform* grown : OpponentFace()) {
+        UiTween::ScaleTo(grown, 1.0f, kGrowTime, Ease::OutElastic);
+    }
     studio::MirraAudio::PlaySound(studio::MirraAudioID::bubble_pop);
-    SetX(m_opponentInfo.get(), 110);
+    UiTween::MoveLocalX(m_opponentInfo.get(), 110, kPanelTime, Ease::InOutBack);
     co_yield engine::WaitForSeconds{1.0f};
     if (VSView) {
         VSView->ShowVS();
     }
     co_yield engine::WaitForSeconds{1.0f};
-    SetX(m_playerInfo.get(), 500);
-    SetX(m_opponentInfo.get(), -200);
+    UiTween::MoveLocalX(m_playerInfo.get(), 500, kPanelTime, Ease::InOutBack);
+    UiTween::MoveLocalX(m_opponentInfo.get(), -200, kPanelTime, Ease::InOutBack);
     if (VSView) {
         VSView->HideVS();
     }
@@ -165,6 +197,15 @@ HF_TEMPLATE(game::MiniGamePKPopup::kTemplatePath, [] {
     };
     popup->playerHeadImg = image(popup->m_playerHead.get(), "PlayerHeadImg");
     popup->OpponentHeadImg = image(popup->m_opponentHead.get(), "OpponentHeadImg");
+    auto text = [](engine::Transform* parent, const char* name) {
+        return engine::Ref<engine::Text>(engine::GameObject::Create(name, parent)->AddComponent<engine::Text>());
+    };
+    popup->m_playerName = text(popup->m_playerHead.get(), "Name");
+    popup->m_playerMedals = text(popup->m_playerInfo.get(), "Medals");
+    popup->m_playerLeague = text(popup->m_playerInfo.get(), "League");
+    popup->m_opponentName = text(popup->m_opponentHead.get(), "Name");
+    popup->m_opponentMedals = text(popup->m_opponentInfo.get(), "Medals");
+    popup->m_opponentLeague = text(popup->m_opponentInfo.get(), "League");
     popup->VSView = engine::Ref<game::MiniGameVSView>(
         engine::GameObject::Create("VSView", root->transform())->AddComponent<game::MiniGameVSView>());
     return root;

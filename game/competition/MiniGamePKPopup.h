@@ -9,9 +9,11 @@
 #include "game/ui/ComPopupBase.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class RawImage;
+class Text;
 class Texture2D;
 } // namespace engine
 
@@ -24,6 +26,10 @@ class MiniGamePKPopup : public ComPopupBase {
     HF_COMPONENT(MiniGamePKPopup, "game::MiniGamePKPopup")
 public:
     static constexpr const char* kTemplatePath = "MiniGamePKPopup";
+    // The badge and the search indicator slide in, the info panels slide, the opponent grows.
+    static constexpr float kSlideInTime = 0.5f;
+    static constexpr float kPanelTime = 0.3f;
+    static constexpr float kGrowTime = 0.5f;
 
     MiniGamePKPopup() = default;
     MiniGamePKPopup(const MiniGamePKPopup& other);
@@ -41,17 +47,19 @@ public:
     engine::Ref<engine::GameObject> BgAudio1, BgAudio2;
     engine::Ref<MiniGameVSView> VSView;
     engine::Ref<engine::RawImage> playerHeadImg, OpponentHeadImg;
-    std::string m_playerName, m_playerMedals, m_playerLeague;
-    std::string m_opponentName, m_opponentMedals, m_opponentLeague;
+    // The player's name on its badge, medals and league in its info panel; the opponent's the same.
+    engine::Ref<engine::Text> m_playerName, m_playerMedals, m_playerLeague;
+    engine::Ref<engine::Text> m_opponentName, m_opponentMedals, m_opponentLeague;
     bool opponentShown = false;
     // The whole seconds the search lasts (2 or 3), drawn when the popup starts.
     int searchSeconds = 0;
     base::Event<> closePKpopEvent;
 
-    void SetPlayerLeague(const std::string& text) { m_playerLeague = text; }
-    void SetOpponentName(const std::string& text) { m_opponentName = text; }
-    void SetOpponentMedals(const std::string& text) { m_opponentMedals = text; }
-    void SetOpponentLeague(const std::string& text) { m_opponentLeague = text; }
+    // Each writes one text of the popup (nothing when the template lacks it).
+    void SetPlayerLeague(const std::string& text) { Write(m_playerLeague, text); }
+    void SetOpponentName(const std::string& text) { Write(m_opponentName, text); }
+    void SetOpponentMedals(const std::string& text) { Write(m_opponentMedals, text); }
+    void SetOpponentLeague(const std::string& text) { Write(m_opponentLeague, text); }
     void InitVS();
 
     void Init() override;
@@ -63,6 +71,9 @@ private:
     engine::Routine Sequence();
     engine::Transform* SearchRoot() const;
     static void PlayOn(engine::GameObject* source, int audioId, bool loop);
+    static void Write(const engine::Ref<engine::Text>& text, const std::string& value);
+    // The opponent's portrait and name, which grow in when it is found.
+    std::vector<engine::Transform*> OpponentFace() const;
     bool _closing = false;
 };
 

@@ -3,6 +3,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -13,8 +14,10 @@
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
@@ -34,24 +37,6 @@ std::shared_ptr<GameRecordStateModel> MiniGameTrotPopRecord() {
     return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
 }
 
-void MoveLocalX(engine::Transform* t, float x, float seconds, tween::Ease ease) {
-    if (t == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> ref(t);
-    tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
-                     [ref](float v) {
-                         if (ref) {
-                             engine::Vector3 p = ref->localPosition();
-                             p.x = v;
-                             ref->set_localPosition(p);
-                         }
-                     },
-                     x, seconds)
-        .SetEase(ease)
-        .SetTarget(t);
-}
-
 } // namespace
 
 MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop& other)
@@ -67,6 +52,7 @@ MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop& other)
     for (int i = 0; i < 3; ++i) {
         TrotProgressArr[i] = other.TrotProgressArr[i];
         TrotImgArr[i] = other.TrotImgArr[i];
+        TrotName[i] = other.TrotName[i];
     }
 }
 
@@ -167,7 +153,9 @@ void MiniGameTrotPop::TrotUIInit() {
                            : kind == 4 ? "txt_dressage_CanterPirouette"
                                        : "txt_dressage_Trot";
         TrotImg[i] = picture;
-        TrotName[i] = studio::MirraLocalization::Get(name);
+        if (engine::Text* label = TrotName[i].get()) {
+            label->set_text(studio::MirraLocalization::Get(name));
+        }
         TrotProgress[i] = 0;
         if (engine::Image* image = TrotImgArr[i].get()) {
             // No figure art ships with the headless build: the image then stays empty.
@@ -186,7 +174,7 @@ void MiniGameTrotPop::TrotUIInit() {
             t->set_localPosition(p);
             engine::Ref<engine::Transform> ref(t);
             tween::Tween::DelayedCall(0.3f * static_cast<float>(i), [ref] {
-                MoveLocalX(ref.get(), 180, 0.3f, tween::Ease::InOutBack);
+                UiTween::MoveLocalX(ref.get(), 180, 0.3f, tween::Ease::InOutBack);
             }, false);
         }
     }
@@ -269,7 +257,7 @@ void MiniGameTrotPop::Update() {
             _progressRunning = false;
             if (engine::GameObject* label = TrotObjArr[CurTrot - 1].get()) {
                 engine::Ref<engine::GameObject> ref(label);
-                MoveLocalX(label->transform(), -200, 0.3f, tween::Ease::OutQuad);
+                UiTween::MoveLocalX(label->transform(), -200, 0.3f, tween::Ease::OutQuad);
                 tween::Tween::DelayedCall(0.3f, [ref] {
                     if (ref) {
                         engine::Object::Destroy(ref.get());
@@ -361,40 +349,49 @@ void MiniGameTrotPop::StopPerfectAudio() {
 }
 
 engine::Routine MiniGameTrotPop::ShowBarMoveResult(ClickResultType result) {
+    using tween::Ease;
     badgeShown = true;
     const int stamp = result == ClickResultType::Perfect ? 3
                       : result == ClickResultType::Good  ? 2
                       : result == ClickResultType::pass  ? 1
                                                          : 0;
-    if (engine::GameObject* shown = resultArr[stamp].get()) {
-        shown->SetActive(true);
-        shown->transform()->set_localScale(engine::Vector3::zero());
-        if (engine::Transform* handle = HandlePos.get()) {
-            shown->transform()->set_position(handle->position());
+    engine::Ref<engine::GameObject> shown = resultArr[stamp];
+    if (engine::GameObject* badge = shown.get()) {
+        tween::Tween::Kill(badge->transform());
+        badge->SetActive(true);
+        if (auto* image = badge->GetComponent<engine::Image>(); image != nullptr && image->sprite()) {
+            image->SetNativeSize();
         }
-        engine::Ref<engine::Transform> ref(shown->transform());
-        tween::Tween::To([ref] { return ref ? ref->localPosition() : engine::Vector3::zero(); },
-                         [ref](engine::Vector3 v) {
-                             if (ref) {
-                                 ref->set_localPosition(v);
-                             }
-                         },
-                         engine::Vector3::zero(), 0.3f)
-            .SetTarget(shown->transform());
+        if (auto* group = badge->GetComponent<engine::CanvasGroup>()) {
+            tween::Tween::Kill(group);
+            group->set_alpha(1);
+        }
+        badge->transform()->set_localScale(engine::Vector3::zero());
+        if (engine::Transform* handle = HandlePos.get()) {
+            badge->transform()->set_position(handle->position());
+        }
+        UiTween::MoveLocal(badge->transform(), engine::Vector3::zero(), kBadgeInTime);
+        UiTween::ScaleTo(badge->transform(), kBadgeInScale, kBadgeInTime);
     }
-    co_yield engine::WaitForSeconds{0.3f};
-    if (resultArr[stamp]) {
-        resultArr[stamp]->transform()->set_localScale({1.2f, 1.2f, 1.2f});
+    co_yield engine::WaitForSeconds{kBadgeInTime};
+    if (shown) {
+        UiTween::ScaleTo(shown->transform(), 1, kBadgeSettleTime);
     }
-    co_yield engine::WaitForSeconds{0.3f};
-    if (resultArr[stamp]) {
-        resultArr[stamp]->transform()->set_localScale(engine::Vector3::one());
+    co_yield engine::WaitForSeconds{kBadgeHoldUntil - kBadgeInTime};
+    if (shown) {
+        UiTween::ScaleTo(shown->transform(), kBadgeOutScale, kBadgeSettleTime);
+        UiTween::Fade(shown->GetComponent<engine::CanvasGroup>(), 0, kBadgeFadeTime, Ease::Linear);
     }
-    co_yield engine::WaitForSeconds{0.3f};
+    co_yield engine::WaitForSeconds{kBadgeEndAt - kBadgeHoldUntil};
+    // The judgement ends: every badge stops, gets its opacity back and is hidden.
     for (auto& each : resultArr) {
         if (each) {
             tween::Tween::Kill(each->transform());
             each->transform()->set_localScale(engine::Vector3::one());
+            if (auto* group = each->GetComponent<engine::CanvasGroup>()) {
+                tween::Tween::Kill(group);
+                group->set_alpha(1);
+            }
             each->SetActive(false);
         }
     }
@@ -429,6 +426,7 @@ engine::GameObject* BuildTrotPopTemplate() {
         engine::Transform* label = popup->TrotObjArr[i]->transform();
         popup->TrotImgArr[i] = engine::Ref<engine::Image>(child("Image", label)->AddComponent<engine::Image>());
         popup->TrotProgressArr[i] = engine::Ref<engine::Image>(child("Progress", label)->AddComponent<engine::Image>());
+        popup->TrotName[i] = engine::Ref<engine::Text>(child("Name", label)->AddComponent<engine::Text>());
     }
     popup->PerfectAudioObj = engine::Ref<engine::GameObject>(child("PerfectAudio"));
     engine::GameObject* bar = child("BarRoot");
@@ -440,6 +438,8 @@ engine::GameObject* BuildTrotPopTemplate() {
     const char* stamps[4] = {"Miss", "Pass", "Good", "Perfect"};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject* stamp = child(stamps[i], bar->transform());
+        stamp->AddComponent<engine::Image>()->set_raycastTarget(false);
+        stamp->AddComponent<engine::CanvasGroup>();
         stamp->SetActive(false);
         popup->resultArr[i] = engine::Ref<engine::GameObject>(stamp);
     }

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 } // namespace engine
 
@@ -30,6 +31,15 @@ public:
     static constexpr float kBarWidth = 800;
     static constexpr float kZoneHeight = 36.385f;
     static constexpr float kBarHiddenY = -350;
+    // The judgement badge: in from the pin (0.3 s to 1.2), settles to 1, at 0.6 s grows to 1.5 while
+    // it fades out over 0.3 s, and at 0.9 s the judgement ends.
+    static constexpr float kBadgeInTime = 0.3f;
+    static constexpr float kBadgeInScale = 1.2f;
+    static constexpr float kBadgeSettleTime = 0.1f;
+    static constexpr float kBadgeHoldUntil = 0.6f;
+    static constexpr float kBadgeOutScale = 1.5f;
+    static constexpr float kBadgeFadeTime = 0.3f;
+    static constexpr float kBadgeEndAt = 0.9f;
 
     MiniGameTrotPop() = default;
     MiniGameTrotPop(const MiniGameTrotPop& other);
@@ -50,6 +60,8 @@ public:
     // Each figure label's progress fill and picture.
     engine::Ref<engine::Image> TrotProgressArr[3];
     engine::Ref<engine::Image> TrotImgArr[3];
+    // Each figure label's name (localised).
+    engine::Ref<engine::Text> TrotName[3];
     // Where the perfect-streak cheer plays.
     engine::Ref<engine::GameObject> PerfectAudioObj;
     // The pin's handle: it follows the pin along the bar, and stamps start from it.
@@ -65,8 +77,8 @@ public:
     float redLeftMin = 0, redLeftMax = 0, redRightMin = 0, redRightMax = 0;
     float yellowLeftMin = 0, yellowLeftMax = 0, yellowRightMin = 0, yellowRightMax = 0;
     float greenMin = 0, greenMax = 0;
-    // Each figure's picture and (localised) name.
-    std::string TrotImg[3], TrotName[3];
+    // Each figure's picture name.
+    std::string TrotImg[3];
     // Each figure's progress fill, 0 to 1.
     float TrotProgress[3] = {0, 0, 0};
 

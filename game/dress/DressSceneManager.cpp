@@ -14,7 +14,6 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneContent.h"
-#include "game/dress/DressSceneManagerInternal.h"
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/GameBuildingModelCreator.h"
@@ -55,8 +54,6 @@ HF_REGISTER_COMPONENT(game::DressSceneManager)
 namespace game {
 
 namespace {
-
-using dress_scene_detail::kDressLog;
 
 int DressStyleOf(const std::vector<std::string>& ids) {
     int sum = 0;

@@ -198,6 +198,9 @@ protected:
     void PlayEnd() override;
 
 private:
+    // The prefix of the scene's log lines.
+    static constexpr const char* kDressLog = "DressSceneManager->";
+
     engine::Routine StartRoutine();
     engine::Routine DelayedLeave(float seconds, std::string buttonName);
     engine::Routine FlyCloth(engine::Ref<engine::GameObject> item, float delay);

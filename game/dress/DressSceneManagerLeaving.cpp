@@ -17,7 +17,6 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneContent.h"
-#include "game/dress/DressSceneManagerInternal.h"
 #include "game/dress/DressUIControl.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/GameBuildingModelCreator.h"
@@ -55,8 +54,6 @@
 namespace game {
 
 namespace {
-
-using dress_scene_detail::kDressLog;
 
 int DressPlayerLevel() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();

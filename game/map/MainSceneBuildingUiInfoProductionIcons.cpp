@@ -4,7 +4,9 @@
 #include "game/map/MainSceneBuildingUiInfo.h"
 
 #include "game/map/BuildingQueTipControl.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/map/FodderGLDData.h"
+#include "game/map/MainSceneBuildingBar.h"
 #include "game/map/GameBuildingShopItemTools.h"
 #include "game/map/MainSceneBuildingUiInfoShared.h"
 #include "game/map/ProduceQueData.h"

@@ -11,16 +11,20 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/render/Texture2D.h"
-#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,7 +110,8 @@ TEST_F(DressageRankRowsTest, OnlyTheTopThreeShortListRowsCarryTheGiftMark) {
     EXPECT_FALSE(ruler->GiftLightUi->activeSelf());
     ruler->UpdateGiftUis(false);
     EXPECT_TRUE(ruler->GiftLightUi->activeSelf());
-    EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"})) << "the ruler's tip lists the reward";
+    EXPECT_EQ(RowsCellNames(*ruler), (std::vector<std::string>{"Coin"}))
+        << "the ruler's tip lists the reward";
 }
 
 TEST_F(DressageRankRowsTest, ContestantRowsShowAMedalForTheTopThreeAndTheirPlaceTextBelow) {
@@ -116,7 +121,8 @@ TEST_F(DressageRankRowsTest, ContestantRowsShowAMedalForTheTopThreeAndTheirPlace
         const char* text;
     };
     auto* parent = engine::GameObject::Create("PopGrid");
-    for (const Case c : {Case{0, true, ""}, Case{2, true, ""}, Case{3, false, "#4"}, Case{48, false, "#49"}}) {
+    for (const Case c :
+         {Case{0, true, ""}, Case{2, true, ""}, Case{3, false, "#4"}, Case{48, false, "#49"}}) {
         game::DressagaRankData data("rider", 17, false);
         data.typeIndex = 1;
         data.rank = c.rank;
@@ -175,11 +181,12 @@ TEST_F(DressageRankRowsTest, RowsShowTheirVisualOnlyInsideTheScrollWindow) {
         float y;
         bool shown;
     };
-    const Case cases[] = {
-        {1, 50.0f, true},    {1, 100.0f, false}, {1, -350.0f, false}, {1, -349.0f, true},
-        {2, 150.0f, false},  {4, -3999.0f, true}, {5, 3999.0f, true},  {4, 4000.0f, false},
-        {3, 9000.0f, true}, // top rewards do not follow a scroll view
-    };
+    const Case cases[] =
+        {
+            {1, 50.0f, true},   {1, 100.0f, false},  {1, -350.0f, false}, {1, -349.0f, true},
+            {2, 150.0f, false}, {4, -3999.0f, true}, {5, 3999.0f, true},  {4, 4000.0f, false},
+            {3, 9000.0f, true}, // top rewards do not follow a scroll view
+        };
     std::vector<engine::Ref<Item>> rows;
     for (const Case& c : cases) {
         game::DressagaRankData data = RowsRange(c.typeIndex, 4, 10, "Coin,1");
@@ -191,13 +198,95 @@ TEST_F(DressageRankRowsTest, RowsShowTheirVisualOnlyInsideTheScrollWindow) {
     }
     StepFrames(1); // the rows start and measure themselves
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]->visualShown(), cases[i].shown) << "type " << cases[i].typeIndex << " at " << cases[i].y;
+        EXPECT_EQ(rows[i]->visualShown(), cases[i].shown)
+            << "type " << cases[i].typeIndex << " at " << cases[i].y;
         EXPECT_EQ(rows[i]->goldUiParent->gameObject()->activeSelf(), cases[i].shown);
     }
     // Scrolling the list moves the rows in its view.
     grid->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
     rows[1]->UpdateScrollVisibility();
     EXPECT_TRUE(rows[1]->visualShown()) << "the row at 100 came down to 0";
+}
+
+// What a contestant row shows: its place, name and medals stand on its visual root, so a row
+// scrolled out of the window shows none of them; its background has the row's colour (the player's
+// own, or alternating by place); the player's arrow carries the sprite of its direction.
+TEST_F(DressageRankRowsTest, ARowsTextsBackgroundAndArrowStandOnItsVisualAndLeaveWithIt) {
+    const std::filesystem::path root = tempRoot() / "RankResources";
+    std::filesystem::create_directories(root);
+    for (const char* sprite : {"dressage_rank_arrow_up", "dressage_rank_arrow_down"}) {
+        std::vector<std::uint8_t> rgba(4 * 4 * 4, 255);
+        const auto png = engine::ImageCodec::EncodePng(4, 4, rgba, true);
+        std::ofstream(root / (std::string(sprite) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    engine::Resources::set_root(root.string());
+
+    auto* list = engine::GameObject::Create("List");
+    auto* grid = engine::GameObject::Create("Grid", list->transform());
+    struct Case {
+        const char* name;
+        bool isMe;
+        int rank;
+        int rankChanged;
+        engine::Color32 background;
+        const char* arrow; // none: no arrow
+    };
+    const Case cases[] = {
+        {"the player, climbed", true, 4, -3, {253, 241, 131, 255}, "dressage_rank_arrow_up"},
+        {"the player, dropped", true, 5, 2, {253, 241, 131, 255}, "dressage_rank_arrow_down"},
+        {"an odd place", false, 7, 0, {241, 241, 241, 255}, nullptr},
+        {"an even place", false, 8, 0, {255, 255, 255, 255}, nullptr},
+    };
+    for (const Case& c : cases) {
+        game::DressageCompetiitonSaveData week = Tournament();
+        week.set_RankChanged(c.rankChanged);
+        game::DressagaRankData data;
+        data.typeIndex = 4;
+        data.rank = c.rank;
+        data.isMe = c.isMe;
+        data.playerName = c.isMe ? "Ellie & Star" : "rider";
+        data.medal = 40 - c.rank;
+        Item* row = Item::CreateItem(data, grid->transform());
+        ASSERT_NE(row, nullptr) << c.name;
+        StepFrames(1);
+        ASSERT_TRUE(row->goldUiParent) << c.name;
+        engine::Transform* visual = row->goldUiParent.get();
+        for (engine::Component* part : std::initializer_list<engine::Component*>{
+                 row->playerRankText.get(), row->playerNameText.get(), row->playerMedalText.get()}) {
+            ASSERT_NE(part, nullptr) << c.name;
+            EXPECT_TRUE(part->transform()->IsChildOf(visual)) << c.name << ": " << part->gameObject()->name();
+            EXPECT_TRUE(part->gameObject()->activeInHierarchy()) << c.name << " inside the window";
+        }
+        EXPECT_EQ(row->playerRankText->text(), "#" + std::to_string(c.rank + 1)) << c.name;
+        EXPECT_EQ(row->playerMedalText->text(), std::to_string(40 - c.rank)) << c.name;
+        auto* background = visual->gameObject()->GetComponent<engine::Image>();
+        ASSERT_NE(background, nullptr) << c.name;
+        EXPECT_EQ(engine::Color32(background->color()), c.background) << c.name;
+        engine::GameObject* arrow = row->RankChangeImage.get();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->transform()->IsChildOf(visual));
+        EXPECT_EQ(arrow->activeSelf(), c.arrow != nullptr) << c.name;
+        if (c.arrow != nullptr) {
+            auto* picture = arrow->GetComponent<engine::Image>();
+            ASSERT_NE(picture, nullptr);
+            ASSERT_TRUE(picture->sprite()) << c.name;
+            EXPECT_EQ(picture->sprite()->name(), c.arrow) << c.name;
+        }
+
+        // Scrolled far out of the window (the short list's is 4000 up and down), the row shows nothing.
+        row->transform()->set_localPosition({0.0f, 5000.0f, 0.0f});
+        row->UpdateScrollVisibility();
+        EXPECT_FALSE(row->playerNameText->gameObject()->activeInHierarchy()) << c.name;
+        EXPECT_FALSE(row->playerMedalText->gameObject()->activeInHierarchy()) << c.name;
+        EXPECT_FALSE(row->playerRankText->gameObject()->activeInHierarchy()) << c.name;
+        row->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
+        row->UpdateScrollVisibility();
+        EXPECT_TRUE(row->playerNameText->gameObject()->activeInHierarchy())
+            << c.name << " back in the window";
+        engine::Object::Destroy(row->gameObject());
+        StepFrames(1);
+    }
 }
 
 TEST_F(DressageRankRowsTest, TheShortListsBackgroundOpensTheRankPopupWhichClosesOnRequest) {

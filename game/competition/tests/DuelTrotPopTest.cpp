@@ -5,9 +5,14 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
+#include "studio/core/localization/MirraLocalization.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -216,6 +221,73 @@ TEST_F(DuelTrotPopTest, TheTutorialFreezeWaitsForAFingerOnTheTapAreaOnceAndClear
     StepSeconds(1.0f);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(pop.FTUETipObj->activeSelf());
+}
+
+TEST_F(DuelTrotPopTest, EachFigureLabelShowsItsNameInItsText) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    const char* keys[3] = {"txt_dressage_HalfPass", "txt_dressage_Passage", "txt_dressage_CanterPirouette"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pop.TrotName[i]) << i;
+        EXPECT_EQ(pop.TrotName[i]->text(), studio::MirraLocalization::Get(keys[i])) << i;
+        EXPECT_FALSE(pop.TrotName[i]->text().empty()) << i;
+        EXPECT_TRUE(pop.TrotName[i]->transform()->IsChildOf(pop.TrotObjArr[i]->transform()))
+            << "the name stands on its label";
+    }
+}
+
+// The badge of a tapped figure over time, from the frame it shows: it grows from nothing to 1.2
+// while it comes from the pin, settles to 1, then grows to 1.5 while it fades, and is gone at 0.9 s.
+TEST_F(DuelTrotPopTest, TheJudgementBadgeGrowsSettlesAndFadesBeforeTheBarDrops) {
+    Record().set_DressageMiniGameFtue(false);
+    game::MiniGameTrotPop& pop = TrotOpen();
+    TrotStart(pop, 1);
+    engine::GameObject* area = game::ScreenTouch::Find(pop.transform(), "MaskBtn");
+    ASSERT_NE(area, nullptr);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(area, &why)) << why;
+    engine::GameObject* badge = nullptr;
+    for (int frame = 0; frame < 5 && badge == nullptr; ++frame) {
+        StepFrames(1);
+        for (auto& each : pop.resultArr) {
+            if (each && each->activeSelf()) {
+                badge = each.get();
+            }
+        }
+    }
+    ASSERT_NE(badge, nullptr) << "the tap shows its badge";
+    auto* group = badge->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    auto scale = [badge] { return badge->transform()->localScale().x; };
+    struct Moment {
+        float at;
+        float minScale, maxScale;
+        float minAlpha, maxAlpha;
+    } moments[] = {
+        {0.15f, 0.2f, 1.1f, 1.0f, 1.0f},   // growing towards 1.2
+        {0.32f, 1.05f, 1.2f, 1.0f, 1.0f},  // about 1.2, settling
+        {0.5f, 1.0f, 1.0f, 1.0f, 1.0f},    // settled at 1
+        {0.68f, 1.3f, 1.5f, 0.6f, 0.85f},  // grown to 1.5 while fading
+        {0.85f, 1.5f, 1.5f, 0.05f, 0.25f}, // nearly faded
+    };
+    // Frames of 1/60 s counted from the frame the badge showed.
+    int frames = 0;
+    for (const Moment& m : moments) {
+        const int to = static_cast<int>(std::lround(m.at * 60));
+        StepFrames(to - frames);
+        frames = to;
+        ASSERT_TRUE(badge->activeSelf()) << m.at;
+        EXPECT_GE(scale(), m.minScale - 1e-3f) << m.at;
+        EXPECT_LE(scale(), m.maxScale + 1e-3f) << m.at;
+        EXPECT_GE(group->alpha(), m.minAlpha - 1e-3f) << m.at;
+        EXPECT_LE(group->alpha(), m.maxAlpha + 1e-3f) << m.at;
+    }
+    EXPECT_NEAR(badge->transform()->localPosition().magnitude(), 0.0f, 1e-3f);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(badge->activeSelf()) << "the judgement ended at 0.9 s";
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f) << "the badge gets its opacity back for the next figure";
+    StepSeconds(0.35f);
+    EXPECT_NEAR(pop.BarRoot->localPosition().y, game::MiniGameTrotPop::kBarHiddenY, 1e-3f);
 }
 
 TEST_F(DuelTrotPopTest, TheBackKeyIsLeftToTheScene) {
