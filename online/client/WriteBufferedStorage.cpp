@@ -54,6 +54,13 @@ template <class Info> async::Task<std::shared_ptr<Info>> NotBound(const std::str
     return async::Task<std::shared_ptr<Info>>::FromResult(fault);
 }
 
+template <class Info> async::Task<std::shared_ptr<Info>> WriteRefused(const std::string& operation) {
+    BufferedLog().LogWarning("WriteBufferedStorage->" + operation + ": write is not allowed; not buffered");
+    using Record = typename detail::FaultRecordOf<Info>::type;
+    std::shared_ptr<Info> fault = BaaSUtil::MakeResultFault<Record>("write is not allowed");
+    return async::Task<std::shared_ptr<Info>>::FromResult(fault);
+}
+
 } // namespace
 
 // What the server holds as its storage: the singleton while it lives, the plain storage after.
@@ -106,6 +113,10 @@ public:
         if (WriteBufferedStorage* storage = storage_.get()) {
             storage->ClearBuffer();
         }
+    }
+    bool IsBufferUploading() const override {
+        const WriteBufferedStorage* storage = storage_.get();
+        return storage != nullptr && storage->IsBufferUploading();
     }
     void SupersedeBuffered(const ServerStorageDatas& datas) override {
         if (WriteBufferedStorage* storage = storage_.get()) {
@@ -423,6 +434,11 @@ WriteBufferedStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDa
             "WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
         return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
     }
+    if (!IsAccessAllowed(ServerStorageAccess::Write)) {
+        // Write access is withdrawn (the account's data is being deleted): a write kept in the
+        // buffer would reach the server at the user's next session.
+        return WriteRefused<IServerStorageWriteInfo>("WriteAsync");
+    }
     buffer_->Write(storageDatas, true, false);
     ResetBufferUploadMode(false);
     WriteInfo answer = storageEntity_->MakeWriteComplete(storageDatas);
@@ -441,6 +457,9 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
         BufferedLog().LogVerbose(
             "WriteBufferedStorage->DeleteAsync: buffer not initialized, delete from server directly.");
         return storageEntity_->DeleteAsync(std::move(authInfo), std::move(storageIds));
+    }
+    if (!IsAccessAllowed(ServerStorageAccess::Write)) {
+        return WriteRefused<IServerStorageDeleteInfo>("DeleteAsync");
     }
     buffer_->Delete(storageIds, true, false);
     DeleteInfo answer = storageEntity_->MakeDeleteComplete();
@@ -536,6 +555,7 @@ WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
 }
 
 void WriteBufferedStorage::ClearBuffer() {
+    ++bufferClears_;
     if (buffer_) {
         buffer_->Clear();
         buffer_->Flush();

@@ -100,7 +100,7 @@ public:
     // checks and tests.
     const std::shared_ptr<StorageBuffer>& Buffer() const { return buffer_; }
     const std::string& BufferUserId() const { return bufferUserId_; }
-    bool IsBufferUploading() const { return isBufferUploading_; }
+    bool IsBufferUploading() const override { return isBufferUploading_; }
     bool IsBufferUploadRetryMode() const { return isBufferUploadRetryMode_; }
 
 private:
@@ -140,6 +140,7 @@ private:
     float bufferUploadInterval_ = 0.0f;
     float bufferUploadWaitTime_ = 0.0f;
     std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
+    std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
 };
 
 } // namespace online
