@@ -393,6 +393,12 @@ bool BaaSManager::IsStorageBufferUploading() const {
     return buffered != nullptr && buffered->IsBufferUploading();
 }
 
+void BaaSManager::RefuseBufferedWrites(bool refuse) {
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
+        buffered->RefuseBufferedWrites(refuse);
+    }
+}
+
 void BaaSManager::SupersedeStorageBuffer(const ServerStorageDatas& storageDatas) {
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
         buffered->SupersedeBuffered(storageDatas);

@@ -118,6 +118,11 @@ public:
         const WriteBufferedStorage* storage = storage_.get();
         return storage != nullptr && storage->IsBufferUploading();
     }
+    void RefuseBufferedWrites(bool refuse) override {
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            storage->RefuseBufferedWrites(refuse);
+        }
+    }
     void SupersedeBuffered(const ServerStorageDatas& datas) override {
         if (WriteBufferedStorage* storage = storage_.get()) {
             storage->SupersedeBuffered(datas);
@@ -434,9 +439,9 @@ WriteBufferedStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDa
             "WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
         return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
     }
-    if (!IsAccessAllowed(ServerStorageAccess::Write)) {
-        // Write access is withdrawn (the account's data is being deleted): a write kept in the
-        // buffer would reach the server at the user's next session.
+    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
+        // The account's data is being deleted: a write kept in the buffer would reach the server at
+        // the user's next session.
         return WriteRefused<IServerStorageWriteInfo>("WriteAsync");
     }
     buffer_->Write(storageDatas, true, false);
@@ -458,7 +463,7 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
             "WriteBufferedStorage->DeleteAsync: buffer not initialized, delete from server directly.");
         return storageEntity_->DeleteAsync(std::move(authInfo), std::move(storageIds));
     }
-    if (!IsAccessAllowed(ServerStorageAccess::Write)) {
+    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
         return WriteRefused<IServerStorageDeleteInfo>("DeleteAsync");
     }
     buffer_->Delete(storageIds, true, false);
@@ -560,6 +565,10 @@ void WriteBufferedStorage::ClearBuffer() {
         buffer_->Clear();
         buffer_->Flush();
     }
+}
+
+void WriteBufferedStorage::RefuseBufferedWrites(bool refuse) {
+    refusedUserId_ = refuse ? bufferUserId_ : std::string();
 }
 
 void WriteBufferedStorage::SupersedeBuffered(const ServerStorageDatas& storageDatas) {

@@ -80,6 +80,7 @@ public:
 
     // IBufferedStorage
     void ClearBuffer() override;
+    void RefuseBufferedWrites(bool refuse) override;
     void SupersedeBuffered(const ServerStorageDatas& storageDatas) override;
     void ReadWithoutBuffer(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
                            ServerStorageIds storageIds) override;
@@ -140,6 +141,7 @@ private:
     float bufferUploadInterval_ = 0.0f;
     float bufferUploadWaitTime_ = 0.0f;
     std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
+    std::string refusedUserId_;    // whose buffered writes are refused (RefuseBufferedWrites); empty: none
     std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
 };
 

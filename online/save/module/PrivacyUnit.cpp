@@ -62,6 +62,7 @@ async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() {
     co_await disabled;
     // Whatever reached the user's buffer meanwhile goes with the account, its file too.
     BaaSManager::Instance()->ClearStorageBuffer();
+    BaaSManager::Instance()->RefuseBufferedWrites(false);
     std::shared_ptr<IPopupExtraInfo> extra;
     if (BaaSSaveManager* manager = PrivacyUnitManager()) {
         extra = std::make_shared<PopupExtraInfo>(manager->EnabledFeatures().value_or(std::set<BaaSSaveFeature>{}));
@@ -120,6 +121,7 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
         if (holder != nullptr) {
             holder->DataUnit().DisableDataWrite(DISABLE_KEY_FORGET_ME);
         }
+        BaaSManager::Instance()->RefuseBufferedWrites(true);
         // A pass already on its way would land after the delete: the delete waits for it.
         async::Task<void> passed = WaitForBufferPassAsync();
         co_await passed;
