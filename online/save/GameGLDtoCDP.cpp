@@ -312,6 +312,8 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
     // The record, the game save, the buildings and the wardrobe are one commit: a kill leaves the
     // device with all of the taken save or none of it. On failure the caller puts the records back.
     const auto storeParts = [&] {
+        // A part that cannot be written (its stored row unreadable) fails the whole commit.
+        bool written = true;
         if (record == nullptr || !record->ResumeDataByJson(data.curDataJson)) {
             Refused("game record");
         }
@@ -320,7 +322,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         }
         record->CheckErrorMissions();
         record->CorrectMissions();
-        record->SaveState();
+        written = record->SaveState() && written;
         if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
             satisfaction->ResumeStatusForCDP();
         }
@@ -330,7 +332,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
             if (!save->ResumeDataByJson(data.plantJson)) {
                 Refused("game save");
             }
-            save->SaveState();
+            written = save->SaveState() && written;
         }
 
         auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
@@ -369,9 +371,9 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         }
 
         if (dress != nullptr) {
-            dress->Save();
+            written = dress->Save() && written;
         }
-        return true;
+        return written;
     };
     auto db = studio::MirraRoot::TryGetInstance<fw::IGameDB>();
     const bool stored = db != nullptr ? db->SaveTogether(storeParts) : storeParts();
