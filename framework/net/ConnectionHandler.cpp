@@ -176,12 +176,12 @@ void ConnectionHandler::Init() {
     const std::string timeout = ConfigText(config, "requestTimeout", std::to_string(kDefaultRequestTimeout));
     int seconds = 0;
     const auto [end, error] = std::from_chars(timeout.data(), timeout.data() + timeout.size(), seconds);
-    if (error != std::errc{} || seconds <= 0) {
+    // "30abc" is no number of seconds either: the whole text must read.
+    if (error != std::errc{} || end != timeout.data() + timeout.size() || seconds <= 0) {
         engine::Debug::LogError(Tag() + " The request time-out \"" + timeout + "\" is no positive number of seconds; using " +
                                 std::to_string(kDefaultRequestTimeout));
         seconds = kDefaultRequestTimeout;
     }
-    (void)end;
     _requestTimeout = seconds;
 }
 

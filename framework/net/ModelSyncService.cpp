@@ -98,6 +98,10 @@ void ModelSyncService::Init() {
 
 void ModelSyncService::OnGameResumed(float pausedFor) {
     (void)pausedFor;
+    if (IsHeldForClientUpdate()) {
+        Log("Back in the foreground with the flow stopped for the client update: it stays stopped");
+        return;
+    }
     if (_syncState == SyncLoopState::DisconnectedOnHold) {
         Log("Back in the foreground with the flow on hold: restarting");
         RestartFlowAfterBackground();
@@ -105,10 +109,19 @@ void ModelSyncService::OnGameResumed(float pausedFor) {
 }
 
 void ModelSyncService::OnNetworkConnectionChanged(bool connected) {
+    if (connected && IsHeldForClientUpdate()) {
+        Log("The network is back with the flow stopped for the client update: it stays stopped");
+        return;
+    }
     if (connected && _syncState == SyncLoopState::DisconnectedOnHold) {
         Log("The network is back with the flow on hold: resuming");
         ResumeConnectionAfterHold();
     }
+}
+
+bool ModelSyncService::IsHeldForClientUpdate() const {
+    return _syncState == SyncLoopState::DisconnectedOnHold &&
+           _flowDisconnectReason == FlowDisconnectReason::ClientUpdateStarted;
 }
 
 void ModelSyncService::ShowErrorDialog(const std::string& title, const std::string& message,

@@ -184,6 +184,8 @@ private:
     void Start(engine::Routine routine);
     void OnGameResumed(float pausedFor);
     void OnNetworkConnectionChanged(bool connected);
+    // The flow stopped for the client update: neither a resume nor the network coming back restarts it.
+    bool IsHeldForClientUpdate() const;
 
     void HandleLoginResponse(RequestResult result, const std::string& response);
     void HandleServerTimeResponse(RequestResult result, const std::string& response);

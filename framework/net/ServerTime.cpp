@@ -2,6 +2,7 @@
 
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/net/ModelSyncService.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
@@ -31,16 +32,6 @@ constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 9000;
 
 bool IsPlausible(const base::DateTime& time) { return time.Year() >= kFirstYear && time.Year() <= kLastYear; }
-
-// The time moved by the span, held at the calendar's ends instead of leaving it.
-base::DateTime Saturated(const base::DateTime& time, base::TimeSpan span) {
-    std::int64_t ticks = 0;
-    if (__builtin_add_overflow(time.Ticks(), span.Ticks(), &ticks)) {
-        ticks = span.Ticks() < 0 ? 0 : base::DateTime::MaxTicks;
-    }
-    ticks = std::clamp<std::int64_t>(ticks, 0, base::DateTime::MaxTicks);
-    return base::DateTime(ticks, time.Kind());
-}
 
 // Seconds read back from "ServerTime_TimeDiff"; a negative count is no running difference.
 base::TimeSpan StoredDiff() {
@@ -167,7 +158,8 @@ bool ServerTime::Set(const std::string& serverTimeText) {
 }
 
 base::DateTime ServerTime::GetLocalTime() {
-    const base::DateTime utc = Saturated(Saturated(_serverTime.ToUniversalTime(), _timeDiff), _skipTimeForDebug);
+    const base::DateTime utc =
+        base::AddSaturated(base::AddSaturated(_serverTime.ToUniversalTime(), _timeDiff), _skipTimeForDebug);
     return TruncateMillisecs(utc.ToLocalTime());
 }
 
@@ -176,11 +168,11 @@ base::DateTime ServerTime::TruncateMillisecs(const base::DateTime& time) {
 }
 
 base::DateTime ServerTime::TruncateTime(const base::DateTime& time) {
-    return Saturated(time.Date(), base::TimeSpan::FromHours(12));
+    return base::AddSaturated(time.Date(), base::TimeSpan::FromHours(12));
 }
 
 base::DateTime ServerTime::GetDateStart(const base::DateTime& time) {
-    return Saturated(time.Date(), base::TimeSpan::FromHours(_newDayHour));
+    return base::AddSaturated(time.Date(), base::TimeSpan::FromHours(_newDayHour));
 }
 
 std::string ServerTime::GetTodayStart() { return FormatServer(GetDateStart(GetLocalTime())); }
@@ -214,7 +206,7 @@ std::optional<base::DateTime> ServerTime::ToLocal(const std::string& text) {
 
 std::string ServerTime::ToServerString(const base::DateTime& time) {
     // The inverse of GetLocalTime: the difference is taken off the instant.
-    return FormatServer(Saturated(time.ToUniversalTime(), -_timeDiff));
+    return FormatServer(base::AddSaturated(time.ToUniversalTime(), -_timeDiff));
 }
 
 void ServerTime::Refresh() {

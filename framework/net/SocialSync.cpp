@@ -9,6 +9,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <optional>
 #include <set>
 
 namespace fw {
@@ -317,7 +319,14 @@ void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
     const float hours = generalParameterConfigModel
                             ? generalParameterConfigModel->GetFloat(kScoreIntervalParameter, 1.0f)
                             : 1.0f;
-    if (base::DateTime::UtcNow().Ticks() > last.AddHours(hours).Ticks()) {
+    // The interval is a downloaded parameter: compared saturated, so a bad one never throws here.
+    std::optional<base::TimeSpan> interval = base::SaturatedRealSpan(hours, base::SecondsPerHour);
+    if (!interval) {
+        engine::Debug::LogError(std::string(Tag) + ": " + kScoreIntervalParameter +
+                                " is not a number; the default of 1 hour is used");
+        interval = base::TimeSpan::FromHours(1);
+    }
+    if (base::DateTime::UtcNow().Ticks() > base::AddSaturated(last, *interval).Ticks()) {
         SocialLog("SocialSync.RefreshRelationsScores - Relations score request interval time passed");
         due = true;
     }

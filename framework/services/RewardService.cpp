@@ -1,6 +1,7 @@
 #include "framework/services/RewardService.h"
 
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
@@ -44,13 +45,15 @@ bool RewardService::VerifyDelayPassed(const std::string& rewardConfigId) {
     const int delay = DelayFor(*config, rewardConfigId);
     const base::TimeSpan elapsed =
         rewardStateModel->Now() - rewardStateModel->GetLastRewardedTime(rewardConfigId);
+    // The delay comes from the server's configuration: compared in saturated seconds, so a huge one
+    // reads as "not yet" instead of throwing.
     switch (config->delayType) {
     case DelayType::Hours:
-        return elapsed >= base::TimeSpan::FromHours(delay);
+        return elapsed >= base::SaturatedSpan(delay, base::SecondsPerHour);
     case DelayType::Days:
-        return elapsed >= base::TimeSpan::FromHours(delay * 24.0);
+        return elapsed >= base::SaturatedSpan(delay, base::SecondsPerDay);
     case DelayType::Minutes:
-        return elapsed >= base::TimeSpan::FromMinutes(delay);
+        return elapsed >= base::SaturatedSpan(delay, base::SecondsPerMinute);
     case DelayType::None:
         return true;
     }
@@ -72,7 +75,7 @@ bool RewardService::TimeForConsecutiveRewardPassed(const std::string& rewardConf
     const base::DateTime today = serverTime->GetDateStart(rewardStateModel->Now());
     const base::DateTime lastDay =
         serverTime->GetDateStart(rewardStateModel->GetLastRewardedTime(rewardConfigId));
-    return today - lastDay > base::TimeSpan::FromHours(delay * 24.0);
+    return today - lastDay > base::SaturatedSpan(delay, base::SecondsPerDay);
 }
 
 std::optional<std::vector<GameElementData>>

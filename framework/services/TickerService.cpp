@@ -3,6 +3,7 @@
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
 
@@ -249,18 +250,18 @@ float TickerService::GetRewardDelayInSeconds() {
     const auto next = rewardStateModel->NextReward(kRewardConfigId);
     const int length = static_cast<int>(delays.size());
     const int index = next ? next->index : 0;
-    const std::int64_t value = delays[static_cast<std::size_t>(((index % length) + length) % length)];
+    const std::int32_t value = delays[static_cast<std::size_t>(((index % length) + length) % length)];
     std::int64_t unit = 1;
     bool timed = true;
     switch (rewardConfigModel->GetDelayType(kRewardConfigId)) {
     case DelayType::Hours:
-        unit = 3600;
+        unit = base::SecondsPerHour;
         break;
     case DelayType::Days:
-        unit = 86400;
+        unit = base::SecondsPerDay;
         break;
     case DelayType::Minutes:
-        unit = 60;
+        unit = base::SecondsPerMinute;
         break;
     default:
         timed = false;
@@ -269,9 +270,9 @@ float TickerService::GetRewardDelayInSeconds() {
     if (!timed) {
         return 1;
     }
-    const std::int64_t seconds =
-        std::clamp<std::int64_t>(value * unit, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max());
+    const std::int64_t seconds = std::clamp<std::int64_t>(base::SaturatedSeconds(value, unit),
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
     return static_cast<float>(seconds);
 }
 

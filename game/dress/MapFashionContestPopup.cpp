@@ -13,6 +13,7 @@
 #include "analytics/GameDDNAPopUpData.h"
 #include "analytics/GameDDNAUIInteraction.h"
 #include "online/contest/module/VotingWorkPairResponse.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/LayoutUtility.h"
@@ -412,7 +413,9 @@ engine::Routine MapFashionContestPopup::PlayNextTime(std::int64_t seconds) {
     if (m_NextTimeRoot) {
         m_NextTimeRoot->SetActive(true);
     }
-    const base::DateTime end = online::FashionContestItemData::ContestNow().AddSeconds(static_cast<double>(seconds));
+    // The server's count of seconds: a far one is held at the calendar's end, never thrown here.
+    const base::DateTime end =
+        base::AddSaturated(online::FashionContestItemData::ContestNow(), base::SaturatedSpanFromSeconds(seconds));
     while (true) {
         const base::DateTime now = online::FashionContestItemData::ContestNow();
         if (end < now) {

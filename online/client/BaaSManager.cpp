@@ -388,6 +388,17 @@ void BaaSManager::ClearStorageBuffer() {
     }
 }
 
+bool BaaSManager::IsStorageBufferUploading() const {
+    const auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage());
+    return buffered != nullptr && buffered->IsBufferUploading();
+}
+
+void BaaSManager::RefuseBufferedWrites(bool refuse) {
+    if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
+        buffered->RefuseBufferedWrites(refuse);
+    }
+}
+
 void BaaSManager::SupersedeStorageBuffer(const ServerStorageDatas& storageDatas) {
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
         buffered->SupersedeBuffered(storageDatas);

@@ -162,6 +162,10 @@ public:
                                                                ServerStorageIds storageIds);
     // Empties the write buffer of the signed-in user; nothing with the plain storage.
     void ClearStorageBuffer();
+    // A pass of the write buffer to the server is on its way; false with the plain storage.
+    bool IsStorageBufferUploading() const;
+    // While refused, the write buffer refuses the signed-in user's writes instead of keeping them.
+    void RefuseBufferedWrites(bool refuse);
     // The objects replace what the write buffer holds for their keys, so no older held copy goes
     // up after them; nothing with the plain storage.
     void SupersedeStorageBuffer(const ServerStorageDatas& storageDatas);

@@ -12,6 +12,11 @@ public:
 
     // Empties the current user's buffer files and index (the cloud save before it quits).
     virtual void ClearBuffer() = 0;
+    // A pass of the buffer to the server is on its way.
+    virtual bool IsBufferUploading() const = 0;
+    // While refused, writes and deletions for the current user are refused, not buffered (the
+    // account's data is being deleted); ends with false.
+    virtual void RefuseBufferedWrites(bool refuse) = 0;
     // The objects replace what the buffer holds for their keys (see StorageBuffer::Supersede).
     virtual void SupersedeBuffered(const ServerStorageDatas& storageDatas) = 0;
 

@@ -54,6 +54,13 @@ template <class Info> async::Task<std::shared_ptr<Info>> NotBound(const std::str
     return async::Task<std::shared_ptr<Info>>::FromResult(fault);
 }
 
+template <class Info> async::Task<std::shared_ptr<Info>> WriteRefused(const std::string& operation) {
+    BufferedLog().LogWarning("WriteBufferedStorage->" + operation + ": write is not allowed; not buffered");
+    using Record = typename detail::FaultRecordOf<Info>::type;
+    std::shared_ptr<Info> fault = BaaSUtil::MakeResultFault<Record>("write is not allowed");
+    return async::Task<std::shared_ptr<Info>>::FromResult(fault);
+}
+
 } // namespace
 
 // What the server holds as its storage: the singleton while it lives, the plain storage after.
@@ -105,6 +112,15 @@ public:
     void ClearBuffer() override {
         if (WriteBufferedStorage* storage = storage_.get()) {
             storage->ClearBuffer();
+        }
+    }
+    bool IsBufferUploading() const override {
+        const WriteBufferedStorage* storage = storage_.get();
+        return storage != nullptr && storage->IsBufferUploading();
+    }
+    void RefuseBufferedWrites(bool refuse) override {
+        if (WriteBufferedStorage* storage = storage_.get()) {
+            storage->RefuseBufferedWrites(refuse);
         }
     }
     void SupersedeBuffered(const ServerStorageDatas& datas) override {
@@ -423,6 +439,11 @@ WriteBufferedStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDa
             "WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
         return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
     }
+    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
+        // The account's data is being deleted: a write kept in the buffer would reach the server at
+        // the user's next session.
+        return WriteRefused<IServerStorageWriteInfo>("WriteAsync");
+    }
     buffer_->Write(storageDatas, true, false);
     ResetBufferUploadMode(false);
     WriteInfo answer = storageEntity_->MakeWriteComplete(storageDatas);
@@ -441,6 +462,9 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
         BufferedLog().LogVerbose(
             "WriteBufferedStorage->DeleteAsync: buffer not initialized, delete from server directly.");
         return storageEntity_->DeleteAsync(std::move(authInfo), std::move(storageIds));
+    }
+    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
+        return WriteRefused<IServerStorageDeleteInfo>("DeleteAsync");
     }
     buffer_->Delete(storageIds, true, false);
     DeleteInfo answer = storageEntity_->MakeDeleteComplete();
@@ -536,10 +560,15 @@ WriteBufferedStorage::ListBufferedAsync(engine::Ref<WriteBufferedStorage> self, 
 }
 
 void WriteBufferedStorage::ClearBuffer() {
+    ++bufferClears_;
     if (buffer_) {
         buffer_->Clear();
         buffer_->Flush();
     }
+}
+
+void WriteBufferedStorage::RefuseBufferedWrites(bool refuse) {
+    refusedUserId_ = refuse ? bufferUserId_ : std::string();
 }
 
 void WriteBufferedStorage::SupersedeBuffered(const ServerStorageDatas& storageDatas) {

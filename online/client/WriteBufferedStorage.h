@@ -80,6 +80,7 @@ public:
 
     // IBufferedStorage
     void ClearBuffer() override;
+    void RefuseBufferedWrites(bool refuse) override;
     void SupersedeBuffered(const ServerStorageDatas& storageDatas) override;
     void ReadWithoutBuffer(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
                            ServerStorageIds storageIds) override;
@@ -100,7 +101,7 @@ public:
     // checks and tests.
     const std::shared_ptr<StorageBuffer>& Buffer() const { return buffer_; }
     const std::string& BufferUserId() const { return bufferUserId_; }
-    bool IsBufferUploading() const { return isBufferUploading_; }
+    bool IsBufferUploading() const override { return isBufferUploading_; }
     bool IsBufferUploadRetryMode() const { return isBufferUploadRetryMode_; }
 
 private:
@@ -140,6 +141,8 @@ private:
     float bufferUploadInterval_ = 0.0f;
     float bufferUploadWaitTime_ = 0.0f;
     std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
+    std::string refusedUserId_;    // whose buffered writes are refused (RefuseBufferedWrites); empty: none
+    std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
 };
 
 } // namespace online

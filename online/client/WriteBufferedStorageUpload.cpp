@@ -181,6 +181,7 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
     }
     BufferedLog().LogInfo(base::Format("{0}->{1}: start, write blocks: {2}, delete blocks {3}", kWriteBufferedStorageClass,
                                        "UploadBufferAsync", blocks.first.size(), blocks.second.size()));
+    const std::uint64_t clears = self.get() != nullptr ? self->bufferClears_ : 0;
     int successes = 0;
     int failures = 0;
     int retries = 0;
@@ -199,6 +200,16 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
         entity = storage->storageEntity_;
         return true;
     };
+    // Cleared while on its way (the account's data is being deleted): nothing more is sent.
+    auto cleared = [&self, clears]() {
+        WriteBufferedStorage* storage = self.get();
+        if (storage == nullptr || storage->bufferClears_ == clears) {
+            return false;
+        }
+        BufferedLog().LogWarning(base::Format("{0}->{1}: the buffer was cleared meanwhile; the pass stops",
+                                              kWriteBufferedStorageClass, "UploadBufferAsync"));
+        return true;
+    };
     auto stopped = [&userId]() {
         BufferedLog().LogWarning(
             base::Format("{0}->{1}: user {2} is no longer signed in, stop; the rest stays in "
@@ -207,6 +218,9 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
         return UploadResult::NeedRetry;
     };
     for (ServerStorageDatas& block : blocks.first) {
+        if (cleared()) {
+            co_return UploadResult::Success;
+        }
         std::shared_ptr<IServerStorage> entity;
         AuthInfo authInfo;
         if (!passSession(entity, authInfo)) {
@@ -226,11 +240,22 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
         BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kWriteBufferedStorageClass,
                                               "UploadBufferAsync",
                                               answer ? answer->ToString() : std::string()));
+        if (self->bufferClears_ != clears) {
+            // The buffer was cleared while this block was on its way (the account's data is being
+            // deleted): it is not queued again.
+            BufferedLog().LogWarning(
+                base::Format("{0}->{1}: the buffer was cleared meanwhile; the block is dropped",
+                             kWriteBufferedStorageClass, "UploadBufferAsync"));
+            continue;
+        }
         const bool lasting = IsLastingUploadFailure(answer);
         buffer->Write(block, false, lasting);
         lasting ? ++failures : ++retries;
     }
     for (ServerStorageIds& block : blocks.second) {
+        if (cleared()) {
+            co_return UploadResult::Success;
+        }
         std::shared_ptr<IServerStorage> entity;
         AuthInfo authInfo;
         if (!passSession(entity, authInfo)) {

@@ -1,5 +1,6 @@
 #include "online/liveops/FestivalTimeData.h"
 
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/DateTimeConverter.h"
 
@@ -28,6 +29,13 @@ PeriodInstants Instants(const FestivalTimeData& period) {
     return instants;
 }
 
+// The end of the later hours as an instant; the hours come from the festival settings, so a count
+// past the calendar is held at its end rather than thrown.
+base::DateTime LaterEnd(const base::DateTime& end, double hours) {
+    const std::optional<base::TimeSpan> span = base::SaturatedRealSpan(hours, base::SecondsPerHour);
+    return span ? base::AddSaturated(end, *span) : end;
+}
+
 } // namespace
 
 FestivalEventProgress FestivalTimeData::ProgressAt(const base::DateTime& now) const {
@@ -42,8 +50,8 @@ FestivalEventProgress FestivalTimeData::ProgressAt(const base::DateTime& now) co
     if (instant < at.end) {
         return FestivalEventProgress::Begin;
     }
-    // Hours of real time after the end.
-    if (LaterHours > 0.0 && instant < at.end.AddHours(LaterHours)) {
+    // Hours of real time after the end; a count that passes the calendar ends with it.
+    if (LaterHours > 0.0 && instant < LaterEnd(at.end, LaterHours)) {
         return FestivalEventProgress::Later;
     }
     return FestivalEventProgress::End;

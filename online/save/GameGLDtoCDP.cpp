@@ -6,6 +6,7 @@
 
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
+#include "framework/data/IGameDB.h"
 #include "game/care/FeedModule.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
@@ -178,68 +179,16 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
     return data;
 }
 
-void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
-    auto answer = [pOnEnterInterent](bool cloud) {
-        if (pOnEnterInterent) {
-            pOnEnterInterent(cloud);
-        }
-    };
+void GameGLDtoCDP::ReceiveData(std::function<void(bool)> onTookCloud) {
     const std::string pending = BaaSSaveBridge::PendingCloudDataJson();
     auto extraInfo = std::make_shared<PopupExtraInfo>(SignMode::None, pending);
-    auto returned = std::make_shared<bool>(false);
-    auto onSelected = [this, returned, answer](int index) {
-        BaaSSaveManager* manager = BaaSSaveManager::Instance();
-        if (index < 0 && !*returned) {
-            // Answered before the popup could be on screen: it was never shown, so the player
-            // decided nothing and the cloud save waits for the next chance.
-            GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ReceiveData: the sync selection could not be shown; the cloud data stays "
-                             "pending");
-            answer(false);
-            return;
+    auto shown = std::make_shared<bool>(false);
+    std::function<void(int)> endAction = [this, shown, onTookCloud](int index) {
+        const bool tookCloud = OnSyncSelected(index, *shown);
+        if (onTookCloud) {
+            onTookCloud(tookCloud);
         }
-        if (manager == nullptr || !manager->DataUnit().CloudSummaryInfo()) {
-            GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ReceiveData: no cloud summary; nothing to decide");
-            answer(false);
-            return;
-        }
-        if (index != 0) {
-            manager->ApplySyncSelection(false, false);
-            answer(false);
-            return;
-        }
-        std::string why;
-        if (!ReadBlob(BaaSSaveBridge::PendingCloudDataJson(), &why)) {
-            GameGLDtoCDPLog().LogError("GameGLDtoCDP->ReceiveData: the cloud data cannot be applied (" + why +
-                           "); nothing is changed and it stays pending");
-            answer(false);
-            return;
-        }
-        const std::optional<SummaryInfo> summary = manager->DataUnit().CloudSummaryInfo();
-        const std::optional<std::string> taken = BaaSSaveBridge::PendingCloudDataJson();
-        manager->DataUnit().DisableDataWrite(kDisableKeyApply);
-        _lastApplyFailed = false;
-        manager->ApplySyncSelection(true, false);
-        if (_lastApplyFailed && summary) {
-            // The local progress is back; the cloud save must wait for the player again, with the
-            // writes held as before the choice.
-            manager->DataUnit().UpdateSummaryInfo(*summary);
-        } else if (!_lastApplyFailed && taken) {
-            manager->DataUnit().SupersedeHeldMainData(*taken);
-        }
-        manager->DataUnit().EnableDataWrite(kDisableKeyApply);
-        if (!_lastApplyFailed) {
-            // The choice asked for the active record while writes were held, so it never left:
-            // it goes up now, which signs the other installation out without waiting for a save.
-            manager->DataUnit().MarkActiveInfoChanged(true);
-            // The taken save goes back up unchanged after it: the version the server answers is
-            // then this installation's, so a start before the next save finds nothing to decide.
-            if (taken) {
-                SyncDataToBaaS(*taken);
-            }
-        }
-        answer(!_lastApplyFailed);
     };
-    std::function<void(int)> endAction = onSelected;
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     IBaaSSaveAdapter* adapter = manager != nullptr ? manager->Adapter() : nullptr;
     if (adapter == nullptr) {
@@ -247,7 +196,66 @@ void GameGLDtoCDP::ReceiveData(std::function<void(bool)> pOnEnterInterent) {
         return;
     }
     adapter->ShowSelectionPopup(PopupType::SyncSelect, nullptr, extraInfo, endAction);
-    *returned = true;
+    *shown = true;
+}
+
+bool GameGLDtoCDP::OnSyncSelected(int index, bool shown) {
+    BaaSSaveManager* manager = BaaSSaveManager::Instance();
+    if (index < 0 && !shown) {
+        // Answered before the popup could be on screen: it was never shown, so the player
+        // decided nothing and the cloud save waits for the next chance.
+        GameGLDtoCDPLog().LogWarning(
+            "GameGLDtoCDP->ReceiveData: the sync selection could not be shown; the cloud data stays pending");
+        return false;
+    }
+    if (manager == nullptr || !manager->DataUnit().CloudSummaryInfo()) {
+        GameGLDtoCDPLog().LogWarning("GameGLDtoCDP->ReceiveData: no cloud summary; nothing to decide");
+        return false;
+    }
+    if (index != 0) {
+        manager->ApplySyncSelection(false, false);
+        return false;
+    }
+    std::string why;
+    if (!ReadBlob(BaaSSaveBridge::PendingCloudDataJson(), &why)) {
+        GameGLDtoCDPLog().LogError("GameGLDtoCDP->ReceiveData: the cloud data cannot be applied (" + why +
+                                   "); nothing is changed and it stays pending");
+        return false;
+    }
+    const std::optional<std::string> taken = BaaSSaveBridge::PendingCloudDataJson();
+    if (!TakeCloudWithWritesHeld(*manager, taken)) {
+        return false;
+    }
+    UploadAfterTakingCloud(*manager, taken);
+    return true;
+}
+
+bool GameGLDtoCDP::TakeCloudWithWritesHeld(BaaSSaveManager& manager,
+                                           const std::optional<std::string>& taken) {
+    const std::optional<SummaryInfo> summary = manager.DataUnit().CloudSummaryInfo();
+    manager.DataUnit().DisableDataWrite(kDisableKeyApply);
+    _lastApplyFailed = false;
+    manager.ApplySyncSelection(true, false);
+    if (_lastApplyFailed && summary) {
+        // The local progress is back; the cloud save must wait for the player again, with the
+        // writes held as before the choice.
+        manager.DataUnit().UpdateSummaryInfo(*summary);
+    } else if (!_lastApplyFailed && taken) {
+        manager.DataUnit().SupersedeHeldMainData(*taken);
+    }
+    manager.DataUnit().EnableDataWrite(kDisableKeyApply);
+    return !_lastApplyFailed;
+}
+
+void GameGLDtoCDP::UploadAfterTakingCloud(BaaSSaveManager& manager, const std::optional<std::string>& taken) {
+    // The choice asked for the active record while writes were held, so it never left: it goes up
+    // now, which signs the other installation out without waiting for a save.
+    manager.DataUnit().MarkActiveInfoChanged(true);
+    // The taken save goes back up unchanged after it: the version the server answers is then this
+    // installation's, so a start before the next save finds nothing to decide.
+    if (taken) {
+        SyncDataToBaaS(*taken);
+    }
 }
 
 bool GameGLDtoCDP::ApplyReceiveData(bool remote) {
@@ -299,72 +307,86 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
     analytics::CampaignManager::Instance()->set_CustomUserId(data.ddnaUserId.value_or(""));
 
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
-    if (record == nullptr || !record->ResumeDataByJson(data.curDataJson)) {
-        Refused("game record");
-    }
-    const bool oldVersion = IsOldVersion(data.curDataJson);
-    if (oldVersion) {
-        engine::Debug::Log("CDP Correct Missions ");
-    }
-    record->CheckErrorMissions();
-    record->CorrectMissions();
-    record->SaveState();
-    if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
-        satisfaction->ResumeStatusForCDP();
-    }
-
-    auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
-    if (save != nullptr) {
-        if (!save->ResumeDataByJson(data.plantJson)) {
-            Refused("game save");
-        }
-        save->SaveState();
-    }
-
-    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
-    if (buildings != nullptr && !data.buildingJson.empty()) {
-        if (!buildings->ResumeDataByJson(data.buildingJson)) {
-            Refused("building states");
-        }
-        buildings->Init(true);
-    }
-    if (auto land = studio::MirraRoot::TryGetInstance<game::LandDataManager>()) {
-        land->ForceInitData();
-    }
-    if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
-        goods->InitGoods();
-    }
-    if (game::FeedModule* feed = game::FeedModule::Instance()) {
-        feed->Init();
-    }
-
     auto dress = studio::MirraRoot::TryGetInstance<game::GameDressStateModel>();
-    if (dress != nullptr) {
-        if (!dress->ResumeDataByJson(data.dressJson)) {
-            Refused("dress purchases");
+    const bool oldVersion = IsOldVersion(data.curDataJson);
+    // The record, the game save, the buildings and the wardrobe are one commit: a kill leaves the
+    // device with all of the taken save or none of it. On failure the caller puts the records back.
+    const auto storeParts = [&] {
+        // A part that cannot be written (its stored row unreadable) fails the whole commit.
+        bool written = true;
+        if (record == nullptr || !record->ResumeDataByJson(data.curDataJson)) {
+            Refused("game record");
         }
-        if (record->FlowStep() > 11 && record->horse0()) {
-            for (const std::string& id : record->horse0()->curCloths) {
-                if (id.find("horse_body_") == std::string::npos) {
-                    continue;
-                }
-                const auto& owned = dress->purchasedItemIds();
-                if (std::find(owned.begin(), owned.end(), id) == owned.end()) {
-                    dress->PurchaseItem(id);
-                    break;
+        if (oldVersion) {
+            engine::Debug::Log("CDP Correct Missions ");
+        }
+        record->CheckErrorMissions();
+        record->CorrectMissions();
+        written = record->SaveState() && written;
+        if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
+            satisfaction->ResumeStatusForCDP();
+        }
+
+        auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
+        if (save != nullptr) {
+            if (!save->ResumeDataByJson(data.plantJson)) {
+                Refused("game save");
+            }
+            written = save->SaveState() && written;
+        }
+
+        auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+        if (buildings != nullptr && !data.buildingJson.empty()) {
+            if (!buildings->ResumeDataByJson(data.buildingJson)) {
+                Refused("building states");
+            }
+            buildings->Init(true);
+        }
+        if (auto land = studio::MirraRoot::TryGetInstance<game::LandDataManager>()) {
+            land->ForceInitData();
+        }
+        if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
+            goods->InitGoods();
+        }
+        if (game::FeedModule* feed = game::FeedModule::Instance()) {
+            feed->Init();
+        }
+
+        if (dress != nullptr) {
+            if (!dress->ResumeDataByJson(data.dressJson)) {
+                Refused("dress purchases");
+            }
+            if (record->FlowStep() > 11 && record->horse0()) {
+                for (const std::string& id : record->horse0()->curCloths) {
+                    if (id.find("horse_body_") == std::string::npos) {
+                        continue;
+                    }
+                    const auto& owned = dress->purchasedItemIds();
+                    if (std::find(owned.begin(), owned.end(), id) == owned.end()) {
+                        dress->PurchaseItem(id);
+                        break;
+                    }
                 }
             }
         }
-    }
 
+        if (dress != nullptr) {
+            written = dress->Save() && written;
+        }
+        return written;
+    };
+    auto db = studio::MirraRoot::TryGetInstance<fw::IGameDB>();
+    const bool stored = db != nullptr ? db->SaveTogether(storeParts) : storeParts();
+    if (!stored) {
+        throw std::runtime_error(
+            "GameGLDtoCDP->SyncDataToLocal: the taken save could not be stored; none of it is kept");
+    }
+    // The backend save is a file of its own: written once the commit holds.
     if (!BESaveData::ResetFromJson(data.backendJson)) {
         Refused("backend save");
     }
     if (BEEventControl* events = BEEventControl::Instance()) {
         events->UpdateCloudEventActive();
-    }
-    if (dress != nullptr) {
-        dress->Save();
     }
 
     if (oldVersion) {

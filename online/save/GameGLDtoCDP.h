@@ -9,7 +9,9 @@
 // A cloud blob is outside input. Before any model is touched every part of it is read and checked
 // (ReadBlob); a blob that fails there changes nothing and the cloud save stays pending. A model that
 // still fails midway gets the local progress back (taken just before the apply), and the cloud save
-// is pending again, so the next save cannot upload a half-applied state over the cloud.
+// is pending again, so the next save cannot upload a half-applied state over the cloud. The record,
+// the game save, the buildings and the wardrobe of a taken blob are written in one commit; the
+// backend save, a file of its own, only after it.
 //
 // The platform cloud is the cross-device store (CDPControl): every save is committed there too,
 // unless another device's record waits for the player's choice. Taking that record is checked and
@@ -23,6 +25,8 @@
 #include <string>
 
 namespace online {
+
+class BaaSSaveManager;
 
 // The progress document. The five texts are JSON documents stored as JSON strings.
 struct GLDtoCDPData {
@@ -60,9 +64,8 @@ public:
     // The cloud-data choice: shows "SyncSelect" with the pending cloud blob and applies the answer.
     // 0 takes the cloud, any other shown answer keeps the local progress. When the popup cannot be
     // shown (it answers -1 before the call returns), or the pending blob is unreadable, nothing is
-    // decided and the cloud data stays pending. pOnEnterInterent hears once whether the cloud was
-    // taken.
-    void ReceiveData(std::function<void(bool)> pOnEnterInterent);
+    // decided and the cloud data stays pending. onTookCloud hears once whether the cloud was taken.
+    void ReceiveData(std::function<void(bool)> onTookCloud);
     // remote: applies the pending cloud blob (false when it could not be applied; the local
     // progress is then restored). Otherwise uploads the local progress; true.
     bool ApplyReceiveData(bool remote);
@@ -97,6 +100,14 @@ public:
     bool IsApplying() const { return _isApplying; }
 
 private:
+    // The steps of the choice's answer. OnSyncSelected: true when the cloud save was taken (shown:
+    // the popup was on screen). TakeCloudWithWritesHeld: applies it with the writes held, then
+    // supersedes the held main save (or, on failure, lets the summary wait for the player again)
+    // and releases the writes. UploadAfterTakingCloud: the active record, then the taken save.
+    bool OnSyncSelected(int index, bool shown);
+    bool TakeCloudWithWritesHeld(BaaSSaveManager& manager, const std::optional<std::string>& taken);
+    void UploadAfterTakingCloud(BaaSSaveManager& manager, const std::optional<std::string>& taken);
+
     // The local progress's document over a pending platform-cloud record.
     void KeepLocalOverICloud(const std::string& json, bool pushToRemote);
 

@@ -12,7 +12,9 @@
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/base/ElapsedTime.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/base/TextUtil.h"
+#include "runtime/engine/core/Debug.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -239,11 +241,21 @@ void GameGLDNotificationCommand::SendEventBaseNotification(const online::Festiva
     if (period.BeginTime > now) {
         ScheduleLocalNotificationByTextKey("txt_" + word + "_notification1", period.BeginTime);
     }
-    // Hours of real time after the end, as the calendar counts its later hours.
-    const base::DateTime endMoment =
-        base::AfterElapsed(period.EndTime, base::TimeSpan::FromHours(period.Notification_End_Hours));
-    if (online::FestivalConfigData::GetEndNotificationEnable(festival) && endMoment > now) {
-        ScheduleLocalNotificationByTextKey("txt_" + word + "_notification2", endMoment);
+    // Hours of real time after the end, as the calendar counts its later hours. The hours come from the
+    // festival settings: a moment that cannot be named leaves out this one reminder, not the others.
+    if (online::FestivalConfigData::GetEndNotificationEnable(festival)) {
+        const std::optional<base::TimeSpan> hours =
+            base::SaturatedRealSpan(period.Notification_End_Hours, base::SecondsPerHour);
+        const std::optional<base::DateTime> endMoment =
+            hours ? base::TryAfterElapsed(period.EndTime, *hours) : std::nullopt;
+        if (!endMoment) {
+            engine::Debug::LogError(
+                "GameGLDNotificationCommand->SendEventBaseNotification: the end reminder of " + word + " (" +
+                period.EndTime.ToString() + " + " + std::to_string(period.Notification_End_Hours) +
+                " h) is past the calendar; left out");
+        } else if (*endMoment > now) {
+            ScheduleLocalNotificationByTextKey("txt_" + word + "_notification2", *endMoment);
+        }
     }
     for (const auto& [date, textKey] : period.NotificationTimes()) {
         if (date > now) {

@@ -5,6 +5,7 @@
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/Notification.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/OnExit.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
 #include "studio/core/localization/MirraLocalization.h"
@@ -14,10 +15,11 @@ namespace platform {
 void RequestGeneralLocalNotificationCommand::Execute() {
     _isTestMode = debugtools::CommonDebugData::IsNotificationTestModeEnabled();
     Retain();
+    // Released however the plan ends, a throw from one of its parts included.
+    const base::OnExit release{[this] { Release(); }};
     ClearLocalNotifications();
     InitLocalNotifications();
     AddExtraNotification();
-    Release();
 }
 
 void RequestGeneralLocalNotificationCommand::ClearLocalNotifications() {

@@ -305,6 +305,69 @@ TEST_F(SyncLoopTest, EachFailedLoginHoldsTheFlowWithItsReason) {
     }
 }
 
+TEST_F(SyncLoopTest, TheStopForTheClientUpdateStaysThroughAResumeAndTheNetworkComingBack) {
+    const struct {
+        const char* name;
+        std::function<void(inject::InjectionBinder&)> recover;
+        const char* logged;
+    } cases[] = {
+        {"back in the foreground",
+         [](inject::InjectionBinder& b) { b.GetInstance<GameResumedSignal>()->Dispatch(12.0f); },
+         "Back in the foreground with the flow stopped for the client update: it stays stopped"},
+        {"network back",
+         [](inject::InjectionBinder& b) { b.GetInstance<NetworkConnectionChangedSignal>()->Dispatch(true); },
+         "The network is back with the flow stopped for the client update: it stays stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LMPlayerPrefs::SetValue("playerId", std::string("0"));
+        server.FailStatusNext(200, 1, R"({"error":{"code":17,"message":"update"}})");
+        Connect("Continuous");
+        ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+        ASSERT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ClientUpdateStarted);
+        const std::size_t logins = Requests("POST", hftest::FrameworkSyncRoutes::kLoginPath);
+        ClearLog();
+        c.recover(*binder);
+        StepSeconds(6);
+        ExpectLogContains(c.logged);
+        EXPECT_EQ(Requests("POST", hftest::FrameworkSyncRoutes::kLoginPath), logins)
+            << "the outdated client does not log in again";
+        EXPECT_EQ(sync->syncState(), SyncState::DisconnectedOnHold);
+        EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ClientUpdateStarted);
+        EXPECT_FALSE(sync->loggedIn());
+        EXPECT_EQ(Info("token"), "");
+    }
+}
+
+TEST_F(SyncLoopTest, ARequestTimeOutIsReadWholeOrRefusedForTheDefault) {
+    const struct {
+        const char* text;
+        int seconds;
+        bool refused;
+    } cases[] = {
+        {"45", 45, false},
+        {"30abc", ConnectionHandler::kDefaultRequestTimeout, true},
+        {"12 ", ConnectionHandler::kDefaultRequestTimeout, true},
+        {"-5", ConnectionHandler::kDefaultRequestTimeout, true},
+        {"", ConnectionHandler::kDefaultRequestTimeout, false}, // no value: the default, quietly
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Configure("Off");
+        const auto path = resources / "Framework" / "Config" / "connection.json";
+        SyncJson config = SyncJson::parse(std::ifstream(path));
+        config["requestTimeout"] = c.text;
+        std::ofstream(path) << config.dump();
+        GameApplication::ResetStaticsForTests();
+        engine::Resources::UnloadCachedAssetsForTests();
+        ClearLog();
+        ConnectionHandler handler;
+        handler.Init();
+        EXPECT_EQ(handler.requestTimeout(), c.seconds);
+        EXPECT_EQ(LogContains("is no positive number of seconds; using 30"), c.refused);
+    }
+}
+
 TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {
     server.Refuse();
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);

@@ -251,6 +251,51 @@ TEST_F(SocialSyncTest, FriendsScoresAreFetchedWhenMissingOrDueAndOtherwiseWaitFo
     EXPECT_EQ(Rows(RelationshipScoreStateData::TABLE_NAME).size(), 1u);
 }
 
+TEST_F(SocialSyncTest, AScoresIntervalAtOrPastItsRangeAnswersAndNeverThrows) {
+    routes.SetScores("42", "3",
+                     nlohmann::json::parse(R"([{"id":"3","scores":[{"playerId":"7","score":90}]}])"));
+    auto social = Sync();
+    int updates = 0;
+    Get<RelationshipsScoresUpdateSignal>()->AddListener([&](const std::set<std::string>&) { ++updates; });
+    social->RefreshRelationsScores("3");
+    ASSERT_TRUE(StepUntil([&] { return updates >= 1; }));
+    // Asked a moment ago: only an interval that is already over sends again.
+    struct Case {
+        const char* what;
+        const char* hours;
+        bool sent;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the largest float", "3.4e38", false, "Skipping scores refresh"},
+        {"infinity", "inf", false, "Skipping scores refresh"},
+        {"negative-huge", "-3.4e38", true, "interval time passed"},
+        {"not a number: the default hour", "nan", false, "is not a number; the default of 1 hour is used"},
+    };
+    int requests = routes.ScoreRequests("42");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Parameter("RelationsScoreRequestInterval", "float", c.hours);
+        Get<GeneralParameterConfigModel>()->Load();
+        ClearLog();
+        EXPECT_NO_THROW(social->RefreshRelationsScores("3"));
+        ExpectLogContains(c.logged);
+        if (c.sent) {
+            ++requests;
+            EXPECT_TRUE(StepUntil([&] { return routes.ScoreRequests("42") >= requests; }));
+        } else {
+            StepSeconds(0.5f);
+        }
+        EXPECT_EQ(routes.ScoreRequests("42"), requests);
+    }
+    // The refreshes after them still go: an hour and a half later the default interval is over.
+    Parameter("RelationsScoreRequestInterval", "float", "1");
+    Get<GeneralParameterConfigModel>()->Load();
+    Advance(1.5);
+    social->RefreshRelationsScores("3");
+    EXPECT_TRUE(StepUntil([&] { return routes.ScoreRequests("42") > requests; }));
+}
+
 TEST_F(SocialSyncTest, ARebuildOfTheFriendsIsPostedForThePlayer) {
     Sync()->RefreshRelationships();
     EXPECT_TRUE(StepUntil([&] { return routes.RefreshCount("42") == 1; }));

@@ -70,6 +70,56 @@ TEST_F(RewardServiceTest, LaddersAcrossClockChanges) {
         << "claiming an item of the current round again starts a new round";
 }
 
+TEST_F(RewardServiceTest, DelaysFromTheServerAtAndPastTheRangeAnswerAndNeverThrow) {
+    // Each row: a delay type (0 hours, 1 days, 2 minutes), the delay, and what a collect and one an
+    // hour later pay. A delay past the calendar is never over, not even for a first claim.
+    struct Case {
+        const char* what;
+        int rewardType;
+        int delayType;
+        const char* delay;
+        int secondPaid;
+    };
+    const Case cases[] = {
+        {"largest hours", 2, 0, "2147483647", 0},
+        {"largest days", 2, 1, "2147483647", 0},
+        {"largest minutes", 2, 2, "2147483647", 0},
+        {"negative-huge hours", 2, 0, "-2147483648", 20},
+        {"negative-huge days", 2, 1, "-2147483648", 20},
+        {"consecutive, largest days", 1, 1, "2147483647", 0},
+        {"consecutive, negative-huge days: the chain starts again", 1, 1, "-2147483648", 10},
+    };
+    int expectedSoft = 0;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = "edge" + std::to_string(n++);
+        Config(id, c.rewardType, c.delayType, std::string("[") + c.delay + "]");
+        Item(id + "a", id, 0, 1, 10);
+        Item(id + "b", id, 1, 1, 20);
+        Get<RewardConfigModel>()->Load();
+        Get<RewardItemConfigModel>()->Load();
+        int first = 0;
+        EXPECT_NO_THROW(first = Collect(id));
+        EXPECT_EQ(first, c.delay[0] == '-' ? 10 : 0);
+        Advance(1);
+        int second = -1;
+        EXPECT_NO_THROW(second = Collect(id));
+        EXPECT_EQ(second, c.secondPaid);
+        bool eligible = false;
+        EXPECT_NO_THROW(eligible = Get<RewardService>()->EligbleForReward(id));
+        EXPECT_EQ(eligible, c.delay[0] == '-');
+        expectedSoft += first + second;
+        EXPECT_EQ(Soft(), expectedSoft) << "the wallet holds what was paid";
+    }
+    // The work after them goes on: an ordinary reward is still paid.
+    Config("plain", 2, 0, "[1]");
+    Item("plain0", "plain", 0, 1, 5);
+    Get<RewardConfigModel>()->Load();
+    Get<RewardItemConfigModel>()->Load();
+    EXPECT_EQ(Collect("plain"), 5);
+}
+
 TEST_F(RewardServiceTest, WeightedDrawsAtTheBounds) {
     Config("draw", 3, 3, "[]");
     Item("a", "draw", 0, 1, 1);

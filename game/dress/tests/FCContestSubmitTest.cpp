@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -318,6 +320,45 @@ TEST_F(FCContestListTest, EveryContestPlayedShowsTheNextContestCountdown) {
     EXPECT_TRUE(popup->m_NextTimeRoot->activeSelf());
     EXPECT_EQ(popup->m_TextNextTime->text().substr(0, 3), "1d ");
     EXPECT_FALSE(popup->EmptyTipShown());
+}
+
+TEST_F(FCContestListTest, ANextContestAnswerAtOrPastTheCalendarStillCountsDown) {
+    struct Case {
+        const char* what;
+        std::int64_t seconds;
+        bool countdown;
+    };
+    const Case cases[] = {
+        {"the largest 64-bit count", std::numeric_limits<std::int64_t>::max(), true},
+        {"past the calendar", 400000LL * 365 * 86400, true},
+        {"negative-huge", std::numeric_limits<std::int64_t>::min(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bridge_->menu = std::make_shared<online::ContestMenuData>();
+        bridge_->menu->contestList = {ListContest("played", false)};
+        bridge_->menu->playedDict = {{"played", true}};
+        bridge_->nextSeconds = c.seconds;
+        auto* root = engine::GameObject::Create("MapFashionContestPopup");
+        auto* popup = root->AddComponent<game::MapFashionContestPopup>();
+        popup->m_EmptyTip = engine::GameObject::Create("EmptyTip", root->transform());
+        popup->m_NextTimeRoot = engine::GameObject::Create("NextTime", root->transform());
+        popup->m_NextTimeRoot->SetActive(false);
+        popup->m_TextNextTime = engine::GameObject::Create("Text", popup->m_NextTimeRoot->transform())
+                                    ->AddComponent<engine::Text>();
+        StepFrames(10);
+        StepSeconds(1.1f);
+        EXPECT_EQ(popup->m_NextTimeRoot->activeSelf(), c.countdown);
+        if (c.countdown) {
+            EXPECT_FALSE(popup->m_TextNextTime->text().empty()) << "the countdown names its time";
+            EXPECT_NE(popup->m_TextNextTime->text().find("d "), std::string::npos);
+            EXPECT_FALSE(popup->EmptyTipShown());
+        } else {
+            EXPECT_TRUE(popup->EmptyTipShown()) << "nothing to count down: the empty tip";
+        }
+        engine::Object::Destroy(root);
+        StepFrames(1);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
+#include "runtime/base/OnExit.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -83,19 +85,34 @@ void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
     awardName = slot->second.name;
     awardValue = slot->second.Value;
 
+    // The interval is a design-table number: named before the hold, held at the calendar's end.
+    const base::DateTime nextSpin =
+        base::AddSaturated(record->utcNowTime(), base::SaturatedSpan(hours, base::SecondsPerHour))
+            .ToLocalTime();
+
     // The grant and the cycle change are one save: a start after any interruption reads both or
-    // neither, so the spin is never paid twice nor lost.
+    // neither, so the spin is never paid twice nor lost. Should the held part throw, the record is put
+    // back and the held save dropped, so no award is written without its cycle change.
     GameRecordData& data = record->Record();
+    std::optional<GameRecordData> before = record->SnapshotRecord();
     record->HoldSaves();
+    bool released = false;
+    const base::OnExit guard{[&] {
+        if (!released) {
+            record->RestoreRecord(std::move(before));
+            record->ReleaseSaves(true);
+        }
+    }};
     data.isFirstSpin = false;
     AddAward(awardName, awardValue);
     data.intKeyValueDic[GameSpinWheelUIButtonControl::kStateKey] = 1;
     data.dailySpinDataDic.clear();
-    data.nextDailySpinTime = record->nowTimeAfter(base::TimeSpan::FromHours(hours));
+    data.nextDailySpinTime = nextSpin;
     data.isCanPremiumSPin = true;
     data.isAutoOpenPremiumSPin = true;
     data.spinPremiumCount = std::max(0, premiumSpins);
     record->SaveState();
+    released = true;
     if (!record->ReleaseSaves()) {
         engine::Debug::LogError("GameSpinWheelPopupControl->OnSpinWheel: the game record was not saved");
     }

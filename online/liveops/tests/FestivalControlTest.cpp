@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -431,6 +432,66 @@ TEST_F(FestivalTest, ABrokenCalendarIsLoggedAndRunsNoBrokenFestival) {
     }
     // The period that ends before it begins was dropped, so its festival has no period.
     EXPECT_EQ(festivals->GetFestivalMainData(FestivalName::EasterSale), nullptr);
+}
+
+} // namespace festivaltest
+
+namespace festivaltest {
+
+TEST(FestivalTimeDataTest, LaterHoursAtAndPastTheCalendarAnswerAndNeverThrow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const DateTime end(9999, 12, 31, 20, 0, 0, DateTimeKind::Utc);
+    struct Case {
+        const char* what;
+        double laterHours;
+        P afterEnd; // an hour after the end
+        bool valid;
+    };
+    const Case cases[] = {
+        {"up to the calendar's last hour", 3.9, P::Later, true},
+        {"past the calendar", 1e300, P::Later, true},
+        {"far past, as whole hours", 2147483647.0, P::Later, true},
+        {"negative-huge", -1e300, P::End, false},
+        {"not a number", nan, P::End, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        online::FestivalTimeData period;
+        period.BeginTime = DateTime(9999, 12, 1, 0, 0, 0, DateTimeKind::Utc);
+        period.EndTime = end;
+        period.LaterHours = c.laterHours;
+        P progress = P::NotReady;
+        EXPECT_NO_THROW(progress = period.ProgressAt(end.AddHours(1)));
+        EXPECT_EQ(progress, c.afterEnd);
+        EXPECT_NO_THROW(progress =
+                            period.ProgressAt(DateTime::SpecifyKind(DateTime::MaxValue, DateTimeKind::Utc)));
+        EXPECT_EQ(period.IsValid(), c.valid);
+    }
+}
+
+TEST_F(FestivalTest, AFestivalWhoseLaterHoursPassTheCalendarStopsNoFestivalAfterIt) {
+    // The first sale ended on the 5th and stays Later to the calendar's end; the sales after it still
+    // change state.
+    const char* calendar = R"({ "festivals": [
+        { "Name": "ChristmasSale", "Datas": [ { "TimeData": { "BeginTime": "2026-12-01T00:00:00",
+                                                              "EndTime": "2026-12-05T00:00:00", "LaterHours": 1e300 } } ] },
+        { "Name": "ThanksgivingSale", "Datas": [ { "TimeData": { "BeginTime": "9999-12-01T00:00:00",
+                                                  "EndTime": "9999-12-31T12:00:00", "LaterHours": 2147483647 } } ] },
+        { "Name": "EasterSale", "Datas": [ { "TimeData": { "BeginTime": "2026-12-20T00:00:00",
+                                                           "EndTime": "2026-12-22T00:00:00" } } ] } ] })";
+    EXPECT_NO_THROW(StartFestivals(calendar));
+    EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), P::Later);
+    EXPECT_EQ(MainProgress(FestivalName::EasterSale), P::Ready);
+    wallClock().Set(LocalTime(12, 20, 1));
+    EXPECT_NO_THROW(festivals->ForceCheck());
+    EXPECT_EQ(MainProgress(FestivalName::ChristmasSale), P::Later);
+    EXPECT_EQ(MainProgress(FestivalName::EasterSale), P::Begin) << "the next festival still begins";
+    EXPECT_EQ(MainProgress(FestivalName::ThanksgivingSale), P::Ready);
+    bool easterBegan = false;
+    for (const auto& [name, from, to] : heard) {
+        easterBegan = easterBegan || (name == "EasterSale" && to == P::Begin);
+    }
+    EXPECT_TRUE(easterBegan) << "and is announced";
 }
 
 } // namespace festivaltest

@@ -1,6 +1,7 @@
 #include "online/save/module/LinkUnit.h"
 
 #include "online/client/BaaSManager.h"
+#include "online/client/INakamaResultInfo.h"
 #include "online/client/IServerAccountInfo.h"
 #include "online/client/ISignAuthInfo.h"
 #include "online/client/ISignAuthLinkInfo.h"
@@ -47,6 +48,19 @@ std::string ModesText(const std::vector<SignMode>& modes) {
 
 // A sign-in that failed while the network still reports the player signed in failed for a passing
 // reason (offline, a time-out); a cancelled one or one signed out of the network did not.
+// The link check could not say whether the identity has an account: the server was unavailable or
+// gave no answer (the transient failures), timed the request out (408) or limited its rate (429).
+bool IsPassingLinkCheckFailure(const std::shared_ptr<IServerAuthInfo>& result) {
+    if (NakamaServerUtil::IsTransientException(result)) {
+        return true;
+    }
+    if (result == nullptr || result->Status() != ResultStatus::Faulted) {
+        return false;
+    }
+    const auto* codes = dynamic_cast<const INakamaResultInfo*>(result.get());
+    return codes != nullptr && (codes->StatusCode() == 408 || codes->StatusCode() == 429);
+}
+
 bool IsPassingSignFailure(const LinkInfo& info) {
     return info.signInfo != nullptr && info.signInfo->Status() == ResultStatus::Faulted &&
            BaaSManager::Instance()->IsSignedIn(info.signMode);
@@ -384,9 +398,10 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
             break;
         }
         case LinkStatus::NoLinked:
-            if (before && NakamaServerUtil::IsTransientException(info.otherAuthInfo)) {
+            if (before && IsPassingLinkCheckFailure(info.otherAuthInfo)) {
                 // The server could not say whether the identity has an account (unavailable, no
-                // answer): as with a sign-in that fails in passing, the link stays for the next try.
+                // answer, timed out, rate-limited): as with a sign-in that fails in passing, the link
+                // and the sign-in stay for the next try.
                 Log(LogLevel::Warning, "RefreshLinkedSignRecordAsync",
                     base::Format("sign mode: {0}, link check failed in passing, keep record entry",
                                  SignModeName(mode)));

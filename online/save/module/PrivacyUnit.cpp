@@ -8,7 +8,9 @@
 #include "online/save/module/IBaaSSaveAdapter.h"
 #include "online/save/module/PopupShowOptions.h"
 #include "online/save/module/PopupUtil.h"
+#include "runtime/async/Delay.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/bootstrap/EngineDelayClock.h"
 
 #include <set>
 
@@ -58,6 +60,9 @@ async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() {
     Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "start");
     async::Task<void> disabled = DisableGameAsync();
     co_await disabled;
+    // Whatever reached the user's buffer meanwhile goes with the account, its file too.
+    BaaSManager::Instance()->ClearStorageBuffer();
+    BaaSManager::Instance()->RefuseBufferedWrites(false);
     std::shared_ptr<IPopupExtraInfo> extra;
     if (BaaSSaveManager* manager = PrivacyUnitManager()) {
         extra = std::make_shared<PopupExtraInfo>(manager->EnabledFeatures().value_or(std::set<BaaSSaveFeature>{}));
@@ -116,6 +121,10 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
         if (holder != nullptr) {
             holder->DataUnit().DisableDataWrite(DISABLE_KEY_FORGET_ME);
         }
+        BaaSManager::Instance()->RefuseBufferedWrites(true);
+        // A pass already on its way would land after the delete: the delete waits for it.
+        async::Task<void> passed = WaitForBufferPassAsync();
+        co_await passed;
         BaaSManager::Instance()->ClearStorageBuffer();
         Log(LogLevel::Verbose, "ForgetMeAsync", "process additional rpc requests");
         async::Task<void> additional = ProcessAdditionalRpcRequestsAsync(authInfo);
@@ -141,6 +150,20 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
     BaaSSaveManager::set_IsForgetMe(true);
     Log(LogLevel::Verbose, "ForgetMeAsync", "end");
     co_return response;
+}
+
+async::Task<void> PrivacyUnit::WaitForBufferPassAsync() {
+    if (!BaaSManager::Instance()->IsStorageBufferUploading()) {
+        co_return;
+    }
+    Log(LogLevel::Verbose, "ForgetMeAsync", "wait for the write buffer's pass on its way");
+    if (!_delayClock) {
+        _delayClock = std::make_shared<engine::EngineDelayClock>(engine::EngineDelayClock::Kind::Realtime);
+    }
+    std::shared_ptr<async::IDelayClock> clock = _delayClock;
+    while (BaaSManager::Instance()->IsStorageBufferUploading()) {
+        co_await async::Delay(0.1, *clock);
+    }
 }
 
 async::Task<std::shared_ptr<IServerAuthInfo>> PrivacyUnit::GetAuthInfoAsync() {

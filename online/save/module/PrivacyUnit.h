@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+namespace async {
+class IDelayClock;
+}
+
 namespace online {
 
 class IPopupExtraInfo;
@@ -46,6 +50,8 @@ public:
     async::Task<std::shared_ptr<IServerAuthInfo>> GetAuthInfoAsync();
     async::Task<void> ProcessAdditionalRpcRequestsAsync(std::shared_ptr<IServerAuthInfo> authInfo);
     async::Task<RpcResponse> DeleteAccountAsync(std::shared_ptr<IServerAuthInfo> authInfo);
+    // Ends once no pass of the write buffer is on its way to the server.
+    async::Task<void> WaitForBufferPassAsync();
     async::Task<int> ShowPopupAsync(PopupType popupType, std::string methodKey,
                                     std::shared_ptr<IPopupExtraInfo> extraInfo);
 
@@ -58,6 +64,7 @@ private:
     static void StoreForgetMe(bool forget);
 
     bool _isForgettingMe = false;
+    std::shared_ptr<async::IDelayClock> _delayClock;
 };
 
 } // namespace online

@@ -186,6 +186,39 @@ TEST_F(BridgeCloudChoiceTest, TakingTheCloudSignsTheOtherInstallationOutBeforeAn
     EXPECT_EQ(record().level(), 9);
 }
 
+TEST_F(BridgeCloudChoiceTest, ATakeWhoseCommitFailsLeavesTheDeviceWithItsOwnProgressWhole) {
+    // The cloud: level 9 with a saddle bought there; the device: level 3 without it.
+    dress().set_purchasedItemIds({"saddle_cloud"});
+    const std::string blob = BlobAtLevel(9);
+    dress().set_purchasedItemIds({});
+    ASSERT_TRUE(dress().SaveState());
+    OtherSaveIsPending(blob);
+    const auto storedWardrobe = [this] {
+        return fw::testdata::QueryText(dbFile,
+                                       "SELECT state_data FROM state WHERE state_id = 'GameDressState'");
+    };
+    const std::string wardrobe = storedWardrobe();
+    // The disk refuses the wardrobe's row: the take fails at its last part.
+    fw::testdata::Exec(
+        dbFile, "CREATE TRIGGER wardrobe_u BEFORE UPDATE ON state WHEN NEW.state_id = 'GameDressState' "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+                "CREATE TRIGGER wardrobe_i BEFORE INSERT ON state WHEN NEW.state_id = 'GameDressState' "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+
+    EXPECT_EQ(Choose(ScriptedPopupAdapter::Answer{0, false}), std::optional<bool>(false));
+    // Killed now and started again: the device reads its own level, not the cloud's without its
+    // wardrobe, and the cloud save still waits for the player.
+    EXPECT_EQ(Reloaded().level, 3);
+    EXPECT_EQ(storedWardrobe(), wardrobe);
+    fw::testdata::Exec(dbFile, "DROP TRIGGER wardrobe_u; DROP TRIGGER wardrobe_i;");
+    manager->ReplaceDataUnit(std::make_unique<online::DataUnit>());
+    manager->DataUnit().Init();
+    ReadSummary(SignInHere());
+    EXPECT_EQ(manager->DataUnit().SummaryStatus(), online::SummaryStatus::Other);
+    EXPECT_TRUE(online::BaaSSaveBridge::IsCloudDataPending());
+    EXPECT_EQ(CloudMainSave(), cloudBlob) << "nothing mixed went up";
+}
+
 // The parts of the game that keep what they read: the greenhouse plots, the feed plan, the festival
 // sign-ins and pack links, the contest profile on the server and the push registration.
 class BridgeCloudApplyTest : public BridgeCloudChoiceTest {

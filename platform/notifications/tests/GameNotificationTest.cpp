@@ -9,6 +9,8 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "online/liveops/FestivalConfigData.h"
+#include "online/liveops/FestivalControl.h"
 #include "platform/ExtraInfoManager.h"
 #include "platform/LpxSignals.h"
 #include "platform/native/MirraPluginManager.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -125,6 +128,10 @@ protected:
             out[request.text] = request.fireTime;
         }
         return out;
+    }
+
+    void BindFestivals(online::FestivalControl* festivals) {
+        context_->injectionBinder().Bind<online::FestivalControl>().ToValue(festivals);
     }
 
     std::vector<std::string> events;
@@ -357,6 +364,58 @@ TEST_F(GameNotificationTest,
     EXPECT_FALSE(platform::ETNotificationFactory::GetSendEnable(item));
     platform::ETNotificationFactory::Send("FacebookLogin_Cancel");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(key));
+}
+
+TEST_F(GameNotificationTest, AFestivalEndReminderPastTheCalendarIsLeftOutAndTheRestOfThePlanStands) {
+    using base::DateTime;
+    using base::DateTimeKind;
+    wallClock().Set(DateTime(2026, 12, 10, 9, 0, 0, DateTimeKind::Local));
+    record().set_level(5);
+    record().SetData("specialOfferStepKey", 6);
+    record().set_specialOfferTime(DateTime(2026, 12, 12, 10, 0, 0, DateTimeKind::Local));
+    // The first sale's end reminder is countless hours after its end; the second sale is ordinary.
+    const char* calendar = R"({ "festivals": [
+        { "Name": "ChristmasSale", "Datas": [ { "TimeData": {
+            "BeginTime": "2026-12-18T00:00:00", "EndTime": "2026-12-28T00:00:00", "Notification_End_Hours": 1e300,
+            "Notification_Dict": { "2026-12-20T10:00:00": "txt_christmas_halfway" } } } ] },
+        { "Name": "ThanksgivingSale", "Datas": [ { "TimeData": {
+            "BeginTime": "2026-12-19T00:00:00", "EndTime": "2026-12-24T00:00:00", "Notification_End_Hours": 2 } } ] } ] })";
+    auto* festivals = engine::GameObject::Create("Festivals")->AddComponent<online::FestivalControl>();
+    BindFestivals(festivals);
+    StepFrames(1);
+    auto config = online::FestivalConfigData::FromJsonText(calendar);
+    ASSERT_TRUE(config.has_value());
+    festivals->InitData(*config);
+    ASSERT_EQ(festivals->AllFestivalDatas.size(), 2u);
+
+    const auto plan = [this] {
+        std::vector<DateTime> times;
+        for (const auto& [id, request] : Service().scheduled()) {
+            times.push_back(request.fireTime);
+        }
+        return times;
+    };
+    EXPECT_NO_THROW(Pause());
+    const std::vector<DateTime> times = plan();
+    const auto has = [&](const DateTime& t) {
+        return std::find(times.begin(), times.end(), t) != times.end();
+    };
+    EXPECT_TRUE(has(DateTime(2026, 12, 18, 0, 0, 0, DateTimeKind::Local))) << "the period's begin";
+    EXPECT_TRUE(has(DateTime(2026, 12, 20, 10, 0, 0))) << "its own dated reminder";
+    EXPECT_TRUE(has(DateTime(2026, 12, 19, 0, 0, 0, DateTimeKind::Local))) << "the next festival's begin";
+    EXPECT_TRUE(has(DateTime(2026, 12, 24, 2, 0, 0, DateTimeKind::Local))) << "and its end";
+    EXPECT_TRUE(has(DateTime(2026, 12, 10, 18, 0, 0, DateTimeKind::Local)))
+        << "the offer after the festivals";
+    EXPECT_TRUE(has(DateTime(2026, 12, 11, 18, 0, 0, DateTimeKind::Local)));
+    for (const DateTime& t : times) {
+        EXPECT_LT(t.Year(), 2027) << "no reminder at the calendar's end";
+    }
+    ExpectLogContains("is past the calendar; left out");
+    Resume();
+    // The command was released although a part of its plan was refused: the next pause plans again.
+    EXPECT_NO_THROW(Pause());
+    EXPECT_EQ(plan().size(), times.size());
+    Resume();
 }
 
 TEST_F(GameNotificationTest, EveryPausePlansTheFarmAfreshAndTheResumeCancelsExactlyWhatWasScheduled) {

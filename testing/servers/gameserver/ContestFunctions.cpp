@@ -21,6 +21,8 @@ using nlohmann::json;
 constexpr const char* kContestWorkCollection = "fashioncontest_outfit_data";
 constexpr const char* kContestPerformanceCollection = "contest_work_performances";
 constexpr const char* kContestProfileCollection = "user_profile";
+constexpr const char* kContestVotesCollection = "contest_votes";
+constexpr const char* kContestVotesKey = "ledger";
 constexpr const char* kContestAwesomeKey = "profile_awesome";
 constexpr const char* kContestMainKey = "profile_main";
 constexpr const char* kContestRewardCollection = "fashioncontest_reward_collect";
@@ -136,6 +138,7 @@ ContestFunctions::ContestFunctions(GameServerStore& store, LeaderboardWriteRules
     rules_.ServerOnly(kContestTopLikesMonth);
     UpdateBoardRules();
     storageRules.ServerOnly(kContestPerformanceCollection);
+    storageRules.ServerOnly(kContestVotesCollection);
     storageRules.ServerOnly(kContestProfileCollection, kContestAwesomeKey);
 }
 
@@ -371,13 +374,62 @@ json ContestFunctions::Submit(const RpcContext& context, const std::string& payl
     return {{"contest_id", contestId}, {"work_id", workId}, {"rank", entry ? entry->rank : 0}};
 }
 
+ContestFunctions::VoterLedger ContestFunctions::LoadLedger(const std::string& voterId) {
+    VoterLedger ledger;
+    const std::vector<StorageObject> found =
+        store_.ReadObjects(voterId, {{kContestVotesCollection, kContestVotesKey, voterId, ""}}, true);
+    if (found.empty()) {
+        return ledger;
+    }
+    const json stored = json::parse(found.front().value, nullptr, false);
+    if (!stored.is_object()) {
+        return ledger;
+    }
+    for (const json& pair : stored.value("issued", json::array())) {
+        IssuedPair issued;
+        issued.contestId = pair.value("contest_id", "");
+        issued.voted = pair.value("voted", false);
+        const json works = pair.value("works", json::array());
+        for (std::size_t i = 0; i < 2 && i < works.size(); ++i) {
+            issued.works[i] = {works[i].value("work_id", ""), works[i].value("user_id", "")};
+        }
+        ledger.issued.push_back(std::move(issued));
+    }
+    for (const json& work : stored.value("voted_works", json::array())) {
+        if (work.is_string()) {
+            ledger.votedWorks.insert(work.get<std::string>());
+        }
+    }
+    for (const json& pair : stored.value("voted_pairs", json::array())) {
+        if (pair.is_string()) {
+            ledger.votedPairs.insert(pair.get<std::string>());
+        }
+    }
+    return ledger;
+}
+
+void ContestFunctions::SaveLedger(const std::string& voterId, const VoterLedger& ledger) {
+    json issued = json::array();
+    for (const IssuedPair& pair : ledger.issued) {
+        json works = json::array();
+        for (const IssuedWork& work : pair.works) {
+            works.push_back({{"work_id", work.workId}, {"user_id", work.userId}});
+        }
+        issued.push_back({{"contest_id", pair.contestId}, {"voted", pair.voted}, {"works", works}});
+    }
+    const json value = {
+        {"issued", issued}, {"voted_works", ledger.votedWorks}, {"voted_pairs", ledger.votedPairs}};
+    store_.WriteObjects(voterId, {{kContestVotesCollection, kContestVotesKey, value.dump(), "", 0, 0}}, true);
+}
+
 json ContestFunctions::VotingPair(const RpcContext& context, const std::string&) {
     struct Candidate {
         ContestDefinition contest;
         std::vector<LeaderboardRecord> works;
     };
     std::vector<Candidate> candidates;
-    const std::set<std::string>& voted = votedWorks_[context.userId];
+    VoterLedger ledger = LoadLedger(context.userId);
+    const std::set<std::string>& voted = ledger.votedWorks;
     for (const ContestDefinition& contest : schedule_.Open(clock_())) {
         Candidate candidate{contest, {}};
         for (const LeaderboardRecord& entry : Entries(contest)) {
@@ -404,11 +456,12 @@ json ContestFunctions::VotingPair(const RpcContext& context, const std::string&)
         works.push_back(
             {{"work_id", pair.works[i].workId}, {"user_id", entry.ownerId}, {"likes", entry.score}});
     }
-    std::vector<IssuedPair>& pairs = issued_[context.userId];
+    std::vector<IssuedPair>& pairs = ledger.issued;
     pairs.push_back(std::move(pair));
     if (pairs.size() > kContestPairsKept) {
         pairs.erase(pairs.begin());
     }
+    SaveLedger(context.userId, ledger);
     return {{"contest", chosen.contest.ToJson()}, {"workPairs", works}};
 }
 
@@ -441,7 +494,8 @@ json ContestFunctions::Vote(const RpcContext& context, const std::string& payloa
     if (!contest->IsOpen(clock_())) {
         ContestRefuse(GrpcCode::FailedPrecondition, "The contest is not open.");
     }
-    std::vector<IssuedPair>& pairs = issued_[context.userId];
+    VoterLedger ledger = LoadLedger(context.userId);
+    std::vector<IssuedPair>& pairs = ledger.issued;
     bool anyOfContest = false;
     IssuedPair* match = nullptr;
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
@@ -466,7 +520,7 @@ json ContestFunctions::Vote(const RpcContext& context, const std::string& payloa
     // The same two works may have been issued more than once (a client fetching ahead): the
     // voter's vote on them counts once, whichever copy it names.
     const std::string pairKey = VotedPairKey(contestId, match->works[0].workId, match->works[1].workId);
-    std::set<std::string>& votedPairs = votedPairs_[context.userId];
+    std::set<std::string>& votedPairs = ledger.votedPairs;
     if (match->voted || votedPairs.count(pairKey)) {
         ContestRefuse(GrpcCode::AlreadyExists, "This pair has been voted on already.");
     }
@@ -477,8 +531,11 @@ json ContestFunctions::Vote(const RpcContext& context, const std::string& payloa
     }
     match->voted = true;
     votedPairs.insert(pairKey);
-    votedWorks_[context.userId].insert(match->works[0].workId);
-    votedWorks_[context.userId].insert(match->works[1].workId);
+    ledger.votedWorks.insert(match->works[0].workId);
+    ledger.votedWorks.insert(match->works[1].workId);
+    // The vote is recorded before it counts: a server stopped in between loses a like, never counts one
+    // twice.
+    SaveLedger(context.userId, ledger);
     LeaderboardRecord record = store_.WriteRecord(contest->BoardId(), liked, entry->username, 1, 0, "",
                                                   LeaderboardOperator::Increment);
     WritePerformances(*contest);

@@ -112,9 +112,16 @@ private:
     ContestSchedule schedule_;
     std::mutex mutex_; // serialises the functions; guards everything below
     std::mt19937 random_;
-    std::map<std::string, std::vector<IssuedPair>> issued_;   // voter -> pairs, oldest first
-    std::map<std::string, std::set<std::string>> votedWorks_; // voter -> work ids voted on
-    std::map<std::string, std::set<std::string>> votedPairs_; // voter -> VotedPairKey of each vote
+
+    // What one voter was issued and voted on, kept in the store (a server-only object of the voter)
+    // so that a server restarted on its database file counts no vote twice.
+    struct VoterLedger {
+        std::vector<IssuedPair> issued;   // oldest first
+        std::set<std::string> votedWorks; // work ids voted on
+        std::set<std::string> votedPairs; // VotedPairKey of each vote
+    };
+    VoterLedger LoadLedger(const std::string& voterId);
+    void SaveLedger(const std::string& voterId, const VoterLedger& ledger);
 };
 
 } // namespace gameserver::local

@@ -70,6 +70,50 @@ TEST_F(WheelSpinTest, TheDailySpinPaysOnceAndUsesTheCycleInOneSave) {
     EXPECT_EQ(record().coinNum(), coins + 150);
 }
 
+TEST_F(WheelSpinTest, AWheelIntervalFromTheTableAtOrPastItsRangeStillPaysAndSavesTheSpinOnce) {
+    const base::DateTime now = record().nowTime();
+    struct Case {
+        const char* what;
+        const char* hours;
+        int expectedYear; // of the next spin; 0 = 24 hours on
+    };
+    const Case cases[] = {
+        {"the largest count", "2147483647", 9999},
+        {"past the reader's range: the table's default", "99999999999", 0},
+        {"negative-huge", "-2147483648", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string table = wheeltest::SpinTable();
+        const std::string day = "Next Daily Wheel Time\nHours,24\n";
+        table.replace(table.find(day), day.size(),
+                      std::string("Next Daily Wheel Time\nHours,") + c.hours + "\n");
+        LoadSpinTable(table);
+        record().set_SpinWheelState(0);
+        record().set_NextDailySpinTime(now.AddSeconds(-1));
+        record().SaveState();
+        const int coins = record().coinNum();
+        auto* wheel = OpenWheel<game::GameSpinWheelPopupControl>("SpinWheelPopup");
+        ASSERT_EQ(wheel->datas.size(), 12u);
+        EXPECT_NO_THROW(wheel->OnSpinWheel(1));
+        EXPECT_FALSE(record().SaveHeld()) << "no save is left held";
+        const game::GameRecordData stored = Reloaded();
+        EXPECT_EQ(stored.coinNum, coins + 150) << "the award is stored";
+        EXPECT_EQ(WheelSpinState(stored), 1) << "with its cycle change";
+        if (c.expectedYear == 0) {
+            EXPECT_NEAR((stored.nextDailySpinTime - now).TotalHours(), 24.0, 0.01);
+        } else {
+            EXPECT_EQ(stored.nextDailySpinTime.Year(), c.expectedYear);
+        }
+        // The next save after it is written, not held.
+        record().set_coinNum(record().coinNum() + 1);
+        record().SaveState();
+        EXPECT_EQ(Reloaded().coinNum, coins + 151);
+        engine::Object::Destroy(wheel->gameObject());
+        StepFrames(1);
+    }
+}
+
 TEST_F(WheelSpinTest, GoodsAndEnergyFromTheDailyWheelPassTheSiloAndTheEnergyMaximum) {
     struct Case {
         const char* slot;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -242,6 +244,41 @@ TEST_F(S5ForgetMeBufferedTest, NothingSavedDuringTheForgetMePopupBringsTheDelete
     AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
     EXPECT_FALSE(manager.get()->IsServiceDisabled());
     EXPECT_TRUE(online::BaaSManager::Instance()->IsAccessAllowed(online::ServerStorageAccess::Write));
+}
+
+TEST_F(S5ForgetMeBufferedTest, AForgetMeRefusesBufferedWritesAndDeletesOnlyAfterAPassOnItsWay) {
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    auto self = SignIn("s5-forget-pass");
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":7})", self, true)));
+    // A buffered save whose pass is on its way, slowly, when the player asks to be forgotten.
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8,"pass":true})", self, false)));
+    server->Faults().DelayRoute("PUT /v2/storage", std::chrono::milliseconds(400), 1);
+    ASSERT_TRUE(StepUntil([&] {
+        StepFrames(1, 0.5f);
+        auto* buffered = online::WriteBufferedStorage::Instance();
+        return buffered != nullptr && buffered->IsBufferUploading();
+    }));
+
+    auto holding = std::make_shared<HoldingPopups>();
+    manager.get()->set_Adapter(holding);
+    async::Task<std::optional<online::RpcResponse>> forget = manager.get()->ForgetMeAsync();
+    ASSERT_TRUE(StepUntil([&] { return holding->open != nullptr; }));
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value())
+        << "the pass on its way landed after the delete";
+
+    // A save while the popup is open is refused, not buffered for the account's next session.
+    EXPECT_FALSE(
+        Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9,"duringPopup":true})", self, false)));
+    LetTheBufferRun();
+    holding->open(0);
+    ASSERT_TRUE(StepUntil([&] { return forget.IsCompleted(); }));
+    // Consent and the next session of the same installation: nothing of the forgotten account goes up.
+    manager.get()->set_Adapter(adapter);
+    AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
+    auto again = SignIn("s5-forget-pass");
+    LetTheBufferRun();
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(again, true)).Data.has_value());
+    EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
 }
 
 } // namespace

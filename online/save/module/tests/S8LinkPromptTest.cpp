@@ -177,7 +177,11 @@ TEST_F(S8LinkPromptTest, AnIdentityCheckThatFailsForAPassingReasonKeepsTheLinkFo
     } cases[] = {
         {"service unavailable",
          [&] { server->Faults().FailNext("POST /v2/account/authenticate/google", 503, 20); }},
-        {"connection dropped", [&] { server->Faults().DropNext("POST /v2/account/authenticate/google", 20); }},
+        {"connection dropped",
+         [&] { server->Faults().DropNext("POST /v2/account/authenticate/google", 20); }},
+        {"request timed out",
+         [&] { server->Faults().FailNext("POST /v2/account/authenticate/google", 408, 20); }},
+        {"rate limited", [&] { server->Faults().FailNext("POST /v2/account/authenticate/google", 429, 20); }},
     };
     LinkGoogle();
     auto unlinked = Await(online::BaaSManager::Instance()->UnlinkAccountAsync(

@@ -1,6 +1,10 @@
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +347,70 @@ TEST_F(ContestTest, APairFetchedAheadTwiceCountsTheVotersVoteOnce) {
                         {"not_liked", {{"user_id", cara.userId}}}})
                   .code,
               0);
+}
+
+// The same server restarted on its database file between the steps of a vote.
+class ContestFileTest : public ContestTest {
+protected:
+    ContestFileTest() {
+        file_ = std::filesystem::temp_directory_path() /
+                ("hf_gameserver_votes_" + std::to_string(::getpid()) + ".db");
+        std::filesystem::remove(file_);
+        Restart();
+    }
+    ~ContestFileTest() override {
+        api.reset();
+        server.reset();
+        std::filesystem::remove(file_);
+    }
+    void Restart() {
+        api.reset();
+        server.reset();
+        LocalGameServerOptions options(kServerKey);
+        options.clock = [now = now_] { return now->load(); };
+        options.sessionLifetimeSeconds = 30 * 24 * 3600;
+        options.databasePath = file_.string();
+        server = LocalGameServer::Start(options);
+        api = std::make_unique<Api>(server->Port());
+        server->RegisterContestRpcs("v1").SetSchedule({
+            Contest("open_a", kContestStart - kContestHour, kContestStart + kContestHour),
+        });
+        alice = api->Device("device-contest-alice", "alice");
+        bob = api->Device("device-contest-bob", "bob");
+        cara = api->Device("device-contest-cara", "cara");
+    }
+    ContestAnswer Vote(const Login& voter, const Login& liked, const Login& notLiked) {
+        return Call(voter, "_mp_vote",
+                    json{{"contest_id", "open_a"},
+                         {"liked", {{"user_id", liked.userId}}},
+                         {"not_liked", {{"user_id", notLiked.userId}}}});
+    }
+
+    std::filesystem::path file_;
+};
+
+TEST_F(ContestFileTest, AVoteCountsOnceForGoodAcrossServerRestarts) {
+    Enter(bob, "open_a", "w_bob");
+    Enter(cara, "open_a", "w_cara");
+    ContestAnswer pair = Call(alice, "_mp_get_voting_work_pair");
+    ASSERT_EQ(pair.data["workPairs"].size(), 2u);
+    Restart(); // between the pair and the vote
+    EXPECT_EQ(Vote(alice, bob, cara).code, 0) << "the pair issued before the restart is still the voter's";
+    Restart(); // between the vote and its repeat from the voter's other device
+    EXPECT_EQ(Vote(alice, bob, cara).code, 6);
+    EXPECT_EQ(Vote(alice, cara, bob).code, 6);
+    EXPECT_EQ(Call(alice, "_mp_get_voting_work_pair").data["workPairs"].size(), 0u)
+        << "no pair of works already voted on";
+    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_bob", bob.userId),
+              (json{{"rank", 1}, {"likes", 1}}));
+    EXPECT_EQ(ReadValue(alice, "contest_work_performances", "w_cara", cara.userId),
+              (json{{"rank", 2}, {"likes", 0}}));
+    // The ledger is the server's own: players neither read nor write it.
+    EXPECT_TRUE(ReadValue(alice, "contest_votes", "ledger", alice.userId).is_null());
+    Reply write =
+        api->Send("PUT", "/v2/storage", alice,
+                  json{{"objects", {{{"collection", "contest_votes"}, {"key", "ledger"}, {"value", "{}"}}}}});
+    EXPECT_NE(write.status, 200);
 }
 
 TEST_F(ContestTest, TheEndedContestNamesItsWinnerAndRewardsByRankUntilCollected) {
