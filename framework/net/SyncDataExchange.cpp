@@ -3,6 +3,7 @@
 #include "framework/core/extensions/StringExtensions.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/SyncUpdates.h"
+#include "framework/net/ServerAnswer.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/gameserver/Base64.h"
@@ -43,7 +44,7 @@ void MaskSecrets(SyncDataExchange::Json& value) {
 }
 
 SyncDataExchange::Json ParseRow(const std::string& text) {
-    SyncDataExchange::Json row = SyncDataExchange::Json::parse(text, nullptr, false);
+    SyncDataExchange::Json row = ReadServerTree(text);
     return row.is_discarded() ? SyncDataExchange::Json(text) : row;
 }
 
@@ -69,9 +70,10 @@ std::optional<SyncDataExchange::Json> SyncDataExchange::PostReceive(const Json& 
         engine::Debug::LogError("ModelSync - a blob's data is no Base64 text; the row is skipped");
         return std::nullopt;
     }
-    Json inner = Json::parse(*text, nullptr, false);
+    Json inner = ReadServerTree(*text);
     if (inner.is_discarded()) {
-        engine::Debug::LogError("ModelSync - a blob's data holds no JSON text; the row is skipped");
+        engine::Debug::LogError("ModelSync - a blob's data holds no JSON text (or nests too deep); the row is "
+                                "skipped");
         return std::nullopt;
     }
     return inner;
@@ -187,10 +189,12 @@ bool SyncDataExchange::SaveSharedStamp(IGameDB& db, const std::string& stamp) {
 }
 
 std::string SyncDataExchange::MaskedAnswer(const std::string& answer, int limit) {
-    Json parsed = Json::parse(answer, nullptr, false);
-    if (parsed.is_discarded()) {
-        return StringExtensions::SSubstring(answer, limit);
+    json::JsonResult<Json> read = json::ParseTree(answer);
+    if (!read.ok()) {
+        // Refused by the reader: the log names its size and why, and never parses it again.
+        return "(" + std::to_string(answer.size()) + " bytes, not read: " + read.error().ToString() + ")";
     }
+    Json parsed = std::move(read).value();
     MaskSecrets(parsed);
     return StringExtensions::SSubstring(parsed.dump(), limit);
 }
