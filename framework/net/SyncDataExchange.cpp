@@ -191,8 +191,13 @@ bool SyncDataExchange::SaveSharedStamp(IGameDB& db, const std::string& stamp) {
 std::string SyncDataExchange::MaskedAnswer(const std::string& answer, int limit) {
     json::JsonResult<Json> read = json::ParseTree(answer);
     if (!read.ok()) {
-        // Refused by the reader: the log names its size and why, and never parses it again.
-        return "(" + std::to_string(answer.size()) + " bytes, not read: " + read.error().ToString() + ")";
+        // Nested too deep: the log names its size, and nothing parses it for the log. Other text
+        // (an error page) is shown as it came.
+        if (read.error().message.find("nesting deeper") != std::string::npos) {
+            return "(" + std::to_string(answer.size()) + " bytes, nested deeper than " +
+                   std::to_string(json::MaxDepth) + " levels: not read)";
+        }
+        return StringExtensions::SSubstring(answer, limit);
     }
     Json parsed = std::move(read).value();
     MaskSecrets(parsed);

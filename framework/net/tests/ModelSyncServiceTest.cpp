@@ -300,7 +300,7 @@ TEST_F(SyncLoopTest, AnswersNestedFarTooDeepAreLoggedByTheirSizeAndNeverWalked) 
     Connect("Continuous");
     ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
     EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ServerInternalError);
-    ExpectLogContains("(200000 bytes, not read: ");
+    ExpectLogContains("(200000 bytes, nested deeper than 256 levels: not read)");
     EXPECT_EQ(StateData("rewardState").find("55"), std::string::npos) << "nothing of the answer was stored";
 
     // The push answer: its rows go back to the next push, which the server then takes.
@@ -316,7 +316,7 @@ TEST_F(SyncLoopTest, AnswersNestedFarTooDeepAreLoggedByTheirSizeAndNeverWalked) 
     // A blob whose data nests too deep is skipped, and a too-deep text is logged by its size.
     const SyncJson blob{{"data", SyncDataExchange::Base64Encode(deep)}};
     EXPECT_FALSE(SyncDataExchange::PostReceive(blob).has_value());
-    EXPECT_EQ(SyncDataExchange::MaskedAnswer(deep, 200).rfind("(200000 bytes, not read: ", 0), 0u);
+    EXPECT_EQ(SyncDataExchange::MaskedAnswer(deep, 200), "(200000 bytes, nested deeper than 256 levels: not read)");
 }
 
 TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {

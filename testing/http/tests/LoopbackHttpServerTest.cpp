@@ -170,13 +170,17 @@ TEST(LoopbackHttpServer, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthe
             std::this_thread::sleep_for(1s); // the slow client's own pace, real time
         }
     });
-    // Probes are answered, after the deadline at the latest.
+    // Probes are answered, after the deadline at the latest. One that waited behind the slow ones
+    // as long as they did may be cut with them, and asks once more.
     httplib::Client probe("127.0.0.1", server.port());
     probe.set_connection_timeout(30, 0);
     probe.set_read_timeout(30, 0);
     int answered = 0;
     for (int i = 0; i < 3; ++i) {
         auto res = probe.Get("/probe");
+        if (!res) {
+            res = probe.Get("/probe");
+        }
         answered += res && res->status == 200 ? 1 : 0;
     }
     done = true;
