@@ -41,8 +41,8 @@ std::optional<std::string> ClaimDataFolder() {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
-        return "the data folder " + folder.string() + " cannot be used: " +
-               (ec ? ec.message() : std::string("it is no folder"));
+        return "the data folder " + folder.string() +
+               " cannot be used: " + (ec ? ec.message() : std::string("it is no folder"));
     }
     const fs::path lockFile = folder / "instance.lock";
     // Kept open for the process's life; the lock goes with the process however it ends.

@@ -248,7 +248,11 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
     std::ofstream(root_ / "file") << "a file where a folder should be";
     const std::vector<Case> cases{
         // A name longer than the file system allows: the home folder cannot even be looked at.
-        {"unreachable home", root_ / "data", {"HOME=" + (root_ / std::string(300, 'h')).string()}, true, true},
+        {"unreachable home",
+         root_ / "data",
+         {"HOME=" + (root_ / std::string(300, 'h')).string()},
+         true,
+         true},
         {"a file in place of the data folder", root_ / "file" / "data", {}, false, false},
         {"the data folder is a file", root_ / "file", {}, false, false},
         {"a file in place of the database folder", root_ / "blocked", {}, false, true},
@@ -296,7 +300,8 @@ TEST_F(ProgramDataTest, ASecondProgramOnAFolderInUseIsRefusedAndTheFirstKeepsIts
     }
     const RunResult second = Start(data, 120);
     EXPECT_TRUE(Refused(second)) << "exit " << second.exitCode << "\n" << second.log;
-    EXPECT_EQ(second.log.find("GameDB"), std::string::npos) << "the refused one opened nothing\n" << second.log;
+    EXPECT_EQ(second.log.find("GameDB"), std::string::npos) << "the refused one opened nothing\n"
+                                                            << second.log;
     const RunResult killed = first.Finish(running, std::chrono::microseconds(0));
     EXPECT_EQ(killed.signal, SIGKILL) << killed.log;
     ExpectSound(data, "after the first was killed");
@@ -346,7 +351,8 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         const RunResult second = secondProgram.Finish(secondPid, at);
         for (const RunResult* run : {&killed, &second}) {
             EXPECT_TRUE(run->signal == SIGKILL || (run->exited && run->exitCode == 0) || Refused(*run))
-                << when << "\n" << run->log;
+                << when << "\n"
+                << run->log;
         }
         EXPECT_FALSE(Refused(killed) && Refused(second)) << when << ": one of them runs";
         ExpectSound(data, when);

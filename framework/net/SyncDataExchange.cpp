@@ -72,8 +72,9 @@ std::optional<SyncDataExchange::Json> SyncDataExchange::PostReceive(const Json& 
     }
     Json inner = ReadServerTree(*text);
     if (inner.is_discarded()) {
-        engine::Debug::LogError("ModelSync - a blob's data holds no JSON text (or nests too deep); the row is "
-                                "skipped");
+        engine::Debug::LogError(
+            "ModelSync - a blob's data holds no JSON text (or nests too deep); the row is "
+            "skipped");
         return std::nullopt;
     }
     return inner;

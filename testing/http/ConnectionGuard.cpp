@@ -127,13 +127,14 @@ void ConnectionGuard::Sweep() {
         socklen_t length = sizeof local;
         std::string host;
         int port = -1;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || !Endpoint(local, host, port) ||
-            port != localPort) {
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+            !Endpoint(local, host, port) || port != localPort) {
             continue;
         }
         sockaddr_storage peer{};
         length = sizeof peer;
-        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || !Endpoint(peer, host, port)) {
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            !Endpoint(peer, host, port)) {
             continue; // the listening socket
         }
         open[{host, port}] = fd;
@@ -170,7 +171,8 @@ void ConnectionGuard::Sweep() {
         }
     }
     for (auto& [key, seen] : seen_) {
-        if (!seen.shut && !seen.inHandler && seen.fd >= 0 && open.count(key) != 0 && now - seen.since > deadline_) {
+        if (!seen.shut && !seen.inHandler && seen.fd >= 0 && open.count(key) != 0 &&
+            now - seen.since > deadline_) {
             shut(seen);
             ++deadlineClosings_;
         }

@@ -309,14 +309,16 @@ TEST_F(SyncLoopTest, AnswersNestedFarTooDeepAreLoggedByTheirSizeAndNeverWalked) 
     EXPECT_EQ(StateData("rewardState"), R"({"coins":55})");
     server.http().BadBodyNext(hftest::FrameworkSyncRoutes::PlayerPath(id), deep);
     shared->UpdateState("rewardState", R"({"coins":60})");
-    ASSERT_TRUE(StepUntil([&] { return server.http().RequestCount(hftest::FrameworkSyncRoutes::PlayerPath(id)) >= 2; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return server.http().RequestCount(hftest::FrameworkSyncRoutes::PlayerPath(id)) >= 2; }));
     ASSERT_TRUE(StepUntil([&] { return routes.PlayerState(id, "rewardState").value()["coins"] == 60; }));
     ASSERT_TRUE(StepUntil([&] { return StateSync("rewardState") == 0; }));
 
     // A blob whose data nests too deep is skipped, and a too-deep text is logged by its size.
     const SyncJson blob{{"data", SyncDataExchange::Base64Encode(deep)}};
     EXPECT_FALSE(SyncDataExchange::PostReceive(blob).has_value());
-    EXPECT_EQ(SyncDataExchange::MaskedAnswer(deep, 200), "(200000 bytes, nested deeper than 256 levels: not read)");
+    EXPECT_EQ(SyncDataExchange::MaskedAnswer(deep, 200),
+              "(200000 bytes, nested deeper than 256 levels: not read)");
 }
 
 TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {

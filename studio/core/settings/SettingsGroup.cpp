@@ -171,7 +171,8 @@ void RedactTree(nlohmann::json& tree) {
     } else if (tree.is_string()) {
         // Override files hold modules as JSON texts inside strings.
         const std::string& text = tree.get_ref<const std::string&>();
-        auto inner = json::ParseTree(text).ok() ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+        auto inner =
+            json::ParseTree(text).ok() ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
         if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) {
             RedactTree(inner);
             tree = inner.dump();

@@ -148,8 +148,10 @@ int ConnectFrom(const char* source, int port) {
 
 TEST(LoopbackHttpServer, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthersAreStillAnswered) {
     LoopbackHttpServer server;
-    server.Post("/upload", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    server.Get("/probe", [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    server.Post("/upload",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Get("/probe",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
     // More slow clients than the server has workers, each sending a byte every second of a body
     // that never ends.
     constexpr int kSlow = 40;
@@ -195,7 +197,8 @@ TEST(LoopbackHttpServer, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthe
 
 TEST(LoopbackHttpServer, OneClientAddressKeepsAtMostItsCapOfConnections) {
     LoopbackHttpServer server;
-    server.Get("/probe", [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    server.Get("/probe",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
     constexpr std::size_t kOpened = LoopbackHttpServer::kConnectionsPerClient + 8;
     std::vector<int> idle;
     for (std::size_t i = 0; i < kOpened; ++i) {
@@ -204,7 +207,8 @@ TEST(LoopbackHttpServer, OneClientAddressKeepsAtMostItsCapOfConnections) {
         idle.push_back(fd);
     }
     // The guard looks a few times a second; bounded real-time wait for it.
-    for (int i = 0; i < 100 && server.CapClosings() < kOpened - LoopbackHttpServer::kConnectionsPerClient; ++i) {
+    for (int i = 0; i < 100 && server.CapClosings() < kOpened - LoopbackHttpServer::kConnectionsPerClient;
+         ++i) {
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_GE(server.CapClosings(), kOpened - LoopbackHttpServer::kConnectionsPerClient);
@@ -220,7 +224,8 @@ TEST(LoopbackHttpServer, OneClientAddressKeepsAtMostItsCapOfConnections) {
 
 TEST(LoopbackHttpServer, RefusedRequestsKeepNoBodyAndTheKeptBodiesStayWithinTheirBytes) {
     LoopbackHttpServer server;
-    server.Post("/kept", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Post("/kept",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.Post("/refused", [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
     server.FailNext("/failing", 503, 1000);
     httplib::Client client("127.0.0.1", server.port());

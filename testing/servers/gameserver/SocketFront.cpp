@@ -286,9 +286,10 @@ template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<St
         const std::string client = Lowest(socket).remote_endpoint(ignored).address().to_string(ignored);
         if (const auto it = front.openByClient->find(client);
             it != front.openByClient->end() && it->second >= front.hooks.connectionsPerClient) {
-            engine::Debug::LogWarning(fmt::format("Game server: refused a connection over the {} one client may "
-                                                  "have open",
-                                                  front.hooks.connectionsPerClient));
+            engine::Debug::LogWarning(
+                fmt::format("Game server: refused a connection over the {} one client may "
+                            "have open",
+                            front.hooks.connectionsPerClient));
             Refuse(503, "Too many connections");
             return;
         }

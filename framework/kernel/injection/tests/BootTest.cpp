@@ -8,7 +8,6 @@
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
 #include "framework/kernel/injection/MainContext.h"
-#include "framework/services/store/StoreManager.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/kernel/scenes/ISceneManager.h"
@@ -18,6 +17,7 @@
 #include "framework/services/social/AchievementsButtonView.h"
 #include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/SocialService.h"
+#include "framework/services/store/StoreManager.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
@@ -226,7 +226,8 @@ struct BrokenConnectionCase {
     bool unreadable; // the reader logs it; a readable document that is no object is merely empty
 };
 
-class BrokenConnectionBootTest : public BootTest, public ::testing::WithParamInterface<BrokenConnectionCase> {};
+class BrokenConnectionBootTest : public BootTest,
+                                 public ::testing::WithParamInterface<BrokenConnectionCase> {};
 
 TEST_P(BrokenConnectionBootTest, TheStartLogsItAndStillReachesTheOpeningScene) {
     const BrokenConnectionCase& c = GetParam();
@@ -240,8 +241,8 @@ TEST_P(BrokenConnectionBootTest, TheStartLogsItAndStillReachesTheOpeningScene) {
     FirstScene();
     // Without a readable document the sync is not switched off: the start waits out its sign-in
     // to the default server, which does not answer here, and goes on.
-    EXPECT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "KernelTestOpening"; },
-                          60));
+    EXPECT_TRUE(
+        StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "KernelTestOpening"; }, 60));
     fw::GameApplication::InitDone().Unsubscribe(token);
     engine::Resources::set_root(previousRoot);
 

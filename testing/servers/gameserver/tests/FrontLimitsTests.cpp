@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -139,7 +139,8 @@ TEST_F(FrontLimitsTest, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOther
     const int cut = ClosedWithin(fds, std::chrono::seconds(15));
     int served = 0;
     for (int i = 0; i < 3; ++i) {
-        served += api.AuthenticateRaw("device", {{"id", "device-front-slow-" + std::to_string(i)}}).status == 200;
+        served +=
+            api.AuthenticateRaw("device", {{"id", "device-front-slow-" + std::to_string(i)}}).status == 200;
     }
     done = true;
     trickle.join();
