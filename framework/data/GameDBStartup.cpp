@@ -511,8 +511,9 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
         try {
             damaged.exec("PRAGMA writable_schema = ON");
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read past its damage: ") +
-                            e.what());
+            Debug::LogError(
+                std::string("GameDB - the damaged copy's table list cannot be read past its damage: ") +
+                e.what());
         }
         salvaged.push_back(ReadReadableRows(damaged, "state", {"state_id", "state_data", "state_sync"}));
         Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", salvaged.back().rows.size()));
@@ -549,7 +550,8 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
             }
         }
         if (!lost.empty()) {
-            Debug::LogError("GameDB - the damaged copy no longer names these tables; their rows are lost: " + lost);
+            Debug::LogError("GameDB - the damaged copy no longer names these tables; their rows are lost: " +
+                            lost);
         }
         SQLite::Transaction transaction(db);
         for (const SalvagedTable& table : salvaged) {

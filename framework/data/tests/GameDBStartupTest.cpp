@@ -246,10 +246,12 @@ void DamageLastStatePage(const std::filesystem::path& path) {
 // game's own) and overwrites its last leaf page with garbage: the game's tables stay named.
 void DamageLastSchemaPage(const std::filesystem::path& path) {
     for (int i = 0; i < 80; ++i) {
-        Exec(path, "CREATE TABLE " + std::string(60, 'z') + std::to_string(1000 + i) + " (a TEXT, b TEXT, c TEXT)");
+        Exec(path,
+             "CREATE TABLE " + std::string(60, 'z') + std::to_string(1000 + i) + " (a TEXT, b TEXT, c TEXT)");
     }
     const int pageSize = QueryInt(path, "PRAGMA page_size");
-    const int leaf = QueryInt(path, "SELECT max(pageno) FROM dbstat WHERE name = 'sqlite_schema' AND pagetype = 'leaf'");
+    const int leaf =
+        QueryInt(path, "SELECT max(pageno) FROM dbstat WHERE name = 'sqlite_schema' AND pagetype = 'leaf'");
     ASSERT_GT(leaf, 1) << "the table list spans several pages";
     std::string bytes = ReadBytes(path);
     const std::size_t at = static_cast<std::size_t>(leaf - 1) * static_cast<std::size_t>(pageSize);
