@@ -9,7 +9,13 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -24,6 +30,42 @@ void ConfigureProgram(const ProgramSetup& setup) {
     }
     engine::Application::Configure(paths);
     engine::Resources::set_root((setup.assetsFolder / "Resources").string());
+}
+
+std::optional<std::string> ClaimDataFolder() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()).parent_path();
+    if (folder.empty()) {
+        return std::string("no data folder is configured");
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        return "the data folder " + folder.string() +
+               " cannot be used: " + (ec ? ec.message() : std::string("it is no folder"));
+    }
+    const fs::path lockFile = folder / "instance.lock";
+    // Kept open for the process's life; the lock goes with the process however it ends.
+    static int held = -1;
+    if (held >= 0) {
+        return std::nullopt;
+    }
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return "the data folder " + folder.string() + " cannot be used: " + lockFile.filename().string() +
+               ": " + std::strerror(errno);
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            return "the data folder " + folder.string() +
+                   " is in use by another running program; this one does not start on it";
+        }
+        return "the data folder " + folder.string() + " cannot be locked: " + std::strerror(error);
+    }
+    held = fd;
+    return std::nullopt;
 }
 
 void StartProgram(engine::Engine& engine, std::optional<unsigned> seed) {

@@ -37,6 +37,13 @@ struct SdkScript {
 // Gives the engine's SDK stand-in the script; a fetch at a later frame ends from a frame hook.
 void ScriptPublisherSdk(engine::Engine& engine, const SdkScript& script);
 
+// Makes the data folder of the configured paths (the parent of the persistent data) when it is
+// absent and takes this process's instance lock on it: an advisory lock on its "instance.lock",
+// held until the process ends (a killed one included), so two programs never write one folder.
+// None when the folder is the process's now; otherwise the reason, for the program to refuse
+// the start: the folder cannot be made or opened, or another program holds it.
+std::optional<std::string> ClaimDataFolder();
+
 // Binds the runtime services to the engine, seeds the random sources when a seed is given and
 // loads the build's first scene.
 void StartProgram(engine::Engine& engine, std::optional<unsigned> seed = std::nullopt);

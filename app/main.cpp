@@ -220,6 +220,10 @@ int main(int argc, char** argv) {
                    "development builds: the game's clock starts at this UTC time (such as 2026-12-30T12:00:00) "
                    "and goes on from there");
     CLI11_PARSE(cli, argc, argv);
+    if (cli.count("--data") > 0 && dataDir.empty()) {
+        std::fprintf(stderr, "--data needs a folder; an empty name is refused\n");
+        return 2;
+    }
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -236,6 +240,10 @@ int main(int argc, char** argv) {
         engine::DefaultLogHandler::SetLogFile(logFile);
     }
     app::ConfigureProgram({ProgramFolder(argv[0]) / "assets", dataDir});
+    if (const std::optional<std::string> refused = app::ClaimDataFolder()) {
+        std::fprintf(stderr, "horsefarm: %s\n", refused->c_str());
+        return 3;
+    }
 
     // Stepped headless, each frame stands for dt of real time as well: real-time waits (a gift box's
     // show, a loading screen's least time) take the frames they would take on a device, as in the

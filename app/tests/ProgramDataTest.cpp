@@ -64,7 +64,11 @@ public:
 
     RunResult Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                 std::chrono::seconds limit = std::chrono::seconds(60)) {
-        RunResult run;
+        return Finish(Launch(), killAfter, limit);
+    }
+
+    // Starts the program and answers at once; -1 when it could not be started.
+    pid_t Launch() {
         std::vector<std::string> envText;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry = *e;
@@ -113,6 +117,15 @@ public:
         }
         if (pid < 0) {
             ADD_FAILURE() << "fork failed: " << std::strerror(errno);
+        }
+        return pid;
+    }
+
+    // Waits for a launched program, killing it as Execute says.
+    RunResult Finish(pid_t pid, std::optional<std::chrono::microseconds> killAfter = std::nullopt,
+                     std::chrono::seconds limit = std::chrono::seconds(60)) {
+        RunResult run;
+        if (pid < 0) {
             return run;
         }
         const auto started = Clock::now();
@@ -165,10 +178,18 @@ protected:
     // The program on a data folder, with a home folder of the test's own.
     RunResult Start(const fs::path& data, int frames, std::vector<std::string> env = {},
               std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+        return MakeProgram(data, frames, std::move(env)).Execute(killAfter);
+    }
+    Program MakeProgram(const fs::path& data, int frames, std::vector<std::string> env = {},
+                        const std::string& logName = "run.log") {
         env.insert(env.begin(), {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}); // later ones win
-        Program program({"--data", data.string(), "--frames", std::to_string(frames), "--seed", "7"},
-                        std::move(env), root_ / "run.log");
-        return program.Execute(killAfter);
+        return Program({"--data", data.string(), "--frames", std::to_string(frames), "--seed", "7"},
+                       std::move(env), root_ / logName);
+    }
+    // A program that found the folder in use: refused at once, with its reason.
+    static bool Refused(const RunResult& run) {
+        return run.exited && run.exitCode == 3 &&
+               run.log.find("is in use by another running program") != std::string::npos;
     }
 
     static fs::path Database(const fs::path& data) { return data / "persistent" / "DB" / "game.db"; }
@@ -234,13 +255,19 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
         fs::path data;                  // the --data folder
         std::vector<std::string> env;   // changes to the environment
         bool dataUsable;                // the game's files are made below the data folder
+        bool started;                   // the program runs; otherwise it refuses with a non-zero exit
     };
     std::ofstream(root_ / "file") << "a file where a folder should be";
     const std::vector<Case> cases{
         // A name longer than the file system allows: the home folder cannot even be looked at.
-        {"unreachable home", root_ / "data", {"HOME=" + (root_ / std::string(300, 'h')).string()}, true},
-        {"a file in place of the data folder", root_ / "file" / "data", {}, false},
-        {"a file in place of the database folder", root_ / "blocked", {}, false},
+        {"unreachable home",
+         root_ / "data",
+         {"HOME=" + (root_ / std::string(300, 'h')).string()},
+         true,
+         true},
+        {"a file in place of the data folder", root_ / "file" / "data", {}, false, false},
+        {"the data folder is a file", root_ / "file", {}, false, false},
+        {"a file in place of the database folder", root_ / "blocked", {}, false, true},
     };
     fs::create_directories(root_ / "blocked" / "persistent");
     std::ofstream(root_ / "blocked" / "persistent" / "DB") << "in the way";
@@ -248,13 +275,50 @@ TEST_F(ProgramDataTest, UnusableFoldersAreLoggedErrorsNotAnAbort) {
         SCOPED_TRACE(c.name);
         const RunResult run = Start(c.data, 120, c.env);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.signal << "\n" << run.log;
-        EXPECT_EQ(run.exitCode, 0) << run.log;
+        if (c.started) {
+            EXPECT_EQ(run.exitCode, 0) << run.log;
+        } else {
+            EXPECT_NE(run.exitCode, 0) << run.log;
+            EXPECT_NE(run.log.find("cannot be used"), std::string::npos) << run.log;
+        }
         EXPECT_EQ(fs::exists(Database(c.data)), c.dataUsable);
         if (!c.dataUsable) {
             EXPECT_NE(run.log.find("rror"), std::string::npos) << "the failure is logged\n" << run.log;
         }
     }
     EXPECT_EQ(ReadText(root_ / "blocked" / "persistent" / "DB"), "in the way");
+    EXPECT_EQ(ReadText(root_ / "file"), "a file where a folder should be");
+}
+
+TEST_F(ProgramDataTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault) {
+    Program program({"--data", "", "--frames", "5"}, {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"},
+                    root_ / "run.log");
+    const RunResult run = program.Execute();
+    EXPECT_TRUE(run.exited && run.exitCode != 0) << run.log;
+    EXPECT_NE(run.log.find("--data needs a folder"), std::string::npos) << run.log;
+    EXPECT_TRUE(fs::is_empty(root_ / "home")) << "nothing is made in the default data folder";
+}
+
+TEST_F(ProgramDataTest, ASecondProgramOnAFolderInUseIsRefusedAndTheFirstKeepsItsFiles) {
+    const fs::path data = root_ / "data";
+    ExpectCleanStart(Start(data, 120), data, "the first run");
+    Program first = MakeProgram(data, 100000, {}, "first.log");
+    const pid_t running = first.Launch();
+    // The first holds the folder once its database is open.
+    const auto started = Clock::now();
+    while (Clock::now() - started < std::chrono::seconds(30) &&
+           ReadText(root_ / "first.log").find("horsefarm: starting") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // real time of the child
+    }
+    const RunResult second = Start(data, 120);
+    EXPECT_TRUE(Refused(second)) << "exit " << second.exitCode << "\n" << second.log;
+    EXPECT_EQ(second.log.find("GameDB"), std::string::npos) << "the refused one opened nothing\n"
+                                                            << second.log;
+    const RunResult killed = first.Finish(running, std::chrono::microseconds(0));
+    EXPECT_EQ(killed.signal, SIGKILL) << killed.log;
+    ExpectSound(data, "after the first was killed");
+    // The lock went with the killed program.
+    ExpectCleanStart(Start(data, 120), data, "the start after the kill");
 }
 
 TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
@@ -265,7 +329,8 @@ TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
     fs::create_directories(root_ / "readonly");
     fs::permissions(root_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
     const RunResult run = Start(root_ / "readonly", 5);
-    EXPECT_TRUE(run.exited && run.exitCode == 0) << run.log;
+    EXPECT_TRUE(run.exited && run.exitCode != 0) << run.log;
+    EXPECT_NE(run.log.find("cannot be used"), std::string::npos) << run.log;
     EXPECT_FALSE(fs::exists(Database(root_ / "readonly")));
 }
 
@@ -288,9 +353,20 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         const auto at = whole * i / kills;
         const std::string when = (fresh ? "a first start killed after " : "a later start killed after ") +
                                  std::to_string(at.count()) + " us";
-        const RunResult killed = Start(data, 120, {}, at);
-        EXPECT_TRUE(killed.signal == SIGKILL || (killed.exited && killed.exitCode == 0))
-            << when << "\n" << killed.log;
+        // A second program started on the same folder at the same moment: of the two, one runs
+        // and the other is refused, whichever takes the folder first; the kill ends the one that runs.
+        Program killedProgram = MakeProgram(data, 120, {}, "killed.log");
+        Program secondProgram = MakeProgram(data, 120, {}, "second.log");
+        const pid_t killedPid = killedProgram.Launch();
+        const pid_t secondPid = secondProgram.Launch();
+        const RunResult killed = killedProgram.Finish(killedPid, at);
+        const RunResult second = secondProgram.Finish(secondPid, at);
+        for (const RunResult* run : {&killed, &second}) {
+            EXPECT_TRUE(run->signal == SIGKILL || (run->exited && run->exitCode == 0) || Refused(*run))
+                << when << "\n"
+                << run->log;
+        }
+        EXPECT_FALSE(Refused(killed) && Refused(second)) << when << ": one of them runs";
         ExpectSound(data, when);
         const RunResult next = Start(data, 120);
         ExpectCleanStart(next, data, "the start after " + when);

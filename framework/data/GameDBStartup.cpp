@@ -68,8 +68,8 @@ bool ReplaceFile(const std::string& source, const std::string& target) {
 // Damaged working copies kept for inspection, the newest as game.db.broken.
 constexpr const char* kBrokenSuffix = ".broken";
 
-std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
-    std::vector<std::string> names;
+// Adds the names as they are read, so a list that stops at a damaged page keeps those before it.
+void ListSharedTables(SQLite::Database& db, const std::string& schema, std::vector<std::string>& names) {
     SQLite::Statement st(db,
                          "SELECT tbl_name FROM " + StartupQuote(schema) +
                              ".sqlite_master WHERE type = 'table' AND tbl_name LIKE '%\\_state' ESCAPE '\\'");
@@ -79,6 +79,11 @@ std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& s
             names.push_back(name);
         }
     }
+}
+
+std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
+    std::vector<std::string> names;
+    ListSharedTables(db, schema, names);
     return names;
 }
 
@@ -500,11 +505,21 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     std::vector<SalvagedTable> salvaged;
     try {
         SQLite::Database damaged(workingPath, SQLite::OPEN_READWRITE);
+        // A damaged page of the table list itself would hide every table. With the list taken as
+        // far as it reads, the tables it still names open and their rows come over; nothing is
+        // written to the damaged file.
+        try {
+            damaged.exec("PRAGMA writable_schema = ON");
+        } catch (const std::exception& e) {
+            Debug::LogError(
+                std::string("GameDB - the damaged copy's table list cannot be read past its damage: ") +
+                e.what());
+        }
         salvaged.push_back(ReadReadableRows(damaged, "state", {"state_id", "state_data", "state_sync"}));
         Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", salvaged.back().rows.size()));
         std::vector<std::string> oldTables;
         try {
-            oldTables = SharedTables(damaged, "main");
+            ListSharedTables(damaged, "main", oldTables);
         } catch (const std::exception& e) {
             Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
         }
@@ -526,6 +541,18 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     try {
         SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
         const std::vector<std::string> freshTables = SharedTables(db, "main");
+        std::string lost;
+        for (const std::string& table : freshTables) {
+            const bool read = std::any_of(salvaged.begin(), salvaged.end(),
+                                          [&](const SalvagedTable& s) { return s.table == table; });
+            if (!read) {
+                lost += (lost.empty() ? "" : ", ") + table;
+            }
+        }
+        if (!lost.empty()) {
+            Debug::LogError("GameDB - the damaged copy no longer names these tables; their rows are lost: " +
+                            lost);
+        }
         SQLite::Transaction transaction(db);
         for (const SalvagedTable& table : salvaged) {
             const bool known = table.table == "state" || table.table == "sync_info" ||

@@ -165,12 +165,8 @@ async::Promise<> ModelSyncService::TryConnectToServer() {
     }
     syncType = SyncType::OnDemand;
     std::string modeText = "Continuous";
-    DataElementPtr config;
-    try {
-        config = GameApplication::GetConfiguration("connection");
-    } catch (const std::exception& e) {
-        LogError(std::string("the connection configuration cannot be read: ") + e.what());
-    }
+    // Null when the document is absent or unreadable (the kernel's reader has logged why).
+    const DataElementPtr config = GameApplication::GetConfiguration("connection");
     if (config && !config->IsNull()) {
         try {
             if (config->ContainsKey(SYNC_TYPE_KEY)) {

@@ -11,6 +11,7 @@
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/ModelSyncServiceInternal.h"
 #include "framework/net/PlayerInfoService.h"
+#include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerErrorData.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SyncDataExchange.h"
@@ -46,7 +47,7 @@ engine::Routine ModelSyncService::UploadConfig(std::string tableName, std::strin
         engine::Debug::LogError("Uploading is only allowed from upload scene & in vexa editor");
         co_return;
     }
-    Json value = Json::parse(recordJson, nullptr, false);
+    Json value = ReadServerTree(recordJson);
     if (value.is_discarded()) {
         LogError("UploadConfig - the record is no JSON text");
         co_return;
@@ -107,7 +108,7 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
         HandleErrorResponse(result, response);
         return;
     }
-    const Json answer = Json::parse(response, nullptr, false);
+    const Json answer = ReadServerTree(response);
     if (!answer.is_object() || !answer.contains(keyPlayerId) ||
         !(answer[keyPlayerId].is_number_integer() || answer[keyPlayerId].is_string())) {
         LogError("HandleLoginResponse - the login answer has no readable playerId");
@@ -145,7 +146,7 @@ void ModelSyncService::HandleServerTimeResponse(RequestResult result, const std:
         HandleErrorResponse(result, response);
         return;
     }
-    const Json answer = Json::parse(response, nullptr, false);
+    const Json answer = ReadServerTree(response);
     if (answer.is_object() && answer.contains(keyServerTime) && answer[keyServerTime].is_string()) {
         SetServerTime(serverTime, answer[keyServerTime].get<std::string>());
     }

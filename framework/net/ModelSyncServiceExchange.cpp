@@ -8,6 +8,7 @@
 #include "framework/data/SyncUpdates.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/ModelSyncServiceInternal.h"
+#include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerTime.h"
 #include "framework/net/SyncDataExchange.h"
 #include "framework/services/GeneralDialogData.h"
@@ -87,7 +88,7 @@ void ModelSyncService::HandleSyncStateResponse(const SyncUpdates& sent, RequestR
         HandleErrorResponse(result, response);
         return;
     }
-    const Json answer = Json::parse(response, nullptr, false);
+    const Json answer = ReadServerTree(response);
     if (!answer.is_object()) {
         LogError("HandleSyncStateResponse - the answer is no JSON object: " +
                  SyncDataExchange::MaskedAnswer(response, 200));
@@ -204,7 +205,7 @@ void ModelSyncService::HandleGetdataResponse(RequestResult result, const std::st
         HandleErrorResponse(result, response);
         return;
     }
-    const Json answer = Json::parse(response, nullptr, false);
+    const Json answer = ReadServerTree(response);
     if (!answer.is_object() || !_gameDB) {
         LogError("HandleGetdataResponse - the answer is no JSON object");
         HandleErrorResponse(R::InternalServerError, std::string());

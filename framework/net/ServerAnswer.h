@@ -18,4 +18,14 @@ inline nlohmann::json ReadServerAnswer(std::string_view answer) {
     return nlohmann::json::parse(answer, nullptr, false);
 }
 
+// The same read for the code that keeps the answer's key order (the sync's ordered documents): the
+// depth-limited reader's own tree, or a discarded one.
+inline json::Tree ReadServerTree(std::string_view answer) {
+    json::JsonResult<json::Tree> tree = json::ParseTree(answer);
+    if (!tree.ok()) {
+        return json::Tree(json::Tree::value_t::discarded);
+    }
+    return std::move(tree).value();
+}
+
 } // namespace fw

@@ -4,6 +4,7 @@
 #include "framework/core/logging/SecretMasker.h"
 #include "framework/data/IGameDB.h"
 #include "framework/data/SyncUpdates.h"
+#include "framework/net/ServerAnswer.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/gameserver/Base64.h"
@@ -23,7 +24,7 @@ void MaskSecrets(SyncDataExchange::Json& value) {
 }
 
 SyncDataExchange::Json ParseRow(const std::string& text) {
-    SyncDataExchange::Json row = SyncDataExchange::Json::parse(text, nullptr, false);
+    SyncDataExchange::Json row = ReadServerTree(text);
     return row.is_discarded() ? SyncDataExchange::Json(text) : row;
 }
 
@@ -49,9 +50,11 @@ std::optional<SyncDataExchange::Json> SyncDataExchange::PostReceive(const Json& 
         engine::Debug::LogError("ModelSync - a blob's data is no Base64 text; the row is skipped");
         return std::nullopt;
     }
-    Json inner = Json::parse(*text, nullptr, false);
+    Json inner = ReadServerTree(*text);
     if (inner.is_discarded()) {
-        engine::Debug::LogError("ModelSync - a blob's data holds no JSON text; the row is skipped");
+        engine::Debug::LogError(
+            "ModelSync - a blob's data holds no JSON text (or nests too deep); the row is "
+            "skipped");
         return std::nullopt;
     }
     return inner;
@@ -167,10 +170,17 @@ bool SyncDataExchange::SaveSharedStamp(IGameDB& db, const std::string& stamp) {
 }
 
 std::string SyncDataExchange::MaskedAnswer(const std::string& answer, int limit) {
-    Json parsed = Json::parse(answer, nullptr, false);
-    if (parsed.is_discarded()) {
+    json::JsonResult<Json> read = json::ParseTree(answer);
+    if (!read.ok()) {
+        // Nested too deep: the log names its size, and nothing parses it for the log. Other text
+        // (an error page) is shown as it came.
+        if (read.error().message.find("nesting deeper") != std::string::npos) {
+            return "(" + std::to_string(answer.size()) + " bytes, nested deeper than " +
+                   std::to_string(json::MaxDepth) + " levels: not read)";
+        }
         return StringExtensions::SSubstring(answer, limit);
     }
+    Json parsed = std::move(read).value();
     MaskSecrets(parsed);
     return StringExtensions::SSubstring(json::Dump(parsed), limit);
 }

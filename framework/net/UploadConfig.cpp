@@ -87,7 +87,7 @@ std::optional<std::string> UploadConfig::ServerTableName(const std::string& tabl
 }
 
 std::string UploadConfig::UploadBody(const std::string& recordJson, const std::string& id, bool isBlob) {
-    nlohmann::ordered_json value = nlohmann::ordered_json::parse(recordJson, nullptr, false);
+    nlohmann::ordered_json value = ReadServerTree(recordJson);
     if (isBlob || !value.is_object()) {
         value = nlohmann::ordered_json{{"data", gameserver::Base64Encode(recordJson)}};
     }

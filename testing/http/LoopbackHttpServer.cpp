@@ -48,6 +48,7 @@ LoopbackHttpServer::LoopbackHttpServer(std::size_t bodyLimit) {
     if (port_ <= 0) {
         throw std::runtime_error("LoopbackHttpServer: could not bind 127.0.0.1 to a free port");
     }
+    guard_.Watch(port_);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 200 && !server_.is_running(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -69,6 +70,7 @@ void LoopbackHttpServer::Stop() {
     }
     stopCv_.notify_all();
     server_.stop();
+    guard_.Stop();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -222,33 +224,68 @@ std::size_t LoopbackHttpServer::MaxInFlight() const {
     return maxInFlight_;
 }
 
+void LoopbackHttpServer::RecordWithoutBody(const std::string& pattern) {
+    std::lock_guard lock(mutex_);
+    withoutBody_.emplace_back(pattern);
+}
+
+void LoopbackHttpServer::KeepLogWithinBytes() {
+    while (log_.size() > 1 && (log_.size() > kKeptRequests || logBodyBytes_ > kKeptBodyBytes)) {
+        logBodyBytes_ -= log_.front().second.body.size();
+        log_.pop_front();
+    }
+}
+
 void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response& res) {
+    guard_.HandlerStarted(req.remote_addr, req.remote_port);
     {
         std::lock_guard lock(mutex_);
         maxInFlight_ = std::max(maxInFlight_, ++inFlight_);
     }
+    std::uint64_t arrival = 0;
+    // However the request ends: a refused one (any 4xx or 5xx answer, the server's own 404
+    // included) is kept as a fact, not with what it carried.
     struct InFlightEnd {
         LoopbackHttpServer* self;
+        const httplib::Request& req;
+        const httplib::Response& res;
+        const std::uint64_t& arrival;
         ~InFlightEnd() {
-            std::lock_guard lock(self->mutex_);
-            --self->inFlight_;
+            {
+                std::lock_guard lock(self->mutex_);
+                --self->inFlight_;
+                if (res.status >= 400) {
+                    for (auto it = self->log_.rbegin(); it != self->log_.rend(); ++it) {
+                        if (it->first == arrival) {
+                            self->logBodyBytes_ -= it->second.body.size();
+                            it->second.body.clear();
+                            it->second.body.shrink_to_fit();
+                            break;
+                        }
+                    }
+                }
+            }
+            self->guard_.HandlerEnded(req.remote_addr, req.remote_port);
         }
-    } inFlightEnd{this};
+    } inFlightEnd{this, req, res, arrival};
     Faults faults;
     bool drop = false;
     bool fail = false;
     bool badBody = false;
     Handler handler;
     httplib::Request routed = req;
-    std::uint64_t arrival = 0;
     {
         std::lock_guard lock(mutex_);
         arrival = ++received_;
         ++receivedByPath_[req.path];
-        log_.emplace_back(arrival, RecordedRequest{req.method, req.path, req.target, req.headers, req.body});
-        while (log_.size() > kKeptRequests) {
-            log_.pop_front();
+        bool keepBody = true;
+        for (const auto& pattern : withoutBody_) {
+            keepBody = keepBody && !std::regex_match(req.path, pattern);
         }
+        log_.emplace_back(arrival, RecordedRequest{req.method, req.path, req.target, req.headers,
+                                                   keepBody ? req.body : std::string()});
+        logBodyBytes_ += log_.back().second.body.size();
+        KeepLogWithinBytes();
         if (auto it = faults_.find(req.path); it != faults_.end()) {
             auto& f = it->second;
             faults.delay = f.delay;
@@ -304,17 +341,6 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
         return;
     }
     handler(routed, res);
-    if (res.status >= 400 && res.status < 500) {
-        // A refused request (no token, a bad one) is kept as a fact, not with what it carried.
-        std::lock_guard lock(mutex_);
-        for (auto& entry : log_) {
-            if (entry.first == arrival) {
-                entry.second.body.clear();
-                entry.second.body.shrink_to_fit();
-                break;
-            }
-        }
-    }
 }
 
 } // namespace hftest

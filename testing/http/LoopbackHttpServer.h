@@ -5,6 +5,8 @@
 // owns one instance; it starts listening in the constructor and stops in the destructor. Routes and
 // faults may be changed while it runs: the listening threads read them under one lock.
 
+#include "testing/http/ConnectionGuard.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -38,8 +40,14 @@ class LoopbackHttpServer {
 public:
     using Handler = httplib::Server::Handler;
 
-    // Requests kept for assertions: the newest ones, older ones drop out (counts stay whole).
+    // Requests kept for assertions: the newest ones, older ones drop out (counts stay whole), and
+    // their bodies together at most kKeptBodyBytes (the newest request is always kept whole).
     static constexpr std::size_t kKeptRequests = 500;
+    static constexpr std::size_t kKeptBodyBytes = 64u * 1024 * 1024;
+    // A request (head and body) must have arrived whole within this time; a handler's own time
+    // does not count. One client address holds at most kConnectionsPerClient connections at once.
+    static constexpr std::chrono::milliseconds kRequestDeadline{10000};
+    static constexpr std::size_t kConnectionsPerClient = 64;
     // The largest request body taken unless a server sets its own; longer ones answer 413 and
     // are never read whole.
     static constexpr std::size_t kDefaultBodyLimit = 32u * 1024 * 1024;
@@ -76,6 +84,13 @@ public:
                      std::string contentType = "application/json");
     void ClearFaults();
 
+    // Requests of paths matching the pattern are recorded without their body: the route keeps
+    // what it needs of it, and the log should not hold it a second time.
+    void RecordWithoutBody(const std::string& pattern);
+    // Connections the guard closed for their deadline, and refused over the per-client cap.
+    std::size_t DeadlineClosings() const { return guard_.DeadlineClosings(); }
+    std::size_t CapClosings() const { return guard_.CapClosings(); }
+
     // Serves these bytes with this content type on GET of the exact path (a route of its own).
     LoopbackHttpServer& ServeBytes(const std::string& path, std::string bytes, std::string contentType);
     // Holds back every answer of the exact path until Release (or until the server stops), so a test
@@ -91,8 +106,8 @@ public:
     // Returns false when the server is stopping.
     bool Sleep(std::chrono::milliseconds limit);
 
-    // The kept requests (the last kKeptRequests), oldest first. A request the server refused (a 4xx
-    // answer) is kept without its body.
+    // The kept requests (the last kKeptRequests, within kKeptBodyBytes), oldest first. A request the
+    // server refused (a 4xx or 5xx answer, an unknown path's 404 included) is kept without its body.
     std::vector<RecordedRequest> Requests() const;
     // Every request received, also those no longer kept.
     std::size_t RequestCount() const;
@@ -124,7 +139,10 @@ private:
     void Dispatch(const httplib::Request& req, httplib::Response& res);
     static void DropConnection(const httplib::Request& req);
 
+    void KeepLogWithinBytes(); // with mutex_ held
+
     httplib::Server server_;
+    ConnectionGuard guard_{kRequestDeadline, kConnectionsPerClient};
     std::thread thread_;
     int port_ = -1;
 
@@ -133,6 +151,8 @@ private:
     std::vector<Route> routes_;
     std::map<std::string, Faults> faults_;
     std::deque<std::pair<std::uint64_t, RecordedRequest>> log_; // arrival number, request
+    std::size_t logBodyBytes_ = 0;                              // the kept bodies' bytes
+    std::vector<std::regex> withoutBody_;
     std::uint64_t received_ = 0;
     std::map<std::string, std::size_t> receivedByPath_;
     std::map<std::string, std::size_t> held_; // held path -> requests waiting on it

@@ -242,6 +242,24 @@ void DamageLastStatePage(const std::filesystem::path& path) {
     WriteBytes(path, bytes);
 }
 
+// Makes the table list span several pages (tables of no use to the game, created after the
+// game's own) and overwrites its last leaf page with garbage: the game's tables stay named.
+void DamageLastSchemaPage(const std::filesystem::path& path) {
+    for (int i = 0; i < 80; ++i) {
+        Exec(path,
+             "CREATE TABLE " + std::string(60, 'z') + std::to_string(1000 + i) + " (a TEXT, b TEXT, c TEXT)");
+    }
+    const int pageSize = QueryInt(path, "PRAGMA page_size");
+    const int leaf =
+        QueryInt(path, "SELECT max(pageno) FROM dbstat WHERE name = 'sqlite_schema' AND pagetype = 'leaf'");
+    ASSERT_GT(leaf, 1) << "the table list spans several pages";
+    std::string bytes = ReadBytes(path);
+    const std::size_t at = static_cast<std::size_t>(leaf - 1) * static_cast<std::size_t>(pageSize);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+              bytes.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(pageSize)), '\x7f');
+    WriteBytes(path, bytes);
+}
+
 // Leaves the file as a writer killed in the middle of a transaction would: part of the change
 // written into the file and the journal that undoes it beside it.
 void LeaveHotJournal(const std::filesystem::path& path) {
@@ -356,6 +374,19 @@ TEST_F(GameDBStartupTest, ADamagedPageLosesOnlyTheRowsOnIt) {
               R"({"id":"l1","stars":3})");
     EXPECT_EQ(started->LoadSyncInfo("lastConfigUpdate"), "shipped-config");
     EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM item_config WHERE item_config_id = 'new'"), 1);
+}
+
+TEST_F(GameDBStartupTest, ADamagedPageOfTheTableListKeepsTheRowsOfTheTablesItStillNames) {
+    BuildWorking(2);
+    DamageLastSchemaPage(working);
+    auto started = Start();
+    ExpectLogContains("GameDB - the working copy is damaged");
+    EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 55) << "the player's state came over";
+    EXPECT_EQ(QueryInt(working, "SELECT count(*) FROM state WHERE state_id = 'oldOnlyState'"), 1);
+    EXPECT_EQ(QueryText(working, "SELECT level_state_data FROM level_state WHERE level_state_id = 'l1'"),
+              R"({"id":"l1","stars":3})");
+    EXPECT_EQ(QueryText(working, "PRAGMA quick_check"), "ok");
+    EXPECT_TRUE(std::filesystem::exists(working.string() + ".broken"));
 }
 
 TEST_F(GameDBStartupTest, AHotJournalIsRolledBackNotTakenForAnUnreadableFile) {

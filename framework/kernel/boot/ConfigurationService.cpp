@@ -1,22 +1,14 @@
 #include "framework/kernel/boot/ConfigurationService.h"
 
 #include "framework/kernel/boot/GameApplication.h"
-#include "runtime/engine/core/Debug.h"
 
-#include <exception>
 #include <string>
 
 namespace fw {
 
 void ConfigurationService::Init() {
-    // Runs inside the injector: a broken document must not stop whoever asked for the service.
-    try {
-        _connConfig = GameApplication::GetConfiguration("connection");
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("ConfigurationService: the connection configuration cannot be read: ") +
-                                e.what());
-        _connConfig = DataElement::Null();
-    }
+    // The kernel's reader logs a broken document and answers the null element for it.
+    _connConfig = GameApplication::GetConfiguration("connection");
 }
 
 std::string ConfigurationService::GetConfigParam(const std::string& key) const {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <limits>
 
 namespace fw {
@@ -430,9 +431,19 @@ DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
     if (copies.empty()) {
         return DataElement::Null();
     }
-    DataElementPtr base = DataElement::Parse(static_cast<engine::TextAsset*>(copies.front())->text());
-    for (std::size_t i = 1; i < copies.size(); ++i) {
-        base->Merge(DataElement::Parse(static_cast<engine::TextAsset*>(copies[i])->text()));
+    // The one reader of the documents: a copy that is no JSON (or nests too deep) makes the whole
+    // document the null element, logged once and kept, so no service meets the parse error itself
+    // and none runs on half a cascade.
+    DataElementPtr base;
+    try {
+        base = DataElement::Parse(static_cast<engine::TextAsset*>(copies.front())->text());
+        for (std::size_t i = 1; i < copies.size(); ++i) {
+            base->Merge(DataElement::Parse(static_cast<engine::TextAsset*>(copies[i])->text()));
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("the " + (id.empty() ? std::string(s_defaultConfigName) : id) +
+                                " configuration cannot be read: " + e.what() + "; it is taken as absent");
+        base = DataElement::Null();
     }
     s_config[resource] = base;
     return base;
@@ -456,13 +467,7 @@ std::optional<int> GameApplication::ParseSeverityName(const std::string& name) {
 }
 
 void GameApplication::LoadLoggerConfig() {
-    DataElementPtr doc;
-    try {
-        doc = GetConfiguration("logger");
-    } catch (const std::exception& e) {
-        CoreLogger::LogError(GameApplicationLog(), std::string("the logger configuration cannot be read: ") + e.what());
-        return;
-    }
+    const DataElementPtr doc = GetConfiguration("logger");
     if (!doc || doc->IsNull()) {
         return;
     }

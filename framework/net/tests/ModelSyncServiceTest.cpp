@@ -284,6 +284,12 @@ TEST_F(SyncLoopTest, EachFailedLoginHoldsTheFlowWithItsReason) {
              s.http().BadBodyNext(hftest::FrameworkSyncRoutes::kLoginPath, R"({"playerId":"x","token":"t"})");
          },
          "ServerInternalError"},
+        {"login answer nested far too deep",
+         [](hftest::FrameworkServer& s) {
+             s.http().BadBodyNext(hftest::FrameworkSyncRoutes::kLoginPath,
+                                  std::string(100000, '[') + std::string(100000, ']'));
+         },
+         "ServerInternalError"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,6 +372,36 @@ TEST_F(SyncLoopTest, ARequestTimeOutIsReadWholeOrRefusedForTheDefault) {
         EXPECT_EQ(handler.requestTimeout(), c.seconds);
         EXPECT_EQ(LogContains("is no positive number of seconds; using 30"), c.refused);
     }
+}
+
+TEST_F(SyncLoopTest, AnswersNestedFarTooDeepAreLoggedByTheirSizeAndNeverWalked) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::int64_t id = KnownPlayer();
+    routes.SetPlayerState(id, "rewardState", {{"coins", 55}});
+    // The data answer: the flow holds as for an unreadable answer, nothing is stored.
+    server.http().BadBodyNext(hftest::FrameworkSyncRoutes::PlayerPath(id), deep);
+    Connect("Continuous");
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    EXPECT_EQ(sync->flowDisconnectReason(), FlowDisconnectReason::ServerInternalError);
+    ExpectLogContains("(200000 bytes, nested deeper than 256 levels: not read)");
+    EXPECT_EQ(StateData("rewardState").find("55"), std::string::npos) << "nothing of the answer was stored";
+
+    // The push answer: its rows go back to the next push, which the server then takes.
+    Connect("Continuous");
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    EXPECT_EQ(StateData("rewardState"), R"({"coins":55})");
+    server.http().BadBodyNext(hftest::FrameworkSyncRoutes::PlayerPath(id), deep);
+    shared->UpdateState("rewardState", R"({"coins":60})");
+    ASSERT_TRUE(StepUntil(
+        [&] { return server.http().RequestCount(hftest::FrameworkSyncRoutes::PlayerPath(id)) >= 2; }));
+    ASSERT_TRUE(StepUntil([&] { return routes.PlayerState(id, "rewardState").value()["coins"] == 60; }));
+    ASSERT_TRUE(StepUntil([&] { return StateSync("rewardState") == 0; }));
+
+    // A blob whose data nests too deep is skipped, and a too-deep text is logged by its size.
+    const SyncJson blob{{"data", SyncDataExchange::Base64Encode(deep)}};
+    EXPECT_FALSE(SyncDataExchange::PostReceive(blob).has_value());
+    EXPECT_EQ(SyncDataExchange::MaskedAnswer(deep, 200),
+              "(200000 bytes, nested deeper than 256 levels: not read)");
 }
 
 TEST_F(SyncLoopTest, NoInternetHoldsTheFlow) {

@@ -159,7 +159,9 @@ void RedactTree(nlohmann::json& tree) {
         }
     } else if (tree.is_string()) {
         // Override files hold modules as JSON texts inside strings.
-        auto inner = nlohmann::json::parse(tree.get<std::string>(), nullptr, false);
+        const std::string& text = tree.get_ref<const std::string&>();
+        auto inner =
+            json::ParseTree(text).ok() ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
         if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) {
             RedactTree(inner);
             tree = inner.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -170,7 +172,9 @@ void RedactTree(nlohmann::json& tree) {
 } // namespace
 
 std::string SettingsUtil::RedactSecrets(const std::string& json) {
-    auto tree = nlohmann::json::parse(json, nullptr, false);
+    // The depth-limited reader first: a text it refuses is named by its size only, never walked.
+    auto tree = json::ParseTree(json).ok() ? nlohmann::json::parse(json, nullptr, false)
+                                           : nlohmann::json(nlohmann::json::value_t::discarded);
     if (tree.is_discarded()) {
         return "(" + std::to_string(json.size()) + " characters, not JSON)";
     }

@@ -121,6 +121,36 @@ TEST_F(SettingsTest, MissingAssetAndBrokenStreamingFileGiveEmptyGroup) {
     EXPECT_TRUE(studio::GameSettings::Instance()->ModuleDatas().empty());
 }
 
+TEST_F(SettingsTest, AnOverrideNestedFarTooDeepIsRefusedByItsSize) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // The module's text nested too deep inside an otherwise sound file.
+    const std::string deepModule = R"({"studiotest::TestServerData": ")" + deep + R"("})";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"the whole file as a streaming file", deep, "override by json: (200000 characters, not JSON)"},
+        {"the whole file", deep, "can NOT parse json: (200000 characters, not JSON)"},
+        {"one module's text", deepModule, "can NOT parse module data json: studiotest::TestServerData"},
+    };
+    UseResourcesWithoutAssets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        if (std::string(c.name).find("streaming") != std::string::npos) {
+            WriteStreaming(c.text);
+            EXPECT_EQ(TestServerData::SettingsInstance(), nullptr);
+        } else {
+            studio::SettingsUtil::OverrideFromJson(*studio::DebugSettings::Instance(), c.text);
+        }
+        ExpectLogContains(c.line);
+    }
+    // A too-deep module text is left as it is, not walked.
+    EXPECT_TRUE(studio::SettingsUtil::RedactSecrets(deepModule).find(deep) != std::string::npos);
+}
+
 TEST_F(SettingsTest, ModulesAreKeyedByShortClassName) {
     UseResourcesWithoutAssets();
     studio::GameSettings* group = studio::GameSettings::Instance();

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +124,134 @@ TEST(LoopbackHttpServer, HeldAnswersWaitForReleaseWhileTheirRequestsAreCounted) 
     auto other = client.Get("/img/aXb.png");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->status, 404);
+}
+
+// A raw connection to the server from a loopback address of the test's choosing; -1 when it fails.
+int ConnectFrom(const char* source, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source, &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<unsigned short>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return -1;
+    }
+    return fd;
+}
+
+TEST(LoopbackHttpServer, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthersAreStillAnswered) {
+    LoopbackHttpServer server;
+    server.Post("/upload",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Get("/probe",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    // More slow clients than the server has workers, each sending a byte every second of a body
+    // that never ends.
+    constexpr int kSlow = 40;
+    std::vector<int> slow;
+    for (int i = 0; i < kSlow; ++i) {
+        const int fd = ConnectFrom("127.0.0.1", server.port());
+        ASSERT_GE(fd, 0);
+        const std::string head = "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n";
+        ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+        slow.push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        for (int second = 0; second < 40 && !done; ++second) {
+            for (const int fd : slow) {
+                ::send(fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(1s); // the slow client's own pace, real time
+        }
+    });
+    // Probes are answered, after the deadline at the latest. One that waited behind the slow ones
+    // as long as they did may be cut with them, and asks once more.
+    httplib::Client probe("127.0.0.1", server.port());
+    probe.set_connection_timeout(30, 0);
+    probe.set_read_timeout(30, 0);
+    int answered = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto res = probe.Get("/probe");
+        if (!res) {
+            res = probe.Get("/probe");
+        }
+        answered += res && res->status == 200 ? 1 : 0;
+    }
+    done = true;
+    trickle.join();
+    EXPECT_EQ(answered, 3);
+    EXPECT_GE(server.DeadlineClosings(), static_cast<std::size_t>(kSlow) - 1);
+    EXPECT_EQ(server.RequestCount("/upload"), 0u) << "no trickled body reached the route";
+    for (const int fd : slow) {
+        ::close(fd);
+    }
+}
+
+TEST(LoopbackHttpServer, OneClientAddressKeepsAtMostItsCapOfConnections) {
+    LoopbackHttpServer server;
+    server.Get("/probe",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("1", "text/plain"); });
+    constexpr std::size_t kOpened = LoopbackHttpServer::kConnectionsPerClient + 8;
+    std::vector<int> idle;
+    for (std::size_t i = 0; i < kOpened; ++i) {
+        const int fd = ConnectFrom("127.0.0.2", server.port());
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+    }
+    // The guard looks a few times a second; bounded real-time wait for it.
+    for (int i = 0; i < 100 && server.CapClosings() < kOpened - LoopbackHttpServer::kConnectionsPerClient;
+         ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_GE(server.CapClosings(), kOpened - LoopbackHttpServer::kConnectionsPerClient);
+    // Another address is not held up by them.
+    httplib::Client probe("127.0.0.1", server.port());
+    auto res = probe.Get("/probe");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    for (const int fd : idle) {
+        ::close(fd);
+    }
+}
+
+TEST(LoopbackHttpServer, RefusedRequestsKeepNoBodyAndTheKeptBodiesStayWithinTheirBytes) {
+    LoopbackHttpServer server;
+    server.Post("/kept",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Post("/refused", [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
+    server.FailNext("/failing", 503, 1000);
+    httplib::Client client("127.0.0.1", server.port());
+    const std::string body(1900 * 1024, 'b');
+    for (const char* path : {"/unknown", "/refused", "/failing"}) {
+        SCOPED_TRACE(path);
+        for (int i = 0; i < 20; ++i) {
+            auto res = client.Post(path, body, "application/octet-stream");
+            ASSERT_TRUE(res);
+            EXPECT_GE(res->status, 400);
+        }
+        for (const RecordedRequest& r : server.Requests()) {
+            EXPECT_TRUE(r.body.empty()) << r.path;
+        }
+    }
+    const std::size_t sent = LoopbackHttpServer::kKeptBodyBytes / body.size() + 10;
+    for (std::size_t i = 0; i < sent; ++i) {
+        ASSERT_TRUE(client.Post("/kept", body, "application/octet-stream"));
+    }
+    std::size_t bytes = 0;
+    for (const RecordedRequest& r : server.Requests()) {
+        bytes += r.body.size();
+    }
+    EXPECT_LE(bytes, LoopbackHttpServer::kKeptBodyBytes);
+    EXPECT_EQ(server.LastRequest().body.size(), body.size()) << "the newest is kept whole";
+    EXPECT_EQ(server.RequestCount(), 60 + sent) << "counts stay whole";
 }
 
 } // namespace

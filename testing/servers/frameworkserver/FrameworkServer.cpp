@@ -42,6 +42,8 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)), 
     http_.Get(kReachabilityPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content("1", "text/plain");
     });
+    // The reports are kept once, in their own list (the request log keeps the fact of each post).
+    http_.RecordWithoutBody(R"(/analytics/(.+))");
     http_.Post(R"(/analytics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         if (TakeFault(res)) {
             return;
@@ -49,7 +51,10 @@ FrameworkServer::FrameworkServer(std::string token) : token_(std::move(token)), 
         {
             std::lock_guard lock(mutex_);
             analyticsReports_.push_back({"analytics/" + std::string(req.matches[1]), req.body});
-            while (analyticsReports_.size() > kKeptReports) {
+            analyticsReportBytes_ += req.body.size();
+            while (analyticsReports_.size() > 1 &&
+                   (analyticsReports_.size() > kKeptReports || analyticsReportBytes_ > kKeptReportBytes)) {
+                analyticsReportBytes_ -= analyticsReports_.front().body.size();
                 analyticsReports_.pop_front();
             }
         }

@@ -28,8 +28,10 @@ public:
     // The largest request body taken (the game's biggest, a full sync, is far below it); longer
     // ones answer 413 unread.
     static constexpr std::size_t kBodyLimit = 2u * 1024 * 1024;
-    // Analytics reports kept for assertions: the newest ones.
+    // Analytics reports kept for assertions: the newest ones, their bodies together at most
+    // kKeptReportBytes (the newest report is always kept).
     static constexpr std::size_t kKeptReports = 500;
+    static constexpr std::size_t kKeptReportBytes = 64u * 1024 * 1024;
 
     struct AnalyticsReport {
         std::string path; // below the base address, such as "analytics/levelReport"
@@ -103,6 +105,7 @@ private:
     int rawFaultStatus_ = 500;
     std::string rawFaultBody_;
     std::deque<AnalyticsReport> analyticsReports_;
+    std::size_t analyticsReportBytes_ = 0;
     std::map<std::string, std::vector<Player>> events_;
     std::map<std::string, std::int32_t> buckets_;
     LoopbackHttpServer http_;

@@ -131,6 +131,8 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
     hooks.nowSeconds = [&s] { return static_cast<long long>(s.options_.clock() / 1000); };
     hooks.acceptFault = [&s] { return s.faults_.TakeAcceptFailure(); };
     hooks.headTimeout = s.options_.requestHeadTimeout;
+    hooks.requestDeadline = s.options_.requestDeadline;
+    hooks.connectionsPerClient = s.options_.connectionsPerClient;
     try {
         s.front_ = std::make_unique<SocketFront>(s.options_.port, httpPort, *s.hub_, *s.rooms_,
                                                  std::move(hooks), std::move(tls));

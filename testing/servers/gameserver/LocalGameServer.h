@@ -98,6 +98,10 @@ struct LocalGameServerOptions {
     bool tls = false;
     // A connection that sends no whole request head within this time is closed (idle clients).
     std::chrono::milliseconds requestHeadTimeout{5000};
+    // A passed-through HTTP request not over within this time is cut (a body trickled byte by
+    // byte), and one client address has at most connectionsPerClient of them open at once.
+    std::chrono::milliseconds requestDeadline{30000};
+    std::size_t connectionsPerClient = 64;
     // The first segment of every image upload path ("{game}/players/{user id}/..."); empty takes
     // any one.
     std::string imageGameName;

@@ -72,14 +72,42 @@ tcp::socket& Lowest(TlsSocket& stream) {
     return stream.next_layer();
 }
 
-// Passes one HTTP connection through to the API's private port, both ways, until both ends close.
-template <class Stream> struct Splice : std::enable_shared_from_this<Splice<Stream>> {
-    Splice(Stream client, std::string initial)
-        : client(std::move(client)), upstream(Lowest(this->client).get_executor()),
-          initial(std::move(initial)) {}
+// One client address's share of the open passed-through connections, given back on destruction.
+struct ClientSlot {
+    ClientSlot(std::shared_ptr<std::map<std::string, std::size_t>> counts, std::string client)
+        : counts(std::move(counts)), client(std::move(client)) {
+        ++(*this->counts)[this->client];
+    }
+    ~ClientSlot() {
+        if (auto it = counts->find(client); it != counts->end() && --it->second == 0) {
+            counts->erase(it);
+        }
+    }
+    ClientSlot(const ClientSlot&) = delete;
+    ClientSlot& operator=(const ClientSlot&) = delete;
+    std::shared_ptr<std::map<std::string, std::size_t>> counts;
+    std::string client;
+};
 
-    void Start(int port) {
+// Passes one HTTP connection through to the API's private port, both ways, until both ends close
+// or the request's deadline passes.
+template <class Stream> struct Splice : std::enable_shared_from_this<Splice<Stream>> {
+    Splice(Stream client, std::string initial, std::unique_ptr<ClientSlot> slot)
+        : client(std::move(client)), upstream(Lowest(this->client).get_executor()),
+          deadline(Lowest(this->client).get_executor()), initial(std::move(initial)), slot(std::move(slot)) {}
+
+    void Start(int port, std::chrono::milliseconds limit) {
         auto self = this->shared_from_this();
+        deadline.expires_after(limit);
+        deadline.async_wait([weak = std::weak_ptr<Splice>(self), limit](error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self) {
+                return;
+            }
+            engine::Debug::LogWarning(fmt::format(
+                "Game server: cut an HTTP request that was not over within {} ms", limit.count()));
+            self->Close();
+        });
         tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
         upstream.async_connect(endpoint, [self](error_code ec) {
             if (ec) {
@@ -130,13 +158,16 @@ template <class Stream> struct Splice : std::enable_shared_from_this<Splice<Stre
 
     void Close() {
         error_code ignored;
+        deadline.cancel();
         Lowest(client).close(ignored);
         upstream.close(ignored);
     }
 
     Stream client;
     tcp::socket upstream;
+    asio::steady_timer deadline;
     std::string initial;
+    std::unique_ptr<ClientSlot> slot;
     std::array<char, 16384> toUpstream{};
     std::array<char, 16384> toClient{};
     bool clientDone = false;
@@ -251,7 +282,20 @@ template <class Stream> struct Sniffer : std::enable_shared_from_this<Sniffer<St
             StartWsSession(front, std::move(socket), std::move(*user), appear, lang, std::move(req));
             return;
         }
-        std::make_shared<Splice<Stream>>(std::move(socket), std::move(data))->Start(front.httpPort);
+        error_code ignored;
+        const std::string client = Lowest(socket).remote_endpoint(ignored).address().to_string(ignored);
+        if (const auto it = front.openByClient->find(client);
+            it != front.openByClient->end() && it->second >= front.hooks.connectionsPerClient) {
+            engine::Debug::LogWarning(
+                fmt::format("Game server: refused a connection over the {} one client may "
+                            "have open",
+                            front.hooks.connectionsPerClient));
+            Refuse(503, "Too many connections");
+            return;
+        }
+        auto slot = std::make_unique<ClientSlot>(front.openByClient, client);
+        std::make_shared<Splice<Stream>>(std::move(socket), std::move(data), std::move(slot))
+            ->Start(front.httpPort, front.hooks.requestDeadline);
     }
 
     SocketFront::Impl& front;

@@ -47,6 +47,12 @@ struct SocketFrontHooks {
     // A connection that has not sent a whole request head (after the TLS handshake) within this
     // time is closed.
     std::chrono::milliseconds headTimeout{5000};
+    // A passed-through HTTP request that is not over (its body in, its answer out) within this time
+    // is cut: a body trickled a byte at a time must not hold the API's worker for good.
+    std::chrono::milliseconds requestDeadline{30000};
+    // Passed-through HTTP connections one client address may have open at once; one more is
+    // answered 503.
+    std::size_t connectionsPerClient = 64;
 };
 
 class SocketFront {

@@ -80,6 +80,10 @@ struct SocketFront::Impl {
     SocketFrontHooks hooks;
     std::thread thread;
     bool stopped = false;
+    // Open passed-through HTTP connections by client address; the I/O thread's alone. Shared, as
+    // the connections that count in it may outlive the front while the I/O context winds down.
+    std::shared_ptr<std::map<std::string, std::size_t>> openByClient =
+        std::make_shared<std::map<std::string, std::size_t>>();
     mutable std::mutex mutex; // guards sessions
     std::map<std::string, std::shared_ptr<WsSession>> sessions;
 };

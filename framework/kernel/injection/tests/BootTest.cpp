@@ -8,7 +8,6 @@
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
 #include "framework/kernel/injection/MainContext.h"
-#include "framework/services/store/StoreManager.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/kernel/scenes/ISceneManager.h"
@@ -18,12 +17,14 @@
 #include "framework/services/social/AchievementsButtonView.h"
 #include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/SocialService.h"
+#include "framework/services/store/StoreManager.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "runtime/engine/ui/Button.h"
@@ -35,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace kerneltest {
 
@@ -215,6 +218,51 @@ TEST_F(BootTest, BootsToInitDoneRunsTheStartUpInOrderAndOpensTheOpeningScene) {
     // The first scene's InitDone handler left with its scene.
     EXPECT_EQ(fw::GameApplication::InitDone().Count(), initDoneHandlers_);
 }
+
+// A connection document broken in one way, each case a fresh process of its own.
+struct BrokenConnectionCase {
+    const char* name;
+    std::string text;
+    bool unreadable; // the reader logs it; a readable document that is no object is merely empty
+};
+
+class BrokenConnectionBootTest : public BootTest,
+                                 public ::testing::WithParamInterface<BrokenConnectionCase> {};
+
+TEST_P(BrokenConnectionBootTest, TheStartLogsItAndStillReachesTheOpeningScene) {
+    const BrokenConnectionCase& c = GetParam();
+    const std::string previousRoot = engine::Resources::root();
+    const auto resources = tempRoot() / "Resources";
+    std::filesystem::create_directories(resources / "Framework" / "Config");
+    std::ofstream(resources / "Framework" / "Config" / "connection.json") << c.text;
+    engine::Resources::set_root(resources.string());
+    bool initDone = false;
+    const auto token = fw::GameApplication::InitDone().Subscribe([&] { initDone = true; });
+    FirstScene();
+    // Without a readable document the sync is not switched off: the start waits out its sign-in
+    // to the default server, which does not answer here, and goes on.
+    EXPECT_TRUE(
+        StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "KernelTestOpening"; }, 60));
+    fw::GameApplication::InitDone().Unsubscribe(token);
+    engine::Resources::set_root(previousRoot);
+
+    EXPECT_TRUE(initDone);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "KernelTestOpening");
+    EXPECT_TRUE(LogContains("InitCommand: LGX Initialisation is done"));
+    EXPECT_TRUE(LogContains("GameApplication succesfully finished Init!"));
+    EXPECT_EQ(LogContains("the connection configuration cannot be read"), c.unreadable);
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->StrangeServicesInitDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BrokenConnectionBootTest,
+    ::testing::Values(BrokenConnectionCase{"NoJson", R"({"server":"live:1",)", true},
+                      BrokenConnectionCase{"NestedFarTooDeep",
+                                           std::string(100000, '[') + std::string(100000, ']'), true},
+                      BrokenConnectionCase{"NoObject", R"(["server","live:1"])", false}),
+    [](const ::testing::TestParamInfo<BrokenConnectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BootTest, ViewsRegisterOnceAndTheFirstSceneLoadReportsTheLoadingTime) {
     FirstScene();

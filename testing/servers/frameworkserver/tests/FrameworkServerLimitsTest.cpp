@@ -41,7 +41,27 @@ TEST_F(FrameworkServerLimitsTest, BodiesOverTheLimitAreRefusedAndRefusedBodiesAr
     EXPECT_EQ(accepted->status, 200);
     ASSERT_EQ(server.AnalyticsReports().size(), 1u);
     EXPECT_EQ(server.AnalyticsReports()[0].body, R"({"level":3})");
-    EXPECT_EQ(server.http().LastRequest().body, R"({"level":3})");
+    EXPECT_EQ(server.http().LastRequest().path, "/analytics/levelReport");
+    EXPECT_TRUE(server.http().LastRequest().body.empty()) << "a report is kept once, in the reports";
+}
+
+TEST_F(FrameworkServerLimitsTest, ReportsWithoutATokenAreKeptOnceAndWithinTheirBytes) {
+    const std::string large(1900 * 1024, 'r');
+    const std::size_t sent = FrameworkServer::kKeptReportBytes / large.size() + 10;
+    for (std::size_t i = 0; i < sent; ++i) {
+        auto res = client.Post("/analytics/levelReport", large, "application/json");
+        ASSERT_TRUE(res) << i;
+        ASSERT_EQ(res->status, 200);
+    }
+    std::size_t bytes = 0;
+    for (const auto& report : server.AnalyticsReports()) {
+        bytes += report.body.size();
+    }
+    EXPECT_LE(bytes, FrameworkServer::kKeptReportBytes);
+    EXPECT_EQ(server.AnalyticsReports().back().body.size(), large.size());
+    for (const RecordedRequest& r : server.http().Requests()) {
+        EXPECT_TRUE(r.body.empty()) << r.path;
+    }
 }
 
 TEST_F(FrameworkServerLimitsTest, KeptRequestsAndReportsAreTheNewestFewHundred) {

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,8 @@ protected:
     static LocalGameServerOptions Options() {
         LocalGameServerOptions options(kServerKey);
         options.requestHeadTimeout = std::chrono::milliseconds(300);
+        options.requestDeadline = std::chrono::milliseconds(2000);
+        options.connectionsPerClient = 48;
         return options;
     }
     void TearDown() override {
@@ -109,6 +113,56 @@ TEST_F(FrontLimitsTest, AcceptingGoesOnAfterAFailedAccept) {
     EXPECT_EQ(served, 1);
     Login login = api.Device("device-front-3");
     EXPECT_EQ(api.Send("GET", "/v2/account", login).status, 200);
+}
+
+TEST_F(FrontLimitsTest, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthersAreStillServed) {
+    // More slow clients than the API has workers, each sending a byte a second of a body that
+    // never ends.
+    constexpr int kSlow = 40;
+    const std::string head =
+        "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
+    for (int i = 0; i < kSlow; ++i) {
+        const int fd = ConnectRaw(server->Port());
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        fds.push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        for (int second = 0; second < 20 && !done; ++second) {
+            for (const int fd : fds) {
+                ::send(fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1)); // the slow client's own pace, real time
+        }
+    });
+    const int cut = ClosedWithin(fds, std::chrono::seconds(15));
+    int served = 0;
+    for (int i = 0; i < 3; ++i) {
+        served +=
+            api.AuthenticateRaw("device", {{"id", "device-front-slow-" + std::to_string(i)}}).status == 200;
+    }
+    done = true;
+    trickle.join();
+    EXPECT_EQ(cut, kSlow);
+    EXPECT_EQ(served, 3);
+}
+
+TEST_F(FrontLimitsTest, OneClientAddressHasAtMostItsCapOfPassedThroughRequestsOpen) {
+    const std::string head =
+        "POST /v2/account/authenticate/device HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
+    constexpr int kOpened = 48 + 4;
+    for (int i = 0; i < kOpened; ++i) {
+        const int fd = ConnectRaw(server->Port());
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        fds.push_back(fd);
+        // Each is passed through before the next comes (bounded real-time wait on the front).
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The ones over the cap are answered 503 and closed before the deadline cuts the rest.
+    std::vector<int> over(fds.end() - 4, fds.end());
+    EXPECT_EQ(ClosedWithin(over, std::chrono::milliseconds(1500)), 4);
 }
 
 } // namespace
