@@ -211,10 +211,10 @@ TEST_F(IAPLedgerTest, AnOldLedgerOfIdsOnlyReadsAsGrantedAndAPurchaseKeepsItsStar
     Restart();
     ledger = Get<IAPLedgerStateModel>();
     EXPECT_TRUE(ledger->IsGranted("GPA.7"));
-    ASSERT_TRUE(ledger->PendingPurchase("gems_small").has_value());
+    ASSERT_TRUE(ledger->OldestPending("gems_small").has_value());
     ASSERT_TRUE(ledger->RecordDelivered("GPA.8", "gems_small"));
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.8"), 0.2);
-    EXPECT_FALSE(ledger->PendingPurchase("gems_small").has_value());
+    EXPECT_FALSE(ledger->OldestPending("gems_small").has_value());
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.9"), 0.0) << "a purchase without a start has none";
 }
 

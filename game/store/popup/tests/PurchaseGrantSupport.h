@@ -188,7 +188,10 @@ private:
         b.Bind<fw::ProgressStateModel>().ToSingleton();
         b.Bind<fw::RewardStateModel>().ToSingleton();
         // As the game's start registers it.
-        b.GetInstance<fw::IAPLedgerStateModel>()->set_SellsProduct(&game::IAPPurchaseDoneCommand::StoreItemSells);
+        auto ledger = b.GetInstance<fw::IAPLedgerStateModel>();
+        ledger->set_SellsProduct(&game::IAPPurchaseDoneCommand::StoreItemSells);
+        ledger->set_PackageSource(&game::IAPPurchaseDoneCommand::PurchaseStartPackage);
+        ledger->set_GrantCommit(&game::IAPPurchaseDoneCommand::CommitGrant);
     }
     static std::vector<void (*)(inject::InjectionBinder&)> ModelUnbinders() {
         return {+[](inject::InjectionBinder& b) { b.Unbind<fw::CurrencyStateModel>(); },
