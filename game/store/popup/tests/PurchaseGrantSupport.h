@@ -16,6 +16,7 @@
 #include "framework/services/RewardService.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
 #include "framework/services/store/VexaIAPProvider.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/core/IMirraStoreConfigData.h"
 #include "game/store/popup/IAPPurchaseDoneCommand.h"
@@ -167,6 +168,10 @@ protected:
         b.Unbind<game::GameRecordStateModel>();
         b.Bind<game::GameRecordStateModel>().ToSingleton();
         BindModels();
+        // The goods control of the new start grants into the new record.
+        if (auto* goods = game::GameGoodsControl::Instance()) {
+            goods->recordStateModel = b.GetInstance<game::GameRecordStateModel>();
+        }
         agent.SimulateRestart();
         agent.Initialise(0);
         billing().RestorePurchases();
