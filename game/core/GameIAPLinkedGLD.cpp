@@ -109,7 +109,8 @@ int GameIAPLinkedGLD::GetGemsNumByTime(int seconds) {
                 }
                 band.RangeMax = std::numeric_limits<int>::max();
             } else {
-                read = base::TryParseInt(low, band.RangeMin) && base::TryParseInt(CellOrEmpty(r, 1), band.RangeMax);
+                read = base::TryParseInt(low, band.RangeMin) &&
+                       base::TryParseInt(CellOrEmpty(r, 1), band.RangeMax);
             }
             if (!read || !base::TryParseInt(CellOrEmpty(r, 2), band.GemsNum)) {
                 engine::Debug::LogError("GLD 错误 " + resourcesPath() + " Time to gems ratio line " +

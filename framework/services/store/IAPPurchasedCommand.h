@@ -9,15 +9,16 @@
 // SellsProduct, which the game registers), is refused and reported done as failed, so the buyer's
 // promise settles; nothing is granted and its transaction stays delivered and unconsumed for a
 // later start. So is a purchase whose grant a listener refused (IAPLedgerStateModel::RefuseGrant) or
-// whose commit failed; the records the grant changed are then put back in memory. The price item of a pack (its group's PackCost item) is granted with the pack's
-// other items, in the same commit. A no-ads product switches adverts off. Owned by its command run.
+// whose commit failed; the records the grant changed are then put back in memory. The price item of a pack
+// (its group's PackCost item) is granted with the pack's other items, in the same commit. A no-ads product
+// switches adverts off. Owned by its command run.
 
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/IAPConfigModel.h"
-#include "framework/data/ItemGroupConfigModel.h"
-#include "framework/data/ItemConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/data/ItemConfigModel.h"
+#include "framework/data/ItemGroupConfigModel.h"
 #include "framework/data/ProgressStateModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"

@@ -95,7 +95,8 @@ Promise StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyTy
     return promise;
 }
 
-BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents,
+BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item,
+                                          const std::vector<GameElementData>& packContents,
                                           const std::function<bool()>& alsoWrite) {
     // The alternative costs are the price of items without costs, never a fallback for an
     // unaffordable price.
@@ -108,7 +109,8 @@ BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item, const std:
     return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
 }
 
-BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
+BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId,
+                                               const std::vector<GameElementData>& costs,
                                                const std::vector<GameElementData>& packContents,
                                                const std::function<bool()>& alsoWrite) {
     if (!restrictionVerifier->VerifyRestrictions(itemConfigModel->GetRestrictions(itemId))) {
@@ -140,7 +142,8 @@ BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const 
     return BuyItemResult(BuyItemResultCode::Success, std::nullopt);
 }
 
-bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs, const std::vector<GameElementData>& elements,
+bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs,
+                               const std::vector<GameElementData>& elements,
                                const std::function<bool()>& alsoWrite, std::string& failure) {
     auto walletBefore = currencyStateModel->SnapshotRecord();
     auto inventoryBefore = inventoryStateModel->SnapshotRecord();
@@ -299,17 +302,18 @@ Promise StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {
         return Promise::Resolved(logFailed(BuyItemWithVC(*item, {}, switchInUse)));
     }
     // Paid with money: the switch follows the purchase's grant.
-    return BuyItem(toBuy, CurrencyType::AutoDetect).Then([this, switchInUse, logFailed](const BuyItemResult& inner) {
-        if (inner.resultCode == BuyItemResultCode::Success) {
-            const std::shared_ptr<IGameDB> db = inventoryStateModel->_gameDB;
-            auto before = inventoryStateModel->SnapshotRecord();
-            if (!(db ? db->SaveTogether(switchInUse) : switchInUse())) {
-                inventoryStateModel->RestoreRecord(std::move(before));
-                LogError("BuyUpgrade - the upgrade is bought but could not be put in use");
+    return BuyItem(toBuy, CurrencyType::AutoDetect)
+        .Then([this, switchInUse, logFailed](const BuyItemResult& inner) {
+            if (inner.resultCode == BuyItemResultCode::Success) {
+                const std::shared_ptr<IGameDB> db = inventoryStateModel->_gameDB;
+                auto before = inventoryStateModel->SnapshotRecord();
+                if (!(db ? db->SaveTogether(switchInUse) : switchInUse())) {
+                    inventoryStateModel->RestoreRecord(std::move(before));
+                    LogError("BuyUpgrade - the upgrade is bought but could not be put in use");
+                }
             }
-        }
-        return logFailed(inner);
-    });
+            return logFailed(inner);
+        });
 }
 
 bool StoreManager::HasSufficientCurrencyForItem(const ItemConfigData& item) {

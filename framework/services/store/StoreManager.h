@@ -61,7 +61,8 @@ public:
 private:
     // Pays with the wallet; `packContents` are granted with the item (a pack's price item), and
     // `alsoWrite` (changes of the inventory that the item is bought for) runs in the same commit.
-    BuyItemResult BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents = {},
+    BuyItemResult BuyItemWithVC(const ItemConfigData& item,
+                                const std::vector<GameElementData>& packContents = {},
                                 const std::function<bool()>& alsoWrite = {});
     BuyItemResult BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
                                      const std::vector<GameElementData>& packContents,

@@ -18,13 +18,13 @@
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/GameBuyClothesSignal.h"
-#include "game/store/offers/SpecialOfferControl.h"
-#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/core/IMirraStoreConfigData.h"
+#include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreDiscount.h"
 #include "game/store/popup/StoreRewardPopupView.h"
+#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/GameBEConfig.h"
@@ -122,7 +122,8 @@ std::optional<online::GameBEStoreItemData> IAPPurchaseDoneCommand::KeptBEPackage
     if (entry == nullptr || entry->package.empty()) {
         return std::nullopt;
     }
-    json::JsonResult<online::GameBEStoreItemData> read = json::FromJson<online::GameBEStoreItemData>(entry->package);
+    json::JsonResult<online::GameBEStoreItemData> read =
+        json::FromJson<online::GameBEStoreItemData>(entry->package);
     if (!read.ok()) {
         engine::Debug::LogError("IAPPurchaseDoneCommand: the backend package kept with the purchase of " +
                                 ToString(id) + " is unreadable (" + read.error().ToString() + "); not used");

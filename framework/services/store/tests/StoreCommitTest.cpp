@@ -85,7 +85,8 @@ TEST_F(StoreCommitTest, AnUpgradeKilledAfterAnyCommitKeepsThePriceTheStepAndTheO
     EXPECT_EQ(commits, 1) << "one commit for the price, the step and the switch";
     for (int kill = 0; kill <= commits; ++kill) {
         SCOPED_TRACE("killed after commit " + std::to_string(kill));
-        testdata::Exec(dbFile, "UPDATE state SET state_data = '{\"items\":[]}' WHERE state_id = 'inventoryState'");
+        testdata::Exec(dbFile,
+                       "UPDATE state SET state_data = '{\"items\":[]}' WHERE state_id = 'inventoryState'");
         ReadRetryRecordsFromFile();
         SetWallet(200, 0);
         ASSERT_EQ(BuyGroup("stalls")->resultCode, Code::Success);

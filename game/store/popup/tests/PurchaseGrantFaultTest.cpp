@@ -116,9 +116,8 @@ TEST_F(PurchaseGrantFaultTest, ABackendPackAnsweredAfterItsEventEndedGrantsItsPa
     pack.packageData.grants.push_back({"Gem", 900, {}, {}, {}});
     const std::string kept = json::ToJson(pack);
     auto pressBackendPack = [&] {
-        ledger().set_PackageSource([kept](const std::string& product) {
-            return product == "gems_2" ? kept : std::string();
-        });
+        ledger().set_PackageSource(
+            [kept](const std::string& product) { return product == "gems_2" ? kept : std::string(); });
         sdk::BillingSdk::Current().SetNextOutcome(Outcome::Late);
         Buy("gems_2");
     };

@@ -129,7 +129,8 @@ TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNo
     EXPECT_EQ(StoredGems(), 50);
     EXPECT_GE(priceUpdates, 1) << "the prices are refreshed all the same";
     ExpectLogContains("no readable \"USD-GEMS\" row for GemsPack3");
-    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "sold by a store item: kept for a later start";
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u)
+        << "sold by a store item: kept for a later start";
 
     Buy("mystery");
     EXPECT_EQ(StoredGems(), 50);
