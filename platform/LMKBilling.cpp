@@ -2,6 +2,7 @@
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "platform/LMKCore.h"
+#include "runtime/base/SplitList.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -97,8 +98,6 @@ const char* FailureName(Failure reason) {
     return "Unknown";
 }
 
-bool ListHolds(const std::string& list, const std::string& productId);
-
 // Appends the bought product to the kept list ("id;" each), once: consumables are bought again and
 // again, and the list would otherwise grow with every purchase.
 void RememberPurchased(const std::string& productId) {
@@ -106,30 +105,11 @@ void RememberPurchased(const std::string& productId) {
         return;
     }
     std::string list = engine::PlayerPrefs::GetString(LMKBilling::kPurchasedListKey, "");
-    if (ListHolds(list, productId)) {
+    if (base::ListHolds(list, productId)) {
         return;
     }
     list += productId + ";";
     engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, list);
-}
-
-// Whether the id is one of the ";"-separated ids of the list (whole ids only).
-bool ListHolds(const std::string& list, const std::string& productId) {
-    if (productId.empty()) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start < list.size()) {
-        std::size_t end = list.find(';', start);
-        if (end == std::string::npos) {
-            end = list.size();
-        }
-        if (list.compare(start, end - start, productId) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
 }
 
 PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
@@ -157,7 +137,7 @@ PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
         result.purchasedItem.receipt.clear();
     }
     if (result.result == PurchaseIAPResultCode::Success) {
-        if (ListHolds(sdk::BillingSdk::Current().NoAdsProductIds(), result.purchasedItem.id)) {
+        if (base::ListHolds(sdk::BillingSdk::Current().NoAdsProductIds(), result.purchasedItem.id)) {
             engine::Debug::Log("Billing::ProcessPurchase : IsNoAdsItem=true calling PurchaseAd");
         }
         RememberPurchased(result.purchasedItem.id);
@@ -314,6 +294,21 @@ bool LMKBilling::IsNoAdsItem(const std::string& productId) {
         return false;
     }
     return sdk::BillingSdk::Current().IsNoAdsItem(productId);
+}
+
+void LMKBilling::SetNoAdsProductIds(const std::vector<std::string>& productIds) {
+    // The agent keeps them as one ";"-separated text.
+    std::string joined;
+    for (const std::string& id : productIds) {
+        if (id.empty() || id.find(';') != std::string::npos) {
+            continue;
+        }
+        if (!joined.empty()) {
+            joined += ';';
+        }
+        joined += id;
+    }
+    sdk::BillingSdk::Current().set_NoAdsProductIds(joined);
 }
 
 bool LMKBilling::IsConsumable(const std::string& productId) {

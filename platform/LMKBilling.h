@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -80,6 +81,8 @@ public:
     static bool IsConsumable(const std::string& productId);
     // The publisher's product configuration lists the product, as a whole id, as removing ads.
     static bool IsNoAdsItem(const std::string& productId);
+    // Gives the agent the products that remove ads (the game's configuration rows that say so).
+    static void SetNoAdsProductIds(const std::vector<std::string>& productIds);
     static std::string GetLocalizedPriceString(const std::string& productId);
     static std::string GetISOCurrencySymbol(const std::string& productId);
     static double GetPriceInLocalCurrency(const std::string& productId);

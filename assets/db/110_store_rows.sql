@@ -1,6 +1,8 @@
 -- What the framework store sells in a new database: gems for money (an in-app purchase of the
 -- store product "gems_small") and a grooming brush for gems. The server sync replaces them with
--- the live catalogue. The bindings name the providers over the publisher SDK's bridge: billing, the SDK's set-up and
+-- the live catalogue. The handful of gems is also the game's first gem pack, whose gems the game grants
+-- to its record from the "USD-GEMS" row; its framework "hard" copy is kept because it is what pays the
+-- framework store's own prices in "hard" (the brush). The bindings name the providers over the publisher SDK's bridge: billing, the SDK's set-up and
 -- services, attribution, crash breadcrumbs and the ad placements.
 INSERT INTO iap_config (iap_config_id, iap_config_data) VALUES
     ('iap_gems_small', '{"id":"iap_gems_small","name":"Handful of gems","iapData":[{"store":0,"iapId":"gems_small"}],"consumable":true}');

@@ -1,6 +1,8 @@
 -- The studio store's items as the framework store sells them: one in-app purchase and one item per
 -- store item of "MirraStoreDatas", both under the item's key (the handful of gems of
--- 110_store_rows.sql is the first gem pack). Gem packs are consumable; the no-ads item removes ads; the other non-consumables are kept
+-- 110_store_rows.sql is the first gem pack). Gem packs are consumable; the gems they sell are the game
+-- record's, granted from the "USD-GEMS" rows, so their items grant no framework currency (a piece each in
+-- the inventory, as the other consumables); the no-ads item removes ads; the other non-consumables are kept
 -- in the inventory, quantity 1 while owned.
 INSERT INTO iap_config (iap_config_id, iap_config_data) VALUES
     ('no_ads', '{"id":"no_ads","name":"NoAds","iapData":[{"store":0,"iapId":"no_ads"}],"consumable":false,"noAdsIap":true}'),
@@ -31,11 +33,11 @@ INSERT INTO item_config (item_config_id, item_config_data) VALUES
     ('all_items', '{"id":"all_items","name":"AllItems","iapConfigId":"all_items","itemType":0,"quantity":1,"category":"Store","index":11}'),
     ('special_offer', '{"id":"special_offer","name":"SpecialOffer","iapConfigId":"special_offer","itemType":0,"quantity":1,"category":"Store","index":12}'),
     ('starter_pack', '{"id":"starter_pack","name":"StarterPack","iapConfigId":"starter_pack","itemType":0,"quantity":1,"category":"Store","index":13}'),
-    ('gems_pack_2', '{"id":"gems_pack_2","name":"GemsPack2","iapConfigId":"gems_pack_2","itemType":1,"itemTypeKey":"hard","quantity":450,"category":"Currency","index":14}'),
-    ('gems_pack_3', '{"id":"gems_pack_3","name":"GemsPack3","iapConfigId":"gems_pack_3","itemType":1,"itemTypeKey":"hard","quantity":950,"category":"Currency","index":15}'),
-    ('gems_pack_4', '{"id":"gems_pack_4","name":"GemsPack4","iapConfigId":"gems_pack_4","itemType":1,"itemTypeKey":"hard","quantity":2000,"category":"Currency","index":16}'),
-    ('gems_pack_5', '{"id":"gems_pack_5","name":"GemsPack5","iapConfigId":"gems_pack_5","itemType":1,"itemTypeKey":"hard","quantity":5500,"category":"Currency","index":17}'),
-    ('gems_pack_6', '{"id":"gems_pack_6","name":"GemsPack6","iapConfigId":"gems_pack_6","itemType":1,"itemTypeKey":"hard","quantity":12000,"category":"Currency","index":18}'),
+    ('gems_pack_2', '{"id":"gems_pack_2","name":"GemsPack2","iapConfigId":"gems_pack_2","itemType":0,"quantity":1,"category":"Store","index":14}'),
+    ('gems_pack_3', '{"id":"gems_pack_3","name":"GemsPack3","iapConfigId":"gems_pack_3","itemType":0,"quantity":1,"category":"Store","index":15}'),
+    ('gems_pack_4', '{"id":"gems_pack_4","name":"GemsPack4","iapConfigId":"gems_pack_4","itemType":0,"quantity":1,"category":"Store","index":16}'),
+    ('gems_pack_5', '{"id":"gems_pack_5","name":"GemsPack5","iapConfigId":"gems_pack_5","itemType":0,"quantity":1,"category":"Store","index":17}'),
+    ('gems_pack_6', '{"id":"gems_pack_6","name":"GemsPack6","iapConfigId":"gems_pack_6","itemType":0,"quantity":1,"category":"Store","index":18}'),
     ('christmas_outfit', '{"id":"christmas_outfit","name":"ChristmasOutfit","iapConfigId":"christmas_outfit","itemType":0,"quantity":1,"category":"Store","index":19}'),
     ('silver_spin', '{"id":"silver_spin","name":"SilverSpinTheWheel","iapConfigId":"silver_spin","itemType":0,"quantity":1,"category":"Store","index":20}'),
     ('gold_spin', '{"id":"gold_spin","name":"GoldSpinTheWheel","iapConfigId":"gold_spin","itemType":0,"quantity":1,"category":"Store","index":21}'),

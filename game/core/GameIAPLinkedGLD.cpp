@@ -14,8 +14,22 @@ namespace game {
 
 namespace {
 
-int ReadIntCell(const std::string& text) {
-    return base::Parse<int>(text);
+// A pack row's count and price; none for a cell that is not a number (an empty one included) or a
+// negative count.
+std::optional<StorePriceKeyValue> ReadPackRow(const std::string& count, std::string price, bool money) {
+    if (money) {
+        price.erase(std::remove(price.begin(), price.end(), '$'), price.end());
+    }
+    StorePriceKeyValue row;
+    if (!base::TryParseInt(count, row.RewardsCount) || row.RewardsCount < 0) {
+        return std::nullopt;
+    }
+    try {
+        row.Price = ComParse::FloatParse(price);
+    } catch (const base::FormatException&) {
+        return std::nullopt;
+    }
+    return row;
 }
 
 } // namespace
@@ -36,12 +50,18 @@ std::optional<StorePriceKeyValue> GameIAPLinkedGLD::FromPacks(std::map<int, Stor
             engine::Debug::LogError("GLD 错误 找不到指定的物品类型-1");
             return std::nullopt;
         }
+        // Each row on its own: a broken row is left out, the others are sold.
         for (int i = 0; !CellOrEmpty(s + i, 1).empty(); ++i) {
-            std::string price = CellOrEmpty(s + i, 2);
-            if (money) {
-                price.erase(std::remove(price.begin(), price.end(), '$'), price.end());
+            const std::string count = CellOrEmpty(s + i, 3);
+            const std::string price = CellOrEmpty(s + i, 2);
+            if (std::optional<StorePriceKeyValue> row = ReadPackRow(count, price, money)) {
+                packs[i] = *row;
+            } else {
+                engine::Debug::LogError("GLD 错误 " + resourcesPath() + " " + section + " row " +
+                                        std::to_string(i + 1) + " (line " + std::to_string(s + i) +
+                                        ") has no readable count or price (\"" + count + "\", \"" + price +
+                                        "\"); the pack is not sold");
             }
-            packs[i] = StorePriceKeyValue{ReadIntCell(CellOrEmpty(s + i, 3)), ComParse::FloatParse(price)};
         }
     }
     auto it = packs.find(packIndex);
@@ -80,14 +100,23 @@ int GameIAPLinkedGLD::GetGemsNumByTime(int seconds) {
         for (int r = s + 2; r <= e; ++r) {
             const std::string low = CellOrEmpty(r, 0);
             TimeToGems band;
+            bool read = true;
             if (r == e && low.find('+') != std::string::npos) {
-                band.RangeMin = GameAssetsControl::ParseToMinInt(low);
+                try {
+                    band.RangeMin = GameAssetsControl::ParseToMinInt(low);
+                } catch (const base::FormatException&) {
+                    read = false;
+                }
                 band.RangeMax = std::numeric_limits<int>::max();
             } else {
-                band.RangeMin = ReadIntCell(low);
-                band.RangeMax = ReadIntCell(CellOrEmpty(r, 1));
+                read = base::TryParseInt(low, band.RangeMin) &&
+                       base::TryParseInt(CellOrEmpty(r, 1), band.RangeMax);
             }
-            band.GemsNum = ReadIntCell(CellOrEmpty(r, 2));
+            if (!read || !base::TryParseInt(CellOrEmpty(r, 2), band.GemsNum)) {
+                engine::Debug::LogError("GLD 错误 " + resourcesPath() + " Time to gems ratio line " +
+                                        std::to_string(r) + " is not a band of numbers; it is left out");
+                continue;
+            }
             _timeToGemsDic.push_back(band);
         }
     }

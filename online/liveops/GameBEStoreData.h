@@ -24,7 +24,9 @@ public:
     // The sale item of a store id; null when none runs.
     const GameBEStoreItemData* GetSaleItemData(int storeId) const;
     // Records the item as being bought under its store id while its parent event runs; for an
-    // event that no longer runs, forgets that store id instead.
+    // event that no longer runs, forgets that store id instead. In memory only: the purchase
+    // ledger keeps a copy with the purchase (IAPPurchaseDoneCommand::PurchaseStartPackage), from
+    // which an answer after the event ended, or after a restart, is granted.
     void AddPurchaseData(const GameBEStoreItemData& item);
     const GameBEStoreItemData* GetPurchaseData(int storeId) const;
     void RemovePurchaseData(int storeId);

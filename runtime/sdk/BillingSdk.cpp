@@ -1,5 +1,6 @@
 #include "runtime/sdk/BillingSdk.h"
 
+#include "runtime/base/SplitList.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -356,21 +357,7 @@ bool BillingSdk::IsPurchased(const std::string& productId) {
 
 bool BillingSdk::IsNoAdsItem(const std::string& productId) {
     calls_.push_back("IsNoAdsItem(" + productId + ")");
-    if (productId.empty()) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= noAdsProductIds_.size()) {
-        std::size_t end = noAdsProductIds_.find(';', start);
-        if (end == std::string::npos) {
-            end = noAdsProductIds_.size();
-        }
-        if (noAdsProductIds_.compare(start, end - start, productId) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
+    return base::ListHolds(noAdsProductIds_, productId);
 }
 
 bool BillingSdk::IsConsumable(const std::string& productId) {

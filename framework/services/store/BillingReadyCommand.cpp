@@ -23,6 +23,9 @@ void BillingReadyCommand::Execute() {
         engine::Debug::Log(
             "BillingReadyCommand - Android platform detected, automatically restoring purchases.");
     }
+    if (iapLedger) {
+        iapLedger->BeginStartRestore();
+    }
     billingService->RestorePurchases();
 }
 

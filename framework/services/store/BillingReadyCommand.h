@@ -4,7 +4,8 @@
 // grant that failed) is handed to the purchase chain again, on every platform and whether or not
 // the store redelivers it: its receipt is checked again and it is consumed only after the grant's
 // commit. On Android it also restores earlier purchases (the store does not report owned products
-// there by itself). Owned by its command run.
+// there by itself); once that restore has answered, the ledger drops the unanswered purchases of
+// earlier runs that nothing handed in took. Owned by its command run.
 
 #include "framework/services/KernelServices.h"
 #include "framework/services/store/BillingSignals.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace fw {
 
@@ -67,11 +68,11 @@ bool IAPLedgerStateModel::RecordDelivered(const std::string& transactionId, cons
     }
     auto before = SnapshotRecord();
     auto& data = Data();
-    IAPDeliveredEntry entry{transactionId, productId, 0.0, receipt};
-    auto pending = std::find_if(data.pending.begin(), data.pending.end(),
-                                [&](const IAPPendingPurchase& p) { return p.productId == productId; });
+    IAPDeliveredEntry entry{transactionId, productId, 0.0, receipt, {}};
+    auto pending = PendingAnswered(productId);
     if (pending != data.pending.end()) {
         entry.discount = pending->discount;
+        entry.package = pending->package;
         data.pending.erase(pending);
     }
     data.delivered.push_back(std::move(entry));
@@ -113,26 +114,38 @@ bool IAPLedgerStateModel::GrantTogether(const std::string& transactionId, const 
     }
     auto before = SnapshotRecord();
     bool granted = false;
-    const bool committed = _gameDB->SaveTogether([&] {
+    _grantRefusal.clear();
+    const auto writes = [&] {
         granted = grant();
+        if (granted && !_grantRefusal.empty()) {
+            granted = false;
+        }
         if (!granted) {
             return false;
         }
         MarkGrantedInMemory(transactionId);
         return Save();
-    });
-    if (!granted) {
-        RestoreRecord(std::move(before));
-        return false;
+    };
+    const bool committed = _grantCommit ? _grantCommit(writes) : _gameDB->SaveTogether(writes);
+    if (granted && committed) {
+        return true;
     }
-    if (!committed) {
+    // Nothing of it reached the file: the transaction is delivered again, in memory too, so a
+    // redelivery in this run or a later start grants it.
+    RestoreRecord(std::move(before));
+    if (granted) {
         engine::Debug::LogError("IAPLedgerStateModel: the grant of transaction " +
                                 engine::SystemInfo::MaskSecret(transactionId) +
-                                " could not be saved; it stays delivered in the file and is granted at a "
-                                "later start");
-        return false;
+                                " could not be saved; it stays delivered and is granted later");
     }
-    return true;
+    return false;
+}
+
+void IAPLedgerStateModel::RefuseGrant(const std::string& reason) {
+    engine::Debug::LogError("IAPLedgerStateModel: the grant is refused: " + reason);
+    if (_grantRefusal.empty()) {
+        _grantRefusal = reason.empty() ? std::string("refused") : reason;
+    }
 }
 
 bool IAPLedgerStateModel::MarkProcessed(const std::string& transactionId) {
@@ -166,13 +179,14 @@ bool IAPLedgerStateModel::Forget(const std::string& transactionId) {
 }
 
 void IAPLedgerStateModel::BeginPurchase(const std::string& productId) {
-    _pendingProductId = productId;
+    _inProgressProductId = productId;
     if (productId.empty()) {
         return;
     }
     const double discount = _discountSource ? std::max(0.0, _discountSource(productId)) : 0.0;
+    std::string package = _packageSource ? _packageSource(productId) : std::string();
     auto& pending = Data().pending;
-    pending.push_back({productId, discount});
+    pending.push_back({productId, discount, std::move(package), true});
     if (pending.size() > MaxPending) {
         pending.erase(pending.begin());
     }
@@ -182,7 +196,7 @@ void IAPLedgerStateModel::BeginPurchase(const std::string& productId) {
     }
 }
 
-std::optional<IAPPendingPurchase> IAPLedgerStateModel::PendingPurchase(const std::string& productId) {
+std::optional<IAPPendingPurchase> IAPLedgerStateModel::OldestPending(const std::string& productId) {
     for (const auto& p : Data().pending) {
         if (p.productId == productId) {
             return p;
@@ -202,15 +216,43 @@ void IAPLedgerStateModel::DropPending(const std::string& productId) {
     Save();
 }
 
-void IAPLedgerStateModel::TakeOldestPending(const std::string& productId) {
+std::vector<IAPPendingPurchase>::iterator IAPLedgerStateModel::PendingAnswered(const std::string& productId) {
     auto& pending = Data().pending;
-    auto oldest = std::find_if(pending.begin(), pending.end(),
-                               [&](const IAPPendingPurchase& p) { return p.productId == productId; });
-    if (oldest == pending.end()) {
+    const auto ofProduct = [&](const IAPPendingPurchase& p) { return p.productId == productId; };
+    if (IsInProgress(productId)) {
+        auto newest = std::find_if(pending.rbegin(), pending.rend(), ofProduct);
+        return newest == pending.rend() ? pending.end() : std::next(newest).base();
+    }
+    return std::find_if(pending.begin(), pending.end(), ofProduct);
+}
+
+void IAPLedgerStateModel::TakePending(const std::string& productId) {
+    auto answered = PendingAnswered(productId);
+    if (answered == Data().pending.end()) {
         return;
     }
-    pending.erase(oldest);
+    Data().pending.erase(answered);
     Save();
+}
+
+void IAPLedgerStateModel::EndStartRestore(bool succeeded) {
+    if (!std::exchange(_startRestoreAsked, false) || !succeeded) {
+        return;
+    }
+    auto& pending = Data().pending;
+    const auto before = pending.size();
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [](const IAPPendingPurchase& p) { return !p.startedThisRun; }),
+                  pending.end());
+    if (pending.size() == before) {
+        return;
+    }
+    engine::Debug::Log("IAPLedgerStateModel: " + std::to_string(before - pending.size()) +
+                       " purchase(s) of earlier runs got no outcome from the store; they are dropped");
+    if (!Save()) {
+        engine::Debug::LogError("IAPLedgerStateModel: dropping the unanswered purchases of earlier runs "
+                                "could not be saved; the next start drops them");
+    }
 }
 
 std::size_t IAPLedgerStateModel::PendingCount(const std::string& productId) {

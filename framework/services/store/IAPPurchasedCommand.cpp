@@ -11,6 +11,14 @@ namespace {
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
+
+// Puts the model's record back as it is now when called; nothing for a model not bound.
+template <class Model> std::function<void()> KeepRecord(const std::shared_ptr<Model>& model) {
+    if (!model) {
+        return [] {};
+    }
+    return [model, before = model->SnapshotRecord()] { model->RestoreRecord(before); };
+}
 } // namespace
 
 void IAPPurchasedCommand::Refuse(platform::BillerErrors error) {
@@ -59,8 +67,8 @@ void IAPPurchasedCommand::Execute() {
     Log("IAP id: " + maskedProduct);
     if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
         Log("Purchase failed");
-        if (productId.empty() || iapLedger->IsPending(productId)) {
-            iapLedger->DropPending(productId.empty() ? iapLedger->PendingProductId() : productId);
+        if (productId.empty() || iapLedger->IsInProgress(productId)) {
+            iapLedger->DropPending(productId.empty() ? iapLedger->InProgressProductId() : productId);
             iapLedger->EndPurchase();
         } else {
             iapLedger->DropPending(productId);
@@ -70,7 +78,7 @@ void IAPPurchasedCommand::Execute() {
         return;
     }
     const std::string maskedTransaction = engine::SystemInfo::MaskSecret(transactionId);
-    if (transactionId.empty() && !iapLedger->IsPending(productId)) {
+    if (transactionId.empty() && !iapLedger->IsInProgress(productId)) {
         engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct +
                                   " - no transaction id and no purchase of it was started");
         Fail();
@@ -117,11 +125,11 @@ void IAPPurchasedCommand::Execute() {
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
-    if (iapLedger->IsPending(productId)) {
-        iapLedger->EndPurchase();
-    }
     if (transactionId.empty()) {
-        iapLedger->TakeOldestPending(productId);
+        iapLedger->TakePending(productId);
+    }
+    if (iapLedger->IsInProgress(productId)) {
+        iapLedger->EndPurchase();
     }
     std::string failure;
     // Everything the purchase grants, here and in the listeners of the done signal (the game's
@@ -134,7 +142,13 @@ void IAPPurchasedCommand::Execute() {
         }
         CheckNoAds(*item);
         settingsStateModel->SetPromotionEligibility(true);
+        iapLedger->TakeGrantRefusal();
         iapPurchaseDoneSignal->Dispatch(purchaseResult);
+        // A listener that cannot grant what was bought fails the whole grant.
+        if (std::string refusal = iapLedger->TakeGrantRefusal(); !refusal.empty()) {
+            failure = refusal;
+            return false;
+        }
         return true;
     };
     if (transactionId.empty()) {
@@ -144,17 +158,21 @@ void IAPPurchasedCommand::Execute() {
         }
         return;
     }
-    const bool saved = iapLedger->GrantTogether(transactionId, grant);
-    if (!failure.empty() || (!saved && !iapLedger->IsGranted(transactionId))) {
+    const std::function<void()> undo[] = {KeepRecord(currencyStateModel), KeepRecord(inventoryStateModel),
+                                          KeepRecord(progressStateModel), KeepRecord(settingsStateModel)};
+    if (!iapLedger->GrantTogether(transactionId, grant)) {
+        // Nothing of the grant reached the file: the framework's records in memory go back to it, so
+        // that no later save writes a grant whose transaction is still delivered.
+        for (const auto& restore : undo) {
+            restore();
+        }
         engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" +
                                 (failure.empty() ? std::string("not saved") : failure) +
                                 "); transaction " + maskedTransaction + " stays delivered");
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
-    if (saved) {
-        platform::LMKBilling::ConsumePurchase(productId, transactionId);
-    }
+    platform::LMKBilling::ConsumePurchase(productId, transactionId);
 }
 
 std::vector<GameElementData> IAPPurchasedCommand::Granted(const ItemConfigData& item) const {

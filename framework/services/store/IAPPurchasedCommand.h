@@ -8,13 +8,18 @@
 // A product the configuration does not sell, or that no store item of the game sells (the ledger's
 // SellsProduct, which the game registers), is refused and reported done as failed, so the buyer's
 // promise settles; nothing is granted and its transaction stays delivered and unconsumed for a
-// later start. The price item of a pack (its group's PackCost item) is granted with the pack's
-// other items, in the same commit. A no-ads product switches adverts off. Owned by its command run.
+// later start. So is a purchase whose grant a listener refused (IAPLedgerStateModel::RefuseGrant) or
+// whose commit failed; the records the grant changed are then put back in memory. The price item of a pack
+// (its group's PackCost item) is granted with the pack's other items, in the same commit. A no-ads product
+// switches adverts off. Owned by its command run.
 
 #include "framework/data/CollectGameElementsSignal.h"
+#include "framework/data/CurrencyStateModel.h"
 #include "framework/data/IAPConfigModel.h"
-#include "framework/data/ItemGroupConfigModel.h"
+#include "framework/data/InventoryStateModel.h"
 #include "framework/data/ItemConfigModel.h"
+#include "framework/data/ItemGroupConfigModel.h"
+#include "framework/data/ProgressStateModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/store/BillingSignals.h"
@@ -40,6 +45,10 @@ public:
     HF_INJECT(std::shared_ptr<IAPPurchaseDoneSignal>, iapPurchaseDoneSignal);
     HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
     HF_INJECT_OPTIONAL(std::shared_ptr<ItemGroupConfigModel>, itemGroupConfigModel);
+    // The framework's records a grant changes, put back in memory when its commit fails.
+    HF_INJECT_OPTIONAL(std::shared_ptr<CurrencyStateModel>, currencyStateModel);
+    HF_INJECT_OPTIONAL(std::shared_ptr<InventoryStateModel>, inventoryStateModel);
+    HF_INJECT_OPTIONAL(std::shared_ptr<ProgressStateModel>, progressStateModel);
 
     void Execute() override;
 

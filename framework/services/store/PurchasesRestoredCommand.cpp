@@ -6,6 +6,9 @@ namespace fw {
 
 void PurchasesRestoredCommand::Execute() {
     LMPlayerPrefs::SetValue("restoredPurchases", 1);
+    if (iapLedger) {
+        iapLedger->EndStartRestore(restoreSucceeded);
+    }
 }
 
 } // namespace fw

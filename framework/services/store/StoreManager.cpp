@@ -95,20 +95,24 @@ Promise StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyTy
     return promise;
 }
 
-BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents) {
+BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item,
+                                          const std::vector<GameElementData>& packContents,
+                                          const std::function<bool()>& alsoWrite) {
     // The alternative costs are the price of items without costs, never a fallback for an
     // unaffordable price.
     if (!item.costs.empty()) {
-        return BuyItemByCostArray(item.id, item.costs, packContents);
+        return BuyItemByCostArray(item.id, item.costs, packContents, alsoWrite);
     }
     if (!item.alternativeCosts.empty()) {
-        return BuyItemByCostArray(item.id, item.alternativeCosts, packContents);
+        return BuyItemByCostArray(item.id, item.alternativeCosts, packContents, alsoWrite);
     }
     return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
 }
 
-BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
-                                               const std::vector<GameElementData>& packContents) {
+BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId,
+                                               const std::vector<GameElementData>& costs,
+                                               const std::vector<GameElementData>& packContents,
+                                               const std::function<bool()>& alsoWrite) {
     if (!restrictionVerifier->VerifyRestrictions(itemConfigModel->GetRestrictions(itemId))) {
         engine::Debug::Log("StoreManager.BuyItemByCostArray - Restrictions not met for item - " + itemId);
         return BuyItemResult(BuyItemResultCode::RestrictionsNotMet, std::nullopt);
@@ -128,7 +132,7 @@ BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const 
         bought.push_back(content);
     }
     std::string failure;
-    if (!PayAndGrant(costs, bought, failure)) {
+    if (!PayAndGrant(costs, bought, alsoWrite, failure)) {
         LogError("buying " + itemId + " failed (" + failure + "); nothing is taken or granted");
         return BuyItemResult(BuyItemResultCode::Error, std::nullopt);
     }
@@ -138,8 +142,9 @@ BuyItemResult StoreManager::BuyItemByCostArray(const std::string& itemId, const 
     return BuyItemResult(BuyItemResultCode::Success, std::nullopt);
 }
 
-bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs, const std::vector<GameElementData>& elements,
-                               std::string& failure) {
+bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs,
+                               const std::vector<GameElementData>& elements,
+                               const std::function<bool()>& alsoWrite, std::string& failure) {
     auto walletBefore = currencyStateModel->SnapshotRecord();
     auto inventoryBefore = inventoryStateModel->SnapshotRecord();
     bool paid = false;
@@ -152,6 +157,10 @@ bool StoreManager::PayAndGrant(const std::vector<GameElementData>& costs, const 
         const auto granted = collectGameElementsSignal->DispatchGrant(elements);
         if (!granted.Granted()) {
             failure = granted.failure.empty() ? std::string("not granted") : granted.failure;
+            return false;
+        }
+        if (alsoWrite && !alsoWrite()) {
+            failure = "the state the item is bought for could not be written";
             return false;
         }
         return true;
@@ -274,18 +283,37 @@ Promise StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {
         }
         toBuy = *next;
     }
-    return BuyItem(toBuy, CurrencyType::AutoDetect).Then([this, current, toBuy](const BuyItemResult& inner) {
-        if (inner.resultCode == BuyItemResultCode::Success) {
-            if (!current.empty()) {
-                inventoryStateModel->SetItemUnUsed(current);
-            }
-            inventoryStateModel->SetItemInUse(toBuy);
-        } else {
+    // The step in use moves from the one owned to the one bought.
+    const auto switchInUse = [this, current, toBuy] {
+        return (current.empty() || inventoryStateModel->SetItemUnUsed(current)) &&
+               inventoryStateModel->SetItemInUse(toBuy);
+    };
+    const auto logFailed = [this](const BuyItemResult& result) {
+        if (result.resultCode != BuyItemResultCode::Success) {
             Log("BuyUpgrade - Will not collect item since buy attempt failed. Result code: " +
-                BuyItemResultCodeName(inner.resultCode));
+                BuyItemResultCodeName(result.resultCode));
         }
-        return inner;
-    });
+        return result;
+    };
+    const std::optional<ItemConfigData> item = itemConfigModel->GetItem(toBuy);
+    if (item && ItemConfigModel::HasAnyCosts(*item)) {
+        // Paid with currency: the price, the step and the switch in one commit, so a stop between
+        // them can neither leave the old step in use (bought again at the next tap) nor none.
+        return Promise::Resolved(logFailed(BuyItemWithVC(*item, {}, switchInUse)));
+    }
+    // Paid with money: the switch follows the purchase's grant.
+    return BuyItem(toBuy, CurrencyType::AutoDetect)
+        .Then([this, switchInUse, logFailed](const BuyItemResult& inner) {
+            if (inner.resultCode == BuyItemResultCode::Success) {
+                const std::shared_ptr<IGameDB> db = inventoryStateModel->_gameDB;
+                auto before = inventoryStateModel->SnapshotRecord();
+                if (!(db ? db->SaveTogether(switchInUse) : switchInUse())) {
+                    inventoryStateModel->RestoreRecord(std::move(before));
+                    LogError("BuyUpgrade - the upgrade is bought but could not be put in use");
+                }
+            }
+            return logFailed(inner);
+        });
 }
 
 bool StoreManager::HasSufficientCurrencyForItem(const ItemConfigData& item) {

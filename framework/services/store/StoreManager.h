@@ -5,7 +5,8 @@
 // the item through CollectGameElementsSignal and answers a promise of the outcome that resolves
 // exactly once. A payment with currency takes the price and grants what it buys (a pack's price
 // item with the pack's contents) in one commit, and takes nothing when the grant cannot be made; a
-// pack bought with money gets its contents from the purchase command, with the purchase's grant.
+// pack bought with money gets its contents from the purchase command, with the purchase's grant. An
+// upgrade bought with currency switches the step in use in that same commit.
 // At most one in-app purchase runs at a time; each buy request keeps its own state, the manager
 // none. A cross-context singleton (bound under IStoreManager and StoreManager); main thread only.
 
@@ -23,6 +24,7 @@
 #include "framework/services/store/IStoreManager.h"
 #include "runtime/inject/Injectable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,14 +59,19 @@ public:
     static std::string CurrencyKey(CurrencyType currencyType);
 
 private:
-    // Pays with the wallet; `packContents` are granted with the item (a pack's price item).
-    BuyItemResult BuyItemWithVC(const ItemConfigData& item, const std::vector<GameElementData>& packContents = {});
+    // Pays with the wallet; `packContents` are granted with the item (a pack's price item), and
+    // `alsoWrite` (changes of the inventory that the item is bought for) runs in the same commit.
+    BuyItemResult BuyItemWithVC(const ItemConfigData& item,
+                                const std::vector<GameElementData>& packContents = {},
+                                const std::function<bool()>& alsoWrite = {});
     BuyItemResult BuyItemByCostArray(const std::string& itemId, const std::vector<GameElementData>& costs,
-                                     const std::vector<GameElementData>& packContents);
-    // Takes the price and grants the elements in one commit; false, with the wallet and the
-    // inventory as they were (in memory and stored), when either could not be done or saved.
+                                     const std::vector<GameElementData>& packContents,
+                                     const std::function<bool()>& alsoWrite);
+    // Takes the price, grants the elements and runs `alsoWrite` (none: nothing) in one commit;
+    // false, with the wallet and the inventory as they were (in memory and stored), when any of it
+    // could not be done or saved.
     bool PayAndGrant(const std::vector<GameElementData>& costs, const std::vector<GameElementData>& elements,
-                     std::string& failure);
+                     const std::function<bool()>& alsoWrite, std::string& failure);
     void BuyItemByIAP(const ItemConfigData& item, const async::Promise<BuyItemResult>& promise);
     async::Promise<BuyItemResult> BuyItemPack(const ItemGroupConfigData& group);
     async::Promise<BuyItemResult> BuyUpgrade(const ItemGroupConfigData& group);

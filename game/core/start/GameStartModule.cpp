@@ -121,6 +121,8 @@ void GameStartModule::InitSignals() {
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
         ledger->set_SellsProduct(&IAPPurchaseDoneCommand::StoreItemSells);
+        ledger->set_PackageSource(&IAPPurchaseDoneCommand::PurchaseStartPackage);
+        ledger->set_GrantCommit(&IAPPurchaseDoneCommand::CommitGrant);
     }
     BindValue<studio::IMirraSceneLoadingMarks>(std::make_shared<ModuleManagerLoadingMarks>());
 }
@@ -132,6 +134,8 @@ void GameStartModule::CleanSignals() {
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(nullptr);
         ledger->set_SellsProduct(nullptr);
+        ledger->set_PackageSource(nullptr);
+        ledger->set_GrantCommit(nullptr);
     }
     Unbind<GameBuyPremiumWheelSignal>();
     Unbind<GameBuyClothesSignal>();

@@ -102,3 +102,26 @@ TEST_F(PriceTablesTest, GoodsListsAndPrices) {
 }
 
 } // namespace
+
+// One broken cell leaves its row out, logged with the table and the row; the other rows are sold.
+TEST_F(PriceTablesTest, ABrokenCellLeavesOutItsRowAndNoOther) {
+    const char* cells[] = {"9x50", "950.5", "", "-5"};
+    for (const char* cell : cells) {
+        SCOPED_TRACE(std::string("count cell \"") + cell + "\"");
+        GameIAPLinkedGLD table;
+        table.InitGLD("", std::string("IAPLinked\nUSD-GEMS,1,$0.99,80\n,2,$4.99,") + cell +
+                              "\n,3,$9.99,950\n\nTime to gems ratio\nFrom,To,Gems\n0,60,x\n61,600,5\n");
+        ASSERT_TRUE(table.GetStoreBuyGemsPrice(0));
+        EXPECT_EQ(table.GetStoreBuyGemsPrice(0)->RewardsCount, 80);
+        EXPECT_FALSE(table.GetStoreBuyGemsPrice(1)) << "the broken row is not sold";
+        ASSERT_TRUE(table.GetStoreBuyGemsPrice(2)) << "the rows after it are";
+        EXPECT_EQ(table.GetStoreBuyGemsPrice(2)->RewardsCount, 950);
+        ExpectLogContains("IAPLinked USD-GEMS row 2");
+        EXPECT_EQ(table.GetGemsNumByTime(30), 0) << "a broken band is left out";
+        EXPECT_EQ(table.GetGemsNumByTime(100), 5);
+    }
+    GameIAPLinkedGLD table;
+    table.InitGLD("", "IAPLinked\nUSD-GEMS,1,$0.9x9,80\n,2,$4.99,450\n");
+    EXPECT_FALSE(table.GetStoreBuyGemsPrice(0)) << "a broken price too";
+    EXPECT_EQ(table.GetStoreBuyGemsPriceByStoreId(11)->RewardsCount, 450);
+}

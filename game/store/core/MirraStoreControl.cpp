@@ -1,5 +1,6 @@
 #include "game/store/core/MirraStoreControl.h"
 
+#include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/net/NetworkCheck.h"
@@ -10,6 +11,7 @@
 #include "game/store/core/MirraStoreConfigData.h"
 #include "game/store/core/MirraStoreData.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SplitList.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -23,7 +25,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <sstream>
 #include <vector>
 
 HF_REGISTER_COMPONENT(game::MirraStoreControl)
@@ -410,10 +411,33 @@ bool MirraStoreControl::IsNoAds() {
     return SettingsStateModel && !SettingsStateModel->ShowingAds();
 }
 
+void MirraStoreControl::ConfigureNoAdsProducts() {
+    Resolve(IAPConfigModel);
+    if (!IAPConfigModel) {
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const fw::IAPConfigData& config : IAPConfigModel->GetAllConfigs()) {
+        if (!config.noAdsIap) {
+            continue;
+        }
+        // Every store's product of the row: the running store names one of them.
+        for (const fw::IAPData& entry : config.iapData) {
+            if (!entry.iapId.empty()) {
+                ids.push_back(entry.iapId);
+            }
+        }
+    }
+    if (!ids.empty()) {
+        platform::LMKBilling::SetNoAdsProductIds(ids);
+    }
+}
+
 bool MirraStoreControl::IsAnyNoAdsItemPurchased() {
     if (!StoreConfigData) {
         return false;
     }
+    ConfigureNoAdsProducts();
     for (MirraStoreItemData* item : StoreConfigData->ItemDatas()) {
         if (!IsPurchased(item->Id, false)) {
             continue;
@@ -446,20 +470,15 @@ void MirraStoreControl::CancelPurchase(MirraStoreID id) {
     const std::string stored = engine::PlayerPrefs::GetString(BillingIapsPrefKey);
     if (!stored.empty()) {
         // Exact entries only: dropping "gems1" must leave "gems10".
-        std::vector<std::string> kept;
-        std::stringstream entries(stored);
-        std::string entry;
-        while (std::getline(entries, entry, ';')) {
-            if (!entry.empty() && entry != item->StoreSpecificId) {
-                kept.push_back(entry);
-            }
-        }
         std::string joined;
-        for (const std::string& k : kept) {
+        for (const std::string& entry : base::SplitList(stored)) {
+            if (entry == item->StoreSpecificId) {
+                continue;
+            }
             if (!joined.empty()) {
                 joined += ';';
             }
-            joined += k;
+            joined += entry;
         }
         engine::PlayerPrefs::SetString(BillingIapsPrefKey, joined);
         engine::PlayerPrefs::Save();

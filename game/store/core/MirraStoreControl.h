@@ -34,6 +34,7 @@ class SettingsStateModel;
 class NetworkCheck;
 class PurchasesRestoredSignal;
 class IAPPurchaseDoneSignal;
+class IAPConfigModel;
 } // namespace fw
 namespace studio {
 class MirraStoreUpdateStateSignal;
@@ -71,6 +72,8 @@ public:
     std::shared_ptr<studio::MirraStoreUpdateStateSignal> StoreUpdateStateSignal;
     std::shared_ptr<fw::PurchasesRestoredSignal> PurchasesRestoredSignal;
     std::shared_ptr<fw::IAPPurchaseDoneSignal> IAPPurchaseDoneSignal;
+    // Its rows that say noAdsIap name the products that remove ads, given to the billing agent.
+    std::shared_ptr<fw::IAPConfigModel> IAPConfigModel;
     // Opens the no-internet popup ("Popup_NoInternet"); replaceable where no popup manager runs.
     std::function<void()> showNoInternetPopup;
 
@@ -115,6 +118,9 @@ public:
     void InitDone(bool success);
     // Keeps the settings' no-ads flag equal to whether a configured no-ads item is owned.
     void RefreshNoAdsState();
+    // Gives the billing agent the configuration's no-ads products (a configuration without such
+    // rows leaves the agent's list as it is).
+    void ConfigureNoAdsProducts();
 
     void Awake() override;
     void OnDestroy() override;

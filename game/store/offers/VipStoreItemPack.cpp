@@ -124,6 +124,17 @@ void VipStoreItemPack::OnButtonClick() {
                                 "] holds no clothes; it is not sold");
         return;
     }
+    if (std::all_of(clothes.begin(), clothes.end(),
+                    [&dress](const ClothesDataPtr& cloth) { return dress->IsItemPurchased(cloth->id); })) {
+        // The set arrived meanwhile (another pack, a reward): nothing is left to sell.
+        engine::Debug::Log("VipStoreItemPack->OnButtonClick: every cloth of [" + itemPackName +
+                           "] is owned; nothing sold");
+        isPurches = true;
+        if (engine::GameObject* done = doneObj.get()) {
+            done->SetActive(true);
+        }
+        return;
+    }
     analytics::GameDDNAShopClickData::LunchDDNA(DDNAkey);
     UiDiamondControl* gemBar = UiDiamondControl::instance();
     const bool enough =

@@ -3,7 +3,9 @@
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/GameElementData.h"
 #include "framework/data/IAPConfigModel.h"
+#include "framework/data/IGameDB.h"
 #include "framework/data/ItemConfigModel.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/GameAssetsControl.h"
@@ -12,16 +14,17 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRewardData.h"
 #include "game/core/MirraRootData.h"
+#include "game/core/PlayerAction.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/GameBuyClothesSignal.h"
-#include "game/store/offers/SpecialOfferControl.h"
-#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"
 #include "game/store/core/IMirraStoreConfigData.h"
+#include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreDiscount.h"
 #include "game/store/popup/StoreRewardPopupView.h"
+#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/GameBEConfig.h"
@@ -33,6 +36,7 @@
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/json/JsonMapper.h"
 #include "studio/core/data/MirraSignals.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
@@ -102,6 +106,59 @@ double IAPPurchaseDoneCommand::Discount() const {
     return ledger ? ledger->DiscountOf(purchaseResult.purchasedItem.transactionId) : 0.0;
 }
 
+void IAPPurchaseDoneCommand::RefuseGrant(const std::string& reason) {
+    const std::string text = "IAPPurchaseDoneCommand: " + reason;
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->RefuseGrant(text);
+    } else {
+        engine::Debug::LogError(text);
+    }
+}
+
+std::optional<online::GameBEStoreItemData> IAPPurchaseDoneCommand::KeptBEPackage(MirraStoreID id) const {
+    auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>();
+    const fw::IAPDeliveredEntry* entry =
+        ledger ? ledger->Delivered(purchaseResult.purchasedItem.transactionId) : nullptr;
+    if (entry == nullptr || entry->package.empty()) {
+        return std::nullopt;
+    }
+    json::JsonResult<online::GameBEStoreItemData> read =
+        json::FromJson<online::GameBEStoreItemData>(entry->package);
+    if (!read.ok()) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: the backend package kept with the purchase of " +
+                                ToString(id) + " is unreadable (" + read.error().ToString() + "); not used");
+        return std::nullopt;
+    }
+    if (read.value().storeID != static_cast<int>(id)) {
+        engine::Debug::LogError("IAPPurchaseDoneCommand: the backend package kept with the purchase of " +
+                                ToString(id) + " sells store id " + std::to_string(read.value().storeID) +
+                                "; not used");
+        return std::nullopt;
+    }
+    return std::move(read).value();
+}
+
+std::string IAPPurchaseDoneCommand::PurchaseStartPackage(const std::string& productId) {
+    const std::optional<MirraStoreID> id = StoreIdOfProduct(productId);
+    if (!id) {
+        return {};
+    }
+    const online::GameBEStoreItemData* item = GetBEStoreItemData(*id);
+    return item != nullptr ? json::ToJson(*item) : std::string();
+}
+
+bool IAPPurchaseDoneCommand::CommitGrant(const std::function<bool()>& writes) {
+    auto record = Record();
+    if (!record) {
+        auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>();
+        return ledger && ledger->_gameDB && ledger->_gameDB->SaveTogether(writes);
+    }
+    // The records the grants here change; a failed commit puts them and the bars back.
+    PlayerAction action("purchase grant", record);
+    action.TakePart(studio::MirraRoot::TryGetInstance<GameDressStateModel>());
+    return action.Commit(writes);
+}
+
 bool IAPPurchaseDoneCommand::OnMap() {
     auto scene = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
     return scene && scene->CurSceneID() == studio::MirraSceneID::Map;
@@ -160,11 +217,16 @@ void IAPPurchaseDoneCommand::Execute() {
         UpdatePrices();
         return;
     }
-    if (const online::GameBEStoreItemData* item = GetBEStoreItemData(*id)) {
-        const online::GameBEStoreItemData bought = *item;
-        PurchaseBEItem(bought, *id);
-        if (auto& data = online::GameBEControl::Instance()->m_StoreData) {
-            data->RemovePurchaseData(static_cast<int>(*id));
+    std::optional<online::GameBEStoreItemData> backend = KeptBEPackage(*id);
+    if (!backend) {
+        if (const online::GameBEStoreItemData* item = GetBEStoreItemData(*id)) {
+            backend = *item;
+        }
+    }
+    if (backend) {
+        PurchaseBEItem(*backend, *id);
+        if (online::GameBEControl* be = online::GameBEControl::Instance(); be != nullptr && be->m_StoreData) {
+            be->m_StoreData->RemovePurchaseData(static_cast<int>(*id));
         }
         return;
     }
@@ -172,8 +234,7 @@ void IAPPurchaseDoneCommand::Execute() {
         if (auto* goods = GameGoodsControl::Instance()) {
             goods->SaveRewardData(*bundle, false, false);
         } else {
-            engine::Debug::LogError("IAPPurchaseDoneCommand: no goods control; the clothes of " + ToString(*id) +
-                                    " are not granted");
+            RefuseGrant("no goods control; the clothes of " + ToString(*id) + " are not granted");
         }
         return;
     }
@@ -203,11 +264,12 @@ void IAPPurchaseDoneCommand::PurchaseBEItem(const online::GameBEStoreItemData& i
     SendStoreTest(productId);
     const GameRewardData bundle = item.GetRewardData();
     const bool storeOpen = GameStorePopup::Instance() != nullptr;
-    if (auto* goods = GameGoodsControl::Instance()) {
-        goods->SaveRewardData(bundle, !storeOpen, false);
-    } else {
-        engine::Debug::LogError("IAPPurchaseDoneCommand: no goods control; the backend package is not granted");
+    auto* goods = GameGoodsControl::Instance();
+    if (goods == nullptr) {
+        RefuseGrant("no goods control; the backend package is not granted");
+        return;
     }
+    goods->SaveRewardData(bundle, !storeOpen, false);
     online::GameBEDDNALog::CreateTransactionData(item).Send();
     const auto currency = bundle.GetOnlyCurrencyData();
     if (bundle.IsOnlyCurrency() && storeOpen && currency) {
@@ -268,8 +330,10 @@ void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
         linked != nullptr && index >= 0 ? linked->GetStoreBuyGemsPrice(index) : std::nullopt;
     auto record = Record();
     if (!price || !record) {
-        engine::Debug::LogError("IAPPurchaseDoneCommand: no \"USD-GEMS\" row for " + ToString(id) +
-                                "; nothing granted");
+        // Paid for and sold by a store item: the purchase stays delivered and unconsumed, so a later
+        // start (with a mended table) grants it.
+        RefuseGrant(std::string(record ? "no readable \"USD-GEMS\" row for " : "no game record for ") +
+                    ToString(id) + "; nothing granted");
         UpdatePrices();
         return;
     }
@@ -277,8 +341,11 @@ void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
     SendStoreTest(productId);
     engine::Debug::LogError(std::string("FFFFFF UiDiamondControl is ") +
                             (UiDiamondControl::instance() == nullptr ? "True" : "False"));
-    record->set_diamond(record->diamond() + gems);
-    record->SaveState();
+    record->set_diamond(fw::GameElementData::SaturatedSum(record->diamond(), gems, "diamond"));
+    if (!record->SaveState()) {
+        RefuseGrant("the gems of " + ToString(id) + " could not be saved");
+        return;
+    }
     CleanClickedTime(productId);
     if (OnMap()) {
         SaveCrossDevice();

@@ -1,6 +1,7 @@
 #include "runtime/base/Event.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/base/Result.h"
+#include "runtime/base/SplitList.h"
 #include "runtime/base/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -137,3 +138,22 @@ TEST(WallClock, ManualClockIsInstalledForAScope) {
 }
 
 } // namespace
+
+TEST(SplitList, WholeNonEmptyEntriesInOrder) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"noads", {"noads"}},
+        {"gems1;gems10;", {"gems1", "gems10"}},
+        {";;a;;b", {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(base::SplitList(c.text), c.entries) << c.text;
+    }
+    EXPECT_TRUE(base::ListHolds("gems10;gems1", "gems1"));
+    EXPECT_FALSE(base::ListHolds("gems10;xgems1", "gems1")) << "whole entries only";
+    EXPECT_FALSE(base::ListHolds("a;;b", "")) << "an empty id is in no list";
+}

@@ -3,7 +3,9 @@
 // configuration does not know stays delivered and unconsumed until a later start knows it, and a
 // purchase keeps the discount it started with across a restart, each started purchase its own, and
 // owned non-consumables stay granted however many purchases follow.
+#include "framework/services/store/BillingReadyCommand.h"
 #include "framework/services/store/tests/StoreTestSupport.h"
+#include "runtime/engine/app/Application.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gmock/gmock.h>
@@ -211,10 +213,10 @@ TEST_F(IAPLedgerTest, AnOldLedgerOfIdsOnlyReadsAsGrantedAndAPurchaseKeepsItsStar
     Restart();
     ledger = Get<IAPLedgerStateModel>();
     EXPECT_TRUE(ledger->IsGranted("GPA.7"));
-    ASSERT_TRUE(ledger->PendingPurchase("gems_small").has_value());
+    ASSERT_TRUE(ledger->OldestPending("gems_small").has_value());
     ASSERT_TRUE(ledger->RecordDelivered("GPA.8", "gems_small"));
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.8"), 0.2);
-    EXPECT_FALSE(ledger->PendingPurchase("gems_small").has_value());
+    EXPECT_FALSE(ledger->OldestPending("gems_small").has_value());
     EXPECT_DOUBLE_EQ(ledger->DiscountOf("GPA.9"), 0.0) << "a purchase without a start has none";
 }
 
@@ -273,6 +275,32 @@ TEST_F(IAPLedgerTest, EachStartedPurchaseKeepsItsOwnDiscountUntilItsOwnOutcome) 
     Get<IAPPurchaseDoneSignal>()->RemoveListener(hook);
     Restart();
     EXPECT_EQ(Hard(), 150) << "three paid purchases, each granted once";
+}
+
+// A press the store never answered is dropped once the next start's restore has handed in what the
+// store keeps; a press of the new run stays.
+TEST_F(IAPLedgerTest, TheStartsRestoreDropsThePressesOfEarlierRunsThatNothingHandedInTook) {
+    auto& agent = sdk::BillingSdk::Current();
+    Get<IAPLedgerStateModel>()->set_DiscountSource([](const std::string&) { return 0.2; });
+    agent.SetNextOutcome(Outcome::NoAnswer);
+    Buy("gems_pack");
+    Get<IBillingService>()->AbandonPurchase();
+    ASSERT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u);
+
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    engine::Application::set_platform(engine::RuntimePlatform::Android); // the start restores there
+    RebindRecords();
+    agent.SimulateRestart();
+    agent.Initialise(0);
+    binder.Create<BillingReadyCommand>()->Execute();
+    Get<IAPLedgerStateModel>()->BeginPurchase("gems_small"); // pressed before the restore answers
+    StepFrames(3);
+    engine::Application::set_platform(platform);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u) << "this run's press stays";
+    RebindRecords();
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u) << "as stored";
+    EXPECT_DOUBLE_EQ(Get<IAPLedgerStateModel>()->OldestPending("gems_small")->discount, 0.0)
+        << "the new press, not the dropped one of 0.2";
 }
 
 // The store replays owned non-consumables at every restore: their granted ids outlive the cap.

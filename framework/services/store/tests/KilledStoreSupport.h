@@ -67,6 +67,9 @@ protected:
         binder.Bind<IAPLedgerStateModel>().ToSingleton();
         binder.Unbind<SettingsStateModel>();
         binder.Bind<SettingsStateModel>().ToSingleton();
+        // The groups answer which step is in use from the new inventory.
+        binder.Unbind<ItemGroupConfigModel>();
+        binder.Bind<ItemGroupConfigModel>().ToSingleton();
         // The store manager of the new process takes the new records.
         binder.Unbind<StoreManager>();
         binder.Unbind<IStoreManager>();

@@ -206,7 +206,7 @@ TEST_F(PurchaseTest, ATransactionIsGrantedOnceAlsoAfterARestart) {
     next.Bind<IGameDB>().ToValue(inject::NonOwning<IGameDB>(db.get()));
     next.Bind<SyncStatesSignal>().ToSingleton();
     next.Bind<IAPLedgerStateModel>().ToSingleton();
-    EXPECT_TRUE(next.GetInstance<IAPLedgerStateModel>()->IsProcessed("GPA.1"));
+    EXPECT_TRUE(next.GetInstance<IAPLedgerStateModel>()->IsGranted("GPA.1"));
     next.Unbind<IAPLedgerStateModel>();
 
     agent.DeliverUnsolicited("gems_small", "GPA.1");

@@ -1,7 +1,7 @@
 // What a buy stores reaches the file in one commit: a process stopped after any commit of a buy with
 // currency holds the wallet and the inventory either as they were or with the price taken and
 // everything bought; a pack bought with money gets its contents with the purchase's grant, however
-// late, and at the next start after a stop.
+// late, and at the next start after a stop; an upgrade switches the step in use in its buy's commit.
 #include "framework/services/store/PurchaseInAppItemCommand.h"
 #include "framework/services/store/tests/KilledStoreSupport.h"
 
@@ -57,6 +57,50 @@ TEST_F(StoreCommitTest, ABuyWithCurrencyKilledAfterAnyCommitKeepsThePriceAndWhat
             EXPECT_EQ(paid, kill == commits);
             EXPECT_EQ(Pieces("pack_price"), 0);
         }
+    }
+}
+
+// An upgrade's price, its step and the switch of the step in use are one commit: a stop after any
+// commit leaves either the old step in use and the price unpaid, or the new step in use and paid;
+// never both steps bought for one tap, nor none in use.
+TEST_F(StoreCommitTest, AnUpgradeKilledAfterAnyCommitKeepsThePriceTheStepAndTheOneInUseTogether) {
+    auto inUse = [this] {
+        std::vector<std::string> ids;
+        for (const ItemData& item : Get<InventoryStateModel>()->GetItemsInUse()) {
+            ids.push_back(item.itemConfigId);
+        }
+        return ids;
+    };
+    int commits = 0;
+    {
+        ReadRetryRecordsFromFile();
+        SetWallet(200, 0);
+        ASSERT_EQ(BuyGroup("stalls")->resultCode, Code::Success); // the first step, in use
+        StartKilledAfter(-1);
+        ASSERT_EQ(BuyGroup("stalls")->resultCode, Code::Success);
+        commits = retryJournal_->commits();
+        ReadRetryRecordsFromFile();
+        EXPECT_EQ(inUse(), std::vector<std::string>{"stall_2"});
+    }
+    EXPECT_EQ(commits, 1) << "one commit for the price, the step and the switch";
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        testdata::Exec(dbFile,
+                       "UPDATE state SET state_data = '{\"items\":[]}' WHERE state_id = 'inventoryState'");
+        ReadRetryRecordsFromFile();
+        SetWallet(200, 0);
+        ASSERT_EQ(BuyGroup("stalls")->resultCode, Code::Success);
+        StartKilledAfter(kill);
+        BuyGroup("stalls");
+        ReadRetryRecordsFromFile(); // what the next start reads
+        const bool bought = Pieces("stall_2") == 1;
+        EXPECT_EQ(bought, kill == commits);
+        EXPECT_EQ(Soft(), bought ? 200 - 50 - 80 : 200 - 50) << "the step's price with the step";
+        EXPECT_EQ(inUse(), std::vector<std::string>{bought ? "stall_2" : "stall_1"});
+        // The next tap buys the step after the one in use.
+        BuyGroup("stalls");
+        ReadRetryRecordsFromFile();
+        EXPECT_EQ(Pieces("stall_2"), 1) << "never bought twice";
     }
 }
 

@@ -122,6 +122,38 @@ TEST_F(StoreControlPurchaseTest, BuyingTheNoAdsItemSwitchesAdsOff) {
     EXPECT_FALSE(Get<fw::SettingsStateModel>()->ShowingAds());
 }
 
+// Nothing but the configuration's row says the product removes ads: bought, it keeps ads off at
+// once, after a restart and after a restore.
+TEST_F(StoreControlPurchaseTest, NoAdsBoughtInTheProgramsOwnConfigurationStaysOnAfterARestartAndARestore) {
+    auto& agent = sdk::BillingSdk::Current();
+    agent.set_NoAdsProductIds("");
+    auto* control = MakeControl();
+    auto seen = Buy(control, ID::NoAds);
+    ASSERT_TRUE(seen->result.has_value());
+    ASSERT_EQ(seen->result->resultCode, BuyItemResultCode::Success);
+    EXPECT_TRUE(control->IsNoAds());
+    engine::Object::DestroyImmediate(controlObject.get());
+
+    // The next start: records read again, billing ready, a new store control.
+    binder.Unbind<fw::SettingsStateModel>();
+    binder.Bind<fw::SettingsStateModel>().ToSingleton();
+    binder.Unbind<fw::InventoryStateModel>();
+    binder.Bind<fw::InventoryStateModel>().ToSingleton();
+    agent.SimulateRestart();
+    agent.set_NoAdsProductIds("");
+    agent.Initialise(0);
+    StepFrames(2);
+    control = MakeControl();
+    ASSERT_TRUE(control->IsInitialised());
+    EXPECT_TRUE(control->IsNoAds());
+    EXPECT_FALSE(Get<fw::SettingsStateModel>()->ShowingAds());
+
+    Get<fw::IBillingService>()->RestorePurchases();
+    StepFrames(3);
+    EXPECT_TRUE(control->IsNoAds()) << "the restore keeps it";
+    EXPECT_FALSE(Get<fw::SettingsStateModel>()->ShowingAds());
+}
+
 TEST_F(StoreControlPurchaseTest, CancellingDropsOnlyTheExactProductEntries) {
     const std::vector<game::MirraStoreItem> rows = {
         StoreRow(ID::WinterLook, "winter_look", "gems1", Type::NonConsumable),

@@ -62,13 +62,14 @@ protected:
             const std::string& iap = row.itemIdString; // the purchase and the item share the key
             Row("iap_config", iap,
                 R"({"id":")" + iap + R"(","iapData":[{"store":0,"iapId":")" + row.gpIapString +
-                    R"("}],"consumable":)" + (consumable ? "true" : "false") + "}");
+                    R"("}],"consumable":)" + (consumable ? "true" : "false") +
+                    // As the shipped configuration marks it: the store control gives billing its product.
+                    (row.itemIdString == "no_ads" ? R"(,"noAdsIap":true)" : "") + "}");
             Row("item_config", row.itemIdString,
                 R"({"id":")" + row.itemIdString + R"(","iapConfigId":")" + iap + R"(","quantity":1})");
         }
         binder.Bind<studio::MirraStoreUpdateStateSignal>().ToSingleton();
         Get<studio::MirraStoreUpdateStateSignal>()->AddListener([this] { ++updates; });
-        sdk::BillingSdk::Current().set_NoAdsProductIds("no_ads");
         Catalogue({});
     }
     void TearDown() override {
@@ -114,6 +115,7 @@ protected:
         control->StoreUpdateStateSignal = Get<studio::MirraStoreUpdateStateSignal>();
         control->PurchasesRestoredSignal = Get<fw::PurchasesRestoredSignal>();
         control->IAPPurchaseDoneSignal = Get<fw::IAPPurchaseDoneSignal>();
+        control->IAPConfigModel = Get<fw::IAPConfigModel>();
         control->Network = std::make_shared<fw::NetworkCheck>();
         control->StoreConfigData = std::make_shared<game::MirraStoreConfigData>(rows);
         control->showNoInternetPopup = [this] { ++noInternetPopups; };

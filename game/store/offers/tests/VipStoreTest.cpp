@@ -170,6 +170,25 @@ TEST_F(VipStoreTest, ATapOnTheCloseOrTheMoreGemsButtonClosesTheStore) {
     }
 }
 
+// Every piece arrived after the store opened (another pack, a reward): the tap takes no gems.
+TEST_F(VipStoreTest, APackWhosePiecesAreAllOwnedAtTheTapTakesNoGems) {
+    record().set_diamond(300);
+    record().SaveState();
+    auto* popup = OpenVip();
+    ASSERT_NE(popup, nullptr);
+    game::VipStoreItemPack* sunHat = Tile(popup, "Sun Hat");
+    ASSERT_NE(sunHat, nullptr);
+    ASSERT_FALSE(sunHat->isPurches);
+    dress().PurchaseItems({"sun_hat", "horse_hair_sun"}, false);
+    dress().SaveState();
+    sunHat->OnButtonClick();
+    StepSeconds(1.0f);
+    EXPECT_EQ(Reloaded().diamond, 300) << "nothing is left to sell";
+    EXPECT_TRUE(sunHat->doneObj->activeSelf());
+    sunHat->OnButtonClick();
+    EXPECT_EQ(Reloaded().diamond, 300);
+}
+
 TEST_F(VipStoreTest, ThePopupClosesWhenItsFestivalEndsAndGetMoreGemsSkipsTheCloseEvent) {
     auto* popup = OpenVip();
     ASSERT_NE(popup, nullptr);

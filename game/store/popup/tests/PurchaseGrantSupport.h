@@ -16,6 +16,7 @@
 #include "framework/services/RewardService.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
 #include "framework/services/store/VexaIAPProvider.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/core/IMirraStoreConfigData.h"
 #include "game/store/popup/IAPPurchaseDoneCommand.h"
@@ -167,6 +168,10 @@ protected:
         b.Unbind<game::GameRecordStateModel>();
         b.Bind<game::GameRecordStateModel>().ToSingleton();
         BindModels();
+        // The goods control of the new start grants into the new record.
+        if (auto* goods = game::GameGoodsControl::Instance()) {
+            goods->recordStateModel = b.GetInstance<game::GameRecordStateModel>();
+        }
         agent.SimulateRestart();
         agent.Initialise(0);
         billing().RestorePurchases();
@@ -188,7 +193,10 @@ private:
         b.Bind<fw::ProgressStateModel>().ToSingleton();
         b.Bind<fw::RewardStateModel>().ToSingleton();
         // As the game's start registers it.
-        b.GetInstance<fw::IAPLedgerStateModel>()->set_SellsProduct(&game::IAPPurchaseDoneCommand::StoreItemSells);
+        auto ledger = b.GetInstance<fw::IAPLedgerStateModel>();
+        ledger->set_SellsProduct(&game::IAPPurchaseDoneCommand::StoreItemSells);
+        ledger->set_PackageSource(&game::IAPPurchaseDoneCommand::PurchaseStartPackage);
+        ledger->set_GrantCommit(&game::IAPPurchaseDoneCommand::CommitGrant);
     }
     static std::vector<void (*)(inject::InjectionBinder&)> ModelUnbinders() {
         return {+[](inject::InjectionBinder& b) { b.Unbind<fw::CurrencyStateModel>(); },

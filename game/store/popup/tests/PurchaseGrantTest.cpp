@@ -128,11 +128,13 @@ TEST_F(PurchaseGrantTest, APackWithoutARowOrAProductNoConfigurationKnowsGrantsNo
     Buy("gems_3");
     EXPECT_EQ(StoredGems(), 50);
     EXPECT_GE(priceUpdates, 1) << "the prices are refreshed all the same";
-    ExpectLogContains("no \"USD-GEMS\" row for GemsPack3");
+    ExpectLogContains("no readable \"USD-GEMS\" row for GemsPack3");
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u)
+        << "sold by a store item: kept for a later start";
 
     Buy("mystery");
     EXPECT_EQ(StoredGems(), 50);
-    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "paid for: kept for a later start";
+    EXPECT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 2u) << "paid for: kept for a later start";
     studio::MirraSignals::updatePriceSignal().RemoveListener(listener);
 }
 
