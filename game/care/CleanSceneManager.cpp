@@ -1,4 +1,6 @@
 #include "game/care/CleanSceneManager.h"
+#include "game/care/CareActivityReward.h"
+#include "game/core/PlayerAction.h"
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATransactionData.h"
@@ -321,49 +323,51 @@ engine::Routine CleanSceneManager::CoinToFly() {
     const int xp = WashValue(&GameActivitiesGLD::GetWashingXP, "the experience");
     const int energy = WashValue(&GameActivitiesGLD::GetWashingEnergy, "the energy");
     int satisfactionUp = 0;
-    if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
-        satisfactionUp = satisfaction->IncreaseValue();
-        satisfaction->DoAddActivityPoint(false);
-    }
+    const bool energyFlew = energy >= 1;
     std::shared_ptr<GameRecordStateModel> record = recordStateMdel;
-    // A reward with no bar on screen to fly to still reaches the record.
-    auto fly = [&record](const char* key, engine::GameObject* from, int value, float delay) {
-        const engine::Vector3 start = from != nullptr ? from->transform()->position() : engine::Vector3::zero();
-        if (ComFlyEffectTool::AddEffect(key, start, value, delay, false, true) == nullptr && record) {
-            if (std::string(key) == "XP") {
-                record->set_xp(record->xp() + value);
-            } else {
-                record->set_energy(record->energy() + value);
+    auto from = [](const engine::Ref<engine::GameObject>& point) {
+        engine::GameObject* at = point.get();
+        return at != nullptr ? at->transform()->position() : engine::Vector3::zero();
+    };
+    // The wash is one player action: the rewards, the water, the cleaning centre's timer and the
+    // first-wash mark reach the file in one commit.
+    PlayerAction wash("washing", record);
+    wash.Commit([&] {
+        if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
+            satisfactionUp = satisfaction->IncreaseValue();
+            satisfaction->DoAddActivityPoint(false);
+        }
+        CareActivityReward::FlyReward("XP", from(xpPos), xp, 0.0f);
+        if (energyFlew) {
+            CareActivityReward::FlyReward("Energy", from(energyPos), energy, 1.0f);
+        }
+        if (WaterNeed > 0) {
+            GameGoodsControl* goods = GameGoodsControl::Instance();
+            if (goods == nullptr || !goods->ReduceGoods(kWaterName, WaterNeed)) {
+                engine::Debug::LogError("CleanSceneManager->CoinToFly: the wash's water could not be taken; "
+                                        "the wash is not stored");
+                return false;
             }
+        }
+        BuildingStateManager* buildings =
+            buildingManager ? buildingManager.get()
+                            : studio::MirraRoot::TryGetInstance<BuildingStateManager>().get();
+        if (buildings != nullptr) {
+            buildings->TakePartIn(wash);
+            buildings->DoStartMiniGame(ActivityType::CleanComb);
+        } else {
+            engine::Debug::LogError(
+                "CleanSceneManager->CoinToFly: no building manager; the cleaning centre's "
+                "timer does not start");
+        }
+        if (record) {
+            record->set_EndCleanHorseFirst(true);
             record->SaveState();
         }
-    };
-    if (xp > 0) {
-        fly("XP", xpPos.get(), xp, 0.0f);
-    }
-    const bool energyFlew = energy >= 1;
-    if (energyFlew) {
-        fly("Energy", energyPos.get(), energy, 1.0f);
-    }
+        return true;
+    });
     if (UISatisfactionControl* bar = UISatisfactionControl::instance()) {
         bar->DoUpdateState(energyFlew ? 1.5f : 1.0f);
-    }
-    if (buildingManager) {
-        buildingManager->DoStartMiniGame(ActivityType::CleanComb);
-    } else if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        buildings->DoStartMiniGame(ActivityType::CleanComb);
-    } else {
-        engine::Debug::LogError("CleanSceneManager->CoinToFly: no building manager; the cleaning centre's timer "
-                                "does not start");
-    }
-    if (record) {
-        record->set_EndCleanHorseFirst(true);
-    }
-    if (GameGoodsControl* goods = GameGoodsControl::Instance(); goods != nullptr && WaterNeed > 0) {
-        goods->ReduceGoods(kWaterName, WaterNeed);
-    }
-    if (record) {
-        record->SaveState();
     }
     SendTransaction(energy, satisfactionUp);
 

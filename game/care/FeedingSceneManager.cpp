@@ -19,6 +19,7 @@
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSignals.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UISatisfactionControl.h"
@@ -288,19 +289,31 @@ engine::Routine FeedingSceneManager::FeedPropReduceAni() {
 
 engine::Routine FeedingSceneManager::CoinToFly() {
     sceneComplete = true;
-    SatisfactionManager* satisfaction = SatisfactionManager::Instance();
-    int satisfactionGain = 0;
-    if (satisfaction != nullptr) {
-        satisfactionGain = satisfaction->IncreaseValue();
-        satisfaction->DoAddActivityPoint(false);
-    }
     GameActivitiesGLD* table = GameAssetsControl::gameActicitiesGLD();
     const int xp = table != nullptr ? table->GetFeedXp() : 0;
     const int power = table != nullptr ? table->GetFeedEnergy() : 0;
-    engine::Debug::Log("FeedingSceneManager->CoinToFly: XP " + std::to_string(xp) + ", HorsePower " +
-                       std::to_string(power) + ", satisfaction +" + std::to_string(satisfactionGain));
-    CareActivityReward::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
-    CareActivityReward::FlyReward("HorsePower", PositionOf(energyPos), power, 1.0f);
+    int satisfactionGain = 0;
+    bool showDialog = false;
+    // The meal is one player action: the rewards, the goods, the feeding house's timer and the new
+    // plan reach the file in one commit, so a stop part way neither pays it twice nor eats it free.
+    PlayerAction meal("feeding", recordStateModel);
+    meal.Commit([&] {
+        if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
+            satisfactionGain = satisfaction->IncreaseValue();
+            satisfaction->DoAddActivityPoint(false);
+        }
+        engine::Debug::Log("FeedingSceneManager->CoinToFly: XP " + std::to_string(xp) + ", HorsePower " +
+                           std::to_string(power) + ", satisfaction +" + std::to_string(satisfactionGain));
+        CareActivityReward::FlyReward("XP", PositionOf(xpPos), xp, 0.0f);
+        CareActivityReward::FlyReward("HorsePower", PositionOf(energyPos), power, 1.0f);
+        if (recordStateModel && recordStateModel->FlowStep() <= 2) {
+            recordStateModel->set_FlowStep(3);
+            recordStateModel->SaveState();
+            showDialog = true;
+        }
+        FeedHorseDoneReduceFood(meal);
+        return true;
+    });
     if (UISatisfactionControl* gauge = UISatisfactionControl::instance()) {
         gauge->DoUpdateState(1.5f);
     }
@@ -311,13 +324,6 @@ engine::Routine FeedingSceneManager::CoinToFly() {
 
     studio::MirraAudio::PlaySound("horse_sfx_after_eat");
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
-    bool showDialog = false;
-    if (recordStateModel && recordStateModel->FlowStep() <= 2) {
-        recordStateModel->set_FlowStep(3);
-        recordStateModel->SaveState();
-        showDialog = true;
-    }
-    FeedHorseDoneReduceFood();
 
     engine::WaitWhile wait1{[] {
         UiHorsePowerControl* bar = UiHorsePowerControl::instance();
@@ -351,11 +357,11 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     OnBackButtonClick();
 }
 
-void FeedingSceneManager::FeedHorseDoneReduceFood() {
+void FeedingSceneManager::FeedHorseDoneReduceFood(PlayerAction& meal) {
     // A copy: the release below replaces the stored list.
     const std::vector<json::Tree> list =
         recordStateModel ? recordStateModel->FeedPlanList() : std::vector<json::Tree>{};
-    MealGoods::Consume(list, ActivityType::FeedHorse, buildingManager, "FeedingSceneManager");
+    MealGoods::Consume(meal, list, ActivityType::FeedHorse, buildingManager, "FeedingSceneManager");
     if (FeedModule* feed = feedModule()) {
         feed->Release();
     }

@@ -23,6 +23,8 @@ class Transform;
 
 namespace game {
 
+class PlayerAction;
+
 class FeedHorseView;
 class FeedModule;
 class GameRoleControl;
@@ -64,7 +66,8 @@ public:
     engine::Routine ShowWin();
     engine::Routine FeedPropReduceAni();
     engine::Routine CoinToFly();
-    void FeedHorseDoneReduceFood();
+    // The meal's goods, timer and new list, inside the meal's action.
+    void FeedHorseDoneReduceFood(PlayerAction& meal);
 
 protected:
     void Start() override;

@@ -1,14 +1,26 @@
 #include "game/care/MealGoods.h"
 
 #include "game/core/GameGoodsControl.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
 
-void MealGoods::Consume(const std::vector<json::Tree>& list, ActivityType activity,
+BuildingStateManager* MealGoods::Buildings(const std::shared_ptr<BuildingStateManager>& buildings) {
+    if (buildings) {
+        return buildings.get();
+    }
+    return studio::MirraRoot::TryGetInstance<BuildingStateManager>().get();
+}
+
+void MealGoods::Consume(PlayerAction& action, const std::vector<json::Tree>& list, ActivityType activity,
                         const std::shared_ptr<BuildingStateManager>& buildings, const std::string& who) {
+    BuildingStateManager* manager = Buildings(buildings);
+    if (manager != nullptr) {
+        manager->TakePartIn(action);
+    }
     GameGoodsControl* goods = GameGoodsControl::Instance();
     for (const json::Tree& entry : list) {
         const std::string name = entry.value("name", std::string());
@@ -20,10 +32,10 @@ void MealGoods::Consume(const std::vector<json::Tree>& list, ActivityType activi
             engine::Debug::LogWarning(who + ": " + name + " could not be taken out of stock");
         }
     }
-    if (buildings) {
-        buildings->DoStartMiniGame(activity);
-    } else if (auto bound = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        bound->DoStartMiniGame(activity);
+    if (manager != nullptr) {
+        manager->DoStartMiniGame(activity);
+    } else {
+        engine::Debug::LogError(who + ": no building manager; the building's timer does not start");
     }
 }
 

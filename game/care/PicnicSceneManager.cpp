@@ -2,6 +2,7 @@
 
 #include "game/care/CareActivityReward.h"
 #include "game/care/MealGoods.h"
+#include "game/core/PlayerAction.h"
 
 #include "analytics/Products.h"
 #include "game/care/BucketView.h"
@@ -213,18 +214,24 @@ engine::Routine PicnicSceneManager::CoinToFly() {
     const int power = picnic != nullptr ? picnic->GetPowerReward() : 0;
     engine::Debug::Log("PicnicSceneManager->CoinToFly: XP " + std::to_string(xp) + ", RiderPower " +
                        std::to_string(power));
-    CareActivityReward::FlyReward("XP", PicnicSceneManagerPositionOf(xpPos), xp, 0.0f);
-    CareActivityReward::FlyReward("RiderPower", PicnicSceneManagerPositionOf(energyPos), power, 1.0f);
+    // The picnic is one player action: the rewards, the goods, the building's timer and the new list
+    // reach the file in one commit.
+    PlayerAction meal("picnic", recordStateModel);
+    meal.Commit([&] {
+        CareActivityReward::FlyReward("XP", PicnicSceneManagerPositionOf(xpPos), xp, 0.0f);
+        CareActivityReward::FlyReward("RiderPower", PicnicSceneManagerPositionOf(energyPos), power, 1.0f);
+        FeedHorseDoneReduceFood(meal);
+        if (needGuide && recordStateModel) {
+            recordStateModel->SetData(key, true);
+            recordStateModel->SaveState();
+        }
+        return true;
+    });
     studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
-    FeedHorseDoneReduceFood();
     analytics::Products received;
     received.AddItem("girlPower", "power", power);
     CareActivityReward::SendRewardTransaction(kRewardButton, received);
     m_Mission.SendCompleted();
-    if (needGuide && recordStateModel) {
-        recordStateModel->SetData(key, true);
-        recordStateModel->SaveState();
-    }
     engine::WaitWhile wait1{[] {
         UiRiderPowerControl* bar = UiRiderPowerControl::instance();
         return bar != nullptr && bar->isShowingEffect();
@@ -241,11 +248,11 @@ engine::Routine PicnicSceneManager::CoinToFly() {
     OnBackButtonClick();
 }
 
-void PicnicSceneManager::FeedHorseDoneReduceFood() {
+void PicnicSceneManager::FeedHorseDoneReduceFood(PlayerAction& meal) {
     // A copy: the release below replaces the stored list.
     const std::vector<json::Tree> list =
         recordStateModel ? recordStateModel->GirlPicnicList() : std::vector<json::Tree>{};
-    MealGoods::Consume(list, ActivityType::Picnic, buildingManager, "PicnicSceneManager");
+    MealGoods::Consume(meal, list, ActivityType::Picnic, buildingManager, "PicnicSceneManager");
     if (PicnicModule* picnic = picnicModule()) {
         picnic->Release();
     }

@@ -25,6 +25,8 @@ class Transform;
 
 namespace game {
 
+class PlayerAction;
+
 class BucketView;
 class FeedHorseView;
 class GameRoleControl;
@@ -64,7 +66,8 @@ public:
     void OnFeedAni();
     void FeedFinish();
     engine::Routine CoinToFly();
-    void FeedHorseDoneReduceFood();
+    // The meal's goods, timer and new list, inside the meal's action.
+    void FeedHorseDoneReduceFood(PlayerAction& meal);
     // Poses struck so far.
     int posesPlayed() const { return m_Poses; }
 

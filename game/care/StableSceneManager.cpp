@@ -1,5 +1,8 @@
 #include "game/care/StableSceneManager.h"
 #include "game/care/StableSceneShared.h"
+#include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 
 #include "analytics/GameDDNAMissionTools.h"
 #include "framework/core/extensions/SceneObjectExtensions.h"
@@ -312,21 +315,30 @@ void StableSceneManager::StartGame(ActivityType type) {
 void StableSceneManager::CompleteActivity(ActivityType type) {
     xpReward = 0;
     sceneComplete = true;
-    if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        buildings->DoStartMiniGame(type);
-    }
     const bool shoes = type == ActivityType::ChangeHorseshoe;
     const std::optional<StableRequestRow> row =
         shoes ? RequestRow(kHorseshoeSection, 2, StableLevel(), StableProgressFile::kHoofCount)
               : RequestRow(kCleaningSection, 4, StableLevel(), StableProgressFile::kSlotCount);
     xpReward = row ? row->xp : 0;
-    if (xpReward > 0) {
-        if (UiXpControl* xp = UiXpControl::instance()) {
-            xp->AddValueForSave(xpReward);
-        } else {
-            engine::Debug::LogError("StableSceneManager: no experience bar; the reward is not granted");
+    // The stable's timer and its experience reach the file in one commit.
+    std::shared_ptr<GameRecordStateModel> record =
+        recordStateModel ? recordStateModel : studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    PlayerAction action("stable", record);
+    action.Commit([&] {
+        if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+            buildings->TakePartIn(action);
+            buildings->DoStartMiniGame(type);
         }
-    }
+        if (xpReward > 0) {
+            if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+                goods->SaveRewardData(fw::Pair<std::string, int>{"XP", xpReward});
+            } else {
+                engine::Debug::LogError(
+                    "StableSceneManager: no goods inventory; the experience is not granted");
+            }
+        }
+        return true;
+    });
     if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
         satisfaction->DoAddActivityPoint(false);
         satisfaction->SendAddEventDDNA(shoes ? "HorseshoeComplete" : "StableCleaningComplete");

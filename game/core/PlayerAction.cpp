@@ -4,6 +4,8 @@
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiHorsePowerControl.h"
+#include "game/progress/hud/UiRiderPowerControl.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
@@ -18,6 +20,10 @@ const char* PayCurrencyName(PayCurrency currency) {
         return "diamond";
     case PayCurrency::Energy:
         return "energy";
+    case PayCurrency::HorsePower:
+        return "horse power";
+    case PayCurrency::RiderPower:
+        return "rider power";
     }
     return "?";
 }
@@ -41,6 +47,10 @@ int Held(GameRecordStateModel& record, PayCurrency currency) {
         return record.diamond();
     case PayCurrency::Energy:
         return record.energy();
+    case PayCurrency::HorsePower:
+        return record.horsePower();
+    case PayCurrency::RiderPower:
+        return record.riderPower();
     }
     return 0;
 }
@@ -58,12 +68,19 @@ ComUiBarBase* BarOf(PayCurrency currency, const GameRecordStateModel* record) {
     case PayCurrency::Energy:
         bar = UiEnergyControl::instance();
         break;
+    case PayCurrency::HorsePower:
+        bar = UiHorsePowerControl::instance();
+        break;
+    case PayCurrency::RiderPower:
+        bar = UiRiderPowerControl::instance();
+        break;
     }
     return bar != nullptr && bar->recordStateModel.get() == record ? bar : nullptr;
 }
 
 void RefreshBars(const GameRecordStateModel* record) {
-    for (PayCurrency currency : {PayCurrency::Coin, PayCurrency::Diamond, PayCurrency::Energy}) {
+    for (PayCurrency currency : {PayCurrency::Coin, PayCurrency::Diamond, PayCurrency::Energy,
+                                 PayCurrency::HorsePower, PayCurrency::RiderPower}) {
         if (ComUiBarBase* bar = BarOf(currency, record)) {
             bar->AddValueForEffect(0);
         }
@@ -103,7 +120,8 @@ bool PlayerAction::Pay(const PlayerPrice& price) {
     if (ComUiBarBase* bar = BarOf(price.currency, record_.get())) {
         bar->AddValueForSave(-price.amount);
         bar->AddValueForEffect(0);
-        return true;
+        // The bar only logs a save it could not make; the record answers whether it can be stored.
+        return record_->SaveState();
     }
     switch (price.currency) {
     case PayCurrency::Coin:
@@ -114,6 +132,12 @@ bool PlayerAction::Pay(const PlayerPrice& price) {
         break;
     case PayCurrency::Energy:
         record_->set_energy(held - price.amount);
+        break;
+    case PayCurrency::HorsePower:
+        record_->set_horsePower(held - price.amount);
+        break;
+    case PayCurrency::RiderPower:
+        record_->set_riderPower(held - price.amount);
         break;
     }
     return record_->SaveState();

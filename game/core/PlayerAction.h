@@ -23,14 +23,14 @@ class IGameDB;
 
 namespace game {
 
-enum class PayCurrency { Coin, Diamond, Energy };
+enum class PayCurrency { Coin, Diamond, Energy, HorsePower, RiderPower };
 
 struct PlayerPrice {
     PayCurrency currency = PayCurrency::Coin;
     int amount = 0;
 };
 
-// The text used in logs for a currency ("coin", "diamond", "energy").
+// The text used in logs for a currency ("coin", "diamond", "energy", "horse power", "rider power").
 const char* PayCurrencyName(PayCurrency currency);
 
 // A cost read from a design table's cell: a negative cell reads as 0, logged with the table and the

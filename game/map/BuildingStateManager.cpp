@@ -26,28 +26,17 @@ namespace game {
 namespace {
 
 using building_state_detail::GameNow;
+using building_state_detail::TopLevel;
 using building_state_detail::TypeNumber;
 
 using Status = BuildingState::Status;
 
 // A timer further away than this is not one the game starts (the longest upgrade takes hours).
 constexpr int kMaxTimerDays = 366;
-constexpr int kMaxLevelWithoutTable = 99;
 constexpr int kMaxSlotCount = 100000;
 
 bool IsKnownStatus(Status status) {
     return status == Status::Idle || status == Status::Progress || status == Status::Finish;
-}
-
-// The highest level the design table has for the building (a generous bound without the table).
-int TopLevel(BuildingType type) {
-    if (GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD()) {
-        const int tableMax = upgrades->GetBulidingUpgradeMaxLevel(TypeNumber(type));
-        if (tableMax >= 0) {
-            return tableMax;
-        }
-    }
-    return kMaxLevelWithoutTable;
 }
 
 // Why the building's state record cannot be used, or empty when it can. A level above the table's
@@ -415,3 +404,18 @@ ProduceQueData* BuildingStateManager::GetQueData(BuildingType type) {
 } // namespace game
 
 HF_REGISTER_COMPONENT(game::BuildingStateManager)
+
+namespace game::building_state_detail {
+
+int TopLevel(BuildingType type) {
+    constexpr int kMaxLevelWithoutTable = 99;
+    if (GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD()) {
+        const int tableMax = upgrades->GetBulidingUpgradeMaxLevel(TypeNumber(type));
+        if (tableMax >= 0) {
+            return tableMax;
+        }
+    }
+    return kMaxLevelWithoutTable;
+}
+
+} // namespace game::building_state_detail

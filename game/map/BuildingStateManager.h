@@ -74,6 +74,8 @@ public:
     // Idle to Progress, the state change signal, save. An activity no building runs is only logged;
     // a building whose work timer is not idle is left as it is (logged).
     void DoStartMiniGame(ActivityType activity);
+    // The activity's building is known and its work is idle (a timer may start).
+    bool IsWorkIdle(ActivityType activity);
     // Completes the running work of the building now (time up or rushed): mission report, state
     // Finish, MiniGameCompleteSignal, state change (Progress to Finish), save. Nothing unless the
     // work runs.

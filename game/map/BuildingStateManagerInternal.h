@@ -19,4 +19,7 @@ inline int TypeNumber(BuildingType type) {
     return static_cast<int>(type);
 }
 
+// The highest level the design table has for the building (a generous bound without the table).
+int TopLevel(BuildingType type);
+
 } // namespace game::building_state_detail

@@ -1,4 +1,5 @@
 // The building timers: the periodic check, the work and upgrade timers and the production queues.
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 
 #include "game/core/GameActivitiesGLD.h"
@@ -66,21 +67,45 @@ void BuildingStateManager::Update() {
 
 void BuildingStateManager::DoCheckBuildingState() {
     const base::DateTime now = GameNow();
-    bool changed = QueControl.UpdateQue(now);
-    for (auto& [type, state] : _states) {
-        if (state.IsInWorking() && !QueControl::IsQueBuilding(type) &&
-            state.NormalState.CountDownEndTime <= now) {
-            CompleteWork(state);
-            changed = true;
-        }
-        if (state.IsInUpgrade() && state.UpgradeState.CountDownEndTime <= now) {
-            CompleteUpgrade(state);
-            changed = true;
-        }
+    bool due = QueControl.HasDue(now);
+    for (const auto& [type, state] : _states) {
+        due = due ||
+              (state.IsInWorking() && !QueControl::IsQueBuilding(type) &&
+               state.NormalState.CountDownEndTime <= now) ||
+              (state.IsInUpgrade() && state.UpgradeState.CountDownEndTime <= now);
     }
-    if (changed) {
-        SaveData();
+    if (!due) {
+        return;
     }
+    auto check = [this, now] {
+        bool changed = QueControl.UpdateQue(now);
+        for (auto& [type, state] : _states) {
+            if (state.IsInWorking() && !QueControl::IsQueBuilding(type) &&
+                state.NormalState.CountDownEndTime <= now) {
+                CompleteWork(state);
+                changed = true;
+            }
+            if (state.IsInUpgrade() && state.UpgradeState.CountDownEndTime <= now) {
+                CompleteUpgrade(state);
+                changed = true;
+            }
+        }
+        if (changed) {
+            SaveData();
+            return !_saveOwed;
+        }
+        return true;
+    };
+    // The delivered goods and the emptied slots reach the file in one commit: a stop between them
+    // would deliver the same slot again at the next start.
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        check();
+        return;
+    }
+    PlayerAction action("building check", record);
+    TakePartIn(action);
+    action.Commit(check);
 }
 
 // --- Work timers ---
@@ -126,6 +151,12 @@ int BuildingStateManager::ActivitySeconds(BuildingType type, ActivityType activi
                                 base::ExceptionText(std::current_exception()) + "); the timer runs 180 s");
         return kFallback;
     }
+}
+
+bool BuildingStateManager::IsWorkIdle(ActivityType activity) {
+    const BuildingType type = ActivityBuilding(activity);
+    const BuildingStateStruct* state = type == BuildingType::None ? nullptr : GetBuildingStateStruct(type);
+    return state != nullptr && state->NormalState.State == Status::Idle;
 }
 
 void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
@@ -229,12 +260,20 @@ void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds)
 void BuildingStateManager::CompleteUpgrade(BuildingStateStruct& state) {
     const BuildingType type = state.Type_;
     const Status from = state.UpgradeState.State;
-    const int level = state.Level + 1;
+    // A building stored above the table's top plays at the top: the upgrade counts from the kept
+    // level, which stays the stored one, and the building goes on playing at the top.
+    const auto kept = _keptLevels.find(type);
+    const bool aboveTop = kept != _keptLevels.end() && kept->second > state.Level;
+    const int level = (aboveTop ? kept->second : state.Level) + 1;
     if (UiMissionControl* missions = UiMissionControl::instance()) {
         missions->CompleteBuildingMission(
             level == 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding, type, level);
     }
-    state.Level = level;
+    if (aboveTop) {
+        kept->second = level;
+    } else {
+        state.Level = level;
+    }
     state.UpgradeState.State = Status::Finish;
     UpgradeCompleteSignal.Dispatch(type);
     BuildingUpgradeStateChageSignal.Dispatch(type, from, Status::Finish);
@@ -285,10 +324,29 @@ game::QueControl::AddResult BuildingStateManager::DoAddProduce(BuildingType type
     if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
         playerLevel = record->level();
     }
-    const auto result =
-        QueControl.AddProduce(type, activity, state != nullptr ? state->Level : 0, playerLevel, GameNow());
-    if (result == game::QueControl::AddResult::Added) {
-        SaveData();
+    const int buildingLevel = state != nullptr ? state->Level : 0;
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        const auto result = QueControl.AddProduce(type, activity, buildingLevel, playerLevel, GameNow());
+        if (result == game::QueControl::AddResult::Added) {
+            SaveData();
+        }
+        return result;
+    }
+    // The recipe's goods and the new slot reach the file in one commit; a failed commit puts both back.
+    auto result = game::QueControl::AddResult::NoQueue;
+    PlayerAction action("queue " + std::to_string(TypeNumber(type)), record);
+    TakePartIn(action);
+    const bool stored = action.Commit([&] {
+        result = QueControl.AddProduce(type, activity, buildingLevel, playerLevel, GameNow());
+        if (result == game::QueControl::AddResult::Added) {
+            SaveData();
+            return !_saveOwed;
+        }
+        return true;
+    });
+    if (!stored && result == game::QueControl::AddResult::Added) {
+        return game::QueControl::AddResult::NoInventory;
     }
     return result;
 }

@@ -11,6 +11,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
@@ -450,18 +451,36 @@ void MainSceneBuildingUiInfo::MiniGameRecover() {
                      BuildingTypeName(static_cast<int>(buildingType())));
     // The rewards and the collected timer reach the file together: a stop between them would pay
     // the same work again at the next start.
+    // The truck's gift is drawn and granted in the same commit; its box only shows it.
+    std::optional<GameRewardData> truckGift;
     PlayerAction action("collect " + BuildingTypeName(static_cast<int>(buildingType())), Record());
     manager->TakePartIn(action);
     const bool collected = action.Commit([&] {
         if (!ProcessReward()) {
             return false;
         }
+        if (buildingType() == BuildingType::Truck) {
+            truckGift = ComGiftRewardPopup::DrawReward(GiftType::Truck);
+            GameGoodsControl* goods = GameGoodsControl::Instance();
+            if (truckGift && goods != nullptr) {
+                goods->SaveRewardData(*truckGift, false, true);
+            } else if (truckGift) {
+                engine::Debug::LogError(
+                    "MainSceneBuildingUiInfo->MiniGameRecover: no goods control; the truck's "
+                    "gift is not granted");
+                truckGift.reset();
+            }
+        }
         manager->DoMiniGameRecover(buildingType(), buildingTag ? buildingTag->activityType : ActivityType::None);
         return true;
     });
     if (collected && buildingType() == BuildingType::Truck) {
-        if (ComGiftRewardPopup* box =
-                ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, true, PrePopHideType::HideGrayBg)) {
+        // Without a drawn gift the box opens empty and closes at its start.
+        ComGiftRewardPopup* box =
+            truckGift ? ComGiftRewardPopup::ShowGrantedBox(GiftType::Truck, std::move(*truckGift),
+                                                           PrePopHideType::HideGrayBg)
+                      : ComGiftRewardPopup::ShowGiftBox(GiftType::Truck, false, PrePopHideType::HideGrayBg);
+        if (box != nullptr) {
             box->showGrayBg = true;
         }
     }

@@ -150,6 +150,17 @@ bool QueControl::Deliver(BuildingType type, const ProduceData& slot) {
     return true;
 }
 
+bool QueControl::HasDue(base::DateTime now) const {
+    for (const auto& [type, queue] : BuildQueDic) {
+        const bool done = !queue.slots.empty() && queue.slots.front().endTime <= now;
+        const ProduceState state = queue.slots.empty() ? ProduceState::Idle : ProduceState::Progress;
+        if (done || queue.State != state) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool QueControl::UpdateQue(base::DateTime now) {
     bool changed = false;
     for (auto& [type, queue] : BuildQueDic) {

@@ -41,6 +41,8 @@ public:
     // otherwise takes the goods and appends the slot.
     AddResult AddProduce(BuildingType type, ActivityType activity, int buildingLevel, int playerLevel,
                          base::DateTime now);
+    // True when UpdateQue would change a queue at `now` (a slot done, or a state to set).
+    bool HasDue(base::DateTime now) const;
     // Delivers the slots done by `now`, head first, while the silo has room; true when a queue
     // changed.
     bool UpdateQue(base::DateTime now);

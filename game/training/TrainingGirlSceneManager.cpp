@@ -174,7 +174,8 @@ void TrainingGirlSceneManager::OnButtonClickWithButtonName(const std::string& bu
     if (auto global = GlobalData()) {
         global->curActivityType = ActivityType::TrainRiding;
     }
-    if (buildingManager) {
+    // The skill popup started the timer with the payment; a building still idle starts it here.
+    if (buildingManager && buildingManager->IsWorkIdle(ActivityType::TrainRiding)) {
         buildingManager->DoStartMiniGame(ActivityType::TrainRiding);
     }
     m_StartRoutine = StartCoroutine(DoStartGame(), "TrainingGirlSceneManager.DoStartGame");

@@ -1,4 +1,5 @@
 #include "game/training/TrainingRequirement.h"
+#include "game/core/PlayerAction.h"
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
@@ -69,7 +70,7 @@ std::map<int, TrainingRequirementStruct> TrainingRequirement::ReadSection(const 
         data.ActiveTime = IntCellOrZero(row, 1);
         data.SkillReward = IntCellOrZero(row, 2);
         data.XpReward = IntCellOrZero(row, 3);
-        data.PowerCost = IntCellOrZero(row, 4);
+        data.PowerCost = CostFromCell(IntCellOrZero(row, 4), section, row[0]);
         if (!result.emplace(data.BuildingLevel, data).second) {
             engine::Debug::LogError(std::string("TrainingRequirement->Init: [") + section + "] repeats level " +
                                     std::to_string(data.BuildingLevel) + "; the first row is kept");

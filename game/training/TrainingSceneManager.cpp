@@ -167,7 +167,8 @@ void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& button
         if (global) {
             global->curActivityType = activity;
         }
-        if (buildingManager) {
+        // The skill popup started the timer with the payment; a building still idle starts it here.
+        if (buildingManager && buildingManager->IsWorkIdle(activity)) {
             buildingManager->DoStartMiniGame(activity);
         }
         StartCoroutine(SetButtonUnActive(), "TrainingSceneManager.SetButtonUnActive");

@@ -122,7 +122,11 @@ public:
     void HideAllUI();
     void InitCameraPosition();
 
-    engine::Routine CoinToFly(ActivityType type);
+    // The run's rewards fly to their bars (each saved as it starts), then the bars go; with
+    // `flown` the rewards were flown (and stored) already and only the bars go.
+    engine::Routine CoinToFly(ActivityType type, bool flown = false);
+    // Flies the run's rewards of the activity's requirement row; false without a row.
+    bool FlyRunRewards(ActivityType type);
     // The rewards of a full progress bar; after a trick game, then back to the choice screen.
     // Without `paid` nothing flies.
     engine::Routine MiniGameWon(ActivityType type, bool paid);
@@ -160,8 +164,9 @@ private:
     // Ends a trick game started here (its UI goes, time runs normally again).
     void StopDanceGame();
     // A won game pays only while the ring's work timer runs, and once per run of it (logged when
-    // it pays nothing); true when this win pays.
-    bool TakeWinReward();
+    // it pays nothing): the run's end time is kept in the game record, written by the same commit
+    // as the won game's rewards. True when this win paid.
+    bool TakeWinReward(ActivityType type);
 
     engine::Ref<engine::Animator> m_CameraAnimator;
     engine::Coroutine m_CountDown;

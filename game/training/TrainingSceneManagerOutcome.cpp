@@ -50,7 +50,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 #include "studio/core/MirraMainController.h"
-#include "studio/core/singleton/SingletonWorld.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MCAction.h"
 
 #include <optional>
@@ -106,14 +106,11 @@ engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activity
 }
 
 namespace {
-// The end time of the ring's work timer whose run has paid a won game's reward. It outlives the
-// scene, so leaving and entering again does not pay the same run twice.
-struct RingWinPaid {
-    std::optional<base::DateTime> endTime;
-};
+// The record's key of the end time (ticks) of the ring's work timer whose run has paid a won game.
+constexpr const char* kRingWinPaidKey = "RingWinPaidEndTime";
 } // namespace
 
-bool TrainingSceneManager::TakeWinReward() {
+bool TrainingSceneManager::TakeWinReward(ActivityType type) {
     BuildingStateStruct* ring =
         buildingManager ? buildingManager->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
     if (ring == nullptr || !ring->IsInWorking()) {
@@ -121,28 +118,37 @@ bool TrainingSceneManager::TakeWinReward() {
             "TrainingSceneManager->OnSucess: the ring's work timer does not run; the won game pays nothing");
         return false;
     }
-    std::optional<base::DateTime>& paid = studio::detail::World<RingWinPaid>().endTime;
-    if (paid && *paid == ring->NormalState.CountDownEndTime) {
+    std::shared_ptr<GameRecordStateModel> record =
+        recordStateModel ? recordStateModel : studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        engine::Debug::LogError("TrainingSceneManager->OnSucess: no game record; the won game pays nothing");
+        return false;
+    }
+    const std::string runEnd = std::to_string(ring->NormalState.CountDownEndTime.Ticks());
+    if (record->HasKey(kRingWinPaidKey) && record->GetString(kRingWinPaidKey) == runEnd) {
         engine::Debug::LogWarning(
             "TrainingSceneManager->OnSucess: this run of the ring's timer has paid a won game already; "
             "this one pays nothing");
         return false;
     }
-    paid = ring->NormalState.CountDownEndTime;
-    return true;
+    PlayerAction action("won game", record);
+    return action.Commit([&] {
+        record->SetData(kRingWinPaidKey, runEnd);
+        return FlyRunRewards(type);
+    });
 }
 
 void TrainingSceneManager::OnSucess() {
     // The rewards are those of the training being played, not always the running training's.
     const ActivityType type = IsHorseTraining(gameType) ? gameType : ActivityType::TrainRunning;
-    StartCoroutine(MiniGameWon(type, TakeWinReward()), "TrainingSceneManager.CoinToFly");
+    StartCoroutine(MiniGameWon(type, TakeWinReward(type)), "TrainingSceneManager.CoinToFly");
 }
 
 engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type, bool paid) {
     const bool dance = m_DanceGame;
     const bool taming = m_TamingGame;
     if (paid) {
-        engine::Routine fly = CoinToFly(type);
+        engine::Routine fly = CoinToFly(type, true);
         co_yield std::move(fly);
     } else {
         co_yield engine::WaitForSeconds{1.0f};
@@ -154,7 +160,7 @@ engine::Routine TrainingSceneManager::MiniGameWon(ActivityType type, bool paid) 
     }
 }
 
-engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
+bool TrainingSceneManager::FlyRunRewards(ActivityType type) {
     const std::optional<TrainingRequirementStruct> row =
         TrainingRequirement::GetInstance()->GetRequirementData(type);
     if (!row) {
@@ -162,7 +168,7 @@ engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
             "TrainingSceneManager->CoinToFly: no requirement row of activity {0} for the ring's level; "
             "no reward flies",
             static_cast<int>(type)));
-        co_return;
+        return false;
     }
     ++m_RewardFlights;
     const engine::Vector3 xpFrom = xpPos ? xpPos->transform()->position() : transform()->position();
@@ -172,6 +178,13 @@ engine::Routine TrainingSceneManager::CoinToFly(ActivityType type) {
         ComFlyEffectTool::AddEffect("JumpXp", skillFrom, row->SkillReward, 1.0f, false, true);
     } else if (type == ActivityType::TrainRunning) {
         ComFlyEffectTool::AddEffect("StaminaXp", skillFrom, row->SkillReward, 1.0f, false, true);
+    }
+    return true;
+}
+
+engine::Routine TrainingSceneManager::CoinToFly(ActivityType type, bool flown) {
+    if (!flown && !FlyRunRewards(type)) {
+        co_return;
     }
     co_yield engine::WaitForSeconds{3.0f};
     if (UiXpControl* xp = UiXpControl::instance()) {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiHorsePowerControl.h"
@@ -155,46 +156,39 @@ void TrainingSkillPopup::StartTraining() {
             }
         }
     }
-    ComUiBarBase* bar = HorseSkill() ? static_cast<ComUiBarBase*>(UiHorsePowerControl::instance())
-                                     : static_cast<ComUiBarBase*>(UiRiderPowerControl::instance());
-    engine::Ref<TrainingSkillPopup> self(this);
+    UiPowerBarBase* bar = HorseSkill() ? static_cast<UiPowerBarBase*>(UiHorsePowerControl::instance())
+                                       : static_cast<UiPowerBarBase*>(UiRiderPowerControl::instance());
     if (bar != nullptr) {
-        bar->CheckHaveEnoughValue(_powerCostInt, [self](int result) {
-            if (self) {
-                self->OnBuyGold(result);
-            }
-        }, true);
+        if (!bar->CheckHaveEnoughValue(_powerCostInt, true)) {
+            return; // the bar offers the way to more power
+        }
+    } else if (!recordStateModel || PlayerPower() < _powerCostInt) {
         return;
     }
-    // Without a power bar on screen the record pays directly.
-    if (!recordStateModel || PlayerPower() < _powerCostInt) {
-        OnBuyGold(0);
-        return;
-    }
-    if (HorseSkill()) {
-        recordStateModel->set_horsePower(recordStateModel->horsePower() - _powerCostInt);
-    } else {
-        recordStateModel->set_riderPower(recordStateModel->riderPower() - _powerCostInt);
-    }
-    recordStateModel->SaveState();
-    OnBuyGold(1);
-}
-
-void TrainingSkillPopup::OnBuyGold(int result) {
-    if (result == 1) {
-        DoStartGame();
-    }
+    DoStartGame();
 }
 
 void TrainingSkillPopup::DoStartGame() {
-    if (isClosed()) {
-        return; // started already
+    if (isClosed() || !recordStateModel) {
+        return; // started already, or nothing to pay from
     }
-    if (_energyCostInt != 0) {
-        if (!recordStateModel ||
-            !PayTogether("training energy", recordStateModel, {PayCurrency::Energy, _energyCostInt}, nullptr)) {
-            return;
+    // The power, the energy and the building's timer reach the file in one commit: a stop between
+    // them would take the power for a training that never started.
+    const PayCurrency power = HorseSkill() ? PayCurrency::HorsePower : PayCurrency::RiderPower;
+    auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
+    PlayerAction action("training " + std::to_string(static_cast<int>(_activityType)), recordStateModel);
+    const bool started = action.Commit([&] {
+        if (!action.Pay({power, _powerCostInt}) || !action.Pay({PayCurrency::Energy, _energyCostInt})) {
+            return false;
         }
+        if (buildings) {
+            buildings->TakePartIn(action);
+            buildings->DoStartMiniGame(_activityType);
+        }
+        return true;
+    });
+    if (!started) {
+        return;
     }
     DDNALunch();
     if (_onStartTraining) {

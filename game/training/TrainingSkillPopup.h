@@ -72,8 +72,8 @@ public:
     void InitUI(RoleSkillType skill);
     // The start button: a horse training checks the satisfaction before any power is taken.
     void StartTraining();
-    // The power bar's answer: 1 the power was taken.
-    void OnBuyGold(int result);
+    // Pays the power (and the row's energy) and starts the building's timer in one commit, then
+    // starts the training; nothing when the popup closed already or the payment failed.
     void DoStartGame();
     void DDNALunch();
 

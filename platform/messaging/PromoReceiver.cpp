@@ -1,6 +1,8 @@
 #include "platform/messaging/PromoReceiver.h"
 
+#include "framework/data/GameElementData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -144,16 +146,17 @@ std::string PromoReceiver::ReceivedOrderKey(const PromoData& data, const json::T
     return data.promoId.empty() ? "msg:" + PromoReceiverDigest(json::Dump(payload)) : DeliveryKey(data, payload);
 }
 
-std::vector<std::string> PromoReceiver::DeliveredKeys() {
+namespace {
+
+std::vector<std::string> PromoReceiverKeyList(const std::string& stored, const char* where) {
     std::vector<std::string> keys;
-    const std::string stored = engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, "");
     if (stored.empty()) {
         return keys;
     }
     auto tree = json::ParseTree(stored);
     if (!tree.ok() || !tree.value().is_array()) {
-        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") +
-                               PREFS_KEY_DELIVERED + ", treated as none");
+        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") + where +
+                               ", treated as none");
         return keys;
     }
     for (const auto& v : tree.value()) {
@@ -164,15 +167,32 @@ std::vector<std::string> PromoReceiver::DeliveredKeys() {
     return keys;
 }
 
+} // namespace
+
+std::vector<std::string> PromoReceiver::DeliveredKeys() {
+    // The list the preferences kept before the game record kept it: still known, never written.
+    std::vector<std::string> keys =
+        PromoReceiverKeyList(engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, ""), PREFS_KEY_DELIVERED);
+    if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+        record && record->HasKey(RECORD_KEY_DELIVERED)) {
+        for (std::string& key :
+             PromoReceiverKeyList(record->GetString(RECORD_KEY_DELIVERED), RECORD_KEY_DELIVERED)) {
+            keys.push_back(std::move(key));
+        }
+    }
+    return keys;
+}
+
 bool PromoReceiver::WasDelivered(const std::string& key) {
     const std::vector<std::string> keys = DeliveredKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-bool PromoReceiver::RememberDelivered(const std::string& key) {
-    const bool had = engine::PlayerPrefs::HasKey(PREFS_KEY_DELIVERED);
-    const std::string previous = engine::PlayerPrefs::GetString(PREFS_KEY_DELIVERED, "");
-    std::vector<std::string> keys = DeliveredKeys();
+bool PromoReceiver::RememberDelivered(game::GameRecordStateModel& record, const std::string& key) {
+    std::vector<std::string> keys =
+        record.HasKey(RECORD_KEY_DELIVERED)
+            ? PromoReceiverKeyList(record.GetString(RECORD_KEY_DELIVERED), RECORD_KEY_DELIVERED)
+            : std::vector<std::string>{};
     keys.push_back(key);
     if (keys.size() > kMaxRememberedPromos) {
         keys.erase(keys.begin(), keys.end() - static_cast<std::ptrdiff_t>(kMaxRememberedPromos));
@@ -181,21 +201,8 @@ bool PromoReceiver::RememberDelivered(const std::string& key) {
     for (const auto& k : keys) {
         list.push_back(k);
     }
-    try {
-        engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, json::Dump(list));
-        if (engine::PlayerPrefs::Save()) {
-            return true;
-        }
-        // Not on disk: the list in memory goes back too, so a later report can still be granted.
-        if (had) {
-            engine::PlayerPrefs::SetString(PREFS_KEY_DELIVERED, previous);
-        } else {
-            engine::PlayerPrefs::DeleteKey(PREFS_KEY_DELIVERED);
-        }
-    } catch (const std::exception& e) {
-        DDNAPushUtil::LogError(std::string("PromoReceiver->RememberDelivered: exception: ") + e.what());
-    }
-    return false;
+    record.SetData(RECORD_KEY_DELIVERED, json::Dump(list));
+    return record.SaveState();
 }
 
 void PromoReceiver::RecordEvent(const std::string& eventName, const std::string& promoChannel,
@@ -215,14 +222,16 @@ bool PromoReceiver::GrantIntoRecord(const std::string& rewardKind, int value) {
         return false;
     }
     if (rewardKind == "Gem") {
-        record->set_diamond(record->diamond() + value);
+        record->set_diamond(fw::GameElementData::SaturatedSum(record->diamond(), value, rewardKind));
     } else if (rewardKind == "Coin") {
-        record->set_coinNum(record->coinNum() + value);
+        record->set_coinNum(fw::GameElementData::SaturatedSum(record->coinNum(), value, rewardKind));
     } else {
-        record->set_energy(record->energy() + value); // promotions are not held to the energy cap
+        // Promotions are not held to the energy cap.
+        record->set_energy(fw::GameElementData::SaturatedSum(record->energy(), value, rewardKind));
     }
     if (!record->SaveState()) {
         DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: the game record could not be saved");
+        return false;
     }
     return true;
 }
@@ -250,25 +259,35 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
         _inDelivery.erase(key);
         co_return;
     }
-    // Remembered before the grant: a failure between the two loses one promotion rather than
-    // granting it twice.
-    if (!RememberDelivered(key)) {
-        DDNAPushUtil::LogError(
-            "PromoReceiver->DeliverPromo: delivery could not be remembered, nothing granted: " +
-            data.ToString());
-        PromoReceiverDestroy(panel);
-        _inDelivery.erase(key);
-        co_return;
+    // The delivered key and the grant reach the file in one commit: a stop between them neither
+    // loses the promotion nor grants it twice.
+    std::shared_ptr<game::GameRecordStateModel> record =
+        viaPanel && panel->RecordOfBar() ? panel->RecordOfBar()
+                                         : studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    bool granted = false;
+    if (record) {
+        game::PlayerAction action("promotion " + key, record);
+        granted = action.Commit([&] {
+            if (!RememberDelivered(*record, key)) {
+                return false;
+            }
+            if (viaPanel) {
+                return panel->AddReward(data.promoValue) && record->SaveState();
+            }
+            // Without the panel's bar (its template is not shipped in every build) the amount goes
+            // into the record directly rather than being lost.
+            DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") +
+                                     PROMO_PANEL_NAME + ", grant into the record");
+            return GrantIntoRecord(kind, data.promoValue);
+        });
     }
     _inDelivery.erase(key);
-    if (viaPanel) {
-        panel->AddReward(data.promoValue);
-    } else {
-        // Without the panel's bar (its template is not shipped in every build) the amount goes
-        // into the record directly rather than being lost.
-        DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") + PROMO_PANEL_NAME +
-                                 ", grant into the record");
-        GrantIntoRecord(kind, data.promoValue);
+    if (!granted) {
+        DDNAPushUtil::LogError(
+            "PromoReceiver->DeliverPromo: the delivery could not be stored, nothing granted: " +
+            data.ToString());
+        PromoReceiverDestroy(panel);
+        co_return;
     }
     RecordEvent(EVENT_NAME_PROMO_DELIVERED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
     DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, start");

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace game {
+class GameRecordStateModel;
+}
+
 namespace platform {
 
 struct PromoData {
@@ -49,7 +53,11 @@ public:
     static constexpr const char* EVENT_PARAM_KEY_CAMPAIGN_ID = "campaignId";
     static constexpr const char* EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH = "PUSH";
     // The stored list of delivered promotions (a JSON array of keys, newest last).
+    // The delivered promotions (a JSON array of keys) as earlier versions kept them in the
+    // preferences: still read, never written.
     static constexpr const char* PREFS_KEY_DELIVERED = "ddna_push_delivered_promos";
+    // The game record's key of the delivered promotions, written by the grant's commit.
+    static constexpr const char* RECORD_KEY_DELIVERED = "PushDeliveredPromos";
     static constexpr std::size_t kMaxRememberedPromos = 100;
 
     PromoReceiver() = default;
@@ -77,7 +85,8 @@ private:
     static void RecordEvent(const std::string& eventName, const std::string& promoChannel,
                             const PromoData& data);
     static std::vector<std::string> DeliveredKeys();
-    static bool RememberDelivered(const std::string& key);
+    // Notes the key in the record (the newest kept) and saves it; inside the grant's commit.
+    static bool RememberDelivered(game::GameRecordStateModel& record, const std::string& key);
     int MaxValue(const std::string& promoType) const;
     engine::Routine DeliverPromo(PromoData data, std::string key);
     static bool GrantIntoRecord(const std::string& rewardKind, int value);

@@ -32,6 +32,11 @@ public:
     bool AddReward(int value);
     void ShowRewardEffect(std::function<void()> endAction);
     bool HasCurrentBar() const { return static_cast<bool>(_currUiBar); }
+    // The game record the current bar saves into; none without a current bar.
+    std::shared_ptr<game::GameRecordStateModel> RecordOfBar() const {
+        const game::ComUiBarBase* bar = _currUiBar.get();
+        return bar != nullptr ? bar->recordStateModel : nullptr;
+    }
 
     void SubscribeToBackButtonEvent() override;
     void UnSubscribeFromBackButtonEvent() override;

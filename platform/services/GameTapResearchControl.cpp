@@ -257,6 +257,9 @@ bool GameTapResearchControl::IsTransactionKnown(const std::string& transactionId
             return true;
         }
     }
+    if (IsGrantedAction) {
+        return IsGrantedAction(transactionIdentifier);
+    }
     const std::vector<std::string> granted = GrantedTransactions();
     return std::find(granted.begin(), granted.end(), transactionIdentifier) != granted.end();
 }
@@ -364,8 +367,11 @@ void GameTapResearchControl::HandOver(std::vector<Reward> rewards) {
         _collected = std::move(rewards);
         return;
     }
-    // Noted after the grant, which saves the goods itself; the stored list then goes in the same save.
-    NoteGranted(rewards);
+    // A game that keeps the granted ids noted them in the grant's own commit; the pending list then
+    // empties (a stop before it hands them over again, and the game pays nothing twice).
+    if (!IsGrantedAction) {
+        NoteGranted(rewards);
+    }
     StorePending();
 }
 

@@ -42,6 +42,12 @@ public:
 
     // Receives the rewards collected while the wall was open, once per dismissal.
     RewardCollectAction OnRewardCollectAction;
+    // Whether the game granted a transaction already. When set, the game keeps the granted ids
+    // itself (in the commit of the grant) and the control keeps no list of its own.
+    std::function<bool(const std::string& transactionIdentifier)> IsGrantedAction;
+    // The transactions this install's preferences list as granted (the list kept before the game
+    // kept its own); read once by the game to carry them over.
+    static std::vector<std::string> GrantedTransactions();
     // The set of placements changed.
     base::Event<> OnAvailableUpdateAction;
     base::Event<> OnSurveyWallOpenedAction;
@@ -84,7 +90,6 @@ private:
     void OnSurveyWallDismissed(const Placement& placement);
     void Forget(const std::string& placementIdentifier);
     bool IsTransactionKnown(const std::string& transactionIdentifier) const;
-    static std::vector<std::string> GrantedTransactions();
     static void StoreGranted(const std::vector<std::string>& ids);
     static void NoteGranted(const std::vector<Reward>& rewards);
     void HandOver(std::vector<Reward> rewards);

@@ -1,8 +1,36 @@
 #include "testing/money/MoneyJournalDB.h"
 
+#include "runtime/engine/prefs/PlayerPrefsWriteGate.h"
+
 #include <vector>
 
 namespace moneytest {
+
+namespace {
+// The journal that watches the preferences now: the newest one.
+const MoneyJournalDB* watching = nullptr;
+} // namespace
+
+MoneyJournalDB::MoneyJournalDB(fw::IGameDB& inner) : inner_(inner) {}
+
+void MoneyJournalDB::WatchPreferences() {
+    watching = this;
+    engine::SetPlayerPrefsWriteGateForTests([this] {
+        if (killed()) {
+            return false;
+        }
+        ++prefsWrites_;
+        ++commits_;
+        return true;
+    });
+}
+
+MoneyJournalDB::~MoneyJournalDB() {
+    if (watching == this) {
+        watching = nullptr;
+        engine::SetPlayerPrefsWriteGateForTests(nullptr);
+    }
+}
 
 bool MoneyJournalDB::Journal(const std::string& stateId, const std::string& json, bool written) {
     if (written) {

@@ -3,7 +3,9 @@
 // journals each saved `state` row (in save order, with the number of ledger entries declared when it
 // was written). It can also play a process that dies after a given commit (a save alone, or saves
 // made together in one commit): writes after it are dropped, so the file holds exactly what the
-// game had stored when it stopped. Owned by the test.
+// game had stored when it stopped. With WatchPreferences the preferences file is journalled too:
+// each write of it is a commit of its own, dropped after the kill, so an action split between the
+// game database and the preferences shows. Owned by the test.
 
 #include "framework/data/IGameDB.h"
 
@@ -22,7 +24,15 @@ struct JournalSave {
 
 class MoneyJournalDB : public fw::IGameDB {
 public:
-    explicit MoneyJournalDB(fw::IGameDB& inner) : inner_(inner) {}
+    explicit MoneyJournalDB(fw::IGameDB& inner);
+    ~MoneyJournalDB() override;
+    MoneyJournalDB(const MoneyJournalDB&) = delete;
+    MoneyJournalDB& operator=(const MoneyJournalDB&) = delete;
+    // From now on each write of the preferences file counts as a commit and is dropped after the
+    // kill, as the game database's are; the newest watching journal watches (until it goes).
+    void WatchPreferences();
+    // Writes of the preferences file so far (dropped ones are not counted).
+    int prefsWrites() const { return prefsWrites_; }
 
     // Saves written so far (dropped ones are not listed).
     const std::vector<JournalSave>& saves() const { return saves_; }
@@ -98,6 +108,7 @@ private:
     bool diskFull_ = false;
     int togetherDepth_ = 0;
     int commits_ = 0;
+    int prefsWrites_ = 0;
 };
 
 } // namespace moneytest

@@ -379,6 +379,7 @@ void GameStartModule::StartGame() {
     if (auto* survey = platform::GameTapResearchControl::Instance()) {
         survey->Init();
         survey->OnRewardCollectAction = &platform::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
+        survey->IsGrantedAction = &platform::GameTapResearchRewardPlayer::IsGranted;
         survey->HandOverPending();
     }
 }

@@ -155,6 +155,20 @@ TEST_P(PlayerActionTest, AFailedPurchaseUndoesThePayment) {
     }
 }
 
+TEST_P(PlayerActionTest, AnUnreadableStoredRecordFailsThePaymentOnEveryPathAndStoresNothing) {
+    fw::testdata::Exec(dbFile,
+                       "UPDATE state SET state_data = 'not a record' WHERE state_id = 'GameRecordState'");
+    ASSERT_FALSE(record().Load());
+    const std::string dressBefore = StoredDress();
+    EXPECT_FALSE(BuyHat()) << "the record could not be stored, so the hat was not bought";
+    EXPECT_EQ(Dress()->GetRoleDressItems("girl"), nullptr) << "the dress record is back in memory";
+    EXPECT_EQ(StoredDress(), dressBefore);
+    EXPECT_EQ(
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"),
+        "not a record")
+        << "the unreadable row is kept";
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, PlayerActionTest,
                          ::testing::Values(PlayerActionPath{"record", false}, PlayerActionPath{"bar", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -204,5 +204,30 @@ TEST_F(BuildingClockTest, ACountdownStartedBeforeAClockChangeEndsAfterItsRealTim
     }
 }
 
+TEST_F(BuildingClockTest, AnUpgradeAboveTheTablesTopCountsFromTheKeptLevelAndIsKept) {
+    game::BuildingStateStruct silo = State(BuildingType::Silo);
+    silo.Level = 5;
+    buildings_->SetBuildingStateStruct(silo);
+    buildings_->SaveData();
+    game::GameAssetsControl::InitGLD("upgraded", kLowerSiloTable, "");
+    game::BuildingStateManager* next = Restart();
+    ASSERT_EQ(next->GetBuildingStateStruct(BuildingType::Silo)->Level, 3) << "plays at the table's top";
+
+    next->DoStartUpgrade(BuildingType::Silo, 60);
+    wallClock().Advance(base::TimeSpan::FromMinutes(2));
+    next->DoCheckBuildingState();
+    next->DoUpgradeRecover(BuildingType::Silo);
+    EXPECT_EQ(next->GetBuildingStateStruct(BuildingType::Silo)->Level, 3) << "still plays at the top";
+    EXPECT_EQ(Find(StoredRecord(), BuildingType::Silo)->Level, 6)
+        << "the paid upgrade is stored from level 5";
+
+    // The next start keeps it.
+    game::BuildingStateManager* after = Restart();
+    EXPECT_EQ(after->GetBuildingStateStruct(BuildingType::Silo)->Level, 3);
+    after->SaveData();
+    EXPECT_EQ(Find(StoredRecord(), BuildingType::Silo)->Level, 6);
+    RestoreTable();
+}
+
 } // namespace
 } // namespace buildingtest

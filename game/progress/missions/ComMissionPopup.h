@@ -8,6 +8,7 @@
 // the game's popup stack.
 
 #include "game/core/ActivityType.h"
+#include "game/core/GameRewardData.h"
 #include "game/map/BuildingType.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/ui/ComPopupBase.h"
@@ -146,7 +147,8 @@ public:
 private:
     // After a claim: waits for the experience bar, opens the mission's gift boxes one after the
     // other, then asks for generic missions or closes the list when everything was claimed.
-    engine::Routine WaitForXpBar(MissionData claimed);
+    // After the claim's icons: the gift boxes of the rewards granted with the claim, then the rest.
+    engine::Routine WaitForXpBar(std::vector<GameRewardData> gifts);
     void AfterClaim();
     // The hand pointer 20 units right of the button; in automated play the button is pressed 1 s later.
     void PointAt(ComMissionItem* item, engine::GameObject* button, const char* buttonName);

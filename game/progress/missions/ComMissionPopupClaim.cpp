@@ -81,6 +81,7 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     mission.status = MissionStatus::Complete;
     // The removal and every reward, the experience's level-ups included, reach the file in one
     // commit; the icons below only present them.
+    std::vector<GameRewardData> gifts;
     PlayerAction action("claim mission " + mission.id, recordStateModel);
     const bool claimed = action.Commit([&] {
         if (mission.id == "N25") {
@@ -104,6 +105,19 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         } else if (!goods.empty()) {
             engine::Debug::LogError("ComMissionPopup: no goods control; the goods of mission " + mission.id +
                                     " are not granted");
+        }
+        // The fashion mission's gift boxes are drawn and granted here; the boxes only show them.
+        if (curMissionTab == 0) {
+            const int* count = mission.rewardDic.get("Gift");
+            for (int i = 0; count != nullptr && i < *count; ++i) {
+                if (std::optional<GameRewardData> gift =
+                        ComGiftRewardPopup::DrawReward(GiftType::FashionMission)) {
+                    if (goodsControl != nullptr) {
+                        goodsControl->SaveRewardData(*gift, false, true);
+                        gifts.push_back(std::move(*gift));
+                    }
+                }
+            }
         }
         const int* xp = mission.rewardDic.get("XP");
         return UiXpControl::SaveXp(record, xp != nullptr ? *xp : 0) && record.SaveState();
@@ -148,7 +162,7 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     const float end = mission.rewardDic.size() == 0 ? 0.65f : itemOutAnimTime + 1.64f;
     engine::Ref<ComMissionPopup> self(this);
     engine::Ref<ComMissionItem> row(pItem);
-    tween::Tween::DelayedCall(end, [self, row, mission] {
+    tween::Tween::DelayedCall(end, [self, row, mission, gifts] {
         ComMissionPopup* popup = self.get();
         if (popup == nullptr) {
             return;
@@ -156,11 +170,11 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         if (ComMissionItem* item = row.get()) {
             engine::Object::Destroy(item->gameObject());
         }
-        popup->StartCoroutine(popup->WaitForXpBar(mission), "WaitForXpBar");
+        popup->StartCoroutine(popup->WaitForXpBar(gifts), "WaitForXpBar");
     });
 }
 
-engine::Routine ComMissionPopup::WaitForXpBar(MissionData claimed) {
+engine::Routine ComMissionPopup::WaitForXpBar(std::vector<GameRewardData> gifts) {
     DisableTouch();
     co_yield engine::WaitForSeconds{0.1f};
     // A level-up may show first.
@@ -176,11 +190,10 @@ engine::Routine ComMissionPopup::WaitForXpBar(MissionData claimed) {
     if (haveUiEffect <= 0) {
         m_ClaimHold.reset();
     }
-    if (curMissionTab == 0) {
-        const int* gifts = claimed.rewardDic.get("Gift");
-        for (int i = 0; gifts != nullptr && i < *gifts; ++i) {
-            engine::Ref<ComPopupBase> gift(
-                ComGiftRewardPopup::ShowGiftBox(GiftType::FashionMission, true, PrePopHideType::HideGrayBg));
+    for (GameRewardData& granted : gifts) {
+        {
+            engine::Ref<ComPopupBase> gift(ComGiftRewardPopup::ShowGrantedBox(
+                GiftType::FashionMission, std::move(granted), PrePopHideType::HideGrayBg));
             if (auto* box = dynamic_cast<ComGiftRewardPopup*>(gift.get())) {
                 box->showGrayBg = true;
             }

@@ -4,7 +4,9 @@
 #include "game/progress/missions/ComMissionPopup.h"
 
 #include "analytics/GameDDNATransactionData.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -69,25 +71,40 @@ void ComMissionPopup::ResetDailyMission() {
     if (!recordStateModel) {
         return;
     }
-    // The set's end is only kept in memory here: the gift box that grants the set's reward saves it
-    // together with the reward, so a stop in between loses neither.
-    recordStateModel->set_dailyMissionTime(
-        recordStateModel->nowTimeAfter(
+    // The set's end, the removal of its missions and the set's gift reach the file in one commit;
+    // the box only shows the gift.
+    std::optional<GameRewardData> gift;
+    PlayerAction action("daily missions gift", recordStateModel);
+    const bool granted = action.Commit([&] {
+        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(
             base::TimeSpan::FromHours(static_cast<double>(UiMissionControl::NextDailyMissionHours()))));
-    auto& missions = recordStateModel->missionDatas();
-    missions.erase(std::remove_if(missions.begin(), missions.end(),
-                                  [](const MissionData& m) { return m.typeIndex == 1; }),
-                   missions.end());
+        auto& missions = recordStateModel->missionDatas();
+        missions.erase(std::remove_if(missions.begin(), missions.end(),
+                                      [](const MissionData& m) { return m.typeIndex == 1; }),
+                       missions.end());
+        gift = ComGiftRewardPopup::DrawReward(GiftType::DailyMission);
+        GameGoodsControl* goods = GameGoodsControl::Instance();
+        if (gift && goods != nullptr) {
+            goods->SaveRewardData(*gift, false, true);
+        } else {
+            gift.reset();
+        }
+        return recordStateModel->SaveState();
+    });
     if (UiMissionControl* control = UiMissionControl::instance()) {
         control->ForceCheckHasClaim();
     }
-    ComGiftRewardPopup* gift =
-        ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, true, PrePopHideType::HideGrayBg);
-    m_DailyGift = engine::Ref<ComPopupBase>(gift);
-    if (gift == nullptr) {
-        recordStateModel->SaveState();
-    } else {
-        gift->showGrayBg = true;
+    if (!granted) {
+        return;
+    }
+    // Without a drawn gift the box opens empty and closes at its start.
+    ComGiftRewardPopup* box =
+        gift ? ComGiftRewardPopup::ShowGrantedBox(GiftType::DailyMission, std::move(*gift),
+                                                  PrePopHideType::HideGrayBg)
+             : ComGiftRewardPopup::ShowGiftBox(GiftType::DailyMission, false, PrePopHideType::HideGrayBg);
+    m_DailyGift = engine::Ref<ComPopupBase>(box);
+    if (box != nullptr) {
+        box->showGrayBg = true;
     }
 }
 

@@ -104,6 +104,37 @@ ComGiftRewardPopup* ComGiftRewardPopup::ShowGiftBox(GiftType type, bool saveRewa
     return popup;
 }
 
+std::optional<GameRewardData> ComGiftRewardPopup::DrawReward(GiftType type) {
+    GameGiftBoxesGLD* table = GameAssetsControl::gameGiftBoxesGLD();
+    if (table == nullptr) {
+        engine::Debug::LogError(
+            "ComGiftRewardPopup->DrawReward: the gift-box table is not loaded; the box holds "
+            "nothing");
+        return std::nullopt;
+    }
+    switch (type) {
+    case GiftType::Truck:
+        return table->GetCarRewardData();
+    case GiftType::DailyMission:
+        return table->GetDailyMissionGift();
+    case GiftType::FashionMission:
+        return table->GetFashionMissionGift();
+    default:
+        return std::nullopt;
+    }
+}
+
+ComGiftRewardPopup* ComGiftRewardPopup::ShowGrantedBox(GiftType type, GameRewardData reward,
+                                                       PrePopHideType hideType) {
+    ComGiftRewardPopup* popup = ShowGiftBox(type, false, hideType);
+    if (popup != nullptr) {
+        if (ComGiftRewardTool* tool = popup->giftRewardTool.get()) {
+            tool->rewardData = std::move(reward);
+        }
+    }
+    return popup;
+}
+
 void ComGiftRewardPopup::ForceUseShowByMove(engine::Vector3 startPos, engine::Vector3 startScale) {
     m_EnableMove = true;
     m_StartPos = startPos;

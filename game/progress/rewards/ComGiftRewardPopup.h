@@ -5,6 +5,7 @@
 // box is empty, never earlier. Opened through ShowGiftBox from the template "ComGiftRewardPopup" on
 // the game's popup stack; created per use and owned by the engine.
 
+#include "game/core/GameRewardData.h"
 #include "game/progress/rewards/GiftType.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PrePopHideType.h"
@@ -13,6 +14,7 @@
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ public:
     // The shown popup, or none when the template is missing (logged). The caller may set the fields
     // below and the tool's bundle before the next frame, when the popup starts.
     static ComGiftRewardPopup* ShowGiftBox(GiftType type, bool saveRewardAtStart, PrePopHideType hideType);
+    // The reward the gift-box table draws for a box of the truck or the daily or fashion missions;
+    // none without the table (logged) or, for the fashion missions, without a row. The caller grants
+    // it inside its action's commit and shows it with ShowGrantedBox.
+    static std::optional<GameRewardData> DrawReward(GiftType type);
+    // A box whose reward was granted already: it only shows the reward, saving nothing.
+    static ComGiftRewardPopup* ShowGrantedBox(GiftType type, GameRewardData reward, PrePopHideType hideType);
 
     // The box enters moving from the position and growing from the scale (no scale or alpha entrance).
     void ForceUseShowByMove(engine::Vector3 startPos, engine::Vector3 startScale);

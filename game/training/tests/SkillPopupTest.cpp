@@ -1,11 +1,15 @@
 // Starting a training from the skill popup: a horse whose satisfaction is used up keeps its power
 // and nothing starts; otherwise the power is taken once and the training starts.
 #include "game/core/GameAssetsControl.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
 #include "game/training/TrainingSkillPopup.h"
 #include "runtime/engine/core/GameObject.h"
+#include "testing/money/MoneyJournalDB.h"
+#include "testing/money/MoneyLedger.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace skillpopuptest {
 
@@ -69,6 +73,64 @@ TEST_F(SkillPopupTest, SatisfiedHorsePaysOnceAndStarts) {
     Popup(game::RoleSkillType::Stamina).StartTraining();
     EXPECT_EQ(started_, 1) << "short of power nothing starts";
     EXPECT_EQ(record().horsePower(), 3);
+}
+
+// Killed after every commit of the start, tapped twice: the power and the ring's timer are stored
+// together, so a restart never finds the power taken for a training that did not start.
+TEST_F(SkillPopupTest, KilledAfterAnyCommitThePowerAndTheTimerAreStoredTogether) {
+    EnabledManager(50);
+    binder().Bind<game::BuildingRecordStateModel>().ToSingleton();
+    buildings_->Init(true);
+    game::BuildingStateStruct ring;
+    ring.Type_ = game::BuildingType::HorseRing;
+    ring.Level = 1;
+    const std::string startRecord = [&] {
+        record().set_horsePower(20);
+        record().SaveState();
+        return fw::testdata::QueryText(dbFile,
+                                       "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    }();
+    auto stored = [&] {
+        const auto wallet = moneytest::Wallet::FromRecordJson(fw::testdata::QueryText(
+            dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"));
+        auto read = json::FromJson<game::BuildingRecordData>(fw::testdata::QueryText(
+            dbFile, "SELECT state_data FROM state WHERE state_id = 'BuildingRecordState'"));
+        bool busy = false;
+        for (const auto& state : read.ok() ? read.value().states : std::vector<game::BuildingStateStruct>{}) {
+            busy = busy || (state.Type_ == game::BuildingType::HorseRing &&
+                            state.NormalState.State == game::BuildingState::Status::Progress);
+        }
+        return std::make_pair(wallet ? wallet->horsePower : -1, busy);
+    };
+    auto route = [&](fw::IGameDB* to) {
+        auto shared = inject::NonOwning<fw::IGameDB>(to);
+        record()._gameDB = shared;
+        binder().GetInstance<game::BuildingRecordStateModel>()->_gameDB = shared;
+    };
+    for (int kill = 0; kill <= 3; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        route(db.get());
+        fw::testdata::Exec(dbFile, "UPDATE state SET state_data = '" + startRecord +
+                                       "' WHERE state_id = 'GameRecordState'");
+        record().Load();
+        buildings_->SetBuildingStateStruct(ring);
+        buildings_->SaveData();
+        ASSERT_EQ(stored(), std::make_pair(20LL, false));
+        moneytest::MoneyJournalDB journal(*db);
+        journal.set_killAfterSaves(kill);
+        route(&journal);
+        game::TrainingSkillPopup& popup = Popup(game::RoleSkillType::Stamina);
+        popup.StartTraining();
+        popup.StartTraining();
+        StepFrames(1);
+        const auto after = stored();
+        EXPECT_TRUE(after == std::make_pair(20LL, false) || after == std::make_pair(14LL, true))
+            << "power " << after.first << (after.second ? ", busy" : ", idle");
+        if (!journal.killed()) {
+            EXPECT_EQ(after, std::make_pair(14LL, true)) << "paid once, the timer started";
+        }
+        route(db.get());
+    }
 }
 
 } // namespace skillpopuptest

@@ -109,3 +109,22 @@ TEST(TrainingReqSkillKinds, IconsAndTextKeysByKind) {
 }
 
 } // namespace trainingreqtest
+
+namespace trainingreqtest {
+
+TEST_F(TrainingReqTest, ANegativePowerCostReadsAsZeroAndNamesTheTableAndRow) {
+    game::GameAssetsControl::InitGLD("activities",
+                                     "Horse Jump Activity\n"
+                                     "Building level,Minutes,Skill,XP,Power\n"
+                                     "1,3,10,12,-6\n",
+                                     "");
+    game::TrainingRequirement& table = *game::TrainingRequirement::GetInstance();
+    table.Init();
+    SetBuilding(game::BuildingType::HorseRing, 1);
+    const auto row = table.GetRequirementData(game::ActivityType::TrainObstacle);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->PowerCost, 0) << "a training never adds power";
+    EXPECT_TRUE(LogContains("holds the negative cost -6"));
+}
+
+} // namespace trainingreqtest

@@ -330,6 +330,8 @@ TEST_F(TrainingSceneTest, AWonJumpGamePaysJumpExperienceNotStamina) {
     EXPECT_GT(SkillXp(Reloaded().jumpSkill), jumpBefore);
     EXPECT_EQ(SkillXp(Reloaded().staminaSkill), staminaBefore);
     const int jumpAfter = SkillXp(Reloaded().jumpSkill);
+    EXPECT_NE(goodstest::GoodsWorldTest::StoredRecord().find("RingWinPaidEndTime"), std::string::npos)
+        << "the paid run is in the stored record, so the next start knows it too";
 
     // Another win in the same run of the ring's timer, also after leaving and entering again.
     game::GameSignals::ProcessBarFinish().Dispatch();
@@ -338,6 +340,7 @@ TEST_F(TrainingSceneTest, AWonJumpGamePaysJumpExperienceNotStamina) {
     ring = EnterRing();
     StepFrames(2);
     ASSERT_EQ(ring->gameState, game::TrainingGameState::Training);
+    record().Load(); // the record as the next start reads it
     game::GameSignals::ProcessBarFinish().Dispatch();
     StepSeconds(4.0f);
     EXPECT_EQ(Reloaded().xp, xpBefore + 50) << "a run pays a won game once";

@@ -1,5 +1,7 @@
 #include "online/save/game/BaaSSaveAdapter.h"
 
+#include "framework/data/GameElementData.h"
+
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
@@ -16,6 +18,8 @@
 #include "platform/LMKPrivacySettings.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
+
+#include <algorithm>
 
 namespace online {
 
@@ -73,8 +77,13 @@ bool BaaSSaveAdapter::IsLinkPromptPointReached(int lastPromptLevel) {
 std::shared_ptr<ILinkRewardContent> BaaSSaveAdapter::GenerateLinkRewardContent() {
     auto content = std::make_shared<LinkRewardContent>();
     auto read = json::FromJson<LinkRewardContent>(BaaSSaveBridgeSettings::LinkRewardContent());
-    if (read.ok()) {
+    if (read.ok() && read.value().gems >= 0) {
         content->gems = read.value().gems;
+    } else if (read.ok()) {
+        // A reward never takes gems.
+        BaaSManager::Instance()->Logger().LogError(
+            "BaaSSaveAdapter->GenerateLinkRewardContent: the reward settings give " +
+            std::to_string(read.value().gems) + " gems; the reward is 0 gems");
     } else {
         BaaSManager::Instance()->Logger().LogError("BaaSSaveAdapter->GenerateLinkRewardContent: unreadable reward "
                                                    "settings, no gems");
@@ -201,7 +210,7 @@ void BaaSSaveAdapter::AddGameGems(int gems) {
     if (record == nullptr) {
         return;
     }
-    record->set_diamond(record->diamond() + gems);
+    record->set_diamond(fw::GameElementData::SaturatedSum(record->diamond(), std::max(0, gems), "Gem"));
     record->SaveState();
 }
 

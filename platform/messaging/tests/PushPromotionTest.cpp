@@ -21,6 +21,8 @@
 #include "runtime/sdk/CloudMessagingSdk.h"
 #include "runtime/sdk/PushStatusSdk.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "testing/money/MoneyJournalDB.h"
+#include "testing/money/MoneyLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -259,27 +261,62 @@ TEST_F(PushPromotionTest, APanelWithoutTheCurrencysBarStillGrantsIntoTheRecordAn
     engine::Templates::Unregister("ddna_push/PromoUiPanel");
 }
 
-TEST_F(PushPromotionTest, APromotionThatCannotBeRememberedIsNotGrantedAndALaterReportIsGrantedOnce) {
+TEST_F(PushPromotionTest, ThePromotionIsRememberedInTheRecordWithItsGrantSoFailingPreferencesPayItOnce) {
     SetAdapter();
     MapReady();
     const std::string promo = R"({"promoType":"GEMS","promoValue":9,"promoID":"disk"})";
+    const int gems = Gems();
     for (void (*fail)() :
          {&engine::PlayerPrefs::FailNextWriteForTests, &engine::PlayerPrefs::FailNextSetForTests}) {
-        const int gems = Gems();
         fail();
         Push(promo);
         StepFrames(4);
-        EXPECT_EQ(Gems(), gems) << "not remembered, so not granted";
-        EXPECT_FALSE(platform::PromoReceiver::WasDelivered("id:disk"));
+        EXPECT_EQ(Gems(), gems + 9) << "granted once, whatever the preferences do";
+        EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk"));
     }
-    const int gems = Gems();
-    Push(promo);
-    StepFrames(4);
-    Push(promo);
-    StepFrames(4);
-    EXPECT_EQ(Gems(), gems + 9);
     engine::PlayerPrefs::ReloadFromDiskForTests();
-    EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk"));
+    EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk")) << "the record keeps the delivered key";
+    EXPECT_NE(
+        fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'")
+            .find("id:disk"),
+        std::string::npos);
+}
+
+TEST_F(PushPromotionTest, KilledAfterAnyCommitOfTheDeliveryTheRestartPaysThePromotionOnce) {
+    SetAdapter();
+    MapReady();
+    auto storedGems = [this] {
+        return moneytest::Wallet::FromRecordJson(
+                   fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = "
+                                                   "'GameRecordState'"))
+            .value_or(moneytest::Wallet{})
+            .gems;
+    };
+    for (int kill = 0; kill <= 3; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        const std::string promo =
+            R"({"promoType":"GEMS","promoValue":9,"promoID":"kill)" + std::to_string(kill) + R"("})";
+        record().SaveState();
+        const long long start = storedGems();
+        {
+            moneytest::MoneyJournalDB journal(*db);
+            journal.set_killAfterSaves(kill);
+            journal.WatchPreferences();
+            record()._gameDB = inject::NonOwning<fw::IGameDB>(&journal);
+            Push(promo); // reported twice
+            Push(promo);
+            StepFrames(4);
+            record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        }
+        const long long afterRun = storedGems();
+        EXPECT_TRUE(afterRun == start || afterRun == start + 9) << afterRun;
+        // The next start reads the files; the service reports the promotion again.
+        engine::PlayerPrefs::ReloadFromDiskForTests();
+        record().Load();
+        Push(promo);
+        StepFrames(4);
+        EXPECT_EQ(storedGems(), start + 9) << "lost, or paid twice";
+    }
 }
 
 TEST_F(PushPromotionTest, ForegroundAndUnknownDeliveriesAreNotActedOn) {

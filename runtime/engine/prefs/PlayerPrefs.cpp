@@ -6,10 +6,12 @@
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/io/Path.h"
 #include "runtime/engine/prefs/LocalSaveBlock.h"
+#include "runtime/engine/prefs/PlayerPrefsWriteGate.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -30,6 +32,7 @@ struct PrefsState {
     bool dirty = false;
     bool failNextWrite = false;
     bool failNextSet = false;
+    std::function<bool()> writeGate;
 };
 
 PrefsState& State() {
@@ -243,6 +246,10 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: could not save to '" + path + "': the folder can't be created");
         return false;
     }
+    if (s.writeGate && !s.writeGate()) {
+        s.dirty = false;
+        return true; // the process stopped before this write: the file keeps what it had
+    }
     const bool inject = s.failNextWrite;
     s.failNextWrite = false;
     if (!File::WriteAtomically(path, Serialise(), inject)) {
@@ -278,6 +285,9 @@ void PlayerPrefs::FailNextWriteForTests() {
 }
 void PlayerPrefs::FailNextSetForTests() {
     State().failNextSet = true;
+}
+void SetPlayerPrefsWriteGateForTests(std::function<bool()> gate) {
+    State().writeGate = std::move(gate);
 }
 
 void PlayerPrefs::ResetForTests(const std::string& folder) {

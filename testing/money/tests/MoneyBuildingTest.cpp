@@ -2,6 +2,7 @@
 // from the panel and the count-down panel, starting an upgrade), each tapped twice and killed after
 // every commit it makes: the stored record and the stored building agree (both changed by one whole
 // action, or neither), and a player who taps again after the restart ends with the action paid once.
+#include "game/core/GameAssetsControl.h"
 #include "game/map/BuildingCountDownControl.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
@@ -21,6 +22,11 @@
 namespace moneytest {
 
 using maptest::Status;
+
+// The truck's gift box: 60 coins, always.
+inline const char* kTruckGiftBoxes = "Truck - chance to get currency \n"
+                                     "Player level,Reward\n"
+                                     "1,\"Coin,60,100\"\n";
 
 // What a building action changes: the wallet, the experience, the truck's run count.
 struct BuildingWallet {
@@ -68,6 +74,7 @@ protected:
         goods["Stone"].count = 10;
         goods["Wood"].count = 10;
         record().SaveState();
+        game::GameAssetsControl::InitGLD("giftboxes", kTruckGiftBoxes, "");
         StepFrames(1); // the manager loads the building record
     }
     void TearDown() override {
@@ -236,25 +243,90 @@ TEST_P(MoneyBuildingTest, KilledAfterAnyCommitTheFileHoldsTheWholeActionOrNoneAn
 INSTANTIATE_TEST_SUITE_P(
     Actions, MoneyBuildingTest,
     ::testing::Values(
-        BuildingCase{"CollectTraining", game::BuildingType::HorseRing, 1, Status::Finish, Status::Idle,
-                     "workFinishBtn", 0, 0, 0, 20, 0, {},
+        BuildingCase{"CollectTraining",
+                     game::BuildingType::HorseRing,
+                     1,
+                     Status::Finish,
+                     Status::Idle,
+                     "workFinishBtn",
+                     0,
+                     0,
+                     0,
+                     20,
+                     0,
+                     {},
                      [](const game::BuildingStateStruct& s) { return s.NormalState.State == Status::Idle; }},
-        BuildingCase{"CollectTruck", game::BuildingType::Truck, 1, Status::Finish, Status::Idle, "workFinishBtn", 0,
-                     0, 0, 0, 1, {},
+        // The truck's gift box holds 60 coins (the gift-box table below): they are part of the delivery.
+        BuildingCase{"CollectTruck",
+                     game::BuildingType::Truck,
+                     1,
+                     Status::Finish,
+                     Status::Idle,
+                     "workFinishBtn",
+                     60,
+                     0,
+                     0,
+                     0,
+                     1,
+                     {},
                      [](const game::BuildingStateStruct& s) { return s.NormalState.State == Status::Idle; }},
         // A cooling building's finished work goes back to idle at once on its panel.
-        BuildingCase{"RushWork", game::BuildingType::FeedingHouse, 1, Status::Progress, Status::Idle, "speedBtn", 0,
-                     -5, 0, 0, 0, {},
-                     [](const game::BuildingStateStruct& s) { return s.NormalState.State != Status::Progress; }},
-        BuildingCase{"RushUpgrade", game::BuildingType::Silo, 2, Status::Idle, Status::Progress, "speedBtn", 0,
-                     -5, 0, 0, 0, {},
-                     [](const game::BuildingStateStruct& s) { return s.UpgradeState.State == Status::Finish; }},
-        BuildingCase{"RushCountDown", game::BuildingType::FeedingHouse, 1, Status::Progress, Status::Idle,
-                     "countdownRush", 0, -5, 0, 0, 0, {},
-                     [](const game::BuildingStateStruct& s) { return s.NormalState.State != Status::Progress; }},
-        BuildingCase{"StartUpgrade", game::BuildingType::Silo, 1, Status::Idle, Status::Idle, "upBtn", -600, 0, 0,
-                     0, 0, {{"Stone", -2}, {"Wood", -3}},
-                     [](const game::BuildingStateStruct& s) { return s.UpgradeState.State == Status::Progress; }}),
+        BuildingCase{
+            "RushWork",
+            game::BuildingType::FeedingHouse,
+            1,
+            Status::Progress,
+            Status::Idle,
+            "speedBtn",
+            0,
+            -5,
+            0,
+            0,
+            0,
+            {},
+            [](const game::BuildingStateStruct& s) { return s.NormalState.State != Status::Progress; }},
+        BuildingCase{
+            "RushUpgrade",
+            game::BuildingType::Silo,
+            2,
+            Status::Idle,
+            Status::Progress,
+            "speedBtn",
+            0,
+            -5,
+            0,
+            0,
+            0,
+            {},
+            [](const game::BuildingStateStruct& s) { return s.UpgradeState.State == Status::Finish; }},
+        BuildingCase{
+            "RushCountDown",
+            game::BuildingType::FeedingHouse,
+            1,
+            Status::Progress,
+            Status::Idle,
+            "countdownRush",
+            0,
+            -5,
+            0,
+            0,
+            0,
+            {},
+            [](const game::BuildingStateStruct& s) { return s.NormalState.State != Status::Progress; }},
+        BuildingCase{
+            "StartUpgrade",
+            game::BuildingType::Silo,
+            1,
+            Status::Idle,
+            Status::Idle,
+            "upBtn",
+            -600,
+            0,
+            0,
+            0,
+            0,
+            {{"Stone", -2}, {"Wood", -3}},
+            [](const game::BuildingStateStruct& s) { return s.UpgradeState.State == Status::Progress; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace moneytest

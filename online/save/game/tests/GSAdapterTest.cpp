@@ -59,6 +59,22 @@ TEST_F(GSAdapterTest, TheShippedLevelsGateTheAccountAndTheLinkPrompts) {
     EXPECT_EQ(reward->gems, 5);
 }
 
+TEST_F(GSAdapterTest, ANegativeGemRewardInTheSettingsReadsAsNoGemsAndIsLogged) {
+    auto* settings = online::BaaSSaveBridgeSettings::Editable();
+    ASSERT_NE(settings, nullptr);
+    const auto shipped = settings->rewardContent;
+    settings->rewardContent = R"({"gems": -40})";
+    record().set_diamond(30);
+    auto reward = adapter.GenerateLinkRewardContent();
+    settings->rewardContent = shipped;
+    auto gems = std::dynamic_pointer_cast<online::LinkRewardContent>(reward);
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->gems, 0);
+    ExpectLogContains("-40 gems");
+    adapter.GrantLinkRewardContentDirectly(reward);
+    EXPECT_EQ(record().diamond(), 30) << "a link reward never takes gems";
+}
+
 TEST_F(GSAdapterTest, CrossPlatformLinksFollowThisInstallationsPlatform) {
     struct Case {
         engine::RuntimePlatform current;
