@@ -86,7 +86,8 @@ TEST_F(BusyPopupTest, ATapOnTheSpeedUpButtonPaysAndATapOnTheCloseButtonTakesNoth
         ASSERT_NE(popup, nullptr);
         StepSeconds(1.0f);
         std::string why;
-        ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(popup->transform(), c.button), &why)) << why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(popup->transform(), c.button), &why))
+            << why;
         StepSeconds(1.0f);
         EXPECT_EQ(reports_, (std::vector<bool>{c.report}));
         EXPECT_EQ(StoredGems(), c.gems);
