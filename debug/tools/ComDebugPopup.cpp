@@ -124,7 +124,8 @@ constexpr float kComDebugPopupFirstRowY = 420.0f;
 void ComDebugPopupPlaceInGrid(engine::GameObject* button, int cell, const char* label) {
     const int column = cell % kComDebugPopupColumns;
     const int row = cell / kComDebugPopupColumns;
-    const float x = (static_cast<float>(column) - (kComDebugPopupColumns - 1) / 2.0f) * kComDebugPopupCellStep.x;
+    const float x =
+        (static_cast<float>(column) - (kComDebugPopupColumns - 1) / 2.0f) * kComDebugPopupCellStep.x;
     const float y = kComDebugPopupFirstRowY - static_cast<float>(row) * kComDebugPopupCellStep.y;
     game::SceneUiCanvas::Place(button, kComDebugPopupCellSize, {0.5f, 0.5f}, {x, y});
     auto* text = engine::GameObject::Create("Text", button->transform());

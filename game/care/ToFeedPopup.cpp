@@ -100,6 +100,9 @@ HF_TEMPLATE(game::ToFeedPopup::kTemplatePath, [] {
     engine::Transform* body = game::PopupTemplates::Body(*popup);
     popup->_title = body->Find("Title")->GetComponent<engine::Text>();
     popup->_content = body->Find("Content")->GetComponent<engine::Text>();
+    // The popup writes its own words for the animal it sends the player to.
+    popup->_title->set_text("");
+    popup->_content->set_text("");
     auto* icon = engine::GameObject::Create("Icon", body);
     auto* iconRect = icon->AddComponent<engine::RectTransform>();
     iconRect->set_sizeDelta({200.0f, 200.0f});

@@ -101,7 +101,8 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
         auto* back = engine::GameObject::Create("BackButton", stepObject->transform());
         SceneUiCanvas::Make(back);
         step->_backBtn->transform()->SetParent(back->transform(), false);
-        SceneUiCanvas::Place(step->_backBtn->gameObject(), kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        SceneUiCanvas::Place(step->_backBtn->gameObject(), kBackSize, {0.0f, 1.0f},
+                             {kBackInset, -kBackInset});
     }
     return step;
 }

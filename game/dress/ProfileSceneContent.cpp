@@ -64,8 +64,9 @@ void ProfileSceneContent::Build(engine::GameObject* root, ProfileSceneManager* s
     // The way back in the top left corner and the complete button at the bottom right, on a screen
     // canvas of the scene, where a tap presses them.
     SceneUiCanvas::Make(ui);
-    for (auto [button, anchor, at] : {std::tuple{back, engine::Vector2{0.0f, 1.0f}, engine::Vector2{kInset, -kInset}},
-                                      std::tuple{next, engine::Vector2{1.0f, 0.0f}, engine::Vector2{-kInset, kInset}}}) {
+    for (auto [button, anchor, at] :
+         {std::tuple{back, engine::Vector2{0.0f, 1.0f}, engine::Vector2{kInset, -kInset}},
+          std::tuple{next, engine::Vector2{1.0f, 0.0f}, engine::Vector2{-kInset, kInset}}}) {
         if (button->GetComponent<studio::MirraUINormalButton>() == nullptr) {
             SceneUiCanvas::Place(button, kButtonSize, anchor, at);
             button->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey(button->name());

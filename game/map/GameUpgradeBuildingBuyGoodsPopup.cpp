@@ -135,9 +135,9 @@ HF_TEMPLATE("GameUpgradeBuildingBuyGoodsPopup", [] {
     auto* popup = root->AddComponent<game::GameUpgradeBuildingBuyGoodsPopup>();
     game::PopupTemplates::AddFrame(*popup, "txt_buy_goods_title");
     game::PopupTemplates::AddButton(*popup, game::GameUpgradeBuildingBuyGoodsPopup::kBuyButton, "");
-    popup->m_GemsNeedText = engine::Ref<engine::Text>(
-        game::PopupTemplates::AddText(game::PopupTemplates::Body(*popup)->Find(game::GameUpgradeBuildingBuyGoodsPopup::kBuyButton),
-                                      "GemsNeedText", "", {400.0f, 120.0f}));
+    popup->m_GemsNeedText = engine::Ref<engine::Text>(game::PopupTemplates::AddText(
+        game::PopupTemplates::Body(*popup)->Find(game::GameUpgradeBuildingBuyGoodsPopup::kBuyButton),
+        "GemsNeedText", "", {400.0f, 120.0f}));
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -82,7 +82,8 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     auto* toMap = TrainingGirlSceneContentChild(select, "BackToMap");
     if (toMap->GetComponent<studio::MirraUINormalButton>() == nullptr) {
         SceneUiCanvas::Place(toMap, {160.0f, 160.0f}, {0.0f, 1.0f}, {200.0f, -200.0f});
-        toMap->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
+        toMap->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(
+            studio::MirraUIButtonID::Common_Back);
     }
     auto* panel = ChildWith<BuildingCountDownControl>(canvas, "BuildingCountDown");
     panel->timeText = engine::Ref<engine::Text>(ChildWith<engine::Text>(panel->gameObject(), "TimeText"));

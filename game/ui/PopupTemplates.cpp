@@ -46,7 +46,9 @@ void Stretch(engine::GameObject* go) {
     rect->set_offsetMax(engine::Vector2::zero());
 }
 
-engine::Transform* Body(ComPopupBase& popup) { return PopupTemplates::Body(popup); }
+engine::Transform* Body(ComPopupBase& popup) {
+    return PopupTemplates::Body(popup);
+}
 
 void AddText(engine::Transform* parent, const char* name, const std::string& key, engine::Vector2 size,
              engine::Vector2 at = {}) {

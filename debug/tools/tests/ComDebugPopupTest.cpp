@@ -328,7 +328,8 @@ TEST_F(ComDebugPopupTest, EveryButtonStandsOnTheScreenAndATapOnTheCloseButtonClo
     StepFrames(3);
     EXPECT_EQ(Reloaded().diamond, 57);
 
-    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(pop->transform(), "Body/CloseBtn"), &why)) << why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(pop->transform(), "Body/CloseBtn"), &why))
+        << why;
     StepSeconds(1.0f);
     EXPECT_FALSE(alive) << "the close button closes the popup";
 }

@@ -3,8 +3,10 @@
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/SiloView.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,31 @@ TEST_F(BusyPopupTest, ASpeedUpPaysOnceAndReportsTrueOnly) {
     EXPECT_FALSE(buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->IsInWorking())
         << "the gems finished the busy building's work";
     EXPECT_TRUE(OpenPopups().empty());
+}
+
+// The popup is played by taps: its speed-up button pays and reports true, its close button
+// reports false and takes nothing.
+TEST_F(BusyPopupTest, ATapOnTheSpeedUpButtonPaysAndATapOnTheCloseButtonTakesNothing) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    struct Case {
+        const char* button;
+        bool report;
+        int gems;
+    };
+    for (const Case& c : {Case{"Body/CloseBtn", false, 20}, Case{"Body/SpeedUpBtn", true, 15}}) {
+        SCOPED_TRACE(c.button);
+        reports_.clear();
+        ComBuildingBusyPopup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        StepSeconds(1.0f);
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(popup->transform(), c.button), &why))
+            << why;
+        StepSeconds(1.0f);
+        EXPECT_EQ(reports_, (std::vector<bool>{c.report}));
+        EXPECT_EQ(StoredGems(), c.gems);
+        EXPECT_TRUE(OpenPopups().empty());
+    }
 }
 
 TEST_F(BusyPopupTest, WorkThatEndedMeanwhileCostsNothingAndFreesTheWay) {

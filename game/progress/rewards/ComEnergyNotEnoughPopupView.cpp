@@ -204,7 +204,8 @@ HF_TEMPLATE(game::ComEnergyNotEnoughPopupView::kTemplatePath, [] {
     // The buy button (its gem price on it) and the close button stand where a tap presses them.
     game::PopupTemplates::AddFrame(*popup, "txt_energy_not_enough_title", "txt_energy_not_enough_content");
     game::PopupTemplates::AddButton(*popup, game::ComEnergyNotEnoughPopupView::kBuyButton, "");
-    engine::Transform* buy = game::PopupTemplates::Body(*popup)->Find(game::ComEnergyNotEnoughPopupView::kBuyButton);
+    engine::Transform* buy =
+        game::PopupTemplates::Body(*popup)->Find(game::ComEnergyNotEnoughPopupView::kBuyButton);
     auto* background = engine::GameObject::Create("BuyBg", buy);
     background->AddComponent<engine::RectTransform>()->set_sizeDelta({200.0f, 90.0f});
     popup->costDiamondText =

@@ -165,7 +165,8 @@ const bool kSaleTipTemplatesRegistered = [] {
             // (the base's close handler) stand on the screen where a tap presses them.
             game::PopupTemplates::AddFrame(*popup, "txt_store_sale_tip_title", "txt_store_abtest_discount");
             engine::Transform* body = popup->scaleCanvas->transform();
-            popup->contentText = engine::Ref<engine::Text>(body->Find("Content")->GetComponent<engine::Text>());
+            popup->contentText =
+                engine::Ref<engine::Text>(body->Find("Content")->GetComponent<engine::Text>());
             auto* time = engine::GameObject::Create("Time", body);
             auto* timeRect = time->AddComponent<engine::RectTransform>();
             timeRect->set_sizeDelta({800.0f, 100.0f});

@@ -212,13 +212,14 @@ engine::GameObject* BuildVipStorePopup(const char* path, online::FestivalName fe
     // where a tap presses them.
     game::PopupTemplates::AddFrame(*popup, "txt_vip_store_title");
     engine::Transform* body = game::PopupTemplates::Body(*popup);
-    popup->timeText =
-        engine::Ref<engine::Text>(game::PopupTemplates::AddText(body, "TimeText", "", {800.0f, 100.0f}, {0.0f, 380.0f}));
+    popup->timeText = engine::Ref<engine::Text>(
+        game::PopupTemplates::AddText(body, "TimeText", "", {800.0f, 100.0f}, {0.0f, 380.0f}));
     auto* scroll = engine::GameObject::Create("Scroll", body);
     popup->content = engine::Ref<engine::Transform>(
         engine::GameObject::Create("Content", scroll->transform())->transform());
     popup->leftRight = engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", body));
-    game::PopupTemplates::AddButton(*popup, game::VipStorePopup::kGetMoreGemsButton, "txt_vip_store_more_gems");
+    game::PopupTemplates::AddButton(*popup, game::VipStorePopup::kGetMoreGemsButton,
+                                    "txt_vip_store_more_gems");
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 }

@@ -78,8 +78,8 @@ HF_TEMPLATE("StoreBuyConfirmPop", [] {
                                                        ->AddComponent<engine::Image>());
     popup->Content = engine::Ref<engine::Transform>(engine::GameObject::Create("Content", body->transform())->transform());
     game::PopupTemplates::AddButton(*popup, "ConfirmBtn", "");
-    popup->DiamondCount = engine::Ref<engine::Text>(
-        game::PopupTemplates::AddText(body->transform()->Find("ConfirmBtn"), "DiamondCount", "", {400.0f, 120.0f}));
+    popup->DiamondCount = engine::Ref<engine::Text>(game::PopupTemplates::AddText(
+        body->transform()->Find("ConfirmBtn"), "DiamondCount", "", {400.0f, 120.0f}));
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -4,39 +4,39 @@
 #include "game/ui/tests/PopupTestSupport.h"
 
 #include "game/care/CleaningSceneContent.h"
-#include "game/training/TrainingGirlSceneContent.h"
-#include "game/store/core/GameConnectivityTipPopup.h"
-#include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
-#include "game/map/ComSiloUpdatePopup.h"
-#include "game/map/ComBuildingBusyPopup.h"
-#include "game/dress/ProfileSceneContent.h"
-#include "game/dress/ContestPreparationSceneContent.h"
-#include "game/competition/DressageDUSceneContent.h"
 #include "game/care/OfficeSceneContent.h"
 #include "game/care/StableSceneContent.h"
+#include "game/competition/DressageDUSceneContent.h"
 #include "game/competition/DressageSceneContent.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/ContestPreparationSceneContent.h"
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/MapFashionContestControl.h"
+#include "game/dress/ProfileSceneContent.h"
 #include "game/map/BuildingCountDownControl.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/ComSiloUpdatePopup.h"
+#include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
 #include "game/map/MainSceneContent.h"
 #include "game/progress/missions/ComMissionPopup.h"
+#include "game/store/core/GameConnectivityTipPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 #include "game/training/FreeRideGLDData.h"
 #include "game/training/FreeRideSceneContent.h"
-#include "game/training/TrainingSceneContent.h"
 #include "game/training/SelectPathPopup.h"
+#include "game/training/TrainingGirlSceneContent.h"
+#include "game/training/TrainingSceneContent.h"
 
 #include "game/ui/ScreenTouch.h"
 #include "online/save/game/StartPagePanel.h"
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
-#include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Canvas.h"
@@ -316,7 +316,9 @@ const std::vector<ExitRow>& ExitRows() {
          [] { return game::GameUpgradeBuildingBuyGoodsPopup::Create(game::BuildingStateStruct{}, nullptr); }},
         {"ComEnergyNotEnoughPopup", "Body/CloseBtn"},
         {"ComBuildingBusyPopup", "Body/CloseBtn",
-         [] { return game::ComBuildingBusyPopup::Create(std::nullopt, game::BuildingStateStruct{}, nullptr); }},
+         [] {
+             return game::ComBuildingBusyPopup::Create(std::nullopt, game::BuildingStateStruct{}, nullptr);
+         }},
         {"StoreBuyConfirmPop", "Body/CloseBtn"},
         {"SatisfactionTipPopup", "Body/CloseBtn"},
         {"ToFeedPopup", "Body/CloseBtn"},
@@ -384,7 +386,8 @@ const std::vector<WayOutRow>& WayOutRows() {
              return root;
          },
          "TrainingGirlCanvas/SelectUI/BackToMap", "back"},
-        {"stable", [] {
+        {"stable",
+         [] {
              engine::GameObject* root = engine::GameObject::Create("Stable");
              game::StableSceneContent::Build(root, nullptr);
              return root;
@@ -601,8 +604,9 @@ TEST_F(ScreenControlsTest, EachPopupShowsEveryButtonOnScreenAndATapOnItsWayOutCl
     for (const ExitRow& row : ExitRows()) {
         SCOPED_TRACE(std::string(row.templatePath) + " " + row.exit);
         ASSERT_NE(engine::Resources::Load<engine::GameObject>(row.templatePath), nullptr) << "no template";
-        game::ComPopupBase* popup = row.open ? row.open() : manager().ShowPopupWithBase(row.templatePath,
-                                                                                      game::PrePopHideType::HideAll);
+        game::ComPopupBase* popup =
+            row.open ? row.open()
+                     : manager().ShowPopupWithBase(row.templatePath, game::PrePopHideType::HideAll);
         ASSERT_NE(popup, nullptr);
         StepSeconds(1.0f);
         const engine::Ref<game::ComPopupBase> shown(popup);
@@ -616,11 +620,11 @@ TEST_F(ScreenControlsTest, EachPopupShowsEveryButtonOnScreenAndATapOnItsWayOutCl
         for (engine::GameObject* button : buttons) {
             const auto rect = game::ScreenTouch::ScreenRect(button);
             ASSERT_TRUE(rect.has_value()) << game::ScreenTouch::PathOf(button) << " has no rectangle";
-            engine::GameObject* strip = row.strip != nullptr ? game::ScreenTouch::Find(popup->transform(), row.strip)
-                                                             : nullptr;
+            engine::GameObject* strip =
+                row.strip != nullptr ? game::ScreenTouch::Find(popup->transform(), row.strip) : nullptr;
             if (strip == nullptr || !button->transform()->IsChildOf(strip->transform())) {
-                EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect)) << game::ScreenTouch::PathOf(button) << " "
-                                                                 << rect->ToString();
+                EXPECT_TRUE(game::ScreenTouch::OnScreen(*rect))
+                    << game::ScreenTouch::PathOf(button) << " " << rect->ToString();
             }
         }
         engine::GameObject* exit = game::ScreenTouch::Find(popup->transform(), row.exit);
@@ -663,8 +667,9 @@ TEST_F(ScreenControlsTest, EachSceneIsLeftByATapOnItsWayBackOrTheButtonThatLeads
         if (b == nullptr) {
             return;
         }
-        heard.push_back(b->UseButtonID() && b->ButtonID() == studio::MirraUIButtonID::Common_Back ? "back"
-                                                                                                  : b->ButtonKey());
+        heard.push_back(b->UseButtonID() && b->ButtonID() == studio::MirraUIButtonID::Common_Back
+                            ? "back"
+                            : b->ButtonKey());
     });
     for (const WayOutRow& row : WayOutRows()) {
         SCOPED_TRACE(std::string(row.name) + " " + row.control);

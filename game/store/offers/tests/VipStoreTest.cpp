@@ -7,9 +7,9 @@
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ScreenTouch.h"
 #include "online/liveops/FestivalConfigData.h"
+#include "online/liveops/FestivalControl.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/ui/MirraUISignals.h"
-#include "online/liveops/FestivalControl.h"
 
 #include <gtest/gtest.h>
 
