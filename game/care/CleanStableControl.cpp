@@ -10,6 +10,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
@@ -25,12 +26,6 @@ HF_REGISTER_COMPONENT(game::CleanStableControl)
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(shown);
-    }
-}
 
 constexpr const char* kPlayRoutine = "PlayGame";
 

@@ -28,6 +28,7 @@
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "game/world/ColliderConfig.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/anim/Animator.h"
@@ -51,12 +52,6 @@ HF_REGISTER_COMPONENT(game::FeedingSceneManager)
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(show);
-    }
-}
 
 void Trigger(const engine::Ref<engine::GameObject>& object, const char* trigger) {
     if (engine::GameObject* go = object.get()) {
@@ -231,8 +226,8 @@ void FeedingSceneManager::FeedFinish() {
 
 engine::Routine FeedingSceneManager::ShowWin() {
     co_yield engine::WaitForSeconds{0.3f};
-    Show(pourParticle, true);
-    Show(pourSmokeParticle, true);
+    SetShown(pourParticle, true);
+    SetShown(pourSmokeParticle, true);
     studio::MirraAudio::PlaySound("grain_ready_pour");
     if (engine::GameObject* pour = pourParticle.get()) {
         engine::Ref<engine::Transform> t(pour->transform());
@@ -257,11 +252,11 @@ engine::Routine FeedingSceneManager::ShowWin() {
         }
     }
     co_yield engine::WaitForSeconds{0.2f};
-    Show(gainPiece, false);
-    Show(disapearPropbj, true);
+    SetShown(gainPiece, false);
+    SetShown(disapearPropbj, true);
     co_yield engine::WaitForSeconds{0.3f};
-    Show(pourParticle, false);
-    Show(pourSmokeParticle, false);
+    SetShown(pourParticle, false);
+    SetShown(pourSmokeParticle, false);
     co_yield engine::WaitForSeconds{1.3f};
     if (GameRoleControl* horse = horse0Control.get()) {
         horse->SetAnimTrigger("startEat");
@@ -278,9 +273,9 @@ engine::Routine FeedingSceneManager::ShowWin() {
 engine::Routine FeedingSceneManager::FeedPropReduceAni() {
     co_yield engine::WaitForSeconds{0.5f};
     for (size_t i = 0; i < disapearPropbjArr.size(); ++i) {
-        Show(disapearPropbjArr[i], false);
+        SetShown(disapearPropbjArr[i], false);
         if (i + 1 == disapearPropbjArr.size()) {
-            Show(disapearPropbj, false);
+            SetShown(disapearPropbj, false);
         } else {
             co_yield engine::WaitForSeconds{0.8f};
         }

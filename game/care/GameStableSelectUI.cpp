@@ -1,6 +1,7 @@
 #include "game/care/GameStableSelectUI.h"
 
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 
@@ -9,12 +10,6 @@ HF_REGISTER_COMPONENT(game::GameStableSelectUI)
 namespace game {
 
 namespace {
-
-void GameStableSelectUIShow(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(show);
-    }
-}
 
 } // namespace
 
@@ -34,8 +29,8 @@ void GameStableSelectUI::SetMissionTip() {
         const TaskData* task = missions->CheckHaveTask(MissionType::CompleteScene, type);
         open = task != nullptr && task->status != MissionStatus::Complete;
     }
-    GameStableSelectUIShow(missionTip, open);
-    GameStableSelectUIShow(noMissionTip, !open);
+    SetShown(missionTip, open);
+    SetShown(noMissionTip, !open);
 }
 
 } // namespace game

@@ -55,7 +55,6 @@ namespace game {
 namespace {
 
 using stable_scene::PlayAnim;
-using stable_scene::StableSceneManagerSetShown;
 
 // The coin, energy and gem bars slide in (true) or out.
 void SlideWalletBars(bool in) {
@@ -223,7 +222,7 @@ void StableSceneManager::InitGame() {
 
 engine::Routine StableSceneManager::SetButtonActive() {
     for (const auto& button : allButton) {
-        StableSceneManagerSetShown(button, false);
+        SetShown(button, false);
     }
     for (const auto& button : allButton) {
         if (engine::GameObject* go = button.get()) {
@@ -249,8 +248,8 @@ engine::Routine StableSceneManager::SetButtonUnActive() {
         }
         co_yield engine::WaitForSeconds{0.15f};
     }
-    StableSceneManagerSetShown(backToMainsceneButton, false);
-    StableSceneManagerSetShown(backToSelectButton, true);
+    SetShown(backToMainsceneButton, false);
+    SetShown(backToSelectButton, true);
     if (UiMissionControl* missions = UiMissionControl::instance()) {
         missions->SetUiStatus(false);
     }
@@ -268,7 +267,7 @@ engine::Routine StableSceneManager::CheckShowHandTip() {
         co_return;
     }
     co_yield engine::WaitForSeconds{0.5f};
-    StableSceneManagerSetShown(handTip, true);
+    SetShown(handTip, true);
     recordStateModel->SetData(kStableHandKey, true);
 }
 
@@ -375,8 +374,8 @@ void StableSceneManager::BackToSelcetUI() {
         missions->SetUiStatus(true);
     }
     BindClevisTool(false);
-    StableSceneManagerSetShown(backToMainsceneButton, true);
-    StableSceneManagerSetShown(backToSelectButton, false);
+    SetShown(backToMainsceneButton, true);
+    SetShown(backToSelectButton, false);
     isStartGame = false;
     if (activityType != ActivityType::ChangeHorseshoe) {
         StartCoroutine(StableBackToSelect(), "StableBackToSelect");

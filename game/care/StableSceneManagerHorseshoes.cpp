@@ -53,7 +53,6 @@ namespace game {
 namespace {
 
 using stable_scene::PlayAnim;
-using stable_scene::StableSceneManagerSetShown;
 
 struct HoofPlacement {
     engine::Vector3 position;

@@ -53,7 +53,6 @@ namespace game {
 namespace {
 
 using stable_scene::PlayAnim;
-using stable_scene::StableSceneManagerSetShown;
 
 const engine::Vector3 kTopDownPos{-2.941f, 4.269f, -0.445f};
 const engine::Vector3 kTopDownEulr{57.237f, 90.47501f, 1.6f};
@@ -66,7 +65,7 @@ const engine::Vector3 kWalkEulr{12.618f, 104.1f, -0.212f};
 
 engine::Routine StableSceneManager::InitStableGame() {
     co_yield engine::WaitForSeconds{0.5f};
-    StableSceneManagerSetShown(handTip, false);
+    SetShown(handTip, false);
     BindStackTool(true);
     if (WheatStackDragTool* tool = stableDragTool.get()) {
         tool->ShowUi(false);
@@ -83,7 +82,7 @@ engine::Routine StableSceneManager::InitStableGame() {
     if (horseRoleControl) {
         horseRoleControl->gameObject()->SetActive(false);
     }
-    StableSceneManagerSetShown(hourseShadow, false);
+    SetShown(hourseShadow, false);
     MoveCamera(kTopDownPos, kTopDownEulr, 0.0f);
     co_yield engine::WaitForSeconds{0.1f};
     stabletween::Alpha(whiteImg.get(), 0.0f, 0.2f);
@@ -185,7 +184,7 @@ engine::Routine StableSceneManager::StackProcessReward() {
         tool->HideUi(false);
     }
     co_yield engine::WaitForSeconds{0.5f};
-    StableSceneManagerSetShown(hourseShadow, true);
+    SetShown(hourseShadow, true);
     engine::Transform* bone =
         horseRoleControl ? fw::TransformExtensions::FindNode(horseRoleControl->transform(), "Bip001", true) : nullptr;
     if (engine::GameObject* shadow = hourseShadow.get()) {

@@ -3,15 +3,10 @@
 // Small helpers shared by the stable scene manager's sources.
 
 #include "runtime/engine/anim/Animation.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/GameObject.h"
 
 namespace game::stable_scene {
-
-inline void StableSceneManagerSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(shown);
-    }
-}
 
 inline void PlayAnim(const engine::Ref<engine::Animation>& animation, const char* state) {
     if (engine::Animation* anim = animation.get()) {

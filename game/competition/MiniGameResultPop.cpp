@@ -4,6 +4,7 @@
 
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -20,12 +21,6 @@ HF_REGISTER_COMPONENT(game::MiniGameResultPop)
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (engine::GameObject* object = part.get()) {
-        object->SetActive(shown);
-    }
-}
 
 void MoveGift(engine::Transform* t, engine::Vector3 to, float seconds) {
     if (t == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UiTween.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -69,15 +70,9 @@ void MiniGameTrotPop::Init() {
     PopupTemplates::ListenToTapArea(MaskBtn.get(), this, &MiniGameTrotPop::MaskButtonClick, _tapListening);
 }
 
-void MiniGameTrotPop::SetActive(const engine::Ref<engine::GameObject>& part, bool active) {
-    if (part) {
-        part->SetActive(active);
-    }
-}
-
 void MiniGameTrotPop::SetTapArea(bool shown) {
     tapActive = shown;
-    SetActive(MaskBtn, shown);
+    SetShown(MaskBtn, shown);
 }
 
 void MiniGameTrotPop::SetZones(float greenPct, float yellowPct, float redPct) {
@@ -224,7 +219,7 @@ engine::Routine MiniGameTrotPop::SHowOneTrotStartUI(int trot) {
     SetTapArea(true);
     if (FTUE) {
         ftueTipShown = true;
-        SetActive(FTUETipText, true);
+        SetShown(FTUETipText, true);
         auto record = MiniGameTrotPopRecord();
         if (record && record->DressageMiniGameFtue()) {
             StartCoroutine(TutorialFreeze(), "TutorialFreeze");
@@ -241,7 +236,7 @@ engine::Routine MiniGameTrotPop::TutorialFreeze() {
     // The pin stands in the middle of the bar: time stops until the tap.
     engine::Time::set_timeScale(0);
     ftueObjShown = true;
-    SetActive(FTUETipObj, true);
+    SetShown(FTUETipObj, true);
     SetTapArea(true);
 }
 
@@ -274,7 +269,7 @@ void MiniGameTrotPop::Update() {
         allowBarMove = false;
         SetTapArea(false);
         ftueTipShown = false;
-        SetActive(FTUETipText, false);
+        SetShown(FTUETipText, false);
         Report(ClickResultType::miss);
         return;
     }
@@ -293,12 +288,12 @@ void MiniGameTrotPop::MaskButtonClick() {
     allowBarMove = false;
     SetTapArea(false);
     ftueTipShown = false;
-    SetActive(FTUETipText, false);
+    SetShown(FTUETipText, false);
     auto record = MiniGameTrotPopRecord();
     if (record && record->DressageMiniGameFtue()) {
         record->set_DressageMiniGameFtue(false);
         ftueObjShown = false;
-        SetActive(FTUETipObj, false);
+        SetShown(FTUETipObj, false);
         engine::Time::set_timeScale(1);
     }
     Report(JudgeBarValue(pin));

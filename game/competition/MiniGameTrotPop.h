@@ -127,7 +127,6 @@ private:
     engine::Routine ShowBarMoveResult(ClickResultType result);
     void Report(ClickResultType result);
     void SetTapArea(bool shown);
-    void SetActive(const engine::Ref<engine::GameObject>& part, bool active);
     void MoveBarRoot(float y, float seconds);
     void PlaceHandle();
     bool _progressRunning = false;

@@ -1,6 +1,7 @@
 #include "game/dress/MFCLastContestView.h"
 
 #include "game/dress/FCRoleView.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/RichTextEscape.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
@@ -14,11 +15,6 @@ HF_REGISTER_COMPONENT(game::MFCLastContestView)
 namespace game {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 void MFCLastContestViewSetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) {
         text->set_text(value);
@@ -34,13 +30,13 @@ const std::optional<online::FashionContestItemData>& MFCLastContestView::Contest
 void MFCLastContestView::Start() {
     MFCLastContestViewSetText(m_TextContestName, "");
     MFCLastContestViewSetText(m_TextRoleName, "");
-    SetActive(m_WinRoleRoot, false);
+    SetShown(m_WinRoleRoot, false);
     if (m_TextContestName) {
         m_TextContestName->gameObject()->SetActive(false);
     }
-    SetActive(m_ResultTip, false);
-    SetActive(m_ButtonResult, false);
-    SetActive(m_ButtonResult_Gray, true);
+    SetShown(m_ResultTip, false);
+    SetShown(m_ButtonResult, false);
+    SetShown(m_ButtonResult_Gray, true);
     ShowVoteButton(false);
     if (FCRoleView* role = m_RoleView.get()) {
         role->SetLoadActive(true);
@@ -62,8 +58,8 @@ void MFCLastContestView::Start() {
 void MFCLastContestView::OnDestroy() { _isCleaned = true; }
 
 void MFCLastContestView::ShowVoteButton(bool shown) {
-    SetActive(m_ButtonVote, shown);
-    SetActive(m_ButtonVoteGray, !shown);
+    SetShown(m_ButtonVote, shown);
+    SetShown(m_ButtonVoteGray, !shown);
 }
 
 void MFCLastContestView::ClickVote() {
@@ -89,7 +85,7 @@ void MFCLastContestView::SetWinner() {
 void MFCLastContestView::InitUI() {
     FCRoleView* role = m_RoleView.get();
     if (!m_Data) {
-        SetActive(m_WinRoleRoot, false);
+        SetShown(m_WinRoleRoot, false);
         if (role) {
             role->SetLoadActive(false);
         }
@@ -101,18 +97,18 @@ void MFCLastContestView::InitUI() {
     }
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     if (bridge && !bridge->LeaderboardCache().finishedContestList.empty()) {
-        SetActive(m_ButtonResult, true);
-        SetActive(m_ButtonResult_Gray, false);
+        SetShown(m_ButtonResult, true);
+        SetShown(m_ButtonResult_Gray, false);
     }
     if (!m_Data->winner) {
-        SetActive(m_WinRoleRoot, false);
+        SetShown(m_WinRoleRoot, false);
         if (role) {
             role->SetLoadActive(false);
             role->ClearTexture();
         }
         return;
     }
-    SetActive(m_WinRoleRoot, true);
+    SetShown(m_WinRoleRoot, true);
     SetWinner();
     if (role) {
         if (m_Data->winner->metadata) {
@@ -128,10 +124,10 @@ void MFCLastContestView::UpdateResultTipActive() {
     if (bridge == nullptr) {
         return;
     }
-    SetActive(m_ResultTip, bridge->LeaderboardCache().hasReward());
+    SetShown(m_ResultTip, bridge->LeaderboardCache().hasReward());
     if (!bridge->LeaderboardCache().finishedContestList.empty()) {
-        SetActive(m_ButtonResult, true);
-        SetActive(m_ButtonResult_Gray, false);
+        SetShown(m_ButtonResult, true);
+        SetShown(m_ButtonResult_Gray, false);
     }
 }
 

@@ -44,7 +44,6 @@ namespace game {
 namespace {
 
 using Status = BuildingState::Status;
-using building_ui_info::SetActive;
 using building_ui_info::Record;
 using building_ui_info::Left;
 using building_ui_info::GoodsIcon;
@@ -145,23 +144,23 @@ void MainSceneBuildingUiInfo::SetUp() {
     }
     ShowWorkBars(false);
     ShowUpgradeBars(false);
-    SetActive(topOkUi, true);
+    SetShown(topOkUi, true);
     _HorseShoeRootY = 105.0f;
 
     switch (type) {
     case BuildingType::FeedingHouse:
-        SetActive(topOkUi, false);
+        SetShown(topOkUi, false);
         break;
     case BuildingType::CleaningCenter:
-        SetActive(topOkUi, false);
+        SetShown(topOkUi, false);
         SetItemIcon(type, "icon_brush", 1.0f);
         break;
     case BuildingType::Stable:
-        SetActive(topOkUi, false);
+        SetShown(topOkUi, false);
         SetItemIcon(type, GoodsIcon("Horseshoe"), 1.0f);
         break;
     case BuildingType::Picnic:
-        SetActive(topOkUi, false);
+        SetShown(topOkUi, false);
         SetItemIcon(type, "icon_fruit_tip", 1.0f);
         break;
     case BuildingType::Silo:

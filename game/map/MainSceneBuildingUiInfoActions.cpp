@@ -53,7 +53,6 @@ namespace game {
 namespace {
 
 using Status = BuildingState::Status;
-using building_ui_info::SetActive;
 using building_ui_info::Record;
 using building_ui_info::Left;
 using building_ui_info::SatisfactionAllowsTraining;
@@ -230,7 +229,7 @@ void MainSceneBuildingUiInfo::UpgradeProcessUI() {
             shoes->PlayUpgradeAnim(state->Level + 1);
         }
         if (state->Level > 0) {
-            SetActive(normalUiParent, true);
+            SetShown(normalUiParent, true);
             if (buildingType() == BuildingType::Silo && siloSlider) {
                 siloSlider->gameObject()->SetActive(true);
             }

@@ -39,7 +39,6 @@ namespace game {
 namespace {
 
 using Status = BuildingState::Status;
-using building_ui_info::SetActive;
 using building_ui_info::SetChildActive;
 using building_ui_info::Record;
 using building_ui_info::Left;
@@ -103,13 +102,13 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
             studio::MirraAudio::PlayOnTarget(buildingTag->gameObject(), "water_loop", true);
         }
     }
-    SetActive(activeTipUiParent, false);
+    SetShown(activeTipUiParent, false);
     if (state->NormalState.State == Status::Finish || state->UpgradeState.State == Status::Finish ||
         ((type == BuildingType::Truck || type == BuildingType::TrailRiding) && state->IsInWorking())) {
         return;
     }
     SetUpgradeBtnState(state->UpgradeState.State == Status::Progress);
-    SetActive(normalUiParent, true);
+    SetShown(normalUiParent, true);
     if (GameBuildingUIHorseShoesControl* shoes = m_HorseShoesControl.get()) {
         shoes->level = state->Level;
         shoes->SetLevelHorseShoesEnable(true);
@@ -143,7 +142,7 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
         }
     }
     if (type == BuildingType::WaterPump) {
-        SetActive(pumpDragUi, true);
+        SetShown(pumpDragUi, true);
         if (enterBtn && enterBtn->transform()->parent() != nullptr) {
             enterBtn->transform()->parent()->gameObject()->SetActive(false);
         }
@@ -158,7 +157,7 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
         SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
                          analytics::GameDDNAMissionTools::GetActivityID(work), BuildingTypeName(typeNumber));
         _ExtraUIObj->SetActive(true);
-        SetActive(enterBtn, false);
+        SetShown(enterBtn, false);
         if (enterBtn_canotEnter && enterBtn_canotEnter->transform()->parent() != nullptr) {
             enterBtn_canotEnter->transform()->parent()->gameObject()->SetActive(false);
         }
@@ -195,7 +194,7 @@ void MainSceneBuildingUiInfo::ClosePlanList() {
 }
 
 void MainSceneBuildingUiInfo::HideUiInfo() {
-    SetActive(normalUiParent, false);
+    SetShown(normalUiParent, false);
     _CarStopSignClick = false;
     CheckTipUi();
     uiShowed = false;
@@ -225,19 +224,19 @@ void MainSceneBuildingUiInfo::InitUis(bool pUpdateNormalUi, bool pUpdateSiloBar)
         return;
     }
     const BuildingType type = buildingType();
-    SetActive(upgradeTipUi, false);
-    SetActive(upgradeTipUi_cannotEnter, false);
+    SetShown(upgradeTipUi, false);
+    SetShown(upgradeTipUi_cannotEnter, false);
     const bool built = state->Level > 0 && _BuildingMaxLevel >= 2;
-    SetActive(enterBtn, built);
-    SetActive(upgradeBtn, built);
-    SetActive(enterBtn_canotUpgrade, _BuildingMaxLevel == 1 && state->Level == 1);
-    SetActive(enterBtn_canotEnter, state->Level == 0);
-    SetActive(pumpDragUi, built && type == BuildingType::WaterPump);
+    SetShown(enterBtn, built);
+    SetShown(upgradeBtn, built);
+    SetShown(enterBtn_canotUpgrade, _BuildingMaxLevel == 1 && state->Level == 1);
+    SetShown(enterBtn_canotEnter, state->Level == 0);
+    SetShown(pumpDragUi, built && type == BuildingType::WaterPump);
     if (IsCooling() && state->NormalState.State == Status::Finish) {
         state->DoMiniGameRecoverNormal();
     }
     if (pUpdateNormalUi) {
-        SetActive(normalUiParent, false);
+        SetShown(normalUiParent, false);
         if (GameBuildingUIHorseShoesControl* shoes = m_HorseShoesControl.get()) {
             shoes->SetLevelHorseShoesEnable(false);
         }
@@ -271,7 +270,7 @@ void MainSceneBuildingUiInfo::InitUis(bool pUpdateNormalUi, bool pUpdateSiloBar)
     }
     const bool finished =
         state->NormalState.State == Status::Finish && state->UpgradeState.State != Status::Finish;
-    SetActive(workFinishUiParent, finished);
+    SetShown(workFinishUiParent, finished);
     if (!finished) {
         ClosePlanList();
     }

@@ -7,6 +7,7 @@
 #include "game/map/BuildingState.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace game::building_ui_info {
-
-inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get(); go != nullptr && go->activeSelf() != active) {
-        go->SetActive(active);
-    }
-}
 
 inline void SetChildActive(const engine::Ref<engine::GameObject>& object, int child, bool active) {
     engine::GameObject* go = object.get();

@@ -28,7 +28,6 @@ namespace game {
 namespace {
 
 using Status = BuildingState::Status;
-using building_ui_info::SetActive;
 using building_ui_info::Record;
 using building_ui_info::SatisfactionLow;
 using building_ui_info::Missions;
@@ -42,8 +41,8 @@ void MainSceneBuildingUiInfo::ProcessUpgradeTip() {
     const bool can = state != nullptr &&
                      GameBuildingEffectTools::GetBuildingHasEnoughLevelToUpgrade(*state) &&
                      GameBuildingEffectTools::GetBuildingHasEnoughResourcesToUpgrade(*state);
-    SetActive(upgradeTipUi, can);
-    SetActive(upgradeTipUi_cannotEnter, can);
+    SetShown(upgradeTipUi, can);
+    SetShown(upgradeTipUi_cannotEnter, can);
 }
 
 void MainSceneBuildingUiInfo::CheckTipUi() {
@@ -53,10 +52,10 @@ void MainSceneBuildingUiInfo::CheckTipUi() {
     }
     if (!IsCooling() || state->NormalState.State != Status::Idle ||
         state->UpgradeState.State != Status::Idle) {
-        SetActive(activeTipUiParent, false);
+        SetShown(activeTipUiParent, false);
         return;
     }
-    SetActive(normalUiParent, false);
+    SetShown(normalUiParent, false);
     if (state->Level == 0) {
         return;
     }
@@ -82,7 +81,7 @@ void MainSceneBuildingUiInfo::CheckTipUi() {
     default:
         break;
     }
-    SetActive(activeTipUiParent, tip);
+    SetShown(activeTipUiParent, tip);
 }
 
 void MainSceneBuildingUiInfo::SetTipStatus() {

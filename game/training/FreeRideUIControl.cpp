@@ -5,6 +5,7 @@
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/DialogUnit.h"
 #include "game/ui/LeftSwipeGuideUnit.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -168,12 +169,6 @@ float FreeRideUIControl::SpeedProgress() const {
     return _speedProgress ? _speedProgress->fillAmount() : 0.0f;
 }
 
-void FreeRideUIControl::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) {
-        o->SetActive(active);
-    }
-}
-
 engine::GameObject* FreeRideUIControl::Widget(const std::string& name) const {
     if (name == "Dialog") {
         return _dialogUnit.get();
@@ -209,9 +204,9 @@ engine::GameObject* FreeRideUIControl::ShowWidget(const char* name, engine::Ref<
 }
 
 void FreeRideUIControl::HideAllUI() {
-    SetActive(_bagButton, false);
-    SetActive(backButton, false);
-    SetActive(_speedBar, false);
+    SetShown(_bagButton, false);
+    SetShown(backButton, false);
+    SetShown(_speedBar, false);
 }
 
 void FreeRideUIControl::OnBagClick() {
@@ -219,7 +214,7 @@ void FreeRideUIControl::OnBagClick() {
     // The panel slides in beside the button; the mask blocks the ride behind the open panel once
     // the panel is in.
     if (!_bagShowing) {
-        SetActive(_maskRect, false);
+        SetShown(_maskRect, false);
         FreeRideUIMoveX(_bagButton.get(), -82.0f, tween::Ease::InBack);
         FreeRideUIMoveX(_bagPlane.get(), 500.0f, tween::Ease::InBack);
         return;
@@ -228,7 +223,7 @@ void FreeRideUIControl::OnBagClick() {
     engine::Ref<FreeRideUIControl> self(this);
     FreeRideUIMoveX(_bagPlane.get(), 0.0f, tween::Ease::OutBack, [self] {
         if (self && self->_bagShowing) {
-            SetActive(self->_maskRect, true);
+            SetShown(self->_maskRect, true);
         }
     });
 }
@@ -330,7 +325,7 @@ void FreeRideUIControl::ShowLeftSwipeUnit() {
 }
 
 void FreeRideUIControl::HideLeftSwipe() {
-    SetActive(_leftSwipeGuideUnit, false);
+    SetShown(_leftSwipeGuideUnit, false);
 }
 
 void FreeRideUIControl::ShowUpSwipeUnit() {
@@ -338,7 +333,7 @@ void FreeRideUIControl::ShowUpSwipeUnit() {
 }
 
 void FreeRideUIControl::HideUpSwipe() {
-    SetActive(_upSwipeGuideUnit, false);
+    SetShown(_upSwipeGuideUnit, false);
 }
 
 void FreeRideUIControl::ShowHandTip(engine::Vector3 position) {
@@ -352,7 +347,7 @@ void FreeRideUIControl::ShowHandTip(engine::Vector3 position) {
 }
 
 void FreeRideUIControl::HideHandTip() {
-    SetActive(_handTip, false);
+    SetShown(_handTip, false);
 }
 
 void FreeRideUIControl::ShowTip(const std::string& text) {

@@ -88,7 +88,6 @@ protected:
 
 private:
     engine::GameObject* ShowWidget(const char* name, engine::Ref<engine::GameObject>& slot);
-    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     engine::Transform* GuideRoot() const;
     void BuildBagPanel();
 

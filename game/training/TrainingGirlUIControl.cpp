@@ -6,6 +6,7 @@
 #include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/GameUISelectButton.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -18,11 +19,6 @@ HF_REGISTER_COMPONENT(game::TrainingGirlUIControl)
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(shown);
-    }
-}
 void MissionPanel(bool shown) {
     if (UiMissionControl* missions = UiMissionControl::instance()) {
         missions->SetUiStatus(shown);
@@ -31,7 +27,7 @@ void MissionPanel(bool shown) {
 } // namespace
 
 void TrainingGirlUIControl::Start() {
-    Show(_trainingBackbtn, false);
+    SetShown(_trainingBackbtn, false);
 }
 
 void TrainingGirlUIControl::HideAllUI() {
@@ -54,8 +50,8 @@ engine::Routine TrainingGirlUIControl::SetButtonActive() {
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingGirlUIControl.TopAndBottom");
     co_yield PopInButtons(_allButton);
     MissionPanel(true);
-    Show(_trainingBackbtn, false);
-    Show(_selectUI, true);
+    SetShown(_trainingBackbtn, false);
+    SetShown(_selectUI, true);
 }
 
 engine::Routine TrainingGirlUIControl::SetButtonUnActive() {
@@ -65,11 +61,11 @@ engine::Routine TrainingGirlUIControl::SetButtonUnActive() {
         if (engine::GameObject* go = button.get()) {
             engine::Ref<engine::GameObject> ref = button;
             studio::MCAction::ScaleTo(go, engine::Vector3::zero(), 0.3f, tween::Ease::InBack)
-                .OnComplete([ref] { Show(ref, false); });
+                .OnComplete([ref] { SetShown(ref, false); });
         }
         co_yield engine::WaitForSeconds{0.15f};
     }
-    Show(_selectUI, false);
+    SetShown(_selectUI, false);
     MissionPanel(false);
 }
 

@@ -59,7 +59,6 @@ namespace game {
 namespace {
 
 using training_scene::IsHorseTraining;
-using training_scene::SetActive;
 
 const engine::Vector3 kRestPosition(-4.369999f, -0.14f, 1.94f);
 const engine::Vector3 kRestRotation(0.0f, 116.8f, 0.0f);
@@ -104,20 +103,20 @@ void TrainingSceneManager::initUI() {
     }
     ShowPower();
     if (recordStateModel && !recordStateModel->HasKey(key)) {
-        SetActive(_guideRoot, true);
+        SetShown(_guideRoot, true);
         recordStateModel->SetData(key, true);
         if (GameUISelectButton* run = _runButton.get()) {
             engine::Ref<engine::GameObject> guide = _guideRoot;
             auto previous = run->OnButtonClick;
             run->OnButtonClick = [guide, previous] {
-                SetActive(guide, false);
+                SetShown(guide, false);
                 if (previous) {
                     previous();
                 }
             };
         }
     } else {
-        SetActive(_guideRoot, false);
+        SetShown(_guideRoot, false);
     }
 }
 
@@ -230,7 +229,7 @@ ActivityType TrainingSceneManager::CurrentActivity() const {
 void TrainingSceneManager::StandBy() {
     PlayBoth(standbyHash);
     gameState = TrainingGameState::Start;
-    SetActive(trainingBackbtn, false);
+    SetShown(trainingBackbtn, false);
 }
 
 engine::Animator* TrainingSceneManager::HorseAnimator() const {
@@ -266,7 +265,7 @@ void TrainingSceneManager::InitGame() {
     // A run resumed on entry may come first; it keeps its state and its back button.
     const bool resumed = gameState == TrainingGameState::Training;
     if (!resumed) {
-        SetActive(trainingBackbtn, false);
+        SetShown(trainingBackbtn, false);
         gameState = TrainingGameState::Start;
     }
     engine::Animator* horseAnim = HorseAnimator();
@@ -368,8 +367,8 @@ bool TrainingSceneManager::StartTamingGame() {
     gameName = "taming";
     GameData::Instance()->gameWinXp = kJumpWinXp;
     gameState = TrainingGameState::Taming;
-    SetActive(trainingBackbtn, true);
-    SetActive(selectUI, false);
+    SetShown(trainingBackbtn, true);
+    SetShown(selectUI, false);
     taming->StartTamingGame();
     engine::Debug::Log("TrainingSceneManager->StartTamingGame: the taming game plays");
     return true;
@@ -392,8 +391,8 @@ bool TrainingSceneManager::StartDanceGame() {
     GameData::Instance()->gameWinXp = kRunWinXp;
     // Neither idle interaction nor a run while the tricks play.
     gameState = TrainingGameState::Taming;
-    SetActive(trainingBackbtn, true);
-    SetActive(selectUI, false);
+    SetShown(trainingBackbtn, true);
+    SetShown(selectUI, false);
     PlayBoth(standbyHash);
     GameSignals::ProcessBarInit().Dispatch();
     dance->gameObject()->SetActive(true);
@@ -419,8 +418,8 @@ void TrainingSceneManager::StartTrainingGame() {
         satisfaction->DoReduceActivityPoint(true);
         satisfaction->SendReduceEventDDNA(analytics::GameDDNAMissionTools::ActivityName(activity) + "Start");
     }
-    SetActive(trainingBackbtn, true);
-    SetActive(selectUI, false);
+    SetShown(trainingBackbtn, true);
+    SetShown(selectUI, false);
     m_CountDown = StartCoroutine(StartCountDown(activity), "TrainingSceneManager.StartCountDown");
 }
 
@@ -484,10 +483,10 @@ void TrainingSceneManager::DoStartMiniGame(ActivityType type) {
     }
     gameType = type;
     gameName = type == ActivityType::TrainObstacle ? "taming" : "training";
-    SetActive(trainingBackbtn, true);
-    SetActive(selectUI, false);
+    SetShown(trainingBackbtn, true);
+    SetShown(selectUI, false);
     for (const auto& button : allButton) {
-        SetActive(button, false);
+        SetShown(button, false);
     }
     InitMiniGameOf(type);
     PlaceCoachAndCamera();
@@ -560,7 +559,7 @@ engine::Routine TrainingSceneManager::SetButtonUnActive() {
         if (engine::GameObject* go = button.get()) {
             engine::Ref<engine::GameObject> ref = button;
             studio::MCAction::ScaleTo(go, engine::Vector3::zero(), 0.3f, tween::Ease::InBack)
-                .OnComplete([ref] { SetActive(ref, false); });
+                .OnComplete([ref] { SetShown(ref, false); });
         }
         co_yield engine::WaitForSeconds{0.15f};
     }

@@ -60,7 +60,6 @@ namespace game {
 namespace {
 
 using training_scene::IsHorseTraining;
-using training_scene::SetActive;
 
 } // namespace
 
@@ -203,7 +202,7 @@ engine::Routine TrainingSceneManager::CoinToFly(ActivityType type, bool flown) {
 
 void TrainingSceneManager::BackToSelcetUI() {
     StopDanceGame();
-    SetActive(rope, false);
+    SetShown(rope, false);
     SetMissionPanel(true);
     StartCoroutine(SetTopAndBottomButtonState(true), "TrainingSceneManager.TopAndBottom");
     StartCoroutine(SetButtonActive(), "TrainingSceneManager.SetButtonActive");
@@ -216,8 +215,8 @@ void TrainingSceneManager::BackToSelcetUI() {
         image->gameObject()->SetActive(false);
     }
     gameState = TrainingGameState::Start;
-    SetActive(trainingBackbtn, false);
-    SetActive(selectUI, true);
+    SetShown(trainingBackbtn, false);
+    SetShown(selectUI, true);
     InitCameraPosition();
     if (TrainingPlayerControl* player = playerControl.get()) {
         if (engine::Transform* move = player->moveRoot.get()) {
@@ -246,8 +245,8 @@ void TrainingSceneManager::BackTamingToSelcetUI() {
         image->gameObject()->SetActive(false);
     }
     gameState = TrainingGameState::Start;
-    SetActive(trainingBackbtn, false);
-    SetActive(selectUI, true);
+    SetShown(trainingBackbtn, false);
+    SetShown(selectUI, true);
     if (TamingGameControl* taming = m_TamingControl.get()) {
         taming->BackGame();
     }

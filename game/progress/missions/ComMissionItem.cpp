@@ -12,6 +12,7 @@
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/SceneUiCanvas.h"
 #include "game/ui/GameRateUsPopup.h"
 #include "game/ui/RateUsTool.h"
@@ -36,12 +37,6 @@
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) {
-        o->SetActive(active);
-    }
-}
 
 bool IsSingle(const MissionData& mission) {
     return mission.taskList.size() == 1;
@@ -128,7 +123,7 @@ void ComMissionItem::Start() {
         bgSizeY += 8.0f;
     }
     InitRewards(*mission);
-    Show(refreshButton, mission->typeIndex == 1 && mission->status == MissionStatus::None);
+    SetShown(refreshButton, mission->typeIndex == 1 && mission->status == MissionStatus::None);
     if (auto* rect = GetComponent<engine::RectTransform>()) {
         rect->set_sizeDelta({rect->sizeDelta().x, bgSizeY});
     }
@@ -203,13 +198,13 @@ void ComMissionItem::InitUiStatus() {
     const MissionStatus status = mission->status;
     const bool allNew = std::all_of(mission->taskList.begin(), mission->taskList.end(),
                                     [](const TaskData& t) { return t.isNew; });
-    Show(newTagUi, status == MissionStatus::None && allNew);
-    Show(completeUi, daily && (status == MissionStatus::Claim || status == MissionStatus::Complete));
-    Show(claimBtn, !daily && status == MissionStatus::Claim);
-    Show(goBtn, !daily && single && status == MissionStatus::None);
-    Show(goBtn_daily, daily && single && status == MissionStatus::None);
+    SetShown(newTagUi, status == MissionStatus::None && allNew);
+    SetShown(completeUi, daily && (status == MissionStatus::Claim || status == MissionStatus::Complete));
+    SetShown(claimBtn, !daily && status == MissionStatus::Claim);
+    SetShown(goBtn, !daily && single && status == MissionStatus::None);
+    SetShown(goBtn_daily, daily && single && status == MissionStatus::None);
     const bool counting = single && status == MissionStatus::CountDown;
-    Show(rushBtn, counting);
+    SetShown(rushBtn, counting);
     if (engine::Text* time = timeText.get(); time != nullptr && time->transform()->parent() != nullptr) {
         time->transform()->parent()->gameObject()->SetActive(counting);
     }
@@ -299,7 +294,7 @@ void ComMissionItem::UpdateCountdown() {
             cost->set_text(base::Format("{0}", RushPrice()));
         }
     }
-    Show(rushBtn, counting);
+    SetShown(rushBtn, counting);
     if (engine::Text* time = timeText.get(); time != nullptr && time->transform()->parent() != nullptr) {
         time->transform()->parent()->gameObject()->SetActive(counting);
     }

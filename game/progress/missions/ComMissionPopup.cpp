@@ -6,6 +6,7 @@
 #include "game/progress/missions/ComMissionItem.h"
 #include "game/progress/missions/ComMissionTask.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -26,12 +27,6 @@
 namespace game {
 
 namespace {
-
-void ShowIf(const engine::Ref<engine::GameObject>& ui, bool shown) {
-    if (engine::GameObject* go = ui.get()) {
-        go->SetActive(shown);
-    }
-}
 
 // The progress panel: the parent of the daily bar (or, without a bar, of its text).
 engine::GameObject* DailyProgressPanel(engine::Slider* slider, engine::Text* text) {
@@ -126,8 +121,8 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         return;
     }
     curMissionTab = pIndex;
-    ShowIf(dailyImageBg, pIndex == 1);
-    ShowIf(narraImageBg, pIndex == 0);
+    SetShown(dailyImageBg, pIndex == 1);
+    SetShown(narraImageBg, pIndex == 0);
     if (engine::GameObject* empty = narrativeEmptyUi.get()) {
         bool anyLeft = false;
         if (recordStateModel) {
@@ -140,7 +135,7 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
     }
     CreateMissionItems();
     if (pIndex == 0) {
-        ShowIf(haveNarrativeClaimUi, false);
+        SetShown(haveNarrativeClaimUi, false);
         if (engine::Text* text = dailyEmptyText.get(); text != nullptr && text->transform()->parent() != nullptr) {
             text->transform()->parent()->gameObject()->SetActive(false);
         }
@@ -168,7 +163,7 @@ void ComMissionPopup::SelectMissionTab(int pIndex) {
         updateDailyUi = true;
         UpdateDailyMissionUi();
         m_NextDailyUpdate = engine::Time::time() + 1.0f;
-        ShowIf(haveDailyClaimUi, false);
+        SetShown(haveDailyClaimUi, false);
     }
 }
 
@@ -300,9 +295,9 @@ void ComMissionPopup::Update() {
     LayOutRows();
     if (curMissionTab == 1) {
         UiMissionControl* control = UiMissionControl::instance();
-        ShowIf(haveNarrativeClaimUi, control != nullptr && control->haveNarrativeClaimMission);
+        SetShown(haveNarrativeClaimUi, control != nullptr && control->haveNarrativeClaimMission);
     } else {
-        ShowIf(haveDailyClaimUi, false);
+        SetShown(haveDailyClaimUi, false);
     }
     if (curMissionTab == 1 && updateDailyUi && engine::Time::time() >= m_NextDailyUpdate) {
         UpdateDailyMissionUi();

@@ -7,6 +7,7 @@
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -28,12 +29,6 @@ namespace game {
 namespace {
 
 constexpr float kFlyLanding = 1.3f;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(active);
-    }
-}
 
 void ScaleTo(engine::Transform* target, float scale, float seconds, tween::Ease ease, float delay = 0.0f) {
     if (target == nullptr) {
@@ -84,9 +79,9 @@ int AwardPopupControl::Award(std::size_t index) const {
 
 void AwardPopupControl::Init() {
     ComPopupBase::Init();
-    SetActive(_shield, false);
-    SetActive(_award, false);
-    SetActive(_giftBox1, true);
+    SetShown(_shield, false);
+    SetShown(_award, false);
+    SetShown(_giftBox1, true);
     if (auto data = studio::MirraRoot::TryGetInstance<CompetitionData>()) {
         _awardList = data->AwardList;
         // Places run from 1; the gift names count from 0 for the first place.
@@ -102,7 +97,7 @@ void AwardPopupControl::Init() {
     }
     // Prepared once and stopped at once, so the first frame is ready when it plays.
     playedAnimation = base::Format("play_{0:D2}", _ranking + 1);
-    SetActive(_gitAnim, false);
+    SetShown(_gitAnim, false);
     if (engine::Image* prize = _prizeImage.get()) {
         prize->gameObject()->SetActive(true);
         const std::string path = base::Format("UI/gift_{0:D2}", _ranking);
@@ -135,20 +130,20 @@ void AwardPopupControl::OnShowFinished() {
 }
 
 engine::Routine AwardPopupControl::ShowAnim() {
-    SetActive(_shield, true);
+    SetShown(_shield, true);
     co_yield engine::WaitForSecondsRealtime{0.7f};
-    SetActive(_gitAnim, true);
+    SetShown(_gitAnim, true);
     if (engine::Image* prize = _prizeImage.get()) {
         prize->gameObject()->SetActive(false);
     }
     playedAnimation = base::Format("play_{0:D2}", _ranking + 1);
     co_yield engine::WaitForSecondsRealtime{0.9f};
-    SetActive(_giftBox1, false);
-    SetActive(_gitAnim, false);
-    SetActive(_award, true);
+    SetShown(_giftBox1, false);
+    SetShown(_gitAnim, false);
+    SetShown(_award, true);
     engine::Routine award = ShowAward();
     co_yield std::move(award);
-    SetActive(_shield, false);
+    SetShown(_shield, false);
 }
 
 engine::Routine AwardPopupControl::ShowAward() {
@@ -255,7 +250,7 @@ engine::Routine AwardPopupControl::DelayClosePopup() {
 }
 
 void AwardPopupControl::ClosePopup() {
-    SetActive(_gitAnim, false);
+    SetShown(_gitAnim, false);
     playedAnimation.clear();
     ComPopupBase::ClosePopup();
 }

@@ -1,6 +1,7 @@
 #include "game/progress/profile/GameCenter.h"
 
 #include "game/progress/profile/MirraGcGpgsService.h"
+#include "game/ui/ObjectShow.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -10,25 +11,20 @@
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(show);
-    }
-}
 } // namespace
 
 void GameCenter::Start() {
     fw::GameView::Start();
-    Show(GameCenterIOS, false);
-    Show(GameCenterGP, false);
-    Show(LeaderBoardGP, false);
+    SetShown(GameCenterIOS, false);
+    SetShown(GameCenterGP, false);
+    SetShown(LeaderBoardGP, false);
     MirraGcGpgsService* service = MirraGcGpgsService::Instance();
     if (service != nullptr && service->IsGcGpgsAllowed()) {
         if (engine::Application::platform() == engine::RuntimePlatform::Android) {
-            Show(GameCenterGP, true);
-            Show(LeaderBoardGP, true);
+            SetShown(GameCenterGP, true);
+            SetShown(LeaderBoardGP, true);
         } else {
-            Show(GameCenterIOS, true);
+            SetShown(GameCenterIOS, true);
         }
     }
     uiButtonClickSignal_ = studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>();

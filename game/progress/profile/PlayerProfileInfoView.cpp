@@ -1,4 +1,5 @@
 #include "game/progress/profile/PlayerProfileInfoView.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/RichTextEscape.h"
 
 #include "framework/core/logging/ServerLoggerProvider.h"
@@ -27,12 +28,6 @@ constexpr float kPictureSide = 200.0f;
 void PlayerProfileInfoViewSetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) {
         t->set_text(value);
-    }
-}
-
-void PlayerProfileInfoViewSetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* go = object.get()) {
-        go->SetActive(active);
     }
 }
 
@@ -163,8 +158,8 @@ void PlayerProfileInfoView::LoadPictures() {
     if (IsOwnProfile()) {
         UpdateRoleTexture(RoleType::Girl_0);
         UpdateRoleTexture(RoleType::Horse_0);
-        PlayerProfileInfoViewSetActive(m_HeadGirl_loading, false);
-        PlayerProfileInfoViewSetActive(m_HeadHorse_loading, false);
+        SetShown(m_HeadGirl_loading, false);
+        SetShown(m_HeadHorse_loading, false);
         for (auto* image : {&m_HeadGirl, &m_HeadHorse}) {
             if (engine::RawImage* raw = image->get()) {
                 raw->gameObject()->SetActive(true);
@@ -181,20 +176,20 @@ void PlayerProfileInfoView::LoadPictures() {
 void PlayerProfileInfoView::Download(RoleType type, const std::string& address) {
     engine::Ref<PlayerProfileInfoView> self(this);
     auto loading = type == RoleType::Girl_0 ? m_HeadGirl_loading : m_HeadHorse_loading;
-    PlayerProfileInfoViewSetActive(loading, true);
+    SetShown(loading, true);
     auto onSuccess = [self, type, loading](engine::Texture2D* texture) {
         PlayerProfileInfoView* view = self.get();
         if (view == nullptr) {
             engine::Object::Destroy(texture);
             return;
         }
-        PlayerProfileInfoViewSetActive(loading, false);
+        SetShown(loading, false);
         view->ShowPicture(type, texture);
     };
     auto onError = [self, type, loading](const std::string& message) {
         fw::FCDebug::Log("PlayerProfileInfoView: " + message);
         if (PlayerProfileInfoView* view = self.get()) {
-            PlayerProfileInfoViewSetActive(loading, false);
+            SetShown(loading, false);
             view->ShowDefault(type);
         }
     };
@@ -203,7 +198,7 @@ void PlayerProfileInfoView::Download(RoleType type, const std::string& address) 
 
 void PlayerProfileInfoView::ShowDefault(RoleType type) {
     const bool girl = type == RoleType::Girl_0;
-    PlayerProfileInfoViewSetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, true);
+    SetShown(girl ? m_HeadGirl_Default : m_HeadHorse_Default, true);
     if (engine::RawImage* raw = (girl ? m_HeadGirl : m_HeadHorse).get()) {
         raw->gameObject()->SetActive(false);
     }
@@ -220,7 +215,7 @@ void PlayerProfileInfoView::ShowPicture(RoleType type, engine::Texture2D* textur
         engine::Object::Destroy(old);
     }
     held = engine::Ref<engine::Texture2D>(texture);
-    PlayerProfileInfoViewSetActive(girl ? m_HeadGirl_Default : m_HeadHorse_Default, false);
+    SetShown(girl ? m_HeadGirl_Default : m_HeadHorse_Default, false);
     if (engine::RawImage* raw = (girl ? m_HeadGirl : m_HeadHorse).get()) {
         raw->gameObject()->SetActive(true);
         raw->set_texture(texture);

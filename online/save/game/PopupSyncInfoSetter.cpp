@@ -3,6 +3,7 @@
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/UiXpControl.h"
+#include "game/ui/ObjectShow.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/SelectionPopup.h"
@@ -36,12 +37,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 void SetSlider(const engine::Ref<engine::Slider>& slider, float value) {
     if (engine::Slider* s = slider.get()) {
         s->set_value(value);
-    }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-    if (engine::GameObject* g = go.get()) {
-        g->SetActive(active);
     }
 }
 
@@ -108,8 +103,8 @@ void CDPItemView::setData(const GLDtoCDPData& blob) {
 }
 
 void CDPItemView::SetHighlight(bool highlighted, const PopupHighlightSetting& setting) {
-    SetActive(glowGo, highlighted && setting.glowBg);
-    SetActive(recommendedGo, highlighted && setting.showRecommended);
+    game::SetShown(glowGo, highlighted && setting.glowBg);
+    game::SetShown(recommendedGo, highlighted && setting.showRecommended);
     _pulse.Kill();
     transform()->set_localScale(engine::Vector3::one());
     if (!highlighted) {
