@@ -325,8 +325,6 @@ struct TapTarget {
     std::string line;
 };
 
-// The open popup whose parts take a touch at the centre of `control` when the control is not part of
-// it (a popup that came up over what the player means to tap), or none.
 // The open popup whose parts take a touch at the screen point `at`, or none.
 game::ComPopupBase* PopupAt(engine::Vector2 at) {
     engine::GameObject* top = game::ScreenTouch::TopHit(at);
@@ -334,6 +332,8 @@ game::ComPopupBase* PopupAt(engine::Vector2 at) {
     return popup != nullptr && !popup->isClosed() ? popup : nullptr;
 }
 
+// The open popup whose parts take a touch at the centre of `control` when the control is not part of
+// it (a popup that came up over what the player means to tap), or none.
 game::ComPopupBase* PopupCovering(const engine::GameObject* control) {
     const auto rect = control != nullptr ? game::ScreenTouch::ScreenRect(control) : std::nullopt;
     game::ComPopupBase* popup = rect ? PopupAt(rect->center()) : nullptr;
@@ -345,13 +345,19 @@ game::ComPopupBase* PopupCovering(const engine::GameObject* control) {
 
 // Waits until `ready` names the point to tap (or says why not), logs its line and taps there, then
 // steps past the press and the release; fails `step` when nothing is ready within `seconds`. A popup
-// that comes up over the control (`covering`) is closed first, as a player would.
+// that comes up over the control (`covering`) is closed first, as a player would. Once `moot` holds
+// (what the tap was for came about by itself) it stops without a tap and without a failure.
 engine::Routine TapWhenReady(std::string step, float seconds,
                              std::function<std::optional<TapTarget>(std::string* why)> ready,
-                             std::function<game::ComPopupBase*()> covering = {}) {
+                             std::function<game::ComPopupBase*()> covering = {},
+                             std::function<bool()> moot = {}) {
     float waited = 0.0f;
     std::string why;
     for (;;) {
+        if (moot && moot()) {
+            Log(step + ": no longer needed, it came about by itself");
+            co_return;
+        }
         if (std::optional<TapTarget> target = ready(&why)) {
             Log(target->line);
             engine::InputSimulator::Tap(target->at);
@@ -380,8 +386,10 @@ engine::Routine TapWhenReady(std::string step, float seconds,
 
 } // namespace
 
-engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::GameObject*()> find,
-                                    float seconds) {
+namespace {
+
+engine::Routine TapControl(std::string what, std::function<engine::GameObject*()> find, float seconds,
+                           std::function<bool()> moot) {
     return TapWhenReady("press " + what, seconds,
                         [what, find = std::move(find)](std::string* why) -> std::optional<TapTarget> {
                             engine::GameObject* control = find();
@@ -396,7 +404,15 @@ engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::Game
                             }
                             return std::nullopt;
                         },
-                        [find]() -> game::ComPopupBase* { return TouchOn() ? PopupCovering(find()) : nullptr; });
+                        [find]() -> game::ComPopupBase* { return TouchOn() ? PopupCovering(find()) : nullptr; },
+                        std::move(moot));
+}
+
+} // namespace
+
+engine::Routine ScriptedPlayer::Tap(std::string what, std::function<engine::GameObject*()> find,
+                                    float seconds) {
+    return TapControl(std::move(what), std::move(find), seconds, {});
 }
 
 engine::Routine ScriptedPlayer::Drag(std::string what, engine::Vector2 from, engine::Vector2 to, int steps) {
@@ -626,6 +642,7 @@ engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* 
     engine::Ref<game::MainSceneBuildingUiInfo> ref(panel);
     // A panel coming back (the truck home from its run) shows its buttons after a moment.
     for (float waited = 0.0f; ref && waited <= kPanelButtonSeconds; waited += engine::Time::unscaledDeltaTime()) {
+        game::ComPopupBase* over = nullptr;
         for (const std::string& path : paths) {
             engine::GameObject* control = game::ScreenTouch::Find(ref->transform(), path);
             if (control != nullptr && TouchOn() && game::ScreenTouch::Pressable(control)) {
@@ -635,6 +652,18 @@ engine::Routine ScriptedPlayer::PressPanelButton(game::MainSceneBuildingUiInfo* 
                 co_yield std::move(step);
                 co_return;
             }
+            if (over == nullptr && control != nullptr && TouchOn()) {
+                over = PopupCovering(control);
+            }
+        }
+        if (over != nullptr) {
+            Log("the popup \"" + over->popupKey + "\" came up over the panel: the player closes it first");
+            engine::Routine close = ClosePopup("the popup \"" + over->popupKey + "\"", over);
+            co_yield std::move(close);
+            if (Failed()) {
+                co_return;
+            }
+            continue;
         }
         co_yield nullptr;
     }
@@ -732,13 +761,14 @@ engine::Routine ScriptedPlayer::ClosePopup(std::string what, game::ComPopupBase*
         co_return;
     }
     {
-        engine::Routine step = Tap(
+        // A popup the game closes by itself meanwhile (its scene left) needs no tap.
+        engine::Routine step = TapControl(
             what + "'s close button",
             [target]() -> engine::GameObject* {
                 // A popup takes a tap once its entrance has played.
                 return target && target->handleBackEvent ? CloseButtonOf(target.get()) : nullptr;
             },
-            seconds);
+            seconds, [target] { return !target || target->isClosed(); });
         co_yield std::move(step);
     }
     if (Failed()) {

@@ -5,6 +5,7 @@
 #include "game/competition/LevelData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/GameCountdownControl.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/ParticleSystem.h"
@@ -16,36 +17,6 @@
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
-
-namespace {
-
-tween::TweenHandle CompUiFade(engine::CanvasGroup* group, float to, float duration) {
-    engine::Ref<engine::CanvasGroup> ref(group);
-    return tween::Tween::To([ref] { return ref ? ref->alpha() : 0.0f; },
-                            [ref](float a) {
-                                if (ref) {
-                                    ref->set_alpha(a);
-                                }
-                            },
-                            to, duration)
-        .SetTarget(group);
-}
-
-tween::TweenHandle CompUiMoveX(engine::Transform* t, float x, float duration) {
-    engine::Ref<engine::Transform> ref(t);
-    return tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
-                            [ref](float v) {
-                                if (ref) {
-                                    engine::Vector3 p = ref->localPosition();
-                                    p.x = v;
-                                    ref->set_localPosition(p);
-                                }
-                            },
-                            x, duration)
-        .SetTarget(t);
-}
-
-} // namespace
 
 engine::GameObject* CompetitionUIControl::PerfectEffect() const { return _perfectEffect.get(); }
 engine::GameObject* CompetitionUIControl::SkipStepButton() const { return _skipStepButton.get(); }
@@ -106,7 +77,7 @@ void CompetitionUIControl::ControlUI(engine::GameObject* target, bool show, bool
         target->SetActive(true);
         if (group != nullptr && fade) {
             group->set_alpha(0.0f);
-            CompUiFade(group, 1.0f, kFadeTime);
+            UiTween::Fade(group, 1.0f, kFadeTime);
         } else if (group != nullptr) {
             group->set_alpha(1.0f);
         }
@@ -114,7 +85,7 @@ void CompetitionUIControl::ControlUI(engine::GameObject* target, bool show, bool
     }
     if (group != nullptr && fade) {
         engine::Ref<engine::GameObject> ref(target);
-        CompUiFade(group, 0.0f, kFadeTime).OnComplete([ref] {
+        UiTween::Fade(group, 0.0f, kFadeTime).OnComplete([ref] {
             if (ref) {
                 ref->SetActive(false);
             }
@@ -147,7 +118,7 @@ void CompetitionUIControl::ShowFtueGuide(bool slowDown) {
         tween::Tween::Kill(guide);
         guide->gameObject()->SetActive(true);
         guide->set_alpha(0.0f);
-        CompUiFade(guide, 1.0f, kFadeTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
+        UiTween::Fade(guide, 1.0f, kFadeTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
     }
     if (slowDown) {
         engine::Time::set_timeScale(kGuideSlowTimeScale);
@@ -163,7 +134,7 @@ void CompetitionUIControl::HideFtureGuide() {
     if (engine::CanvasGroup* guide = _FtueGuide.get()) {
         tween::Tween::Kill(guide);
         guide->set_alpha(1.0f);
-        CompUiFade(guide, 0.0f, kGuideHideTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
+        UiTween::Fade(guide, 0.0f, kGuideHideTime).SetEase(tween::Ease::OutQuad).SetUpdate(true);
     }
     engine::Time::set_timeScale(1.0f);
 }
@@ -180,22 +151,22 @@ void CompetitionUIControl::ControlDancePlane() {
 void CompetitionUIControl::ShowDancePlane() {
     if (engine::Transform* plane = _danceButtonPlane.get()) {
         tween::Tween::Kill(plane);
-        CompUiMoveX(plane, kDancePlaneShownX, animTime);
+        UiTween::MoveLocalX(plane, kDancePlaneShownX, animTime);
     }
     if (engine::Transform* button = _danceButton.get()) {
         tween::Tween::Kill(button);
-        CompUiMoveX(button, kDanceButtonShownX, animTime);
+        UiTween::MoveLocalX(button, kDanceButtonShownX, animTime);
     }
 }
 
 void CompetitionUIControl::HideDancePlane() {
     if (engine::Transform* plane = _danceButtonPlane.get()) {
         tween::Tween::Kill(plane);
-        CompUiMoveX(plane, kDancePlaneHiddenX, animTime);
+        UiTween::MoveLocalX(plane, kDancePlaneHiddenX, animTime);
     }
     if (engine::Transform* button = _danceButton.get()) {
         tween::Tween::Kill(button);
-        CompUiMoveX(button, kDanceButtonHiddenX, animTime);
+        UiTween::MoveLocalX(button, kDanceButtonHiddenX, animTime);
     }
 }
 
@@ -203,7 +174,7 @@ engine::Routine CompetitionUIControl::ShieldAnim() {
     if (engine::CanvasGroup* shield = _shieldCanvas.get()) {
         tween::Tween::Kill(shield);
         shield->set_alpha(0.5f);
-        CompUiFade(shield, 0.0f, 1.0f).SetEase(tween::Ease::OutQuad);
+        UiTween::Fade(shield, 0.0f, 1.0f).SetEase(tween::Ease::OutQuad);
     }
     co_yield engine::WaitForSeconds(1.0f);
 }

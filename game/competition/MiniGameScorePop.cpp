@@ -2,6 +2,7 @@
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -154,21 +155,7 @@ void MiniGameScorePop::ShowBars(bool shown) {
 }
 
 void MiniGameScorePop::SlideLine(engine::Transform* line, float x, float seconds) {
-    if (line == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> ref(line);
-    tween::Tween::To([ref] { return ref ? ref->localPosition().x : 0.0f; },
-                     [ref](float v) {
-                         if (ref) {
-                             engine::Vector3 p = ref->localPosition();
-                             p.x = v;
-                             ref->set_localPosition(p);
-                         }
-                     },
-                     x, seconds)
-        .SetEase(tween::Ease::InOutBack)
-        .SetTarget(line);
+    UiTween::MoveLocalX(line, x, seconds, tween::Ease::InOutBack);
 }
 
 void MiniGameScorePop::ScaleTop(engine::Transform* top, float scale, float seconds) {

@@ -6,6 +6,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/GameCountdownControl.h"
 #include "game/ui/PausePopup.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -88,19 +89,7 @@ void MiniGameUIControl::MoveLocal(engine::Transform* t, engine::Vector3 to, floa
 }
 
 void MiniGameUIControl::ScaleTo(engine::Transform* t, float scale, float seconds, tween::Ease ease) {
-    if (t == nullptr) {
-        return;
-    }
-    engine::Ref<engine::Transform> ref(t);
-    tween::Tween::To([ref] { return ref ? ref->localScale() : engine::Vector3::one(); },
-                     [ref](engine::Vector3 v) {
-                         if (ref) {
-                             ref->set_localScale(v);
-                         }
-                     },
-                     engine::Vector3{scale, scale, scale}, seconds)
-        .SetEase(ease)
-        .SetTarget(t);
+    UiTween::ScaleTo(t, scale, seconds, ease);
 }
 
 void MiniGameUIControl::ShowTittle() {
