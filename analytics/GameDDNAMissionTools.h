@@ -4,7 +4,7 @@
 // the (mission type, activity, building) triple an activity id is made of. Static.
 
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/progress/missions/MissionType.h"
 
 #include <any>

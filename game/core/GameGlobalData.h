@@ -14,7 +14,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameStatus.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/progress/missions/MissionData.h"
 #include "game/training/RoleSkillType.h"
 #include "game/ui/ComPopupData.h"

@@ -4,7 +4,7 @@
 // use it within the current call. The members are the record's stored JSON, in this order.
 
 #include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/json/JsonFields.h"
 

@@ -5,7 +5,7 @@
 // the map when an upgrade state went back to idle. Owned by the engine with the building.
 
 #include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -11,7 +11,7 @@
 // crop to the inventory first, then DoHarvest, then SplitLand for a multi-cell plot.
 
 #include "game/map/BuildingStateStruct.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/map/LandStruct.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/core/MonoBehaviour.h"

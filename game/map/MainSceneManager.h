@@ -14,7 +14,7 @@
 
 #include "game/core/GameGenericSceneBase.h"
 #include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/map/SelectHorseData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"

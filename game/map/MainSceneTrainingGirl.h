@@ -5,7 +5,7 @@
 // owned by the engine; the girl it shows is built from the record on first use and is its child.
 
 #include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/start/GameStartModule.h"
+#include "game/start/GameStartModule.h"
 
 #include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"

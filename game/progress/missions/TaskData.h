@@ -6,7 +6,7 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/ClothesData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/progress/missions/MissionStatus.h"
 #include "game/progress/missions/MissionType.h"
 #include "runtime/base/DateTime.h"

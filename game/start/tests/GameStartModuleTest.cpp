@@ -1,6 +1,6 @@
 // The game's start module: its scene table, the game's interstitial rule, and the main road from
 // the kernel's start chain through the studio main controller into a scene by id and back.
-#include "game/core/start/GameStartModule.h"
+#include "game/start/GameStartModule.h"
 #include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
