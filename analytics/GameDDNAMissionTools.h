@@ -5,7 +5,7 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/BuildingType.h"
-#include "game/progress/missions/MissionType.h"
+#include "game/core/MissionType.h"
 
 #include <any>
 #include <map>

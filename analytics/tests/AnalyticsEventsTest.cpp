@@ -14,7 +14,7 @@
 #include "analytics/MirraDDNASignals.h"
 #include "analytics/tests/AnalyticsWorld.h"
 #include "game/map/BuildingStateStruct.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 #include <functional>
 

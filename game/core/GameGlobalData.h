@@ -15,7 +15,7 @@
 #include "game/core/ClothesData.h"
 #include "game/core/GameStatus.h"
 #include "game/core/BuildingType.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/training/RoleSkillType.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/RoleData.h"
