@@ -12,7 +12,7 @@
 #include "framework/core/collections/Pair.h"
 #include "game/core/ClothesData.h"
 #include "game/core/BuildingType.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <optional>
