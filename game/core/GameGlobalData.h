@@ -10,7 +10,7 @@
 // whole process. Creating it completes the game record: a new player gets the rider, the horse and
 // the three horse skills. Nothing here is stored except through the record. Main thread only.
 
-#include "game/competition/LevelInfo.h"
+#include "game/core/LevelInfo.h"
 #include "game/core/ActivityType.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameStatus.h"
