@@ -6,7 +6,7 @@
 
 #include "game/core/GameUpgradesGLD.h"
 #include "game/core/BuildingType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"

@@ -5,7 +5,7 @@
 // engine; it lives on the popup stack.
 
 #include "game/core/BuildingType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupBase.h"
 
 #include <string>

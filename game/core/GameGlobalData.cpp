@@ -16,7 +16,7 @@
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
-#include "game/training/SkillState.h"
+#include "game/core/SkillState.h"
 #include "game/ui/DialogTextControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"

@@ -16,7 +16,7 @@
 #include "game/core/GameStatus.h"
 #include "game/core/BuildingType.h"
 #include "game/core/MissionData.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"

@@ -10,7 +10,7 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/BuildingType.h"
 #include "game/progress/hud/ComUiBarBase.h"
-#include "game/training/SkillState.h"
+#include "game/core/SkillState.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <functional>
