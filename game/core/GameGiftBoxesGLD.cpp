@@ -6,7 +6,7 @@
 #include "game/core/MWAnalyticsRemoteConfig.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "runtime/base/FormatException.h"
 #include "runtime/engine/core/Debug.h"

@@ -9,7 +9,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/rewards/ComGainPopup.h"
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiSpeedControl.h"

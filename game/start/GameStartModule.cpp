@@ -52,7 +52,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsModule.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SiloModule.h"

@@ -9,7 +9,7 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/ui/DialogTextControl.h"

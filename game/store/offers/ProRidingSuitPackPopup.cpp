@@ -8,7 +8,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/GameBuySpecialOfferSignal.h"

@@ -15,7 +15,7 @@
 #include "game/core/GameRewardData.h"
 #include "game/core/MirraRootData.h"
 #include "game/core/PlayerAction.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/GameBuyClothesSignal.h"
 #include "game/store/GameBuySpecialOfferSignal.h"

@@ -12,7 +12,7 @@
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"
 #include "game/core/GameGlobalData.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/StoreClickSignal.h"
