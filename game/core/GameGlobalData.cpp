@@ -15,7 +15,7 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/store/core/MirraStoreControl.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/core/SkillState.h"
 #include "game/ui/DialogTextControl.h"
 #include "framework/kernel/boot/BuildSettings.h"

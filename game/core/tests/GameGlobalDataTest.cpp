@@ -11,7 +11,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameDressStateModel.h"
 #include "game/store/core/MirraStoreControl.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/DialogTextControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"

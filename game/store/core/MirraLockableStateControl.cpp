@@ -2,7 +2,7 @@
 
 #include "analytics/MirraFlurry.h"
 #include "game/core/GameGlobalData.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/core/IMirraLockStateModel.h"
 #include "game/store/core/MiniStoreManager.h"

@@ -11,7 +11,7 @@
 #include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"
-#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/store/offers/OfferResourceLookup.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/offers/SpecialOfferOutfitItemControl.h"

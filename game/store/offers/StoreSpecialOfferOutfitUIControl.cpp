@@ -10,7 +10,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/GameBuyGemDressSignal.h"
-#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/offers/SpecialOfferOutfitItemControl.h"
 #include "game/store/offers/SuitPackTool.h"

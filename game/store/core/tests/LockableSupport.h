@@ -13,7 +13,7 @@
 #include "framework/services/modality/AppModalView.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameDressStateModel.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/StoreClickSignal.h"
 #include "runtime/engine/core/GameObject.h"
