@@ -14,7 +14,7 @@
 #include "game/core/GameRewardData.h"
 #include "game/core/GameDressStateModel.h"
 #include "game/map/SiloModule.h"
-#include "online/liveops/BEGrantData.h"
+#include "game/core/BEGrantData.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <functional>
