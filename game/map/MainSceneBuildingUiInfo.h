@@ -10,7 +10,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingState.h"
+#include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Signal.h"

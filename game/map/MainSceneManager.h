@@ -13,7 +13,7 @@
 // Owned by the engine; it lives and dies with the map scene.
 
 #include "game/core/GameGenericSceneBase.h"
-#include "game/map/BuildingState.h"
+#include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
 #include "game/map/SelectHorseData.h"
 #include "runtime/base/Event.h"
