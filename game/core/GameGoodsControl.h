@@ -13,7 +13,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRewardData.h"
 #include "game/core/GameDressStateModel.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/core/BEGrantData.h"
 #include "runtime/base/OrderedMap.h"
 

@@ -15,7 +15,7 @@
 #include "game/map/MainSceneBuildingBar.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfoShared.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/ElapsedTime.h"

@@ -55,7 +55,7 @@
 #include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "online/liveops/FestivalControl.h"
 #include "platform/LpxSignals.h"
 #include "platform/notifications/ETNotificationFactory.h"

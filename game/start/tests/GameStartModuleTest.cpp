@@ -17,7 +17,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"

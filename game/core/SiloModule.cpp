@@ -1,4 +1,4 @@
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
