@@ -2,8 +2,8 @@
 
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingStateManager.h"
 #include "game/core/GameBuyClothesSignal.h"
 #include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/core/UpdateRvStatusSignal.h"
@@ -42,7 +42,7 @@ void GameGenericSceneBase::FindServices() {
     storeUpdateStateSignal = MirraRoot::TryGetInstance<studio::MirraStoreUpdateStateSignal>();
     removePopupSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
     baseSoundManager = MirraRoot::TryGetInstance<fw::SoundManager>();
-    buildingManager = MirraRoot::TryGetInstance<BuildingStateManager>();
+    buildingManager = GameHooks::FindBuildingStateManager();
     RewardedAdClosedSignal = MirraRoot::TryGetInstance<platform::RewardedAdClosedSignal>();
     GlobalRecordModel = MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
     locationClosedSignal = MirraRoot::TryGetInstance<platform::LocationClosedSignal>();
