@@ -11,7 +11,7 @@
 #include "framework/data/IGameDB.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "runtime/base/Format.h"
 #include "studio/core/modules/MirraRoot.h"
 

@@ -2,7 +2,7 @@
 // GameDDNAMissionStartedData: the analytics names of mission task types ("CompleteScene"), used as
 // the "missionType" and "taskName" of mission events. Static.
 
-#include "game/progress/missions/MissionType.h"
+#include "game/core/MissionType.h"
 
 #include <string>
 

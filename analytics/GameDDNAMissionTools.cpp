@@ -1,7 +1,7 @@
 #include "analytics/GameDDNAMissionTools.h"
 
 #include "analytics/GameDDNAMissionStartedData.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 namespace analytics {
 

@@ -4,8 +4,8 @@
 // the (mission type, activity, building) triple an activity id is made of. Static.
 
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingType.h"
-#include "game/progress/missions/MissionType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/MissionType.h"
 
 #include <any>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAMissionTools.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
 namespace analytics {

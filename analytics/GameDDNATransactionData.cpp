@@ -4,7 +4,7 @@
 #include "analytics/GameDDNAKeys.h"
 #include "analytics/GameDDNAMissionTools.h"
 #include "analytics/GameDDNAShopDataBase.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace analytics {

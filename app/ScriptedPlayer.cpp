@@ -26,7 +26,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"

@@ -9,7 +9,7 @@
 #include "framework/data/SyncStatesSignal.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Engine.h"

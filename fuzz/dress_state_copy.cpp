@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the dress state's cloud-copy reader. Whatever it accepts must write back
 // to text that it reads again as the same ids.
 
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <cstddef>

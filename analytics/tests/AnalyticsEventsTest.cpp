@@ -13,8 +13,8 @@
 #include "analytics/GameDDNAUIInteraction.h"
 #include "analytics/MirraDDNASignals.h"
 #include "analytics/tests/AnalyticsWorld.h"
-#include "game/map/BuildingStateStruct.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/BuildingStateStruct.h"
+#include "game/core/MissionData.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // engine runs.
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>

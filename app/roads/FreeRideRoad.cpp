@@ -12,7 +12,7 @@
 #include "game/training/PackManager.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelctPathItemControl.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"

@@ -10,7 +10,7 @@
 #include "game/progress/hud/UiSkillBarBase.h"
 #include "game/training/DanceControl.h"
 #include "game/training/DrawTip.h"
-#include "game/training/SkillState.h"
+#include "game/core/SkillState.h"
 #include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingPlayerControl.h"
 #include "game/training/TrainingProcessView.h"

@@ -9,7 +9,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiSkillBarBase.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComFlyEffectTool.h"

@@ -19,7 +19,7 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/MissionTableReader.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/StoryStepData.h"

@@ -6,7 +6,7 @@
 // destroyed when it starts, and every action asks god mode again when it acts. Owned by the
 // engine; it lives under the level selection.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

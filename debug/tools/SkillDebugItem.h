@@ -3,7 +3,7 @@
 // percent and a minus and a plus button. The value never goes below 0; each change is shown and
 // reported to UpdateData when a listener is attached. Owned by the engine.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

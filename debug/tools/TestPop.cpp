@@ -2,7 +2,7 @@
 
 #include "debug/CommonDebugData.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/progress/hud/UiSiloControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/ui/Button.h"

@@ -4,7 +4,7 @@
 // from "ScrollList" by the bucket view; owned by the engine.
 
 #include "game/care/FeedHorseFoodsData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

@@ -6,7 +6,7 @@
 // by the engine.
 
 #include "game/care/FeedHorseFoodsData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/engine/core/MonoBehaviour.h"

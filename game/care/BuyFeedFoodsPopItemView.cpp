@@ -1,7 +1,7 @@
 #include "game/care/BuyFeedFoodsPopItemView.h"
 
 #include "game/core/GameGoodsConfig.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"

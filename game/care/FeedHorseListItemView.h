@@ -5,7 +5,7 @@
 // food, and comes back otherwise. A locked food shows what unlocks it; a food without stock offers
 // the missing units for sale. Made from "ScrollItemPrefab" by BucketListView; owned by the engine.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "studio/ui/MirraScrollDragButton.h"

@@ -5,7 +5,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"

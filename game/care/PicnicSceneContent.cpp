@@ -4,7 +4,7 @@
 #include "game/care/FeedHorseView.h"
 #include "game/care/FeedingSceneContent.h"
 #include "game/care/PicnicSceneManager.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

@@ -3,7 +3,7 @@
 #include "game/care/CleanSceneManager.h"
 #include "game/care/ShowerPlayerControl.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/map/SeedPlantTip.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/CommonPopTip.h"

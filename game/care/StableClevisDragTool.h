@@ -6,7 +6,7 @@
 // horseshoes; with no horseshoe owned a drag offers to buy one. Owned by the engine; the stable scene
 // binds its events.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/ComDragUiTool.h"
 #include "runtime/base/Event.h"
 

@@ -22,7 +22,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/ActivityMission.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/MirraHandTipView.h"

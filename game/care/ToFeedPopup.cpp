@@ -1,7 +1,7 @@
 #include "game/care/ToFeedPopup.h"
 
 #include "game/core/GameGlobalData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopTip.h"
 #include "game/ui/CommonPopView.h"

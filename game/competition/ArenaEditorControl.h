@@ -6,7 +6,7 @@
 // environment data, which dresses it (InitSeneData). The single-element rebuilds below are the
 // track design tool's and work in development builds only. The arena object owns the component.
 
-#include "game/competition/EnvironmentData.h"
+#include "game/core/EnvironmentData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

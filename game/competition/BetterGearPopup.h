@@ -3,7 +3,7 @@
 // competition level (template "NeedBetterGearPopup") and leads to the dress scene, returning to
 // that level afterwards. Owned by the engine; it lives on the popup stack.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupBase.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // from it; the track manager makes one per obstacle of the track (Create), places it and re-arms
 // it before each run (InitControl). A component: its object owns it.
 
-#include "game/competition/Obstacle.h"
+#include "game/core/Obstacle.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 

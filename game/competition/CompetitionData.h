@@ -13,7 +13,7 @@
 #include "game/competition/OpponentData.h"
 #include "game/competition/RankOrder.h"
 #include "game/core/GameRewardData.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <cstdint>

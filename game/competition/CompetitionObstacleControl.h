@@ -2,7 +2,7 @@
 // CompetitionObstacleControl: puts a rod obstacle's knocked rods back in place (still, at their
 // rest pose). Owned by the engine; it lives on the obstacle.
 
-#include "game/competition/Obstacle.h"
+#include "game/core/Obstacle.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

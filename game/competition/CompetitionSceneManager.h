@@ -13,7 +13,7 @@
 #include "game/competition/GuideRange.h"
 #include "game/competition/OpponentPair.h"
 #include "game/competition/OpponentsConfig.h"
-#include "game/competition/TrackConfig.h"
+#include "game/core/TrackConfig.h"
 #include "game/competition/TriggerType.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameStatus.h"

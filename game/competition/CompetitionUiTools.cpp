@@ -4,7 +4,7 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/core/GameSaveModule.h"
-#include "game/progress/missions/TaskData.h"
+#include "game/core/TaskData.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"

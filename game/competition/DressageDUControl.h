@@ -10,7 +10,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/competition/CompetitionDemand.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"

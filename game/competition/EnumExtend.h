@@ -3,8 +3,8 @@
 // configuration (route shape, obstacle templates, stands, pavilions, parking lots, ground, fence,
 // adornments). Stateless.
 
-#include "game/competition/EnvironmentData.h"
-#include "game/competition/Obstacle.h"
+#include "game/core/EnvironmentData.h"
+#include "game/core/Obstacle.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // LevelData: one competition level of the design table "LevelRequirement": its number, names,
 // skill requirements and energy costs. Owned by the level-info manager's level map.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 
 #include <string>
 #include <utility>

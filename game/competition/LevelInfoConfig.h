@@ -3,8 +3,8 @@
 // track of the guided first run and one entry per level (the level number is the 1-based position
 // in the list). Loaded once by the level-info manager; the resources own the loaded asset.
 
-#include "game/competition/LevelInfo.h"
-#include "game/competition/TrackConfig.h"
+#include "game/core/LevelInfo.h"
+#include "game/core/TrackConfig.h"
 #include "runtime/engine/core/Object.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // do not), which reaches the level-select popup as the button key "LevelItem_{n}". Owned by the
 // engine; the popup builds and destroys the nodes.
 
-#include "game/competition/LevelInfo.h"
+#include "game/core/LevelInfo.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <string>

@@ -19,7 +19,7 @@
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
-#include "game/progress/missions/TaskData.h"
+#include "game/core/TaskData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/PopupTemplates.h"

@@ -9,7 +9,7 @@
 // Opened by the competition scene, which forgets it when its close is reported; owned by the
 // engine on the popup stack. Its tips live under it and go with it.
 
-#include "game/competition/LevelInfo.h"
+#include "game/core/LevelInfo.h"
 #include "game/competition/LevelItem.h"
 #include "game/ui/ComPopupBase.h"
 

@@ -3,7 +3,7 @@
 // the level list comes from the edited level configuration. Stateless: every call builds a fresh
 // configuration the caller owns.
 
-#include "game/competition/TrackConfig.h"
+#include "game/core/TrackConfig.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // better-gear popup. It rebuilds its items for each level and answers whether all are met. A
 // component of the row's object; it owns the item objects under its layout.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

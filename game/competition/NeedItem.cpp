@@ -5,7 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"

@@ -5,8 +5,8 @@
 // A component of the item template; its row (NeedElement) makes and destroys it.
 
 #include "game/core/GameUpgradesGLD.h"
-#include "game/map/BuildingType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"

@@ -6,7 +6,7 @@
 // keeps it.
 
 #include "game/competition/SelectTip.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 
 #include <functional>
 #include <utility>

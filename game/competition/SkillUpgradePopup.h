@@ -4,8 +4,8 @@
 // highlighted. The level-select screen opens it from a level's requirement list. Owned by the
 // engine; it lives on the popup stack.
 
-#include "game/map/BuildingType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupBase.h"
 
 #include <string>

@@ -11,7 +11,7 @@
 // operations of its section below; a run never calls them.
 
 #include "game/competition/GuideRange.h"
-#include "game/competition/TrackConfig.h"
+#include "game/core/TrackConfig.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"

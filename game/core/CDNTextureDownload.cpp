@@ -1,8 +1,8 @@
 #include "game/core/CDNTextureDownload.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/core/GameHooks.h"
 #include "game/core/TextureDownload.h"
-#include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -107,14 +107,14 @@ std::string CDNTextureDownload::GetCdnUrl(const std::string& urlOrPath) {
         // Pictures come from other players' records: only the contest storage's own host is fetched.
         const std::string origin = Origin(urlOrPath);
         // and only below the download base itself.
-        const std::string allowed = Origin(online::BaasMPServerUtil::DownloadBaseUrl());
-        return !origin.empty() && origin == allowed ? online::BaasMPServerUtil::GetSafeDownloadPath(urlOrPath)
+        const std::string allowed = Origin(GameHooks::ContestDownloadBaseUrl());
+        return !origin.empty() && origin == allowed ? GameHooks::ContestSafeDownloadPath(urlOrPath)
                                                     : std::string();
     }
     if (!IsStoragePath(urlOrPath)) {
         return {};
     }
-    return online::BaasMPServerUtil::GetSafeDownloadPath(urlOrPath);
+    return GameHooks::ContestSafeDownloadPath(urlOrPath);
 }
 
 } // namespace game

@@ -2,8 +2,8 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "online/save/BaaSSaveBridge.h"
 #include "platform/LMKCore.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -34,7 +34,7 @@ bool GameABTestConditionAgent::GetRequestEnable(const ABTestConfigLimitData& lim
         return limit.GetEnable(record->level());
     }
     case LimitDataType::NewUser:
-        return online::BaaSSaveBridge::IsLocalDataOriginal();
+        return GameHooks::IsLocalDataOriginal();
     case LimitDataType::FTUEStep:
     case LimitDataType::None:
         break;

@@ -2,9 +2,9 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
-#include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -44,7 +44,7 @@ void GameABTestResultHandle::ApplyDefaultGems(const ABTestResultDataPtr& result)
         gems = 100;
     }
     // The starting gems are a new player's: a player with progress keeps the balance earned.
-    if (!online::BaaSSaveBridge::IsLocalDataOriginal()) {
+    if (!GameHooks::IsLocalDataOriginal()) {
         engine::Debug::LogError("GameABTestResultHandle: " + result->name +
                                 " leaves the gems of a player with progress as they are");
         return;

@@ -2,7 +2,7 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 

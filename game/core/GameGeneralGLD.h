@@ -7,7 +7,7 @@
 // A section the table lacks makes its accessor give 0 (the section lookup logs the miss).
 
 #include "game/core/GameGLDBase.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 #include <limits>
 #include <string>

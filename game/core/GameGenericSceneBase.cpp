@@ -2,11 +2,11 @@
 
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingStateManager.h"
-#include "game/store/GameBuyClothesSignal.h"
-#include "game/store/GameBuySpecialOfferSignal.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/GameBuyClothesSignal.h"
+#include "game/core/GameBuySpecialOfferSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/CommonPopView.h"
 #include "platform/ApplicationLocation.h"
 #include "platform/LpxSignals.h"
@@ -42,7 +42,7 @@ void GameGenericSceneBase::FindServices() {
     storeUpdateStateSignal = MirraRoot::TryGetInstance<studio::MirraStoreUpdateStateSignal>();
     removePopupSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
     baseSoundManager = MirraRoot::TryGetInstance<fw::SoundManager>();
-    buildingManager = MirraRoot::TryGetInstance<BuildingStateManager>();
+    buildingManager = GameHooks::FindBuildingStateManager();
     RewardedAdClosedSignal = MirraRoot::TryGetInstance<platform::RewardedAdClosedSignal>();
     GlobalRecordModel = MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
     locationClosedSignal = MirraRoot::TryGetInstance<platform::LocationClosedSignal>();

@@ -3,26 +3,19 @@
 // next story day.
 #include "game/core/GameGenericSceneBase.h"
 
-#include "game/competition/DressageFTUEIntro.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/core/MirraRootData.h"
-#include "game/progress/missions/ComMissionPopup.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UISatisfactionControl.h"
-#include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "game/store/wheels/GamePremiumWheelPopup.h"
-#include "game/store/wheels/GameSpinWheelPopupControl.h"
-#include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/StoryStepData.h"
-#include "online/liveops/FestivalControl.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -30,6 +23,7 @@
 #include "studio/core/MirraMainController.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -112,7 +106,7 @@ void RemoveSpecial(GameRecordStateModel& record, const std::string& id) {
 // Opening a day needs the mission control (it sets up the day's missions); without it the step is
 // left as it is for a walk in a scene that has one, rather than closed with no next day.
 bool CanOpenNextDay(const StoryStepData& step) {
-    if (UiMissionControl::instance() != nullptr) {
+    if (GameHooks::MissionControlPresent()) {
         return true;
     }
     engine::Debug::LogWarning("GameGenericSceneBase->ProcessStory: no mission control here; " + step.cluster +
@@ -134,8 +128,8 @@ engine::Routine PlayDialog(std::string dialog) {
 }
 
 // Shows a copy of the template through the popup manager, marked as opened by the game, and waits
-// frame by frame until it is gone. The popup component of type T gets `prepare` first.
-template <class T, class Prepare> engine::Routine ShowAutoPopup(engine::GameObject* templ, Prepare prepare) {
+// frame by frame until it is gone. The shown copy gets `prepare` first.
+engine::Routine ShowAutoPopup(engine::GameObject* templ, std::function<void(engine::GameObject&)> prepare) {
     ComPopupManager* manager = ComPopupManager::Instance();
     engine::GameObject* shown = manager != nullptr && templ != nullptr
                                     ? manager->ShowPopup(templ, PrePopHideType::HideAll, nullptr)
@@ -147,8 +141,8 @@ template <class T, class Prepare> engine::Routine ShowAutoPopup(engine::GameObje
     if (auto* popup = shown->GetComponent<ComPopupBase>()) {
         popup->set_IsAutoOpen(true);
     }
-    if (auto* typed = shown->GetComponent<T>()) {
-        prepare(*typed);
+    if (prepare) {
+        prepare(*shown);
     }
     engine::Ref<engine::GameObject> open(shown);
     while (open.get() != nullptr && !open->IsDestroyPending()) {
@@ -192,12 +186,11 @@ void GameGenericSceneBase::ConnectMissionEvents(bool connect) {
         m_MissionEventConnection.Reset();
         return;
     }
-    UiMissionControl* control = UiMissionControl::instance();
-    if (control == nullptr) {
+    if (!GameHooks::MissionControlPresent()) {
         return;
     }
     engine::Ref<GameGenericSceneBase> self(this);
-    m_MissionEventConnection = control->onAllNaFinishedEvent.SubscribeScoped([self] {
+    m_MissionEventConnection = GameHooks::SubscribeStoryMissionsFinished([self] {
         if (GameGenericSceneBase* scene = self.get()) {
             scene->OnNaMissionAllFinished();
         }
@@ -282,15 +275,14 @@ void GameGenericSceneBase::AddNewStory(int day) {
     if (story.contains(step.cluster)) {
         return;
     }
-    UiMissionControl* control = UiMissionControl::instance();
-    if (control == nullptr) {
+    if (!GameHooks::MissionControlPresent()) {
         // A step without its missions could never become ready.
         engine::Debug::LogError("GameGenericSceneBase->AddNewStory: no mission control; " + step.cluster +
                                 " not opened");
         return;
     }
     story.insert({step.cluster, step});
-    control->InitNaMissions(day);
+    GameHooks::InitStoryMissions(day);
     recordStateModel->SaveState();
 }
 
@@ -385,7 +377,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
             engine::Routine wait = WaitForDialogAndMission(step, MirraSceneID::Map, "Dialog_26");
             co_yield std::move(wait);
             if (!record->curStory().contains(cluster)) {
-                DressageFTUEIntro::Create();
+                GameHooks::ShowDressageIntro();
             }
         }
     } else if (cluster == "NC55") {
@@ -505,23 +497,21 @@ engine::Routine GameGenericSceneBase::DailyMissionIntro(StoryStepData step) {
         record->set_FlowStep(14);
         record->set_dailyMissionTime(record->nowTime().AddSeconds(-10.0));
         record->SaveState();
-        UiMissionControl::instance()->TryToAddDailyMissions(true);
+        GameHooks::AddDailyMissions(true);
         SetStatus(*record, step, 3);
         record->SaveState();
     }
     if (step.curStatus != 3 || !HasSpecial(*record, "N25")) {
         co_return;
     }
-    UiMissionControl* control = UiMissionControl::instance();
-    control->ClickMissionBtn();
-    engine::Ref<ComMissionPopup> popup(control->curMissionPopup());
+    std::function<void(int)> selectTab = GameHooks::OpenMissionPopup();
     {
         // Touch stays off while the popup turns to its daily tab; the claim goes with this routine
         // (and with the scene, should it go first).
         studio::MirraTouchHold hold = studio::MirraMainController::HoldTouch();
         co_yield engine::WaitForSeconds{0.75f};
-        if (ComMissionPopup* shown = popup.get()) {
-            shown->SelectMissionTab(1);
+        if (selectTab) {
+            selectTab(1);
         }
         co_yield engine::WaitForSeconds{1.1f};
         hold.Release();
@@ -545,15 +535,8 @@ engine::Routine GameGenericSceneBase::SpinWheelIntro(StoryStepData step) {
     if (!record->IsCanShowSpinWheel() && record->IsFirstOPenSpinWheel()) {
         record->set_IsCanShowSpinWheel(true);
         record->set_SpinWheelState(0);
-        if (online::FestivalControl* festivals = MirraRootData::FestivalControl()) {
-            // A listener may change the list: announce the festivals as they were.
-            const std::vector<online::FestivalData> all = festivals->AllFestivalDatas;
-            for (const online::FestivalData& festival : all) {
-                festivals->FestivalSateChangeSignal.Dispatch(festival.Name, festival.LastProgress,
-                                                             festival.EventProgress);
-            }
-        }
-        const std::string wheelName = GameSpinWheelPopupControl::kTemplateName;
+        GameHooks::AnnounceFestivalStates();
+        const std::string wheelName = GameHooks::SpinWheelTemplateName();
         GameAssetsControl* assets = GameAssetsControl::Instance();
         engine::AssetBundle* pack = assets != nullptr ? assets->GetAssetBundleByLv(assets->GetLvByAssetName(
                                                             GameGLDDefine::GetOdrModelBundleName(wheelName)))
@@ -563,16 +546,15 @@ engine::Routine GameGenericSceneBase::SpinWheelIntro(StoryStepData step) {
                 "GameGenericSceneBase->ProcessStory: the spin wheel's pack is not loaded");
             record->set_IsFirstOPenSpinWheel(false);
         } else {
-            engine::Routine wheel = ShowAutoPopup<GameSpinWheelPopupControl>(
-                pack->LoadAsset<engine::GameObject>(wheelName), [](GameSpinWheelPopupControl&) {});
+            engine::Routine wheel = ShowAutoPopup(pack->LoadAsset<engine::GameObject>(wheelName), nullptr);
             co_yield std::move(wheel);
             ABTestControl* tests = ABTestControl::Instance();
             if (record->NextDailySpinTime() > record->nowTime() && tests != nullptr &&
                 tests->GetWheelGroup() > 0) {
-                const std::string premiumName = GameWheelDataControl::WheelPopupPath();
-                engine::Routine premium = ShowAutoPopup<GamePremiumWheelPopup>(
-                    pack->LoadAsset<engine::GameObject>(premiumName),
-                    [](GamePremiumWheelPopup& popup) { popup.PlayAnimator(); });
+                const std::string premiumName = GameHooks::PremiumWheelTemplateName();
+                engine::Routine premium =
+                    ShowAutoPopup(pack->LoadAsset<engine::GameObject>(premiumName),
+                                  [](engine::GameObject& shown) { GameHooks::StartPremiumWheel(shown); });
                 co_yield std::move(premium);
             } else {
                 record->set_IsFirstOPenSpinWheel(false);

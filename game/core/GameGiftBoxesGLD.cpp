@@ -3,11 +3,11 @@
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameHooks.h"
 #include "game/core/MWAnalyticsRemoteConfig.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/dress/GameDressStateModel.h"
-#include "game/map/BuildingStateManager.h"
+#include "game/core/GameDressStateModel.h"
 #include "runtime/base/FormatException.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
@@ -219,13 +219,12 @@ void GameGiftBoxesGLD::GePermiumDuItems(GameRewardData& reward, int count) {
 }
 
 void GameGiftBoxesGLD::GetLvUpUnlockBuildings(GameRewardData& reward, int level) {
-    auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
-    if (!manager || upgrades == nullptr) {
+    if (!GameHooks::BuildingStatesReady() || upgrades == nullptr) {
         return;
     }
-    for (BuildingType type : BuildingStateManager::initTypes()) {
-        const BuildingStateStruct* state = manager->GetBuildingStateStruct(type);
+    for (BuildingType type : GameHooks::KeptBuildingTypes()) {
+        const BuildingStateStruct* state = GameHooks::FindBuildingState(type);
         if (state != nullptr && state->Level < 1 &&
             upgrades->GetBulidingUpgradeFirstUnlockLevel(static_cast<int>(type)) == level) {
             reward.unlockBuildings.push_back(type);

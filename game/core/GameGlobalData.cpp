@@ -4,19 +4,16 @@
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/IGameDB.h"
 #include "framework/services/KernelServices.h"
-#include "game/competition/CompetitionData.h"
-#include "game/competition/LevelInfoManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
-#include "game/progress/rewards/ComGainPopup.h"
+#include "game/core/GameDressStateModel.h"
+#include "game/core/GameHooks.h"
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
-#include "game/store/core/MirraStoreControl.h"
-#include "game/store/UpdateRvStatusSignal.h"
-#include "game/training/SkillState.h"
+#include "game/core/UpdateRvStatusSignal.h"
+#include "game/core/SkillState.h"
 #include "game/ui/DialogTextControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
@@ -216,7 +213,7 @@ void GameGlobalData::InitSpecialOfferDress() {
 }
 
 void GameGlobalData::InitChristmasOutfitDress() {
-    if (!MirraStoreControl::Instance()->IsPurchased(MirraStoreID::ChristmasOutfit)) {
+    if (!GameHooks::IsStorePurchased(MirraStoreID::ChristmasOutfit)) {
         return;
     }
     GameIAPLinkedGLD* iap = GameAssetsControl::gameIAPLinkedGLD();
@@ -333,16 +330,7 @@ std::string GameGlobalData::getRoleNameByType(RoleType type) {
 
 ComGainPopup* GameGlobalData::FlyClothes(MirraSceneID /*sceneId*/,
                                          const std::vector<ClothesDataPtr>& clothes) {
-    std::vector<ComGainData> gains;
-    for (const ClothesDataPtr& item : clothes) {
-        if (item) {
-            gains.push_back({item->id, item->id, 1});
-        }
-    }
-    if (gains.empty()) {
-        return nullptr;
-    }
-    return ComGainPopup::ShowPop(std::move(gains), "", PrePopHideType::NotHide);
+    return GameHooks::ShowClothesGain(clothes);
 }
 
 // --- Skills ---
@@ -449,15 +437,7 @@ std::string GameGlobalData::getTextWithReplaceWords(const std::string& text) {
 std::string GameGlobalData::getTextWithReplaceWords(const TaskData& task, const std::string& text) {
     std::string result = text;
     if (result.find("[Competition name]") != std::string::npos) {
-        // The level map's index of the level; the level number itself while no map is there.
-        int index = task.competitionLevel;
-        if (auto* levels = studio::MirraRoot::TryGetInstance<LevelInfoManager>().get()) {
-            auto it = levels->levelDataMap().find(task.competitionLevel);
-            if (it != levels->levelDataMap().end()) {
-                index = it->second.LevelIndex;
-            }
-        }
-        ReplaceAll(result, "[Competition name]", CompetitionData::GetNameByLanguage(index));
+        ReplaceAll(result, "[Competition name]", GameHooks::CompetitionNameOfLevel(task.competitionLevel));
     }
     if (result.find("[Plant name]") != std::string::npos ||
         result.find("[Plant type]") != std::string::npos) {

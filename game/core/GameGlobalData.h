@@ -10,13 +10,13 @@
 // whole process. Creating it completes the game record: a new player gets the rider, the horse and
 // the three horse skills. Nothing here is stored except through the record. Main thread only.
 
-#include "game/competition/LevelInfo.h"
+#include "game/core/LevelInfo.h"
 #include "game/core/ActivityType.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameStatus.h"
-#include "game/map/BuildingType.h"
-#include "game/progress/missions/MissionData.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/MissionData.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"

@@ -4,10 +4,8 @@
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameGoodsFactory.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/map/BuildingStateManager.h"
-#include "game/map/ComSiloUpdatePopup.h"
-#include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -175,25 +173,23 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
         }
         return true;
     }
-    if (CommonBuyGoodsPopup* popup = CommonBuyGoodsPopup::Create(goods)) {
-        popup->HadBuyGoods.Subscribe([entries, onComplete](bool bought) {
-            GameGoodsControl* control = GameGoodsControl::Instance();
-            if (!bought || control == nullptr) {
-                return;
-            }
-            // The popup added what was missing; anything that changed the inventory since must not
-            // turn the payment into goods for free.
-            if (!control->HasEnoughCount(entries)) {
-                engine::Debug::LogError("GameGoodsControl->ReduceGoods: the goods bought no longer cover the "
-                                        "payment; nothing was taken");
-                return;
-            }
-            control->ChangeGoodsCount(false, entries);
-            if (onComplete) {
-                onComplete();
-            }
-        });
-    }
+    GameHooks::ShowBuyGoodsPopup(goods, [entries, onComplete](bool bought) {
+        GameGoodsControl* control = GameGoodsControl::Instance();
+        if (!bought || control == nullptr) {
+            return;
+        }
+        // The popup added what was missing; anything that changed the inventory since must not
+        // turn the payment into goods for free.
+        if (!control->HasEnoughCount(entries)) {
+            engine::Debug::LogError("GameGoodsControl->ReduceGoods: the goods bought no longer cover the "
+                                    "payment; nothing was taken");
+            return;
+        }
+        control->ChangeGoodsCount(false, entries);
+        if (onComplete) {
+            onComplete();
+        }
+    });
     return false;
 }
 
@@ -264,9 +260,7 @@ bool GameGoodsControl::CheckRoom(int capacity, RoomCheck mode) {
     }
     const int used = silo->curCapacity;
     const int max = silo->GetMaxCapacity();
-    auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
-    const BuildingStateStruct* state =
-        buildings ? buildings->GetBuildingStateStruct(BuildingType::Silo) : nullptr;
+    const BuildingStateStruct* state = GameHooks::FindBuildingState(BuildingType::Silo);
     const int level = state ? state->Level : 0;
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
     const int highest = upgrades ? upgrades->GetBulidingUpgradeMaxLevel(static_cast<int>(BuildingType::Silo))
@@ -282,12 +276,9 @@ bool GameGoodsControl::CheckRoom(int capacity, RoomCheck mode) {
     if (noRoom && state != nullptr && state->IsInUpgrade()) {
         engine::Debug::LogError("库存不足，谷仓正在升级");
         if (mode != RoomCheck::NoPopups) {
-            ComSiloUpdatePopup::Create(*state, [](bool finished) {
-                if (!finished) {
-                    return;
-                }
-                if (auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-                    manager->DoUpgradeRecover(BuildingType::Silo);
+            GameHooks::ShowBuildingUpgradePopup(*state, [](bool finished) {
+                if (finished) {
+                    GameHooks::RecoverBuildingUpgrade(BuildingType::Silo);
                 }
             });
         }

@@ -12,9 +12,9 @@
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRewardData.h"
-#include "game/dress/GameDressStateModel.h"
-#include "game/map/SiloModule.h"
-#include "online/liveops/BEGrantData.h"
+#include "game/core/GameDressStateModel.h"
+#include "game/core/SiloModule.h"
+#include "game/core/BEGrantData.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <functional>

@@ -6,6 +6,7 @@
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsDefine.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
@@ -16,7 +17,6 @@
 #include "game/progress/hud/UiSpeedControl.h"
 #include "game/progress/hud/UiStaminaControl.h"
 #include "game/progress/hud/UiXpControl.h"
-#include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -190,7 +190,7 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
     } else if (GameGoodsConfig::GetObjectType(key) == GameGoodsDefine::GoodsType) {
         IncreaceGoods(key, amount, false);
     }
-    online::FCPlayerDataControl::UploadProfileRoleData();
+    GameHooks::UploadProfileRoleData();
 }
 
 bool GameGoodsControl::IsPurchasedItems(const std::vector<std::string>& itemIds) {

@@ -4,12 +4,8 @@
 #include "analytics/CampaignManager.h"
 #include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "analytics/LoadingTrackHelper.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameModuleUtil.h"
-#include "game/map/MainSceneManager.h"
-#include "online/contest/game/BaaSMPBridge.h"
-#include "online/contest/game/BaasMPServerUtil.h"
-#include "online/liveops/BEEventControl.h"
-#include "online/save/BaaSSaveBridge.h"
 #include "platform/AdQualityManager.h"
 #include "platform/messaging/CloudMessagingBinding.h"
 #include "platform/messaging/CouponInfoHandler.h"
@@ -263,7 +259,7 @@ void GameModuleManager::PreInitDDNACampaign() {
 }
 
 void GameModuleManager::PreInitBEEvent() {
-    online::BEEventControl::Instance()->Initialize();
+    GameHooks::InitLiveEvents();
 }
 
 void GameModuleManager::PreInitExtraInfo() {
@@ -288,11 +284,7 @@ void GameModuleManager::InitOpenAds() {
 }
 
 void GameModuleManager::InitGameServer() {
-    online::BaasMPServerUtil::Init();
-    online::BaaSSaveBridge::Initialize(online::BaasMPServerUtil::ServerName());
-    if (auto* contest = online::BaaSMPBridge::Instance()) {
-        contest->Initialize();
-    }
+    GameHooks::InitGameServer();
 }
 
 void GameModuleManager::InitDDNACampaign() {
@@ -377,23 +369,17 @@ void GameModuleManager::SetAdQualityUserConsent(bool consent) {
 }
 
 void GameModuleManager::UpdateBaaSPrivacyConsent(bool consent) {
-    online::BaaSSaveBridge::UpdatePrivacyConsentAsync(consent, [consent](bool success) {
+    GameHooks::UpdateCloudPrivacyConsent(consent, [consent](bool success) {
         if (!success || !consent) {
             return;
         }
-        // The answer arrives later: the current scene is looked up now, not when the update began.
-        auto module = studio::MirraRoot::TryGetInstance<studio::MirraSceneModuleBase>();
-        if (!module) {
-            return;
-        }
-        if (auto* map = dynamic_cast<MainSceneManager*>(module->SceneManager())) {
-            map->LaunchStartupFlow();
-        }
+        // The answer arrives later: the map looks up the current scene now, not when the update began.
+        GameHooks::LaunchMapStartupFlow();
     });
 }
 
 void GameModuleManager::RequestBaaSForgetMe() {
-    online::BaaSSaveBridge::RequestPrivacyForgetMeAsync();
+    GameHooks::RequestCloudForgetMe();
 }
 
 void GameModuleManager::RequestHelpShiftForgetMe() {

@@ -2,8 +2,8 @@
 
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/IServiceResolver.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameModuleManager.h"
-#include "online/save/StartPageUtil.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -29,7 +29,7 @@ fw::TaskPtr GameModulePreInitializer::GetInitializer(fw::IServiceResolver& resol
 }
 
 void GameModulePreInitializer::CorrectOpeningScene(fw::GameInitializer* initializer) {
-    if (!online::StartPageUtil::SkipStartPage()) {
+    if (!GameHooks::SkipStartPage()) {
         return;
     }
     if (initializer == nullptr || initializer->openingSceneIsRequesting ||

@@ -13,7 +13,7 @@
 #include "framework/data/IStateData.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/PairJson.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/ui/RoleData.h"
 #include "game/ui/StoryStepData.h"
 #include "runtime/base/DateTime.h"

@@ -11,8 +11,8 @@
 
 #include "framework/core/collections/Pair.h"
 #include "game/core/ClothesData.h"
-#include "game/map/BuildingType.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/StoreRewardType.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <optional>

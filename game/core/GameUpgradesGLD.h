@@ -8,7 +8,7 @@
 // Building types are the map's BuildingType values (None 0 ... TrailRiding 16), passed as ints.
 
 #include "game/core/GameGLDBase.h"
-#include "game/map/GameBuildingUpgradeConfigData.h"
+#include "game/core/GameBuildingUpgradeConfigData.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,7 @@
 #include "game/core/MirraRootData.h"
 
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingStateManager.h"
-#include "online/liveops/FestivalControl.h"
-#include "runtime/engine/core/Ref.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -13,19 +11,10 @@ namespace {
 
 struct Cache {
     std::shared_ptr<GameRecordStateModel> _RecordState;
-    engine::Ref<BuildingStateManager> _buildingStateManager;
-    engine::Ref<online::FestivalControl> festivalControl;
 };
 
 Cache& TheCache() {
     return studio::detail::World<Cache>();
-}
-
-template <class T> T* Live(engine::Ref<T>& cached) {
-    if (!cached.IsAlive()) {
-        cached = studio::MirraRoot::GetInstance<T>().get();
-    }
-    return cached.get();
 }
 
 } // namespace
@@ -39,11 +28,11 @@ std::shared_ptr<GameRecordStateModel> MirraRootData::recordState() {
 }
 
 BuildingStateManager* MirraRootData::buildState() {
-    return Live(TheCache()._buildingStateManager);
+    return GameHooks::BuildingStateManagerInPlay();
 }
 
 online::FestivalControl* MirraRootData::FestivalControl() {
-    return Live(TheCache().festivalControl);
+    return GameHooks::FestivalControlInPlay();
 }
 
 } // namespace game

@@ -13,7 +13,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/dress/ClothLabels.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/missions/UiMissionControl.h"

@@ -4,7 +4,7 @@
 // red text on the row's own colour). Made from the template "DressNeedSkillItem" by
 // DressNeedSkillPanel; owned by the engine with the panel.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"

@@ -3,7 +3,7 @@
 // DressNeedSkillItem row per skill, and whether the dressed role meets all of them. Part of the
 // dress-up screens; owned by the engine with them.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

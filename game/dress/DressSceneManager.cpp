@@ -15,7 +15,7 @@
 #include "game/dress/DressNeedSkillPanel.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/GameBuildingModelCreator.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/UiMissionControl.h"

@@ -11,7 +11,7 @@
 #include "game/core/ClothesData.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/progress/missions/ActivityMission.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/math/Vector3.h"
 #include "studio/core/MirraTouchHold.h"

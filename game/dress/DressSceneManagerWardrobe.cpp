@@ -16,7 +16,7 @@
 #include "game/dress/DressObjectTool.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/GameBuildingModelCreator.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/missions/UiMissionControl.h"

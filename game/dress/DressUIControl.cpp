@@ -8,7 +8,7 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressObjectTool.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/offers/SuitPackTool.h"
 #include "game/world/GameRoleControl.h"

@@ -5,7 +5,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/offers/SuitPackTool.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Debug.h"

@@ -9,7 +9,7 @@
 #include "game/dress/FCCheckPayCommand.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"

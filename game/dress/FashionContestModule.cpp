@@ -11,7 +11,7 @@
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FCUpdateRoleTextureSingal.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "online/contest/game/MPProfileBridge.h"

@@ -4,7 +4,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/SpecialOfferPackData.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 
 #include <algorithm>
 #include <cmath>

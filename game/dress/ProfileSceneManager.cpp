@@ -10,7 +10,7 @@
 #include "game/dress/DressObjectTool.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/dress/ProfileSceneContent.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/profile/ProfileChangeNamePopup.h"

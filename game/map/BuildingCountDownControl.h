@@ -5,7 +5,7 @@
 // shown. Owned by the engine with the scene's canvas.
 
 #include "framework/kernel/injection/GameView.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"

@@ -4,7 +4,7 @@
 // The building's panel adds it once with its open group as NormalUI. Owned by the engine with the
 // panel.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -6,7 +6,7 @@
 
 #include "framework/data/IStateData.h"
 #include "framework/data/StateModel.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/map/ProduceQueData.h"
 #include "runtime/json/JsonFields.h"
 

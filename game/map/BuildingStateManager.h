@@ -11,7 +11,7 @@
 // the queues deliver what is done.
 
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/map/ProduceQueData.h"
 #include "game/map/QueControl.h"
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -2,7 +2,7 @@
 // What the parts of BuildingStateManager (storage, timers) share; for its sources only.
 
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/DateTime.h"
 #include "studio/core/modules/MirraRoot.h"
 

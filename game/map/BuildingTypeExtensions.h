@@ -1,7 +1,7 @@
 #pragma once
 // BuildingTypeExtensions: what the game asks of a building type itself. Class-wide functions only.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // exactly once: with true after the player paid, with false when the popup ends any other way (so
 // a caller's guard always clears). The payment finishes the busy building's work in the same commit.
 
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 

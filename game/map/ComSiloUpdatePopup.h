@@ -3,7 +3,7 @@
 // upgrade at once for gems. Opened from the template "ComSiloUpdatePopup" on the popup stack; the
 // engine owns it. Its speed-up event is raised once, with true, after the player paid.
 
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 

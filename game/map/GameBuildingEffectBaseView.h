@@ -4,8 +4,8 @@
 // changes from the building manager and turns them into what the building shows. The base tells
 // the map when an upgrade state went back to idle. Owned by the engine with the building.
 
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -4,7 +4,7 @@
 // back and its stop sign tapped. The events live per engine world, so a new engine starts without
 // listeners. Main thread only.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 
 namespace game {

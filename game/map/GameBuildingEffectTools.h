@@ -3,7 +3,7 @@
 // screens ask about a building type, and the construction and upgrade flow that the building
 // panels and the building shop run. Stateless; main thread only.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 // truck's model is put into the truck's state: a working truck's stop sign shows at once, a
 // finished delivery's goods box sits on the truck. Owned by the engine with the scene object.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

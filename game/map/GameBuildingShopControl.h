@@ -5,7 +5,7 @@
 // (GameBuildingShopDefine::BuildingShopPlaneActive(false)), closing brings them back (true). The
 // engine owns the component with the shop's object.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

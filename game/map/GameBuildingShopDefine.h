@@ -3,7 +3,7 @@
 // building, and the shop opening (false: the buildings' panels step aside) or closing (true). The
 // events live per engine world. Main thread only.
 
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "runtime/base/Event.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // GameBuildingShopItemTools: what the building shop's items show of a building type. Stateless.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 #include <string>
 

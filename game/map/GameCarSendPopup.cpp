@@ -5,7 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/GameBuildingShopItemTools.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -6,7 +6,7 @@
 // room check), saves, raises HadBuyGoods once with true and closes. The engine owns it.
 
 #include "game/core/GameGoodsData.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"

@@ -10,8 +10,8 @@
 // seed is paid, merges the cells it answers (more than one) before DoPlant; harvesting adds the
 // crop to the inventory first, then DoHarvest, then SplitLand for a multi-cell plot.
 
-#include "game/map/BuildingStateStruct.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingStateStruct.h"
+#include "game/core/BuildingType.h"
 #include "game/map/LandStruct.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/core/MonoBehaviour.h"

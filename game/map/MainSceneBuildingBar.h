@@ -6,7 +6,7 @@
 // unless the timer was just rushed. Owned by the engine inside its panel.
 
 #include "framework/kernel/injection/GameView.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -9,7 +9,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 

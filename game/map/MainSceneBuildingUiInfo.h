@@ -10,8 +10,8 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"

@@ -23,7 +23,7 @@
 #include "game/map/ScreenViewChecker.h"
 #include "game/map/SiloView.h"
 #include "game/progress/hud/UiDiamondControl.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/training/TrainingRequirement.h"

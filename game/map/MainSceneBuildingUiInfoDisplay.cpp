@@ -14,7 +14,7 @@
 #include "game/map/MainSceneBuildingUiInfoShared.h"
 #include "game/map/MainScenePlanListView.h"
 #include "game/map/ProductionBarControl.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"

@@ -4,7 +4,7 @@
 
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingState.h"
+#include "game/core/BuildingState.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ObjectShow.h"

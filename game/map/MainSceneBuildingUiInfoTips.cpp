@@ -6,7 +6,7 @@
 #include "game/map/GameBuildingEffectTools.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfoShared.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"

@@ -6,7 +6,7 @@
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingUiInfoShared.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"

@@ -13,8 +13,8 @@
 // Owned by the engine; it lives and dies with the map scene.
 
 #include "game/core/GameGenericSceneBase.h"
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "game/map/SelectHorseData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"

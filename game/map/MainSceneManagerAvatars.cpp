@@ -4,7 +4,7 @@
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/MainSceneManager.h"
 #include "game/map/RoleAiBehavior.h"

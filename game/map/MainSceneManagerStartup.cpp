@@ -15,7 +15,7 @@
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/MapFashionContestPopup.h"
 #include "game/progress/missions/ComMissionPopup.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "studio/core/scenes/MirraSceneSignals.h"

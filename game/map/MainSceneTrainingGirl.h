@@ -4,8 +4,8 @@
 // again (the map shows her at her own spot once she is free). It sits on the riding centre's model,
 // owned by the engine; the girl it shows is built from the record on first use and is its child.
 
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -4,7 +4,7 @@
 // control owns the records; callers get the record itself and use it within the current call. The
 // members are the queue's stored JSON, in this order.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/json/JsonFields.h"
 

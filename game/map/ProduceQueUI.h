@@ -5,7 +5,7 @@
 // (the queue control owns the records; they may move when queues are added). Owned by the engine
 // under the building's panel.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #include "game/map/QueControl.h"
 
 #include "game/core/GameGoodsControl.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/map/SmithGLDData.h"
 #include "game/map/WaterPumpGLDData.h"
 #include "runtime/base/ElapsedTime.h"

@@ -7,7 +7,7 @@
 // The building state manager owns the one instance and saves the queues with the building states.
 
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/map/FodderGLDData.h"
 #include "game/map/ProduceQueData.h"
 #include "runtime/base/DateTime.h"

@@ -1,7 +1,7 @@
 #include "game/map/SiloView.h"
 
 #include "game/map/BuildingStateManager.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/ui/Slider.h"

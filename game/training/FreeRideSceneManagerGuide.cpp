@@ -8,7 +8,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/ToolUnit.h"
-#include "game/progress/missions/MissionType.h"
+#include "game/core/MissionType.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"

@@ -6,7 +6,7 @@
 // engine with the scene.
 
 #include "game/core/ActivityType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "studio/core/scenes/MirraSceneID.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/ui/MirraUINormalButton.h"

@@ -2,7 +2,7 @@
 // RoleSKillTypeExtend: the icon and the localised name of a skill type, for the screens that name
 // a skill. Static and stateless.
 
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 

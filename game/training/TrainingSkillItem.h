@@ -3,8 +3,8 @@
 // towards the next level and, for a training, the preview of what the training's reward adds.
 // Part of the popup's template; owned by the engine with the popup.
 
-#include "game/training/RoleSkillType.h"
-#include "game/training/SkillState.h"
+#include "game/core/RoleSkillType.h"
+#include "game/core/SkillState.h"
 #include "game/training/TrainingRequirement.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

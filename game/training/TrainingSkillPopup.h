@@ -6,7 +6,7 @@
 // "TrainingSkillPopup", hide type HideAll); owned by the engine on the popup stack.
 
 #include "game/core/ActivityType.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/training/TrainingRequirement.h"
 #include "game/ui/ComPopupBase.h"
 

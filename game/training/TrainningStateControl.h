@@ -6,8 +6,8 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ActivityType.h"
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"

@@ -1,19 +1,18 @@
 #include "game/ui/CommonPopTip.h"
 
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/map/BuildingStateManager.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
 
 std::string CommonPopTip::CheckBuild(BuildingType type) {
-    auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
-    if (!buildings) {
+    if (!GameHooks::BuildingStatesReady()) {
         return {};
     }
-    if (const BuildingStateStruct* state = buildings->GetBuildingStateStruct(type); state && state->Level > 0) {
+    if (const BuildingStateStruct* state = GameHooks::FindBuildingState(type); state && state->Level > 0) {
         return {};
     }
     const int id = static_cast<int>(type);

@@ -3,7 +3,7 @@
 // build cannot go ahead, why a purchase failed. A static class; the texts are localised on each
 // call.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 #include <string>
 

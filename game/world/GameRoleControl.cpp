@@ -3,7 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/world/ComHorseFootAudio.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"

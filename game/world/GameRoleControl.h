@@ -12,7 +12,7 @@
 // skipped (it stays in the record). The class-wide events belong to the engine world. Main thread.
 
 #include "game/core/ClothesData.h"
-#include "game/training/RoleSkillType.h"
+#include "game/core/RoleSkillType.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/anim/Animator.h"

@@ -3,7 +3,7 @@
 // tile, its title (a localisation id) and the in-app product it is bought with. A plain value read
 // from the backend document.
 
-#include "online/liveops/BEGrantData.h"
+#include "game/core/BEGrantData.h"
 #include "runtime/json/JsonFields.h"
 
 #include <string>

@@ -15,7 +15,7 @@
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"

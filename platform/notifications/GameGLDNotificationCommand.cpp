@@ -6,7 +6,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "online/liveops/FestivalConfigData.h"

@@ -7,7 +7,7 @@
 #include "game/care/BuyFeedFoodsPopView.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Text.h"

@@ -3,7 +3,7 @@
 // (experience, the stable's rest timer, the tip key, the "A12" mission events, back to selection).
 #include "game/care/StableClevisDragTool.h"
 #include "game/care/tests/StableSceneSupport.h"
-#include "game/map/BuildingState.h"
+#include "game/core/BuildingState.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/core/Transform.h"

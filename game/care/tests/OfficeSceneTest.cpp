@@ -6,7 +6,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/GameGlobalData.h"
 #include "game/map/tests/BuildingTestSupport.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"

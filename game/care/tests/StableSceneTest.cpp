@@ -6,7 +6,7 @@
 #include "game/care/ShadowFollowHorse.h"
 #include "game/care/tests/StableSceneSupport.h"
 #include "game/world/GameRoleControl.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/engine/core/Transform.h"
 #include "testing/engine/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include "game/care/StackItemControl.h"
 #include "game/care/WheatStackDragTool.h"
 #include "game/care/tests/StableSceneSupport.h"
-#include "game/map/BuildingState.h"
+#include "game/core/BuildingState.h"
 #include "game/map/NeedGoodsElement.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/input/InputSimulator.h"

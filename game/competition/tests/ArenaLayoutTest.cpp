@@ -3,7 +3,7 @@
 #include "game/competition/ArenaEditorControl.h"
 #include "game/competition/CameraTool.h"
 #include "game/competition/EnumExtend.h"
-#include "game/competition/EnvironmentData.h"
+#include "game/core/EnvironmentData.h"
 #include "game/competition/EnvironmentWeather.h"
 #include "game/competition/GameSoundControl.h"
 #include "game/competition/Vector3Json.h"

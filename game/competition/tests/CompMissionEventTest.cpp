@@ -7,7 +7,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "game/competition/tests/CompSceneSupport.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
 #include "studio/ui/MirraUISignals.h"

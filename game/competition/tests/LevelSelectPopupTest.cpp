@@ -11,7 +11,7 @@
 #include "game/ui/ComDialogPopup.h"
 #include "game/competition/tests/LevelSelectSupport.h"
 #include "game/progress/hud/UiEnergyControl.h"
-#include "game/progress/missions/TaskData.h"
+#include "game/core/TaskData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
 #include "game/ui/StoryStepData.h"

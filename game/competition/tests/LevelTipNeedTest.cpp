@@ -5,7 +5,7 @@
 #include "game/competition/tests/LevelSelectSupport.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

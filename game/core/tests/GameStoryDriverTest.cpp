@@ -14,7 +14,7 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/ComAnimTool.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"

@@ -2,7 +2,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"

@@ -12,7 +12,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

@@ -7,7 +7,7 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedSkillItem.h"
 #include "game/dress/DressNeedSkillPanel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "testing/engine/EngineFixture.h"

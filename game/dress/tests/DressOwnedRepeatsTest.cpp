@@ -1,6 +1,6 @@
 // A stored list of owned items that names an item twice (an old file, a cloud copy) reads as one:
 // removing the item leaves no copy that is exported and owned again after a restart.
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "runtime/inject/InjectionBinder.h"
 

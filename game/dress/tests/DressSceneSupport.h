@@ -12,7 +12,7 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressSceneManager.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

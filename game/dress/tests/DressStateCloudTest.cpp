@@ -1,7 +1,7 @@
 // The dress state's cloud copy: the owned ids go out as a JSON array and come back in order without
 // repeats; a copy that is not such an array changes nothing, neither now nor at the next start.
 #include "framework/data/tests/GameDbTestSupport.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "runtime/inject/InjectionBinder.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "game/dress/DressCategoryBtn.h"
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

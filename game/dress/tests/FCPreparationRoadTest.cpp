@@ -11,7 +11,7 @@
 #include "game/dress/ContestPreparationSceneContent.h"
 #include "game/dress/ContestPreparationSceneManager.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/world/GameRoleControl.h"
 #include "online/contest/game/BaaSMPBridge.h"

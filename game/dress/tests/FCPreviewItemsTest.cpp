@@ -11,7 +11,7 @@
 #include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FCRoleCamera.h"
 #include "game/dress/FCUIPosition.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/dress/FCOutfitPopupBase.h"

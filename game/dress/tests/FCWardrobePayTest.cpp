@@ -6,7 +6,7 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/FCCheckPayCommand.h"
 #include "game/dress/FCOutfitPreviewPopup.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/dress/GameProfileWardrobeTool.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "game/world/GameRoleControl.h"

@@ -1,6 +1,6 @@
 // The dress state: owned items are stored in the order first bought, never twice, and a new start
 // knows them again.
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "runtime/inject/InjectionBinder.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressUIControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/CanvasGroup.h"

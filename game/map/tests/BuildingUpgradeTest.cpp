@@ -7,7 +7,7 @@
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameBuildingEffectTools.h"
 #include "game/map/GameBuildingShopItemTools.h"
-#include "game/map/GameBuildingUpgradeConfigData.h"
+#include "game/core/GameBuildingUpgradeConfigData.h"
 #include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
 #include "game/map/LandDataManager.h"

@@ -1,7 +1,7 @@
 // The horse choice on the map: the candidates read from the design table, which are offered, and
 // the one-time charge for a body not owned yet (coins, else gems).
 #include "game/core/GameAssetsControl.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/tests/MapFlowSupport.h"
 #include "game/ui/RoleData.h"
 

@@ -3,7 +3,7 @@
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/tests/BuildingPanelSupport.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "studio/core/localization/MirraLocalization.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/GameGoodsDefine.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -5,7 +5,7 @@
 // land (every goods type flies to this bar). The registered bar is instance(); injected view owned
 // by the engine, main thread.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/progress/hud/ComUiBarBase.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 // written. Injected views owned by the engine; main thread.
 
 #include "game/core/GameActivitiesGLD.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/progress/hud/ComUiBarBase.h"
-#include "game/training/SkillState.h"
+#include "game/core/SkillState.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <functional>

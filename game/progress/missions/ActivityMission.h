@@ -9,7 +9,7 @@
 // A plain value kept by the scene manager for the visit.
 
 #include "game/core/ActivityType.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 #include <any>
 #include <map>

@@ -7,7 +7,7 @@
 // without tasks shows without task lines, progress and go. Owned by the engine; the popup creates
 // and destroys rows.
 
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

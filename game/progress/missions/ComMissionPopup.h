@@ -9,8 +9,8 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/GameRewardData.h"
-#include "game/map/BuildingType.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/BuildingType.h"
+#include "game/core/MissionData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"

@@ -2,7 +2,7 @@
 // ComMissionTask: the card of one task of a mission row with several tasks: its title, done mark,
 // progress and go button, which reports to its row. Owned by the engine, under its row.
 
-#include "game/progress/missions/TaskData.h"
+#include "game/core/TaskData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -6,7 +6,7 @@
 // removals. The mission controller builds one over the record for each call; the live state comes
 // through the hooks it sets. Every change is saved through the record.
 
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 #include <functional>
 #include <optional>

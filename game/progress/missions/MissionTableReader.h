@@ -8,7 +8,7 @@
 // time they are needed. Stateless; the mission controller and the record's mission repair use it.
 
 #include "game/core/CsvParser2.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 
 #include <functional>
 #include <map>

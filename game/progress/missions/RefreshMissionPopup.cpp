@@ -7,7 +7,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "runtime/base/Format.h"

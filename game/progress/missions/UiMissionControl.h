@@ -8,7 +8,7 @@
 // one destroys itself). Owned by the engine.
 
 #include "game/core/CsvParser2.h"
-#include "game/progress/missions/MissionData.h"
+#include "game/core/MissionData.h"
 #include "game/progress/missions/MissionProgress.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"

@@ -7,7 +7,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/progress/missions/MissionTableReader.h"

@@ -10,7 +10,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameActivitiesGLD.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/RoleData.h"
 #include "online/contest/game/MPPlayerProfileData.h"
 #include "runtime/engine/core/Ref.h"

@@ -7,7 +7,7 @@
 // level of the record's lvUpEffect, one at a time; owned by the engine.
 
 #include "game/core/ClothesData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

@@ -3,7 +3,7 @@
 // building), the record the reward item widget is filled from. Built by the gift box, the level-up
 // popup and the unlock popup; a plain value.
 
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 
 #include <string>
 

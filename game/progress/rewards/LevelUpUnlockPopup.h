@@ -5,7 +5,7 @@
 // popup stack; owned by the engine.
 
 #include "game/core/ClothesData.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

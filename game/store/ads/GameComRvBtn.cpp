@@ -1,7 +1,7 @@
 #include "game/store/ads/GameComRvBtn.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -2,9 +2,9 @@
 
 #include "analytics/MirraFlurry.h"
 #include "game/core/GameGlobalData.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
-#include "game/store/core/IMirraLockStateModel.h"
+#include "game/core/IMirraLockStateModel.h"
 #include "game/store/core/MiniStoreManager.h"
 #include "game/store/core/MirraMainStorePopManager.h"
 #include "game/store/core/MirraStoreControl.h"

@@ -1,6 +1,6 @@
 #include "game/store/offers/SpecialOfferOutfitItemControl.h"
 
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/core/Debug.h"

@@ -7,7 +7,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/offers/OfferResourceLookup.h"
 #include "game/store/offers/VipStorePopup.h"

@@ -5,7 +5,7 @@
 // looked up. Stateless; static functions only.
 
 #include "game/core/GameIAPLinkedGLD.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "studio/core/store/MirraStoreID.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 // to their purchase button, which shows the store's localised price. A part of the row's object,
 // owned by the engine; the row's view (GameStoreItemUIView) drives it.
 
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 

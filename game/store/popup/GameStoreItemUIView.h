@@ -4,7 +4,7 @@
 // festival look). A row without a design entry is a layout error and hides itself. Owned by the
 // engine as a part of the store popup's template; the popup collects the rows when it starts.
 
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "online/liveops/FestivalName.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

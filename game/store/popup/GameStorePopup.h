@@ -8,7 +8,7 @@
 // on the game's popup stack.
 
 #include "game/progress/rewards/GiftType.h"
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "game/store/popup/StoreBuyConfirmPopView.h"
 #include "game/store/popup/StoreOpenType.h"
 #include "game/ui/ComPopupBase.h"

@@ -7,7 +7,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/MirraRootData.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
 #include "game/store/popup/GameStoreItemConfigData.h"

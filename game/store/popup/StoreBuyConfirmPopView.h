@@ -4,7 +4,7 @@
 // row, whatever row of the store was pressed since. Confirms once. Owned by the engine, on the popup
 // stack above the store.
 
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "game/ui/ComPopupBase.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // and, on landing, has the counter count up (the matching heads-up bar's AddValueForEffect) and
 // pulse. One per currency under the store popup's reward root; owned by the engine.
 
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"

@@ -4,7 +4,7 @@
 // store's counter (StoreRewardCurve), which counts the bar up on landing; earlier taps only play
 // the tap sound. Granting happened before it opened. Owned by the engine, on the popup stack.
 
-#include "game/store/StoreRewardType.h"
+#include "game/core/StoreRewardType.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Ref.h"
 

@@ -9,7 +9,7 @@
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/map/BuildingStateStruct.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"

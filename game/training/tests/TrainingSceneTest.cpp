@@ -14,7 +14,7 @@
 #include "game/map/tests/BuildingTestSupport.h"
 #include "game/progress/hud/UiSkillBarBase.h"
 #include "game/training/GameUISelectButton.h"
-#include "game/training/SkillState.h"
+#include "game/core/SkillState.h"
 #include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingGirlMiniGame.h"
 #include "game/training/TrainingGirlSceneContent.h"

@@ -2,7 +2,7 @@
 // without the pack the store stays open.
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
-#include "game/ui/ComBtnEventReceiver.h"
+#include "game/store/wheels/ComBtnEventReceiver.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "testing/engine/ScopedTemplate.h"
 

@@ -11,7 +11,7 @@
 #include "framework/services/KernelServices.h"
 #include "framework/services/tests/RecordingBackService.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"

@@ -6,7 +6,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/world/ComHorseFootAudio.h"
 #include "runtime/engine/anim/AnimatorController.h"
 #include "runtime/engine/anim/AnimatorSystem.h"

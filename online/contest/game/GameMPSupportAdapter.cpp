@@ -5,7 +5,7 @@
 #include "game/dress/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/ui/RoleData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"

@@ -8,7 +8,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/GameBEControl.h"

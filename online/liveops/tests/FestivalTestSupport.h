@@ -7,7 +7,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/Context.h"

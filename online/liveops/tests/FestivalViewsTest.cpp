@@ -6,7 +6,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/FestivalCommonTipButton.h"

@@ -10,7 +10,7 @@
 #include "framework/kernel/injection/SceneStrangeBridge.h"
 #include "framework/kernel/scenes/SceneController.h"
 #include "framework/services/ads/tests/FakeLocations.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "platform/AnalyticsService.h"
 #include "platform/LpxSignals.h"
 #include "platform/NullProviders.h"

@@ -10,7 +10,7 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/missions/tests/MissionWorldSupport.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "runtime/base/TimeSpan.h"

@@ -7,7 +7,7 @@
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"
 #include "platform/publishing/ShowInterstitialCommand.h"

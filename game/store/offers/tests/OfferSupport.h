@@ -8,7 +8,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
-#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/engine/core/Transform.h"
 #include "studio/core/data/MirraGlobalData.h"

@@ -6,7 +6,7 @@
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/popup/StoreRewardPopupView.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
-#include "game/store/GameBuySpecialOfferSignal.h"
+#include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "online/liveops/FestivalControl.h"

@@ -1,6 +1,6 @@
 // The outfit offers at the store's left end: which packs get a tile, the tiles' places and the
 // parent's width, and tile names from design data that may not name a template.
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
 #include "game/store/popup/tests/StorePopupSupport.h"
 #include "runtime/engine/core/Transform.h"

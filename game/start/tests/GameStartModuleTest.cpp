@@ -1,6 +1,6 @@
 // The game's start module: its scene table, the game's interstitial rule, and the main road from
 // the kernel's start chain through the studio main controller into a scene by id and back.
-#include "game/core/start/GameStartModule.h"
+#include "game/start/GameStartModule.h"
 #include "analytics/GameDDNALoadingTime.h"
 #include "analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
@@ -17,7 +17,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"

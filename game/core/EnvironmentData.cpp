@@ -1,4 +1,4 @@
-#include "game/competition/EnvironmentData.h"
+#include "game/core/EnvironmentData.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/dress/GameDressStateModel.h"
+#include "game/core/GameDressStateModel.h"
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"

@@ -2,7 +2,7 @@
 // LevelInfo: one level of the competition's level list: where its node sits on the level-select
 // map, the layout of its track and its tip. Owned by the level list (LevelInfoConfig).
 
-#include "game/competition/TrackConfig.h"
+#include "game/core/TrackConfig.h"
 #include "runtime/engine/math/Vector2.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 // its last finished mission), which the record stores whole; the members are its stored JSON, in
 // this order.
 
-#include "game/progress/missions/MissionStatus.h"
-#include "game/progress/missions/TaskData.h"
+#include "game/core/MissionStatus.h"
+#include "game/core/TaskData.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/json/JsonFields.h"
 

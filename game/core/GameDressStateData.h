@@ -3,7 +3,7 @@
 // owns and the worn item ids per role. Stored as {"purchasedItemIds": [...], "roleDressItemIds":
 // {role: [...]}}; the membership sets are not stored. Owned by GameDressStateModel.
 
-#include "game/dress/MirraLockableStateData.h"
+#include "game/core/MirraLockableStateData.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 // upgrade timer. The building state manager owns the records; callers get the record itself and
 // use it within the current call. The members are the record's stored JSON, in this order.
 
-#include "game/map/BuildingState.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingState.h"
+#include "game/core/BuildingType.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/json/JsonFields.h"
 

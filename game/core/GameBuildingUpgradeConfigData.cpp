@@ -1,4 +1,4 @@
-#include "game/map/GameBuildingUpgradeConfigData.h"
+#include "game/core/GameBuildingUpgradeConfigData.h"
 
 #include "game/core/GameGLDDefine.h"
 

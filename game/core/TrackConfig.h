@@ -4,8 +4,8 @@
 // one per level (and one for the tutorial run); the track manager builds the scene from the copy it
 // is given.
 
-#include "game/competition/EnvironmentData.h"
-#include "game/competition/Obstacle.h"
+#include "game/core/EnvironmentData.h"
+#include "game/core/Obstacle.h"
 #include "runtime/json/JsonFields.h"
 
 #include <optional>

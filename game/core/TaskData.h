@@ -6,9 +6,9 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/ClothesData.h"
-#include "game/map/BuildingType.h"
-#include "game/progress/missions/MissionStatus.h"
-#include "game/progress/missions/MissionType.h"
+#include "game/core/BuildingType.h"
+#include "game/core/MissionStatus.h"
+#include "game/core/MissionType.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/json/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "game/store/UpdateRvStatusSignal.h"
+#include "game/core/UpdateRvStatusSignal.h"
 
 #include "framework/kernel/injection/BaseContext.h"
 #include "framework/kernel/injection/GameContextExtensions.h"

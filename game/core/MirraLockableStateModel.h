@@ -5,8 +5,8 @@
 // dress state. Bound as a context singleton by its concrete type; main thread only.
 
 #include "framework/data/StateModel.h"
-#include "game/dress/MirraLockableStateData.h"
-#include "game/store/core/IMirraLockStateModel.h"
+#include "game/core/MirraLockableStateData.h"
+#include "game/core/IMirraLockStateModel.h"
 
 #include <string>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "game/ui/ComBtnEventReceiver.h"
+#include "game/store/wheels/ComBtnEventReceiver.h"
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"

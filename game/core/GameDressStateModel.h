@@ -4,8 +4,8 @@
 // by every screen, popup and service that asks whether an item is owned; main thread only. The
 // cloud save exports the owned ids (cdpJson) and imports them back (ResumeDataByJson).
 
-#include "game/dress/GameDressStateData.h"
-#include "game/dress/MirraLockableStateModel.h"
+#include "game/core/GameDressStateData.h"
+#include "game/core/MirraLockableStateModel.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,11 @@
-#include "game/map/SiloModule.h"
+#include "game/core/SiloModule.h"
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsToosKit.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/BuildingStateManager.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -23,10 +23,8 @@ int SiloModule::GetMaxCapacity() {
         return 0;
     }
     int level = 0;
-    if (auto manager = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
-        if (const BuildingStateStruct* silo = manager->GetBuildingStateStruct(BuildingType::Silo)) {
-            level = silo->Level;
-        }
+    if (const BuildingStateStruct* silo = GameHooks::FindBuildingState(BuildingType::Silo)) {
+        level = silo->Level;
     }
     try {
         return activities->GetSiloCapacity(level);

@@ -1,0 +1,48 @@
+// The game's base reaches the live events through these hooks (GameHooks.h).
+
+#include "game/core/GameHooks.h"
+#include "online/liveops/BEEventControl.h"
+#include "online/liveops/FestivalControl.h"
+#include "runtime/engine/core/Ref.h"
+#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
+
+#include <vector>
+
+namespace online {
+
+namespace {
+
+struct FestivalControlInPlay {
+    engine::Ref<FestivalControl> control;
+};
+
+const game::GameHook<void()>::Registrar kLiveOpsHookInit{game::GameHooks::InitLiveEvents,
+                                                         [] { BEEventControl::Instance()->Initialize(); }};
+
+const game::GameHook<FestivalControl*()>::Registrar kLiveOpsHookFestival{
+    game::GameHooks::FestivalControlInPlay, []() -> FestivalControl* {
+        engine::Ref<FestivalControl>& cached = studio::detail::World<FestivalControlInPlay>().control;
+        if (!cached.IsAlive()) {
+            cached = studio::MirraRoot::GetInstance<FestivalControl>().get();
+        }
+        return cached.get();
+    }};
+
+const game::GameHook<void()>::Registrar kLiveOpsHookAnnounce{
+    game::GameHooks::AnnounceFestivalStates, [] {
+        FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();
+        if (festivals == nullptr) {
+            return;
+        }
+        // A listener may change the list: announce the festivals as they were.
+        const std::vector<FestivalData> all = festivals->AllFestivalDatas;
+        for (const FestivalData& festival : all) {
+            festivals->FestivalSateChangeSignal.Dispatch(festival.Name, festival.LastProgress,
+                                                         festival.EventProgress);
+        }
+    }};
+
+} // namespace
+
+} // namespace online
