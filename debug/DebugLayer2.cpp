@@ -1,6 +1,6 @@
 #include "debug/DebugLayer2.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"

@@ -5,7 +5,7 @@
 #include "online/client/NakamaAccountUpdateContent.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/ABTestDebugItemLayer.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/AnimationViewScene.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"

@@ -1,8 +1,8 @@
 #include "debug/tools/BEDebug.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/BEDebugInfoItem.h"
 #include "debug/tools/BEDebugPopup.h"
 #include "debug/tools/BEExtensions.h"

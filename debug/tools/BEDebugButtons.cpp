@@ -1,7 +1,7 @@
 #include "debug/tools/BEDebugButtons.h"
 
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/BEDebugTip.h"
 #include "online/liveops/BERawDataLoader.h"
 #include "runtime/engine/app/GUIUtility.h"

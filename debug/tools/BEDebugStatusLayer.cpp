@@ -1,6 +1,6 @@
 #include "debug/tools/BEDebugStatusLayer.h"
 
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "debug/tools/BEExtensions.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"

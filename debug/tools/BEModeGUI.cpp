@@ -1,6 +1,6 @@
 #include "debug/tools/BEModeGUI.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/BEEventControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/ComABTestDebugPopup.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"

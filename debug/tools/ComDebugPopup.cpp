@@ -1,6 +1,6 @@
 #include "debug/tools/ComDebugPopup.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameGlobalData.h"

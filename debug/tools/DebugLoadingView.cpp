@@ -1,6 +1,6 @@
 #include "debug/tools/DebugLoadingView.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/core/debug/DebugPanelLogger.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/ExampleShopButtonView.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/services/sound/SoundMapping.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

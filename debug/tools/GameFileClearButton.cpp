@@ -1,7 +1,7 @@
 #include "debug/tools/GameFileClearButton.h"
 
-#include "debug/CommonDebugData.h"
-#include "debug/FashionContestDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
 #include "game/core/GameFileClear.h"
 #include "online/contest/game/BaaSMPBridge.h"

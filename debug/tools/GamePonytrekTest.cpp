@@ -1,6 +1,6 @@
 #include "debug/tools/GamePonytrekTest.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/GameEasyTestFacory.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"

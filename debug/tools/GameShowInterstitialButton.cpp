@@ -1,6 +1,6 @@
 #include "debug/tools/GameShowInterstitialButton.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Text.h"
 

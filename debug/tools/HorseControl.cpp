@@ -1,6 +1,6 @@
 #include "debug/tools/HorseControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/PhysicsData.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/anim/Animator.h"

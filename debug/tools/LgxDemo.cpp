@@ -1,6 +1,6 @@
 #include "debug/tools/LgxDemo.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/services/store/BuyItemResult.h"
 #include "runtime/engine/core/Debug.h"
 

@@ -1,6 +1,6 @@
 #include "debug/tools/MiniGameCareEditors.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/DevelopmentPopups.h"
 #include "game/care/FoodData.h"
 #include "game/care/FruitData.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/MiniGameDebugPop.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/DressageMiniGameData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/RoleData.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/MiniGameEditorPopup.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/base/Number.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/MirraResetButton.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/bundles/Caching.h"
 #include "runtime/engine/core/Debug.h"

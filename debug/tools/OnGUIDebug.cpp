@@ -1,6 +1,6 @@
 #include "debug/tools/OnGUIDebug.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

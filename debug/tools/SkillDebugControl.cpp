@@ -1,6 +1,6 @@
 #include "debug/tools/SkillDebugControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/LevelSelectPopup.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/TamingEditorControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/DevelopmentPopups.h"
 #include "debug/tools/MiniGameEditorPopup.h"
 #include "game/training/TrainingData.h"

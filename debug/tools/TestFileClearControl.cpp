@@ -1,6 +1,6 @@
 #include "debug/tools/TestFileClearControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/TestFileClearLog.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/GameFileClear.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/TestPop.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/map/SiloModule.h"
 #include "game/progress/hud/UiSiloControl.h"

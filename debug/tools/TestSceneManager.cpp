@@ -1,6 +1,6 @@
 #include "debug/tools/TestSceneManager.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/HorseAnimatorControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/TestSuiteView.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/TestCaseView.h"
 #include "framework/services/modality/AppModalView.h"
 #include "runtime/engine/core/Debug.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/GameDDNAMulitiplayer.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "runtime/engine/app/SystemInfo.h"

@@ -1,6 +1,6 @@
 #include "debug/tools/WheelDebug.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/store/wheels/GameWheelBasePopup.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include "analytics/GameDDNAShopEnterData.h"
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"

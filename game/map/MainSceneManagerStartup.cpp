@@ -1,6 +1,6 @@
 // The map controller's lifecycle and its start-up routines: the touches, the start focus, the
 // first-time guide, the automatic offers and the daily-mission popup.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"

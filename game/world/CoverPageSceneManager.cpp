@@ -1,7 +1,7 @@
 #include "game/world/CoverPageSceneManager.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugPopup.h"
 #include "debug/tools/ComABTestDebugPopup.h"
 #include "game/core/ABTestManager.h"

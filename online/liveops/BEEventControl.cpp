@@ -2,8 +2,8 @@
 
 #include "online/save/GameGLDtoCDP.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "debug/tools/BEModeGUI.h"
 #include "online/liveops/BEClassTime.h"
 #include "online/liveops/BELogger.h"

@@ -1,6 +1,6 @@
 #include "online/liveops/BELogger.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "debug/tools/BEDebug.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"

@@ -1,8 +1,8 @@
 #include "online/liveops/BERequestPreparationData.h"
 
 #include "analytics/MirraFlurry.h"
-#include "debug/BEDebugData/BECheatData.h"
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BECheatData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "debug/BEDebugData/BEModePopup.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/BERequestRunner.h"

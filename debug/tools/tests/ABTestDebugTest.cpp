@@ -1,5 +1,5 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"

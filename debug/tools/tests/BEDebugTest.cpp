@@ -1,8 +1,8 @@
 // The backend's on-screen log: when it exists, which lines reach it, how the panel pages and
 // changes layout, the copy gesture, and the detail popup's status and event pages.
 #include "analytics/MirraFlurry.h"
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "debug/tools/BEDebug.h"
 #include "debug/tools/BEDebugButtons.h"
 #include "debug/tools/BEDebugEventLayer.h"

@@ -1,6 +1,6 @@
 // The backend-mode switch end to end against the local live-operations server: the backend runs
 // Live, a tester types the staging key, and the next start loads the Staging document.
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "debug/BEDebugData/BEModePopup.h"
 #include "debug/tools/BEDebug.h"
 #include "debug/tools/BEDebugEventLayer.h"

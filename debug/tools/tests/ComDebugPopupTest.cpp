@@ -1,7 +1,7 @@
 // The testers' cheat panel: each button's change as the stored record shows it, the switches that
 // gate it, and the local wipe (inside its folders only, and no save of the running game after it).
 #include "debug/tools/ComDebugPopup.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/tests/ScreenTapSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageCompetiitonSaveData.h"

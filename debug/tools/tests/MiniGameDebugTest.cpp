@@ -1,6 +1,6 @@
 // The dressage duel's tuning popups: what they show, their draw samples, the score bias and the
 // speed the duel resumes at.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/MiniGameDebugPop.h"
 #include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "game/competition/DressageMiniGameData.h"

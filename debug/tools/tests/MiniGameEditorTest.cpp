@@ -1,7 +1,7 @@
 // The developers' editors of the mini games' settings: the typed-value rules of their fields, the
 // save with and without test mode, a save cut short by a field that does not read, and the global
 // switch.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/MiniGameCareEditors.h"
 #include "debug/tools/TamingEditorControl.h"
 #include "debug/tools/TrainingEditorControl.h"

@@ -3,9 +3,9 @@
 // and mission shortcuts, and the contest debug data. Each shows or acts only in god mode (or with
 // the global switch) of a development build.
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
-#include "debug/FashionContestDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "debug/tools/FashionOutfitDebugView.h"
 #include "debug/tools/GameFileClearButton.h"
 #include "debug/tools/GameShowInterstitialButton.h"

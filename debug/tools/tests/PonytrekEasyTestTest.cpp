@@ -1,7 +1,7 @@
 // The game's easy tests: goods added (through the silo check) and removed by the chosen item and
 // number, the truck's reward popup around the truck's gift box, the avatar shake request, the
 // experience sum, all only in god mode.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/GameEasyTestNormalItemData.h"
 #include "debug/tools/GameEasyTestStorageItemData.h"
 #include "debug/tools/GamePonytrekTest.h"

@@ -2,7 +2,7 @@
 // entry, and Save refusing to store an id that has not passed it.
 #include "debug/DebugLayer2.h"
 #include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "debug/tools/StagingNakamaTestButton.h"
 #include "debug/tools/StagingNakamaTestPopup.h"

@@ -2,7 +2,7 @@
 // a press asks the preconditions in order and colours the case's own lamp by its result, the
 // publishing suite runs against the publisher bridge over the SDK stand-in, and nothing opens or
 // runs outside a development build with the debug settings on.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ExampleShopButtonView.h"
 #include "debug/tools/PublishingTestSuite.h"
 #include "debug/tools/TestCaseView.h"

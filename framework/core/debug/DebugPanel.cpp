@@ -1,6 +1,6 @@
 #include "framework/core/debug/DebugPanel.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/EnergyTestSuite.h"
 #include "debug/tools/EventsTestSuite.h"
 #include "debug/tools/PublishingTestSuite.h"

@@ -1,6 +1,6 @@
 #include "game/store/ads/MirraAdsControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/store/core/IMirraLockableStateControl.h"
 #include "game/store/core/MirraStoreControl.h"

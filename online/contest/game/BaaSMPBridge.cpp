@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "debug/DebugLayer2.h"
-#include "debug/FashionContestDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"

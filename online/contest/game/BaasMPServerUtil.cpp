@@ -2,7 +2,7 @@
 
 #include "debug/DebugLayer2.h"
 #include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/SpecificAnonymousSigner.h"
 #include "online/contest/game/FCNakamaKey.h"

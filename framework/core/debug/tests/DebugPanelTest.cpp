@@ -2,7 +2,7 @@
 // any thread through the main thread, one logger however often it is switched), the switches, the
 // masked report to the build's address, and the three-step button.
 #include "framework/core/debug/DebugPanel.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/TestSuiteView.h"
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"

@@ -1,4 +1,4 @@
-#include "debug/BEDebugData/BEDebugCategoryLog.h"
+#include "studio/core/debug/BEDebugCategoryLog.h"
 
 #include "online/liveops/BEClassTime.h"
 

@@ -1,6 +1,6 @@
-#include "debug/FashionContestDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
 #include "runtime/engine/resources/Resources.h"

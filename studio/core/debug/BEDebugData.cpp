@@ -1,4 +1,4 @@
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 
 #include "runtime/engine/core/Engine.h"
 

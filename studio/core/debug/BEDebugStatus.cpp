@@ -1,4 +1,4 @@
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugStatus.h"
 
 #include "runtime/base/Format.h"
 #include "studio/core/singleton/SingletonWorld.h"

@@ -1,4 +1,4 @@
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 
 #include "debug/ProductionModeSwitch.h"
 
