@@ -18,6 +18,7 @@
 #include "studio/core/debug/MWDebugTemplateParts.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <algorithm>
 
@@ -221,3 +222,10 @@ HF_TEMPLATE("DebugLayer2", [] {
     menu->m_Root = content;
     return root;
 })
+
+namespace {
+// The menu's registration and closing, as the services below the debug tools reach them.
+const studio::DebugToolHooks::AddDebugMenuEntry::Registrar kDebugLayer2AddHook{
+    [](const std::string& prefabsName) { debugtools::DebugLayer2::Config::Add(prefabsName); }};
+const studio::DebugToolHooks::CloseDebugMenus::Registrar kDebugLayer2CloseHook{&debugtools::DebugLayer2::DestroyIfOpen};
+} // namespace

@@ -10,6 +10,7 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <set>
 
@@ -117,3 +118,15 @@ void ProductionModeSwitch::LateUpdate() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::ProductionModeSwitch)
+
+namespace {
+const studio::DebugToolHooks::ServerModeName::Registrar kProductionModeNameHook{
+    [] { return debugtools::ProductionModeSwitch::ModeName(); }};
+const studio::DebugToolHooks::AcceptsStoredMode::Registrar kProductionModeStoredHook{
+    &debugtools::ProductionModeSwitch::AcceptsStoredMode};
+const studio::DebugToolHooks::ModeSwitchRunning::Registrar kProductionModeRunningHook{
+    [](const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch) {
+        const debugtools::ProductionModeSwitch* s = modeSwitch.get();
+        return s != nullptr && !s->IsEnd;
+    }};
+} // namespace

@@ -18,6 +18,7 @@
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
 #include "studio/ui/MCTransformExtensions.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <sstream>
 
@@ -221,3 +222,17 @@ void BEDebug::ShowDetail() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::BEDebug)
+
+namespace {
+// The overlay joins the studio's log handlers once; a second install replaces its registration.
+const studio::DebugToolHooks::InstallLogOverlay::Registrar kBEDebugHook{[](const std::string& filter) {
+    debugtools::BEDebug::Init();
+    debugtools::BEDebug::SetFilter(filter);
+    if (debugtools::BEDebug::Instance() == nullptr) {
+        return false;
+    }
+    studio::Logger::UnRegisterHandler(debugtools::BEDebug::Handler());
+    studio::Logger::RegisterHandler(debugtools::BEDebug::Handler());
+    return true;
+}};
+} // namespace

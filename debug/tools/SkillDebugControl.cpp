@@ -15,6 +15,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,3 +161,8 @@ SkillDebugControl* SkillDebugControl::BuildPanel(engine::Transform* parent) {
 }
 
 } // namespace debugtools
+
+namespace {
+const studio::DebugToolHooks::BuildSkillPanel::Registrar kSkillDebugControlHook{
+    [](engine::Transform* parent) { debugtools::SkillDebugControl::BuildPanel(parent); }};
+} // namespace

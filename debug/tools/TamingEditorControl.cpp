@@ -9,6 +9,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 HF_REGISTER_COMPONENT(debugtools::TamingEditorControl)
 
@@ -73,3 +74,8 @@ HF_TEMPLATE(debugtools::TamingEditorControl::kPopupName, [] {
     MiniGameEditorPopup::AddSaveAndClose(root);
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::OpenTamingEditor::Registrar kTamingEditorControlHook{
+    [] { debugtools::TamingEditorControl::CreatePopupPopup(); }};
+} // namespace

@@ -1,6 +1,6 @@
 #include "game/world/GameObbSceneManager.h"
 
-#include "debug/ProductionModeSwitch.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/GameModuleManager.h"
 #include "platform/GooglePlayObbDownloadManager.h"
 #include "platform/GooglePlayObbDownloader.h"
@@ -61,8 +61,7 @@ engine::Routine GameObbSceneManager::CheckObb() {
     }
     engine::Ref<debugtools::ProductionModeSwitch> modeSwitch = m_ModeSwitch;
     engine::WaitWhile switchRunning{[modeSwitch] {
-        const debugtools::ProductionModeSwitch* s = modeSwitch.get();
-        return s != nullptr && !s->IsEnd;
+        return studio::DebugToolHooks::ModeSwitchRunning::Call(modeSwitch);
     }};
     co_yield std::move(switchRunning);
     ChangeScene();

@@ -1,6 +1,5 @@
 #include "studio/core/debug/CommonDebugData.h"
 
-#include "analytics/MirraFlurryEcho.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <memory>
@@ -10,10 +9,6 @@ HF_REGISTER_SETTINGS_MODULE(debugtools::CommonDebugData)
 namespace debugtools {
 
 namespace {
-// The analytics facade asks this switch at each event (it sits below the debug tools).
-[[maybe_unused]] const bool kFlurryEchoSwitchSet =
-    (analytics::MirraFlurryEcho::set_Switch(&CommonDebugData::IsFlurryLogEnabled), true);
-
 // Without an engine there is no settings group to read.
 CommonDebugSettings* CommonDebugPayload() {
     return engine::Engine::Current() ? CommonDebugData::SettingsInstance() : nullptr;
