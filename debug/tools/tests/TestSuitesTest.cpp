@@ -8,7 +8,7 @@
 #include "debug/tools/TestCaseView.h"
 #include "debug/tools/TestSuite.h"
 #include "debug/tools/TestSuiteView.h"
-#include "framework/core/debug/DebugPanel.h"
+#include "debug/panel/DebugPanel.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/injection/GameStateModel.h"

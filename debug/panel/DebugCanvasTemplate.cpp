@@ -4,8 +4,8 @@
 // the game without covering any of its controls; the panel, once opened, covers the whole screen.
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"
-#include "framework/core/debug/DebugPanel.h"
-#include "framework/core/debug/DebugPanelButton.h"
+#include "debug/panel/DebugPanel.h"
+#include "debug/panel/DebugPanelButton.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "framework/core/debug/DebugPanel.h"
+#include "debug/panel/DebugPanel.h"
 
 #include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/EnergyTestSuite.h"
