@@ -16,8 +16,8 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
-#include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/debug/DebugToolHooks.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,15 +2,15 @@
 
 #include "debug/tools/ProductionModePopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/input/Input.h"
-#include "runtime/engine/ui/RectTransformUtility.h"
-#include "runtime/base/Format.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
-#include "studio/core/singleton/SingletonWorld.h"
+#include "runtime/engine/ui/RectTransformUtility.h"
 #include "studio/core/debug/DebugToolHooks.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <set>
 

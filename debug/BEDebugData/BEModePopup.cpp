@@ -15,9 +15,9 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
-#include "studio/core/debug/DebugToolHooks.h"
 
 #include <filesystem>
 #include <system_error>
@@ -192,5 +192,6 @@ HF_TEMPLATE(debugtools::BEModePopup::kTemplate, [] {
 namespace {
 const studio::DebugToolHooks::CreateCipherPlayer::Registrar kBEModePopupCipherHook{
     [](engine::Transform* parent) { debugtools::BEModePopup::CreateCipherPlayer(parent); }};
-const studio::DebugToolHooks::SetCheatData::Registrar kBEModePopupCheatHook{&debugtools::BEModePopup::SetCheatData};
+const studio::DebugToolHooks::SetCheatData::Registrar kBEModePopupCheatHook{
+    &debugtools::BEModePopup::SetCheatData};
 } // namespace

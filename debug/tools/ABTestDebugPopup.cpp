@@ -1,10 +1,10 @@
 #include "debug/tools/ABTestDebugPopup.h"
 
+#include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
-#include "debug/tools/ABTestDebugItemButton.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"

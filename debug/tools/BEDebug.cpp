@@ -1,8 +1,5 @@
 #include "debug/tools/BEDebug.h"
 
-#include "studio/core/debug/BEDebugData.h"
-#include "studio/core/debug/BEDebugStatus.h"
-#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/BEDebugInfoItem.h"
 #include "debug/tools/BEDebugPopup.h"
 #include "debug/tools/BEExtensions.h"
@@ -13,12 +10,15 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/debug/MWDebug.h"
 #include "studio/core/logging/Logger.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
 #include "studio/ui/MCTransformExtensions.h"
-#include "studio/core/debug/DebugToolHooks.h"
 
 #include <sstream>
 

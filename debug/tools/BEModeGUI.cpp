@@ -1,12 +1,12 @@
 #include "debug/tools/BEModeGUI.h"
 
-#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/BEEventControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
-#include "runtime/engine/render/GUI.h"
-#include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/render/GUI.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "debug/tools/ComDebugPopup.h"
 
-#include "studio/core/debug/ComDebugPopupState.h"
-#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameGlobalData.h"
@@ -35,6 +33,8 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/debug/ComDebugPopupState.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/ui/MirraUINormalButton.h"

@@ -12,8 +12,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/MonitoringSdk.h"
-#include "studio/core/util/MirraLoad.h"
 #include "studio/core/debug/DebugToolHooks.h"
+#include "studio/core/util/MirraLoad.h"
 
 #include <exception>
 

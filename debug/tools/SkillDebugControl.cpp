@@ -1,6 +1,5 @@
 #include "debug/tools/SkillDebugControl.h"
 
-#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/LevelSelectPopup.h"
@@ -14,8 +13,9 @@
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
-#include "studio/core/modules/MirraRoot.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/DebugToolHooks.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
 #include <cmath>

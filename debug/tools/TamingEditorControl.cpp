@@ -1,6 +1,5 @@
 #include "debug/tools/TamingEditorControl.h"
 
-#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/DevelopmentPopups.h"
 #include "debug/tools/MiniGameEditorPopup.h"
 #include "game/training/TrainingData.h"
@@ -9,6 +8,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/DebugToolHooks.h"
 
 HF_REGISTER_COMPONENT(debugtools::TamingEditorControl)

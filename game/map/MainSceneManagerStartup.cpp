@@ -101,8 +101,8 @@ void MainSceneManager::Start() {
                    "ReadyForDeliverPromo");
     InitCamera();
     ShowHideCompetitionUis(false, true);
-    m_MapSubscriptions.push_back(
-        debugtools::ComDebugPopupState::opeDropDownEvent().SubscribeScoped([this](int mode) { OnCameraModeChange(mode); }));
+    m_MapSubscriptions.push_back(debugtools::ComDebugPopupState::opeDropDownEvent().SubscribeScoped(
+        [this](int mode) { OnCameraModeChange(mode); }));
     m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
         [this](BuildingType type) { OnCenterCameraEvent(type); }));
     m_MapSubscriptions.push_back(UiMissionControl::haveNewClaimEvent().SubscribeScoped(

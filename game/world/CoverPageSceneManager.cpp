@@ -116,7 +116,8 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
                     cover->ABTestCheck();
                 }
             })) {
-            engine::Debug::Log(std::string(kLog) + "PrepareStartGame: the A/B tests wait for the debug chooser");
+            engine::Debug::Log(std::string(kLog) +
+                               "PrepareStartGame: the A/B tests wait for the debug chooser");
             co_return;
         }
     }

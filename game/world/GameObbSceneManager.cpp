@@ -60,9 +60,8 @@ engine::Routine GameObbSceneManager::CheckObb() {
         engine::Debug::Log(std::string(kObbLog) + "CheckObb: the build ships no expansion file");
     }
     engine::Ref<debugtools::ProductionModeSwitch> modeSwitch = m_ModeSwitch;
-    engine::WaitWhile switchRunning{[modeSwitch] {
-        return studio::DebugToolHooks::ModeSwitchRunning::Call(modeSwitch);
-    }};
+    engine::WaitWhile switchRunning{
+        [modeSwitch] { return studio::DebugToolHooks::ModeSwitchRunning::Call(modeSwitch); }};
     co_yield std::move(switchRunning);
     ChangeScene();
 }

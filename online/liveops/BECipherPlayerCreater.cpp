@@ -7,6 +7,8 @@ HF_REGISTER_COMPONENT(online::BECipherPlayerCreater)
 
 namespace online {
 
-void BECipherPlayerCreater::Start() { studio::DebugToolHooks::CreateCipherPlayer::Call(transform()); }
+void BECipherPlayerCreater::Start() {
+    studio::DebugToolHooks::CreateCipherPlayer::Call(transform());
+}
 
 } // namespace online

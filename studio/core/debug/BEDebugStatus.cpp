@@ -5,7 +5,9 @@
 
 namespace debugtools {
 
-BEDebugStatus& BEDebugStatus::Instance() { return studio::detail::World<BEDebugStatus>(); }
+BEDebugStatus& BEDebugStatus::Instance() {
+    return studio::detail::World<BEDebugStatus>();
+}
 
 std::string BEDebugStatus::GetLog() const {
     auto line = [](const char* name, const std::string& value) {

@@ -53,7 +53,8 @@ struct DebugToolHooks {
     using AcceptsStoredMode = DebugHook<struct AcceptsStoredModeTag, bool(const char* prefsKey)>;
     // The switch is still watching (the scene waits for it); false for none.
     using ModeSwitchRunning =
-        DebugHook<struct ModeSwitchRunningTag, bool(const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch)>;
+        DebugHook<struct ModeSwitchRunningTag,
+                  bool(const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch)>;
 
     // --- The live-operations backend's testers' tools ---
     // The hidden cipher player under parent (BEModePopup).
