@@ -1,6 +1,5 @@
 #include "debug/DebugLayer2.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/core/Debug.h"
@@ -15,6 +14,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/debug/MWDebugTemplateParts.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
@@ -221,3 +222,11 @@ HF_TEMPLATE("DebugLayer2", [] {
     menu->m_Root = content;
     return root;
 })
+
+namespace {
+// The menu's registration and closing, as the services below the debug tools reach them.
+const studio::DebugToolHooks::AddDebugMenuEntry::Registrar kDebugLayer2AddHook{
+    [](const std::string& prefabsName) { debugtools::DebugLayer2::Config::Add(prefabsName); }};
+const studio::DebugToolHooks::CloseDebugMenus::Registrar kDebugLayer2CloseHook{
+    &debugtools::DebugLayer2::DestroyIfOpen};
+} // namespace

@@ -16,6 +16,7 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
@@ -237,3 +238,8 @@ HF_TEMPLATE("layer2_remoteconfig", [] {
     panel->btn_GetJson = GameFirebaseRemoteConfigTestButton("GetJson", row->transform());
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::RegisterRemoteConfigTests::Registrar kGameFirebaseRemoteConfigTestHook{
+    &debugtools::GameFirebaseRemoteConfigTest::Init};
+} // namespace

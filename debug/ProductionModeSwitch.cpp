@@ -2,13 +2,14 @@
 
 #include "debug/tools/ProductionModePopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/input/Input.h"
-#include "runtime/engine/ui/RectTransformUtility.h"
-#include "runtime/base/Format.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/RectTransformUtility.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <set>
@@ -117,3 +118,15 @@ void ProductionModeSwitch::LateUpdate() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::ProductionModeSwitch)
+
+namespace {
+const studio::DebugToolHooks::ServerModeName::Registrar kProductionModeNameHook{
+    [] { return debugtools::ProductionModeSwitch::ModeName(); }};
+const studio::DebugToolHooks::AcceptsStoredMode::Registrar kProductionModeStoredHook{
+    &debugtools::ProductionModeSwitch::AcceptsStoredMode};
+const studio::DebugToolHooks::ModeSwitchRunning::Registrar kProductionModeRunningHook{
+    [](const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch) {
+        const debugtools::ProductionModeSwitch* s = modeSwitch.get();
+        return s != nullptr && !s->IsEnd;
+    }};
+} // namespace

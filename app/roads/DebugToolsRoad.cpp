@@ -1,7 +1,7 @@
 #include "app/roads/DebugToolsRoad.h"
 #include "app/ScriptedPlayer.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
 #include "debug/tools/BEDebug.h"
 #include "debug/tools/ComDebugPopup.h"

@@ -15,6 +15,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/util/MirraLoad.h"
 
@@ -187,3 +188,10 @@ HF_TEMPLATE(debugtools::BEModePopup::kTemplate, [] {
     popup->m_CloseBtn = engine::GameObject::Create("CloseBtn", root->transform())->AddComponent<engine::Button>();
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::CreateCipherPlayer::Registrar kBEModePopupCipherHook{
+    [](engine::Transform* parent) { debugtools::BEModePopup::CreateCipherPlayer(parent); }};
+const studio::DebugToolHooks::SetCheatData::Registrar kBEModePopupCheatHook{
+    &debugtools::BEModePopup::SetCheatData};
+} // namespace

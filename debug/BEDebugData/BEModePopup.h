@@ -6,10 +6,10 @@
 // Keys and the open popup are kept per engine world; the popup is owned by the engine and destroys
 // itself on Close.
 
-#include "debug/BEDebugData/BECheatData.h"
 #include "online/liveops/BEModeType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
+#include "studio/core/debug/BECheatData.h"
 
 #include <optional>
 #include <string>

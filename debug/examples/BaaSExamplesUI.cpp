@@ -2,13 +2,13 @@
 
 #include "debug/examples/BaaSExamples.h"
 #include "debug/examples/BaaSExamplesUIHelpers.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/NakamaAccountUpdateContent.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
-#include "debug/CommonDebugData.h"
-#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <exception>
 

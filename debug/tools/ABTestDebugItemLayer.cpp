@@ -1,6 +1,5 @@
 #include "debug/tools/ABTestDebugItemLayer.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -9,6 +8,7 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 HF_REGISTER_COMPONENT(debugtools::ABTestDebugItemLayer)
 

@@ -1,10 +1,10 @@
 #include "debug/tools/ABTestDebugPopup.h"
 
+#include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "game/core/ABTestConfigData.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
-#include "debug/tools/ABTestDebugItemButton.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
@@ -13,6 +13,7 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <vector>
 
@@ -111,3 +112,15 @@ HF_TEMPLATE(debugtools::ABTestDebugPopup::kTemplatePath, [] {
     popup->m_CloseButton = engine::GameObject::Create("CloseButton", root->transform())->AddComponent<engine::Button>();
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::OpenABTestChooser::Registrar kABTestDebugPopupHook{
+    [](std::function<void()> onClose) {
+        debugtools::ABTestDebugPopup* chooser = debugtools::ABTestDebugPopup::Create();
+        if (chooser == nullptr) {
+            return false;
+        }
+        chooser->OnCloseAction = std::move(onClose);
+        return true;
+    }};
+} // namespace

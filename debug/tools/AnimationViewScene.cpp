@@ -1,6 +1,5 @@
 #include "debug/tools/AnimationViewScene.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/ClothesData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
@@ -29,6 +28,7 @@
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/gestures/PinchRecognizer.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MirraFingerGestureSignals.h"
 

@@ -1,8 +1,5 @@
 #include "debug/tools/BEDebug.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
-#include "debug/CommonDebugData.h"
 #include "debug/tools/BEDebugInfoItem.h"
 #include "debug/tools/BEDebugPopup.h"
 #include "debug/tools/BEExtensions.h"
@@ -13,6 +10,10 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/debug/MWDebug.h"
 #include "studio/core/logging/Logger.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -221,3 +222,17 @@ void BEDebug::ShowDetail() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::BEDebug)
+
+namespace {
+// The overlay joins the studio's log handlers once; a second install replaces its registration.
+const studio::DebugToolHooks::InstallLogOverlay::Registrar kBEDebugHook{[](const std::string& filter) {
+    debugtools::BEDebug::Init();
+    debugtools::BEDebug::SetFilter(filter);
+    if (debugtools::BEDebug::Instance() == nullptr) {
+        return false;
+    }
+    studio::Logger::UnRegisterHandler(debugtools::BEDebug::Handler());
+    studio::Logger::RegisterHandler(debugtools::BEDebug::Handler());
+    return true;
+}};
+} // namespace

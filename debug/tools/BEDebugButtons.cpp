@@ -1,13 +1,13 @@
 #include "debug/tools/BEDebugButtons.h"
 
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
 #include "debug/tools/BEDebugTip.h"
 #include "online/liveops/BERawDataLoader.h"
 #include "runtime/engine/app/GUIUtility.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,12 +1,12 @@
 #include "debug/tools/BEDebugStatusLayer.h"
 
-#include "debug/BEDebugData/BEDebugStatus.h"
 #include "debug/tools/BEExtensions.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/BEDebugStatus.h"
 
 namespace debugtools {
 

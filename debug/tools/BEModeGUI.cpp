@@ -1,10 +1,12 @@
 #include "debug/tools/BEModeGUI.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
 #include "online/liveops/BEEventControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/GUI.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,3 +44,15 @@ void BEModeGUI::OnGUI() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::BEModeGUI)
+
+namespace {
+// One label for the process, made when the backend reads its mode.
+const studio::DebugToolHooks::ShowModeLabel::Registrar kBEModeGUIHook{[](online::BEModeType mode) {
+    if (debugtools::BEModeGUI::ShouldShow(mode) &&
+        engine::Object::FindObjectOfType<debugtools::BEModeGUI>() == nullptr) {
+        auto* label = engine::GameObject::Create("BEModeGUI");
+        label->AddComponent<debugtools::BEModeGUI>();
+        engine::Object::DontDestroyOnLoad(label);
+    }
+}};
+} // namespace

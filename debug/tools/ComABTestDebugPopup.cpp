@@ -1,14 +1,14 @@
 #include "debug/tools/ComABTestDebugPopup.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <vector>

@@ -5,6 +5,7 @@
 // instances.
 
 #include "game/ui/ComPopupBase.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class ComABTestDebugPopup : public game::ComPopupBase {
     HF_COMPONENT(ComABTestDebugPopup, "debugtools::ComABTestDebugPopup")
 
 public:
-    static constexpr const char* kPopupName = "ComABTestDebugPopup";
+    static constexpr const char* kPopupName = CommonDebugData::kABTestPopupName;
     static constexpr const char* kNotCombinedError = "注意这里需要是个组合字符串！TestName+GroupName";
 
     ComABTestDebugPopup() = default;

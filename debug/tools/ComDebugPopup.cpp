@@ -1,6 +1,5 @@
 #include "debug/tools/ComDebugPopup.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameGlobalData.h"
@@ -34,6 +33,8 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/debug/ComDebugPopupState.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -46,11 +47,6 @@ HF_REGISTER_COMPONENT(debugtools::ComDebugPopup)
 namespace debugtools {
 
 namespace {
-
-struct DebugPopupEvents {
-    base::Event<int> opeDropDown;
-    bool showDressName = false;
-};
 
 // The buttons of the button table, each a child of that name in the template.
 const char* const kComDebugPopupButtons[] = {
@@ -146,11 +142,11 @@ ComDebugPopup::ComDebugPopup() {
 ComDebugPopup::ComDebugPopup(const ComDebugPopup& other) = default;
 
 base::Event<int>& ComDebugPopup::opeDropDownEvent() {
-    return studio::detail::World<DebugPopupEvents>().opeDropDown;
+    return ComDebugPopupState::opeDropDownEvent();
 }
 
 bool& ComDebugPopup::showDressName() {
-    return studio::detail::World<DebugPopupEvents>().showDressName;
+    return ComDebugPopupState::showDressName();
 }
 
 void ComDebugPopup::FindInjected() {

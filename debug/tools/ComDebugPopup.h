@@ -8,8 +8,9 @@
 // closes at its start.
 //
 // The operation drop-down switches the map camera's mode through the class-wide opeDropDownEvent
-// (per engine world), to which the map and its building tags listen. The popup manager owns
-// instances; the template "ComDebugPopup" is built in code with every child the popup looks up.
+// (per engine world, kept in ComDebugPopupState), to which the map and its building tags listen.
+// The popup manager owns instances; the template "ComDebugPopup" is built in code with every child
+// the popup looks up.
 
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"

@@ -1,7 +1,6 @@
 // ComDebugPopup's operations on the record: levels, skills, missions, the story day, the clock,
 // buildings, goods, dressage medals, the resets and the headless entry.
 #include "analytics/GameDDNAManager.h"
-#include "debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/CsvParser2.h"
@@ -48,6 +47,7 @@
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "debug/tools/DebugLoadingView.h"
 
-#include "debug/CommonDebugData.h"
 #include "framework/core/debug/DebugPanelLogger.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -13,6 +12,7 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <cctype>

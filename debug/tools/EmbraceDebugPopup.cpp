@@ -12,6 +12,7 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/sdk/MonitoringSdk.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/util/MirraLoad.h"
 
 #include <exception>
@@ -199,3 +200,8 @@ HF_TEMPLATE("EmbraceDebugPopup", [] {
     popup->m_ButtonClose = EmbraceDebugPopupButton("ButtonClose", "Close", t);
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::RegisterMonitoringTests::Registrar kEmbraceDebugPopupHook{
+    &debugtools::EmbraceDebugPopup::Register};
+} // namespace

@@ -1,10 +1,10 @@
 #include "debug/tools/ExampleShopButtonView.h"
 
-#include "debug/CommonDebugData.h"
 #include "framework/services/sound/SoundMapping.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

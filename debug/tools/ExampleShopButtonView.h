@@ -2,10 +2,10 @@
 // ExampleShopButtonView: the framework's example of a shop button. A click plays the general
 // button sound on the Main layer and asks for the example shop (ExampleRequestOpenShopSignal);
 // it asks the global debug switch first. A view of the game context; owned by the engine.
-#include "debug/tools/ExampleShopButtonCommand.h"
 #include "framework/data/CurrencySignals.h"
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "framework/services/modality/ExampleShopButtonCommand.h"
 #include "framework/services/sound/SoundManager.h"
 
 #include <memory>

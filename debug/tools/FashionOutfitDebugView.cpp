@@ -1,9 +1,9 @@
 #include "debug/tools/FashionOutfitDebugView.h"
 
-#include "debug/CommonDebugData.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

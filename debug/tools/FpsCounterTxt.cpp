@@ -1,11 +1,11 @@
 #include "debug/tools/FpsCounterTxt.h"
 
-#include "debug/CommonDebugData.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 HF_REGISTER_COMPONENT(debugtools::FpsCounterTxt)
 

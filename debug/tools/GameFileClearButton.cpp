@@ -1,14 +1,14 @@
 #include "debug/tools/GameFileClearButton.h"
 
-#include "debug/CommonDebugData.h"
-#include "debug/FashionContestDebugData.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
 #include "game/core/GameFileClear.h"
 #include "online/contest/game/BaaSMPBridge.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

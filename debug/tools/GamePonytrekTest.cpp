@@ -1,6 +1,5 @@
 #include "debug/tools/GamePonytrekTest.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/GameEasyTestFacory.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
@@ -9,6 +8,7 @@
 #include "game/map/GameCarRewardPopup.h"
 #include "game/ui/GameAnimationCurveDefine.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

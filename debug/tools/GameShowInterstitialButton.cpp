@@ -1,8 +1,8 @@
 #include "debug/tools/GameShowInterstitialButton.h"
 
-#include "debug/CommonDebugData.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

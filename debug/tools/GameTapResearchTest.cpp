@@ -12,6 +12,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 namespace debugtools {
 
@@ -125,3 +126,8 @@ void GameTapResearchTest::OnDestroy() {
 } // namespace debugtools
 
 HF_REGISTER_COMPONENT(debugtools::GameTapResearchTest)
+
+namespace {
+const studio::DebugToolHooks::RegisterSurveyTests::Registrar kGameTapResearchTestHook{
+    &debugtools::GameTapResearchTest::Init};
+} // namespace

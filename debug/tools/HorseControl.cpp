@@ -1,6 +1,5 @@
 #include "debug/tools/HorseControl.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/PhysicsData.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/anim/Animator.h"
@@ -13,6 +12,7 @@
 #include "runtime/engine/math/Mathf.h"
 #include "runtime/engine/physics/Physics.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "debug/tools/HorseTest.h"
 
-#include "debug/CommonDebugData.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -10,6 +9,7 @@
 #include "runtime/engine/physics/CharacterController.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "debug/tools/LgxDemo.h"
 
-#include "debug/CommonDebugData.h"
 #include "framework/services/store/BuyItemResult.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 namespace debugtools {
 

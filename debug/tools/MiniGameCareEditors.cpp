@@ -1,6 +1,5 @@
 #include "debug/tools/MiniGameCareEditors.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/DevelopmentPopups.h"
 #include "game/care/FoodData.h"
 #include "game/care/FruitData.h"
@@ -12,6 +11,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,5 @@
 #include "debug/tools/MiniGameDebugPop.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/competition/DressageMiniGameData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/RoleData.h"
@@ -9,10 +8,11 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
-#include "studio/ui/MirraUINormalButton.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <utility>
 

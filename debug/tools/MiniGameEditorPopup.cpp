@@ -1,6 +1,5 @@
 #include "debug/tools/MiniGameEditorPopup.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/base/Number.h"
@@ -9,6 +8,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Toggle.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MirraUINormalButton.h"
 

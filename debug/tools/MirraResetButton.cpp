@@ -1,14 +1,14 @@
 #include "debug/tools/MirraResetButton.h"
 
-#include "debug/CommonDebugData.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/bundles/Caching.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/prefs/LocalSaveBlock.h"
+#include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <filesystem>
 #include <system_error>

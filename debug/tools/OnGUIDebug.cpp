@@ -1,12 +1,12 @@
 #include "debug/tools/OnGUIDebug.h"
 
-#include "debug/CommonDebugData.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/render/GUI.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 HF_REGISTER_COMPONENT(debugtools::OnGUIDebug)

@@ -1,6 +1,5 @@
 #include "debug/tools/SkillDebugControl.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelSaveData.h"
 #include "game/competition/LevelSelectPopup.h"
@@ -14,6 +13,8 @@
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -160,3 +161,8 @@ SkillDebugControl* SkillDebugControl::BuildPanel(engine::Transform* parent) {
 }
 
 } // namespace debugtools
+
+namespace {
+const studio::DebugToolHooks::BuildSkillPanel::Registrar kSkillDebugControlHook{
+    [](engine::Transform* parent) { debugtools::SkillDebugControl::BuildPanel(parent); }};
+} // namespace

@@ -11,7 +11,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 
 #include <functional>
 #include <string>

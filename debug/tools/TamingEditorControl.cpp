@@ -1,6 +1,5 @@
 #include "debug/tools/TamingEditorControl.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/DevelopmentPopups.h"
 #include "debug/tools/MiniGameEditorPopup.h"
 #include "game/training/TrainingData.h"
@@ -9,6 +8,8 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 HF_REGISTER_COMPONENT(debugtools::TamingEditorControl)
 
@@ -73,3 +74,8 @@ HF_TEMPLATE(debugtools::TamingEditorControl::kPopupName, [] {
     MiniGameEditorPopup::AddSaveAndClose(root);
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::OpenTamingEditor::Registrar kTamingEditorControlHook{
+    [] { debugtools::TamingEditorControl::CreatePopupPopup(); }};
+} // namespace

@@ -1,6 +1,5 @@
 #include "debug/tools/TestFileClearControl.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/TestFileClearLog.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/GameFileClear.h"
@@ -13,6 +12,7 @@
 #include "runtime/engine/render/Texture2D.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <algorithm>
 #include <chrono>

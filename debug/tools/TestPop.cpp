@@ -1,11 +1,11 @@
 #include "debug/tools/TestPop.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/SiloModule.h"
 #include "game/progress/hud/UiSiloControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <functional>

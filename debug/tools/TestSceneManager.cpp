@@ -1,6 +1,5 @@
 #include "debug/tools/TestSceneManager.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/HorseAnimatorControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
@@ -8,6 +7,7 @@
 #include "runtime/engine/input/Input.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 HF_REGISTER_COMPONENT(debugtools::TestSceneManager)
 

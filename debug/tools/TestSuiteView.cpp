@@ -1,6 +1,5 @@
 #include "debug/tools/TestSuiteView.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/TestCaseView.h"
 #include "framework/services/modality/AppModalView.h"
 #include "runtime/engine/core/Debug.h"
@@ -10,6 +9,7 @@
 #include "runtime/engine/math/Quaternion.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/ui/Button.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <exception>
 #include <vector>

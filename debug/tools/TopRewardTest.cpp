@@ -1,9 +1,8 @@
 #include "debug/tools/TopRewardTest.h"
 
 #include "analytics/GameDDNAMulitiplayer.h"
-#include "debug/tools/DebugLayer2ChildLayer.h"
-#include "debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
+#include "debug/tools/DebugLayer2ChildLayer.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -12,6 +11,7 @@
 #include "runtime/engine/input/Input.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace debugtools {

@@ -7,6 +7,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/InputField.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include <string>
 
@@ -90,3 +91,8 @@ HF_TEMPLATE(debugtools::TrainingEditorControl::kPopupName, [] {
     E::AddSaveAndClose(root);
     return root;
 })
+
+namespace {
+const studio::DebugToolHooks::OpenTrainingEditor::Registrar kTrainingEditorControlHook{
+    [] { debugtools::TrainingEditorControl::CreatePopupPopup(); }};
+} // namespace

@@ -1,6 +1,5 @@
 #include "debug/tools/WheelDebug.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/store/wheels/GameWheelBasePopup.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <algorithm>
 #include <charconv>

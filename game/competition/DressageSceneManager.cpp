@@ -2,7 +2,7 @@
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"

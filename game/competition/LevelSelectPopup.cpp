@@ -1,7 +1,7 @@
 #include "game/competition/LevelSelectPopup.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "debug/tools/SkillDebugControl.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/CloudItem.h"
 #include "game/competition/CompetitionData.h"
@@ -603,6 +603,6 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     popup->_handTip = engine::Ref<engine::GameObject>(hand);
     game::PopupTemplates::AddCloseButton(*popup);
     // The testers' skill panel; it removes itself without god mode.
-    debugtools::SkillDebugControl::BuildPanel(root->transform());
+    studio::DebugToolHooks::BuildSkillPanel::Call(root->transform());
     return root;
 })

@@ -1,6 +1,6 @@
 #include "game/competition/MiniGameUIControl.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/ui/ComPopupManager.h"

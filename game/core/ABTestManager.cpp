@@ -1,6 +1,6 @@
 #include "game/core/ABTestManager.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/ABTestDDNAEvent.h"
 #include "game/core/ABTestDefine.h"
 #include "game/core/ABTestState.h"

@@ -1,6 +1,6 @@
 #include "game/core/MWAnalyticsRemoteConfig.h"
 
-#include "debug/GameFirebaseRemoteConfigTest.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/JSONObjectTool.h"
 #include "game/core/MWAnalyticsRemoteConfigKeys.h"
 #include "platform/LMKAnalytics.h"
@@ -70,7 +70,7 @@ MWAnalyticsRemoteConfig& MWAnalyticsRemoteConfig::Instance() {
 }
 
 void MWAnalyticsRemoteConfig::Init() {
-    debugtools::GameFirebaseRemoteConfigTest::Init();
+    studio::DebugToolHooks::RegisterRemoteConfigTests::Call();
     if (platform::LMKAnalytics::IsRemoteFetchComplete()) {
         _fetchCompleted = true;
         LoadCache();

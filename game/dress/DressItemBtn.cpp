@@ -4,8 +4,8 @@
 #include "analytics/GameDDNAShopEnterData.h"
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
-#include "debug/CommonDebugData.h"
-#include "debug/tools/ComDebugPopup.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/ComDebugPopupState.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
@@ -182,7 +182,7 @@ void DressItemBtn::InitUis(const ClothesDataPtr& clothes) {
     if (engine::Text* label = nameText.get()) {
         label->set_text(item.id);
         label->gameObject()->SetActive(debugtools::CommonDebugData::IsGodMode() &&
-                                       debugtools::ComDebugPopup::showDressName());
+                                       debugtools::ComDebugPopupState::showDressName());
     }
     if (engine::Image* icon = iconImage.get()) {
         engine::Transform* t = icon->transform();

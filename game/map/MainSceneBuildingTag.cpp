@@ -1,6 +1,6 @@
 #include "game/map/MainSceneBuildingTag.h"
 
-#include "debug/tools/ComDebugPopup.h"
+#include "studio/core/debug/ComDebugPopupState.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameBuildingEffectBaseView.h"
@@ -115,7 +115,7 @@ void MainSceneBuildingTag::Start() {
     }
     OnCameraModeChange(engine::PlayerPrefs::GetInt("MapOpeType", 0));
     if (cameraModeToken_ == 0) {
-        cameraModeToken_ = debugtools::ComDebugPopup::opeDropDownEvent().Subscribe(
+        cameraModeToken_ = debugtools::ComDebugPopupState::opeDropDownEvent().Subscribe(
             [this](int mode) { OnCameraModeChange(mode); });
     }
 }
@@ -166,12 +166,12 @@ void MainSceneBuildingTag::RemoveListeners() {
     tapBuildingByTypeEvent().Unsubscribe(std::exchange(tapByTypeToken_, 0));
     showUiEvent().Unsubscribe(std::exchange(showUiToken_, 0));
     forceHideUiEvent().Unsubscribe(std::exchange(forceHideToken_, 0));
-    debugtools::ComDebugPopup::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
+    debugtools::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
 }
 
 void MainSceneBuildingTag::OnDestroy() {
     // The camera-mode subscription is taken at start, registered or not.
-    debugtools::ComDebugPopup::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
+    debugtools::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
     fw::GameView::OnDestroy();
 }
 

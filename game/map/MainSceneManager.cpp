@@ -1,6 +1,5 @@
 #include "game/map/MainSceneManager.h"
 
-#include "debug/tools/ComDebugPopup.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameBuildingShopControl.h"

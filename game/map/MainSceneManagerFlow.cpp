@@ -1,7 +1,6 @@
 // The map controller's own work: the pending-popup queue, the HUD buttons, the competition gates,
 // the music and the cloud-save flows.
-#include "debug/CommonDebugData.h"
-#include "debug/tools/ComDebugPopup.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,7 +1,7 @@
 // The map controller's lifecycle and its start-up routines: the touches, the start focus, the
 // first-time guide, the automatic offers and the daily-mission popup.
-#include "debug/CommonDebugData.h"
-#include "debug/tools/ComDebugPopup.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/ComDebugPopupState.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -101,8 +101,8 @@ void MainSceneManager::Start() {
                    "ReadyForDeliverPromo");
     InitCamera();
     ShowHideCompetitionUis(false, true);
-    m_MapSubscriptions.push_back(
-        debugtools::ComDebugPopup::opeDropDownEvent().SubscribeScoped([this](int mode) { OnCameraModeChange(mode); }));
+    m_MapSubscriptions.push_back(debugtools::ComDebugPopupState::opeDropDownEvent().SubscribeScoped(
+        [this](int mode) { OnCameraModeChange(mode); }));
     m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
         [this](BuildingType type) { OnCenterCameraEvent(type); }));
     m_MapSubscriptions.push_back(UiMissionControl::haveNewClaimEvent().SubscribeScoped(

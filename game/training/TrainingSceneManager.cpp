@@ -4,8 +4,7 @@
 #include "game/training/ButtonPopIn.h"
 
 #include "analytics/GameDDNAMissionTools.h"
-#include "debug/tools/TamingEditorControl.h"
-#include "debug/tools/TrainingEditorControl.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"
 #include "game/core/GameGlobalData.h"
@@ -210,9 +209,9 @@ void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& button
             return;
         }
         if (buttonName == "TrainingEditor") {
-            debugtools::TrainingEditorControl::CreatePopupPopup();
+            studio::DebugToolHooks::OpenTrainingEditor::Call();
         } else {
-            debugtools::TamingEditorControl::CreatePopupPopup();
+            studio::DebugToolHooks::OpenTamingEditor::Call();
         }
     } else {
         GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);

@@ -7,8 +7,6 @@
 #include "game/training/ButtonPopIn.h"
 
 #include "analytics/GameDDNAMissionTools.h"
-#include "debug/tools/TamingEditorControl.h"
-#include "debug/tools/TrainingEditorControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"
 #include "game/core/GameGlobalData.h"

@@ -1,9 +1,8 @@
 #include "game/world/CoverPageSceneManager.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "debug/CommonDebugData.h"
-#include "debug/tools/ABTestDebugPopup.h"
-#include "debug/tools/ComABTestDebugPopup.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/ABTestManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameConfigStartup.h"
@@ -111,14 +110,14 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
     // A tester may choose the A/B groups first, once per process: the tests run when the chooser
     // closes.
     if (debugtools::CommonDebugData::IsABTestDebugEnabled() && !studio::MirraGlobalData::m_GamePlayIsStarted()) {
-        if (debugtools::ABTestDebugPopup* chooser = debugtools::ABTestDebugPopup::Create()) {
-            engine::Debug::Log(std::string(kLog) + "PrepareStartGame: the A/B tests wait for the debug chooser");
-            engine::Ref<CoverPageSceneManager> self(this);
-            chooser->OnCloseAction = [self] {
+        engine::Ref<CoverPageSceneManager> self(this);
+        if (studio::DebugToolHooks::OpenABTestChooser::Call([self] {
                 if (CoverPageSceneManager* cover = self.get()) {
                     cover->ABTestCheck();
                 }
-            };
+            })) {
+            engine::Debug::Log(std::string(kLog) +
+                               "PrepareStartGame: the A/B tests wait for the debug chooser");
             co_return;
         }
     }
@@ -139,7 +138,7 @@ void CoverPageSceneManager::ABTestCheck() {
 
 void CoverPageSceneManager::OnPopupClose(const std::string& popupKey) {
     GameGenericSceneBase::OnPopupClose(popupKey);
-    if (popupKey == debugtools::ComABTestDebugPopup::kPopupName) {
+    if (popupKey == debugtools::CommonDebugData::kABTestPopupName) {
         ABTestCheck();
     }
 }

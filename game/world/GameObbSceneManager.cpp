@@ -1,6 +1,6 @@
 #include "game/world/GameObbSceneManager.h"
 
-#include "debug/ProductionModeSwitch.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/GameModuleManager.h"
 #include "platform/GooglePlayObbDownloadManager.h"
 #include "platform/GooglePlayObbDownloader.h"
@@ -60,10 +60,8 @@ engine::Routine GameObbSceneManager::CheckObb() {
         engine::Debug::Log(std::string(kObbLog) + "CheckObb: the build ships no expansion file");
     }
     engine::Ref<debugtools::ProductionModeSwitch> modeSwitch = m_ModeSwitch;
-    engine::WaitWhile switchRunning{[modeSwitch] {
-        const debugtools::ProductionModeSwitch* s = modeSwitch.get();
-        return s != nullptr && !s->IsEnd;
-    }};
+    engine::WaitWhile switchRunning{
+        [modeSwitch] { return studio::DebugToolHooks::ModeSwitchRunning::Call(modeSwitch); }};
     co_yield std::move(switchRunning);
     ChangeScene();
 }

@@ -1,12 +1,14 @@
 #include "online/liveops/BECipherPlayerCreater.h"
 
-#include "debug/BEDebugData/BEModePopup.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/engine/core/ComponentType.h"
 
 HF_REGISTER_COMPONENT(online::BECipherPlayerCreater)
 
 namespace online {
 
-void BECipherPlayerCreater::Start() { debugtools::BEModePopup::CreateCipherPlayer(transform()); }
+void BECipherPlayerCreater::Start() {
+    studio::DebugToolHooks::CreateCipherPlayer::Call(transform());
+}
 
 } // namespace online

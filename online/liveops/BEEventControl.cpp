@@ -2,9 +2,9 @@
 
 #include "online/save/GameGLDtoCDP.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
-#include "debug/tools/BEModeGUI.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "online/liveops/BEClassTime.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/BEModeTypeControl.h"
@@ -67,11 +67,7 @@ void BEEventControl::Initialize() {
 void BEEventControl::InitModeType() {
     const BEModeType mode = BEModeTypeControl::LoadBEModeType();
     BELogger::Log("mode " + BEModeTypeName(mode));
-    if (debugtools::BEModeGUI::ShouldShow(mode) && engine::Object::FindObjectOfType<debugtools::BEModeGUI>() == nullptr) {
-        auto* label = engine::GameObject::Create("BEModeGUI");
-        label->AddComponent<debugtools::BEModeGUI>();
-        engine::Object::DontDestroyOnLoad(label);
-    }
+    studio::DebugToolHooks::ShowModeLabel::Call(mode);
 }
 
 BEModeType BEEventControl::ModeType() {

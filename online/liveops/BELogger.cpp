@@ -1,7 +1,7 @@
 #include "online/liveops/BELogger.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/tools/BEDebug.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
@@ -10,11 +10,7 @@
 namespace online {
 
 void BELogger::Initialize() {
-    debugtools::BEDebug::Init();
-    debugtools::BEDebug::SetFilter(FilterPrefix());
-    if (debugtools::BEDebug::Instance() != nullptr) {
-        studio::Logger::UnRegisterHandler(debugtools::BEDebug::Handler());
-        studio::Logger::RegisterHandler(debugtools::BEDebug::Handler());
+    if (studio::DebugToolHooks::InstallLogOverlay::Call(FilterPrefix())) {
         Log("log overlay filter \"" + FilterPrefix() + "\"");
     }
 }

@@ -1,6 +1,6 @@
 #include "online/liveops/BEModeTypeControl.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/liveops/BELogger.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #include "online/liveops/BERemoteGLDSync.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BELinkSettingsData.h"
 #include "online/liveops/BERawDataLoader.h"

@@ -1,9 +1,9 @@
 #include "online/liveops/BERequestPreparationData.h"
 
 #include "analytics/MirraFlurry.h"
-#include "debug/BEDebugData/BECheatData.h"
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEModePopup.h"
+#include "studio/core/debug/BECheatData.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "online/liveops/BELogger.h"
 #include "online/liveops/BERequestRunner.h"
 #include "runtime/json/JsonMapper.h"
@@ -38,7 +38,7 @@ void BERequestPreparationData::ParseData() {
         BELogger::LogError("beCheatData unreadable");
         return;
     }
-    debugtools::BEModePopup::SetCheatData(keys.value());
+    studio::DebugToolHooks::SetCheatData::Call(keys.value());
     BELogger::Log("beCheatData received");
 }
 

@@ -1,7 +1,7 @@
 #include "online/liveops/BERequestRunner.h"
 
 #include "analytics/CampaignManager.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "online/liveops/BEClassTime.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/liveops/BELogger.h"

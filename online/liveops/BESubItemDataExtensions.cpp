@@ -1,6 +1,6 @@
 #include "online/liveops/BESubItemDataExtensions.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/BESubItemData.h"
 #include "studio/core/localization/GameLocalization.h"
 

@@ -1,6 +1,6 @@
 #include "online/liveops/FestivalControl.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/GameBEControl.h"
 #include "online/liveops/GameBEStoreData.h"
 #include "studio/core/store/MirraStoreID.h"

@@ -1,6 +1,6 @@
 #include "online/liveops/GameBEControl.h"
 
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/BERawData.h"
 
 namespace online {

@@ -1,6 +1,6 @@
 #include "platform/notifications/RequestGeneralLocalNotificationCommand.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "platform/native/MirraPluginManager.h"
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/Notification.h"

@@ -1,6 +1,6 @@
 #include "platform/services/EmbraceManager.h"
 
-#include "debug/tools/EmbraceDebugPopup.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "platform/services/EmbraceSettings.h"
 #include "platform/services/ServiceConsent.h"
 #include "runtime/engine/resources/Resources.h"
@@ -55,7 +55,7 @@ void EmbraceManager::StartSDK() {
         EmbraceManagerLog(Level::Error, std::string("exception: ") + e.what());
         return;
     }
-    debugtools::EmbraceDebugPopup::Register();
+    studio::DebugToolHooks::RegisterMonitoringTests::Call();
     isSDKStarted = true;
     sdk::NativeSdk::Current().Call("EmbraceManager", "StartSDK");
     EmbraceManagerLog(Level::Warning, "started");

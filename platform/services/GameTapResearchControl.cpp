@@ -4,8 +4,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "debug/DebugLayer2.h"
-#include "debug/tools/GameTapResearchTest.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -94,7 +93,7 @@ void GameTapResearchControl::Init() {
     callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
-    debugtools::GameTapResearchTest::Init();
+    studio::DebugToolHooks::RegisterSurveyTests::Call();
     GameTapResearchControlLog("Init: userID " + engine::SystemInfo::MaskSecret(userID));
     RestorePending();
 }
@@ -341,7 +340,7 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
     StorePending();
     // A tester who triggered the rewards from the debug menu should see their effects.
     if (IsTestMode && !rewards.empty()) {
-        debugtools::DebugLayer2::DestroyIfOpen();
+        studio::DebugToolHooks::CloseDebugMenus::Call();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "studio/core/MirraMainController.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"

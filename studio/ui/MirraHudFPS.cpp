@@ -1,6 +1,6 @@
 #include "studio/ui/MirraHudFPS.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/render/GUI.h"

@@ -1,6 +1,6 @@
 #include "studio/ui/SafeAreaFitter.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"

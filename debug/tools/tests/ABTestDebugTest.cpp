@@ -1,5 +1,4 @@
 // The testers' A/B-test tools: forcing a test into a group from a combined text.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugItemLayer.h"
 #include "debug/tools/ABTestDebugPopup.h"
@@ -19,6 +18,7 @@
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>

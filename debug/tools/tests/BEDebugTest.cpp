@@ -1,9 +1,7 @@
 // The backend's on-screen log: when it exists, which lines reach it, how the panel pages and
 // changes layout, the copy gesture, and the detail popup's status and event pages.
-#include "analytics/MirraFlurry.h"
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
 #include "debug/tools/BEDebug.h"
+#include "analytics/MirraFlurry.h"
 #include "debug/tools/BEDebugButtons.h"
 #include "debug/tools/BEDebugEventLayer.h"
 #include "debug/tools/BEDebugInfoItem.h"
@@ -23,6 +21,8 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "studio/core/logging/LogDebugData.h"
 #include "studio/core/logging/Logger.h"
 #include "studio/core/settings/DebugSettings.h"

@@ -1,10 +1,10 @@
 // The on-screen backend-mode label: when the backend shows it and what it says.
 #include "debug/tools/BEModeGUI.h"
-#include "debug/BEDebugData/BEDebugData.h"
 #include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "online/liveops/BEModeTypeControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/GUIRecorder.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The backend-mode switch end to end against the local live-operations server: the backend runs
 // Live, a tester types the staging key, and the next start loads the Staging document.
-#include "debug/BEDebugData/BEDebugData.h"
 #include "debug/BEDebugData/BEModePopup.h"
 #include "debug/tools/BEDebug.h"
 #include "debug/tools/BEDebugEventLayer.h"
@@ -13,6 +12,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "studio/core/logging/LogDebugData.h"
 #include "studio/core/logging/Logger.h"
 #include "studio/core/settings/DebugSettings.h"

@@ -1,10 +1,10 @@
 // Where the cheat panel opens from: the map's debug button and the map's start-up, each only in a
 // development build with the debug panel on.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/map/tests/MapFlowSupport.h"
 #include "runtime/engine/resources/Resources.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The testers' cheat panel: each button's change as the stored record shows it, the switches that
 // gate it, and the local wipe (inside its folders only, and no save of the running game after it).
 #include "debug/tools/ComDebugPopup.h"
-#include "debug/CommonDebugData.h"
 #include "debug/tools/tests/ScreenTapSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
@@ -25,6 +24,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 #include "runtime/sdk/NativeAlertSdk.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "studio/ui/MirraUINormalButton.h"
 #include "studio/ui/MirraUISignals.h"

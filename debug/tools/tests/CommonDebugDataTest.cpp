@@ -1,6 +1,6 @@
 // The developer switches: the global switch gates most of them, a build that is not a development
 // build keeps every gated switch off, and a few switches are read whatever the global switch says.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"

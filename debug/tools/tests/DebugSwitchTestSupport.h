@@ -2,8 +2,8 @@
 // Test support of the debug tools: the debug data's module in the debug settings, the global debug
 // switch, a development build, and a fixture over any engine fixture that starts each test in a
 // development build with the debug switch on and puts the build type back afterwards.
-#include "debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 

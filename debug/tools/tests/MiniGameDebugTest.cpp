@@ -1,6 +1,5 @@
 // The dressage duel's tuning popups: what they show, their draw samples, the score bias and the
 // speed the duel resumes at.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/MiniGameDebugPop.h"
 #include "debug/tools/tests/DebugSwitchTestSupport.h"
 #include "game/competition/DressageMiniGameData.h"
@@ -10,6 +9,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <gtest/gtest.h>

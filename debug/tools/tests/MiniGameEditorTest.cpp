@@ -1,7 +1,6 @@
 // The developers' editors of the mini games' settings: the typed-value rules of their fields, the
 // save with and without test mode, a save cut short by a field that does not read, and the global
 // switch.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/MiniGameCareEditors.h"
 #include "debug/tools/TamingEditorControl.h"
 #include "debug/tools/TrainingEditorControl.h"
@@ -15,6 +14,7 @@
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/InputField.h"
 #include "runtime/engine/ui/Toggle.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 

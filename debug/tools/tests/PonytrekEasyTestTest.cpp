@@ -1,7 +1,6 @@
 // The game's easy tests: goods added (through the silo check) and removed by the chosen item and
 // number, the truck's reward popup around the truck's gift box, the avatar shake request, the
 // experience sum, all only in god mode.
-#include "debug/CommonDebugData.h"
 #include "debug/tools/GameEasyTestNormalItemData.h"
 #include "debug/tools/GameEasyTestStorageItemData.h"
 #include "debug/tools/GamePonytrekTest.h"
@@ -16,6 +15,7 @@
 #include "runtime/engine/render/GUIRecorder.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/CanvasGroup.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // A fixture for the prototype, overlay and test-panel tools: a development build with the debug
 // settings on and every developer switch off; tests switch on what they need. TearDown puts the
 // build type and the switches back.
-#include "debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "testing/engine/EngineFixture.h"
 

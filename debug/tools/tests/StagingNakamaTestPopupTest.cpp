@@ -1,17 +1,17 @@
 // The staging sign-in test against a local game server: the device-id check on the "staging"
 // entry, and Save refusing to store an id that has not passed it.
+#include "debug/tools/StagingNakamaTestPopup.h"
 #include "debug/DebugLayer2.h"
 #include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
-#include "framework/kernel/boot/BuildSettings.h"
 #include "debug/tools/StagingNakamaTestButton.h"
-#include "debug/tools/StagingNakamaTestPopup.h"
 #include "debug/tools/tests/ScreenTapSupport.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/tests/RpcServerSupport.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 
 namespace {
 

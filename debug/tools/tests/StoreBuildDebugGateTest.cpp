@@ -2,11 +2,8 @@
 // each is read once in a development build (where it acts, so the table cannot pass vacuously) and
 // once in a store build, with the global switch on and every module's switch set. The reads the
 // debug settings leave ungated answer the asset in both builds.
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/CommonDebugData.h"
 #include "debug/DebugLayer2.h"
 #include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
 #include "debug/tools/ProductionModePopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/contest/game/BaasMPServerUtil.h"
@@ -19,6 +16,9 @@
 #include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 #include "studio/core/logging/LogDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 #include "studio/core/settings/SettingsGroup.h"

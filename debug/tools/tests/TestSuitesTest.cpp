@@ -2,13 +2,12 @@
 // a press asks the preconditions in order and colours the case's own lamp by its result, the
 // publishing suite runs against the publisher bridge over the SDK stand-in, and nothing opens or
 // runs outside a development build with the debug settings on.
-#include "debug/CommonDebugData.h"
+#include "debug/panel/DebugPanel.h"
 #include "debug/tools/ExampleShopButtonView.h"
 #include "debug/tools/PublishingTestSuite.h"
 #include "debug/tools/TestCaseView.h"
 #include "debug/tools/TestSuite.h"
 #include "debug/tools/TestSuiteView.h"
-#include "framework/core/debug/DebugPanel.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/injection/GameStateModel.h"
@@ -25,6 +24,7 @@
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/kernel/injection/MainContext.h"
 
-#include "debug/tools/ExampleShopButtonCommand.h"
+#include "framework/services/modality/ExampleShopButtonCommand.h"
 #include "framework/core/collections/ObjectPool.h"
 #include "framework/data/CategoryConfigModel.h"
 #include "framework/data/CollectGameElementsCommand.h"

@@ -1,5 +1,5 @@
 // The dressage scene's debug popup opens only in a development build with the debug panels on.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/tests/DressageSceneSupport.h"

@@ -1,7 +1,7 @@
 // The testers' skill panel on the level selection: gone without god mode; with it, its switches
 // reach the visit's competition data, the chosen newest level is saved and the map rebuilt, and the
 // skill rows keep their values at 0 or more.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/SkillDebugControl.h"
 #include "debug/tools/SkillDebugItem.h"
 #include "framework/kernel/boot/BuildSettings.h"

@@ -3,7 +3,7 @@
 // request switch off, and stored results that do not read.
 #include "game/core/ABTestManager.h"
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameABTestModule.h"
 #include "game/core/GameConfigStartup.h"

@@ -1,6 +1,6 @@
 // The dress item button's id label, the testers' aid: shown only in a development build with the
 // debug settings' global switch and god mode on and the debug popup's dress-name switch set.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/dress/DressItemBtn.h"

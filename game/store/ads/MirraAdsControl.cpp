@@ -1,7 +1,7 @@
 #include "game/store/ads/MirraAdsControl.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/store/core/IMirraLockableStateControl.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "platform/PlatformServices.h"

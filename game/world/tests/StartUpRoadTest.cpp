@@ -4,7 +4,7 @@
 // second start finds of the player's goods.
 #include "analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/ProductionModeSwitch.h"
 #include "debug/tools/ABTestDebugItemButton.h"
 #include "debug/tools/ABTestDebugPopup.h"

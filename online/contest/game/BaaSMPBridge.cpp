@@ -1,8 +1,8 @@
 #include "online/contest/game/BaaSMPBridge.h"
 
 #include "framework/core/logging/ServerLoggerProvider.h"
-#include "debug/DebugLayer2.h"
-#include "debug/FashionContestDebugData.h"
+#include "studio/core/debug/DebugToolHooks.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"
@@ -80,9 +80,9 @@ void BaaSMPBridge::Initialize() {
                                                                           : std::string());
     fw::FCDebug::Register();
     BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
-    debugtools::DebugLayer2::Config::Add("layer2_fashionContest");
-    debugtools::DebugLayer2::Config::Add("layer2_fashionContest_cleartexture");
-    debugtools::DebugLayer2::Config::Add("layer2_nakama_forgetme");
+    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_fashionContest");
+    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_fashionContest_cleartexture");
+    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_nakama_forgetme");
     debugtools::FashionContestDebugData::Load();
     game::GameFileClear::ClearByTime();
     game::TextureStore::Init(this);

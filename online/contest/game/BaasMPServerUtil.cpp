@@ -1,8 +1,7 @@
 #include "online/contest/game/BaasMPServerUtil.h"
 
-#include "debug/DebugLayer2.h"
-#include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/DebugToolHooks.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/SpecificAnonymousSigner.h"
 #include "online/contest/game/FCNakamaKey.h"
@@ -59,7 +58,7 @@ void BaasMPServerUtil::Init() {
 }
 
 std::string BaasMPServerUtil::GetServerName() {
-    const std::string& mode = debugtools::ProductionModeSwitch::ModeName();
+    const std::string mode = studio::DebugToolHooks::ServerModeName::Call();
     if (!mode.empty()) {
         return mode;
     }
@@ -133,7 +132,7 @@ void BaasMPServerUtil::RegisterStagingTest() {
         BaaSManager::Instance()->RegisterSigner(SignMode::PersistentAnonymous, signer, false);
     }
     if (GetServerName() == SERVER_NAME_STAGING) {
-        debugtools::DebugLayer2::Config::Add(STAGING_DEBUG_LAYER);
+        studio::DebugToolHooks::AddDebugMenuEntry::Call(STAGING_DEBUG_LAYER);
     }
 }
 

@@ -1,7 +1,7 @@
 // The backend's debug switches: which are gated by the global debug switch, and the notes of the
 // debug status.
-#include "debug/BEDebugData/BEDebugData.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugData.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "online/liveops/BEClassTime.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "testing/engine/EngineFixture.h"

@@ -3,7 +3,7 @@
 // start-up decision point with the mode keys.
 #include "analytics/CampaignManager.h"
 #include "analytics/MirraFlurry.h"
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugStatus.h"
 #include "game/core/GameRewardData.h"
 #include "debug/BEDebugData/BEModePopup.h"
 #include "online/liveops/BEDDNARequestLock.h"

@@ -1,5 +1,5 @@
 // The backend's server mode: what is stored, what a load makes of it, the debug QA override.
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "online/liveops/BEModeTypeControl.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "testing/engine/EngineFixture.h"

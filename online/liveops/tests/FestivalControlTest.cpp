@@ -2,7 +2,7 @@
 // each second, the begin popups queued for the map, the sale rules, the store discounts, the sign-in
 // records the next start reads, and calendars that do not read.
 #include "online/liveops/FestivalControl.h"
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"

@@ -3,7 +3,7 @@
 // are not echoed whatever the echo option or the debug switch says; each refusal is logged once. A
 // stored Staging mode (the testers' way) is still obeyed.
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/tests/GoodsTestSupport.h"

@@ -3,7 +3,7 @@
 // command of the general local-notification signal.
 #include "framework/kernel/boot/BuildSettings.h"
 #include "analytics/MirraFlurry.h"
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,8 +1,8 @@
 // The debug panel, its button and its canvas: the log view (trimmed to its newest lines, fed from
 // any thread through the main thread, one logger however often it is switched), the switches, the
 // masked report to the build's address, and the three-step button.
-#include "framework/core/debug/DebugPanel.h"
-#include "debug/CommonDebugData.h"
+#include "debug/panel/DebugPanel.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "debug/tools/TestSuiteView.h"
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"

@@ -3,7 +3,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/store/ads/tests/AdsTestSupport.h"
 
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "game/store/core/IMirraLockableStateControl.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "runtime/base/TimeSpan.h"

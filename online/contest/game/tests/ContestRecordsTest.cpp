@@ -1,7 +1,7 @@
 // The contest record as the server sends it (its dates, type and activity) and the contest's build
 // debug switches.
 
-#include "debug/FashionContestDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
 #include "online/contest/game/FashionContestItemData.h"
 #include "runtime/json/JsonMapper.h"

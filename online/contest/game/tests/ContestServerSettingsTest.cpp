@@ -4,7 +4,7 @@
 
 #include "debug/DebugLayer2.h"
 #include "debug/ProductionModeSwitch.h"
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/SignController.h"

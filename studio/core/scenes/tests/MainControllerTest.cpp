@@ -1,6 +1,6 @@
 // The main controller: sessions and minutes of play, session milestones, the game's pause of time,
 // the drag threshold and the UI camera.
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/ui/ComPopupManager.h"
 #include "platform/native/MirraPluginManager.h"

@@ -1,12 +1,12 @@
-#include "debug/FashionContestDebugData.h"
+#include "online/contest/game/FashionContestDebugData.h"
 
-#include "debug/CommonDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
-#include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <cmath>
@@ -36,7 +36,8 @@ FashionContestDebugData& FashionContestDebugData::Load() {
         if (read.ok()) {
             data = read.value();
         } else {
-            engine::Debug::LogError("FashionContestDebugData->Load: the asset is unreadable: " + read.error().ToString());
+            engine::Debug::LogError("FashionContestDebugData->Load: the asset is unreadable: " +
+                                    read.error().ToString());
         }
     }
     const FashionContestDebugData defaults;

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace online {
-class BEClassTime;
-}
-
 namespace debugtools {
 
 class BEDebugCategoryLog {
@@ -18,8 +14,10 @@ public:
     base::OrderedMap<std::string, std::vector<std::string>> m_LogInfo;
 
     void Add(const std::string& category, const std::string& line);
-    // Adds the timing record's text form.
-    void AddTime(const std::string& category, const online::BEClassTime& time);
+    // Adds the text form (ToString) of a timing record of the backend.
+    template <class Timing> void AddTime(const std::string& category, const Timing& time) {
+        Add(category, time.ToString());
+    }
     // Each category and ":", then its lines indented by four spaces, one per line.
     std::string ToString() const;
     // The lines of a category; empty when it has none.

@@ -1,6 +1,5 @@
-#include "framework/core/debug/DebugPanel.h"
+#include "debug/panel/DebugPanel.h"
 
-#include "debug/CommonDebugData.h"
 #include "debug/tools/EnergyTestSuite.h"
 #include "debug/tools/EventsTestSuite.h"
 #include "debug/tools/PublishingTestSuite.h"
@@ -9,6 +8,7 @@
 #include "debug/tools/StoreTestSuite.h"
 #include "debug/tools/TeamsTestSuite.h"
 #include "debug/tools/TestSuiteView.h"
+#include "studio/core/debug/CommonDebugData.h"
 
 #include "framework/core/debug/DebugHooks.h"
 #include "framework/core/debug/DebugReportMasker.h"

@@ -1,4 +1,4 @@
-#include "debug/BEDebugData/BECheatData.h"
+#include "studio/core/debug/BECheatData.h"
 
 #include "runtime/engine/app/SystemInfo.h"
 

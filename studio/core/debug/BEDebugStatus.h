@@ -3,7 +3,7 @@
 // (download state, campaign and request flags) and its category notes. One per engine world, made
 // on first use; the backend writes it, the panel reads it. Main thread only.
 
-#include "debug/BEDebugData/BEDebugCategoryLog.h"
+#include "studio/core/debug/BEDebugCategoryLog.h"
 
 #include <string>
 

@@ -1,15 +1,9 @@
-#include "debug/BEDebugData/BEDebugCategoryLog.h"
-
-#include "online/liveops/BEClassTime.h"
+#include "studio/core/debug/BEDebugCategoryLog.h"
 
 namespace debugtools {
 
 void BEDebugCategoryLog::Add(const std::string& category, const std::string& line) {
     m_LogInfo[category].push_back(line);
-}
-
-void BEDebugCategoryLog::AddTime(const std::string& category, const online::BEClassTime& time) {
-    Add(category, time.ToString());
 }
 
 std::string BEDebugCategoryLog::ToString() const {

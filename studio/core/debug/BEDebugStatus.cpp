@@ -1,11 +1,13 @@
-#include "debug/BEDebugData/BEDebugStatus.h"
+#include "studio/core/debug/BEDebugStatus.h"
 
 #include "runtime/base/Format.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace debugtools {
 
-BEDebugStatus& BEDebugStatus::Instance() { return studio::detail::World<BEDebugStatus>(); }
+BEDebugStatus& BEDebugStatus::Instance() {
+    return studio::detail::World<BEDebugStatus>();
+}
 
 std::string BEDebugStatus::GetLog() const {
     auto line = [](const char* name, const std::string& value) {

@@ -1,6 +1,6 @@
-#include "debug/StagingNakamaSaveData.h"
+#include "studio/core/debug/StagingNakamaSaveData.h"
 
-#include "debug/ProductionModeSwitch.h"
+#include "studio/core/debug/DebugToolHooks.h"
 
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
@@ -11,7 +11,7 @@ namespace debugtools {
 
 StagingNakamaSaveData StagingNakamaSaveData::Load() {
     if (engine::Engine::Current() == nullptr || !engine::PlayerPrefs::HasKey(kPrefsKey) ||
-        !ProductionModeSwitch::AcceptsStoredMode(kPrefsKey)) {
+        !studio::DebugToolHooks::AcceptsStoredMode::Call(kPrefsKey)) {
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(kPrefsKey);

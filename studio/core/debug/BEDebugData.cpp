@@ -1,4 +1,4 @@
-#include "debug/BEDebugData/BEDebugData.h"
+#include "studio/core/debug/BEDebugData.h"
 
 #include "runtime/engine/core/Engine.h"
 
@@ -20,7 +20,8 @@ template <class Get> bool Gated(Get get) {
 } // namespace
 
 studio::LogLevel BEDebugSettings::LogLevel() const {
-    if (logLevel < static_cast<int>(studio::LogLevel::NONE) || logLevel > static_cast<int>(studio::LogLevel::TRACE)) {
+    if (logLevel < static_cast<int>(studio::LogLevel::NONE) ||
+        logLevel > static_cast<int>(studio::LogLevel::TRACE)) {
         return studio::LogLevel::INFO;
     }
     return static_cast<studio::LogLevel>(logLevel);
@@ -37,11 +38,21 @@ void BEDebugData::set_IsEnabled(bool on) {
     }
 }
 
-bool BEDebugData::IsLogEnabled() { return Gated(&BEDebugSettings::EnableLog); }
-bool BEDebugData::UseTestEnvironment() { return Gated(&BEDebugSettings::TestEnv); }
-bool BEDebugData::IsQAMode() { return Gated(&BEDebugSettings::QAMode); }
-bool BEDebugData::IgnoreEndTime() { return Gated(&BEDebugSettings::IgnoreEndTime); }
-bool BEDebugData::IsTextEditor() { return Gated(&BEDebugSettings::TextEditor); }
+bool BEDebugData::IsLogEnabled() {
+    return Gated(&BEDebugSettings::EnableLog);
+}
+bool BEDebugData::UseTestEnvironment() {
+    return Gated(&BEDebugSettings::TestEnv);
+}
+bool BEDebugData::IsQAMode() {
+    return Gated(&BEDebugSettings::QAMode);
+}
+bool BEDebugData::IgnoreEndTime() {
+    return Gated(&BEDebugSettings::IgnoreEndTime);
+}
+bool BEDebugData::IsTextEditor() {
+    return Gated(&BEDebugSettings::TextEditor);
+}
 
 studio::LogLevel BEDebugData::LogLevel() {
     const BEDebugSettings* s = Payload();

@@ -63,6 +63,8 @@ class CommonDebugData : public studio::ModuleDebugData<CommonDebugData, CommonDe
     HF_SETTINGS_MODULE_TYPE("debugtools::CommonDebugData")
 public:
     using Settings = CommonDebugSettings;
+    // The name of the A/B-test debug popup (ComABTestDebugPopup), whose closing the cover page waits for.
+    static constexpr const char* kABTestPopupName = "ComABTestDebugPopup";
 
     // The debug settings group's global switch. A build that is not a development build keeps it
     // off whatever its settings asset or override says.

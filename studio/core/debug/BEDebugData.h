@@ -29,7 +29,8 @@ struct BEDebugSettings : studio::SettingsModule::SettingsBase {
     // An out-of-range stored level reads as INFO.
     studio::LogLevel LogLevel() const;
 
-    HF_JSON_FIELDS(BEDebugSettings, isEnabled, testEnv, qaMode, ignoreEndTime, textEditor, enableLog, logLevel)
+    HF_JSON_FIELDS(BEDebugSettings, isEnabled, testEnv, qaMode, ignoreEndTime, textEditor, enableLog,
+                   logLevel)
 };
 
 class BEDebugData : public studio::ModuleDebugData<BEDebugData, BEDebugSettings> {

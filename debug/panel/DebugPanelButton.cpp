@@ -1,6 +1,6 @@
-#include "framework/core/debug/DebugPanelButton.h"
+#include "debug/panel/DebugPanelButton.h"
 
-#include "framework/core/debug/DebugPanel.h"
+#include "debug/panel/DebugPanel.h"
 #include "runtime/engine/ui/Button.h"
 
 namespace fw {

@@ -1,4 +1,4 @@
-#include "debug/tools/ExampleShopButtonCommand.h"
+#include "framework/services/modality/ExampleShopButtonCommand.h"
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/services/modality/AppModalHandle.h"

@@ -1,6 +1,5 @@
-#include "debug/CommonDebugData.h"
+#include "studio/core/debug/CommonDebugData.h"
 
-#include "analytics/MirraFlurryEcho.h"
 #include "runtime/engine/core/Engine.h"
 
 #include <memory>
@@ -10,12 +9,8 @@ HF_REGISTER_SETTINGS_MODULE(debugtools::CommonDebugData)
 namespace debugtools {
 
 namespace {
-// The analytics facade asks this switch at each event (it sits below the debug tools).
-[[maybe_unused]] const bool kFlurryEchoSwitchSet =
-    (analytics::MirraFlurryEcho::set_Switch(&CommonDebugData::IsFlurryLogEnabled), true);
-
 // Without an engine there is no settings group to read.
-CommonDebugSettings* Payload() {
+CommonDebugSettings* CommonDebugPayload() {
     return engine::Engine::Current() ? CommonDebugData::SettingsInstance() : nullptr;
 }
 } // namespace
@@ -25,12 +20,12 @@ bool CommonDebugData::IsGlobalEnabled() {
 }
 
 bool CommonDebugData::IsABTestRequestEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && s->IsABTestRequestEnabled();
 }
 
 void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
-    CommonDebugSettings* s = Payload();
+    CommonDebugSettings* s = CommonDebugPayload();
     if (s == nullptr) {
         studio::DebugSettings* debug =
             engine::Engine::Current() ? studio::DebugSettings::Instance() : nullptr;
@@ -38,7 +33,7 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
             return;
         }
         debug->AddModule(std::make_unique<CommonDebugData>());
-        s = Payload();
+        s = CommonDebugPayload();
     }
     if (s != nullptr) {
         s->set_IsABTestRequestEnabled(on);
@@ -46,62 +41,62 @@ void CommonDebugData::set_IsABTestRequestEnabled(bool on) {
 }
 
 bool CommonDebugData::IsGodMode() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->godMode;
 }
 
 bool CommonDebugData::IsFpsHUDEnable() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsFpsHudEnable;
 }
 
 bool CommonDebugData::IsDebugLogEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsDebugLogEnabled;
 }
 
 bool CommonDebugData::IsNotificationTestModeEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsNotificationTestModeEnabled;
 }
 
 bool CommonDebugData::IsDebugPanelEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsDebugPanelEnabled;
 }
 
 bool CommonDebugData::IsSkipRVPopupEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsSkipRVPopupEnabled;
 }
 
 bool CommonDebugData::IsSkipInterstitialEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsSkipInterstitialEnabled;
 }
 
 bool CommonDebugData::IsFlurryLogEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsFlurryLogEnabled;
 }
 
 bool CommonDebugData::IsABTestDebugEnabled() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && IsGlobalEnabled() && s->m_IsABTestDebugEnabled;
 }
 
 bool CommonDebugData::OverrideSplitOption() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && s->m_IsOverrideSplitOption;
 }
 
 bool CommonDebugData::SplitBinaryOption() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     return s != nullptr && s->m_IsSplitBinary;
 }
 
 engine::Vector2 CommonDebugData::FPSHudStartPos() {
-    const CommonDebugSettings* s = Payload();
+    const CommonDebugSettings* s = CommonDebugPayload();
     const CommonDebugVector2 pos = s != nullptr ? s->m_FPSHudStartPos : CommonDebugVector2{0.01f, 0.01f};
     return {pos.x, pos.y};
 }

@@ -2,10 +2,10 @@
 // (hidden until the button opens it), the panel's lines, switches and log view, and one button per
 // panel operation. The button is a small square in the screen's top-left corner, so it sits above
 // the game without covering any of its controls; the panel, once opened, covers the whole screen.
+#include "debug/panel/DebugPanel.h"
+#include "debug/panel/DebugPanelButton.h"
 #include "framework/core/debug/DebugButton.h"
 #include "framework/core/debug/DebugCanvas.h"
-#include "framework/core/debug/DebugPanel.h"
-#include "framework/core/debug/DebugPanelButton.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
