@@ -2,7 +2,7 @@
 
 #include "analytics/AdShowEventPreprocessor.h"
 #include "analytics/CampaignManager.h"
-#include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
+#include "platform/analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "analytics/LoadingTrackHelper.h"
 #include "game/core/GameModuleUtil.h"
 #include "game/map/MainSceneManager.h"
