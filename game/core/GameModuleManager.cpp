@@ -27,7 +27,7 @@
 #include "platform/GoogleSignInManager.h"
 #include "platform/services/HelpShiftService.h"
 #include "platform/messaging/InAppMessagingManager.h"
-#include "platform/notifications/GameNotificationAdapter.h"
+#include "game/notifications/GameNotificationAdapter.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/messaging/PageInfoHandler.h"
 #include "platform/LMKConfigRequester.h"
