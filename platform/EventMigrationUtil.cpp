@@ -3,7 +3,7 @@
 #include "framework/core/logging/SecretMasker.h"
 #include "platform/LMKAnalytics.h"
 #include "platform/analytics/EventParamValue.h"
-#include "platform/analytics/IEventGameValues.h"
+#include "platform/IGameValues.h"
 #include "platform/analytics/MissionEventRecord.h"
 #include "platform/analytics/TransactionRecords.h"
 #include "runtime/base/Provided.h"
@@ -34,8 +34,8 @@ MigrationState& State() {
     return studio::detail::World<MigrationState>();
 }
 
-IEventGameValues* GameValues() {
-    return base::Provided<IEventGameValues>::Get();
+IGameValues* GameValues() {
+    return base::Provided<IGameValues>::Get();
 }
 
 const EventMigrationUtil::SetUserPropertiesMethod& UserPropertiesMethod() {
@@ -92,7 +92,7 @@ const std::set<std::string>& EventMigrationUtil::BaseParamKeys() {
 const std::string& EventMigrationUtil::NakamaClientUserId() {
     MigrationState& state = State();
     if (!state.nakamaClientUserId) {
-        IEventGameValues* values = GameValues();
+        IGameValues* values = GameValues();
         state.nakamaClientUserId = values ? values->AnonymousDeviceId() : std::string();
     }
     return *state.nakamaClientUserId;
@@ -310,37 +310,37 @@ void EventMigrationUtil::PruneParamValue(std::any& value) {
 }
 
 int EventMigrationUtil::UserLevel() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->UserLevel() : 0;
 }
 
 int EventMigrationUtil::HardCurrencyBalance() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->HardCurrencyBalance() : 0;
 }
 
 int EventMigrationUtil::SoftCurrencyBalance() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->SoftCurrencyBalance() : 0;
 }
 
 int EventMigrationUtil::EnergyBalance() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->EnergyBalance() : 0;
 }
 
 int EventMigrationUtil::MedalsBalance() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->MedalsBalance() : 0;
 }
 
 std::optional<std::string> EventMigrationUtil::LocationSource() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->LocationSource() : std::nullopt;
 }
 
 std::optional<std::string> EventMigrationUtil::NakamaUserId() {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     return values ? values->ServerUserId() : std::nullopt;
 }
 
@@ -363,7 +363,7 @@ namespace {
 // A completed mission is saved even when the answer is false (its list was missing or held only
 // empty ids), so that it is not reported completed again.
 template <class Change> bool ChangeMissions(Change&& change, const bool& completed) {
-    IEventGameValues* values = GameValues();
+    IGameValues* values = GameValues();
     json::Tree* stored = values ? values->MissionEventRecord() : nullptr;
     if (stored == nullptr) {
         return change(State().looseMissions);

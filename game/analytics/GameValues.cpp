@@ -1,12 +1,14 @@
-// The player's values and the started-mission store the analytics event migration reads: the game
-// record, the competition's saved medals, the current scene and the game-server client's ids.
+// The game's values the platform's services read (platform::IGameValues): the game record, the
+// competition's saved medals, the current scene, the game-server client's ids and the cloud save's
+// sign-in links.
 
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/IServerAuthInfo.h"
-#include "platform/analytics/IEventGameValues.h"
+#include "online/save/BaaSSaveBridge.h"
+#include "platform/IGameValues.h"
 #include "runtime/base/Provided.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
@@ -19,13 +21,13 @@ namespace game {
 namespace {
 
 // Per engine world. Weak: the models belong to the game context, which may go before the world does.
-struct EventGameModels {
+struct GameValueModels {
     std::weak_ptr<GameRecordStateModel> recordStateModel;
     std::weak_ptr<GameGlobalData> globalData;
 };
 
-std::shared_ptr<GameRecordStateModel> EventRecord() {
-    EventGameModels& models = studio::detail::World<EventGameModels>();
+std::shared_ptr<GameRecordStateModel> ValuesRecord() {
+    GameValueModels& models = studio::detail::World<GameValueModels>();
     std::shared_ptr<GameRecordStateModel> record = models.recordStateModel.lock();
     if (!record) {
         record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
@@ -34,30 +36,39 @@ std::shared_ptr<GameRecordStateModel> EventRecord() {
     return record;
 }
 
-class EventGameValues final : public platform::IEventGameValues {
+class GameValues final : public platform::IGameValues {
 public:
     int UserLevel() override {
-        const auto record = EventRecord();
+        const auto record = ValuesRecord();
         return record ? record->level() : 0;
     }
     int HardCurrencyBalance() override {
-        const auto record = EventRecord();
+        const auto record = ValuesRecord();
         return record ? record->diamond() : 0;
     }
     int SoftCurrencyBalance() override {
-        const auto record = EventRecord();
+        const auto record = ValuesRecord();
         return record ? record->coinNum() : 0;
     }
     int EnergyBalance() override {
-        const auto record = EventRecord();
+        const auto record = ValuesRecord();
         return record ? record->energy() : 0;
     }
     int MedalsBalance() override {
         const auto dressage = DressageCompetitionDataManager::CurSaveData();
         return dressage ? dressage->curMedalCount() : 0;
     }
+    std::optional<base::DateTime> NowTime() override {
+        if (const auto record = ValuesRecord()) {
+            try {
+                return record->nowTime();
+            } catch (const std::exception&) {
+            }
+        }
+        return std::nullopt;
+    }
     std::optional<std::string> LocationSource() override {
-        EventGameModels& models = studio::detail::World<EventGameModels>();
+        GameValueModels& models = studio::detail::World<GameValueModels>();
         std::shared_ptr<GameGlobalData> global = models.globalData.lock();
         if (!global) {
             global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
@@ -83,19 +94,22 @@ public:
         }
         return auth->UserId();
     }
+    bool IsFacebookLinkedToSelf() override {
+        return online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) == online::LinkStatus::LinkSelf;
+    }
     json::Tree* MissionEventRecord() override {
-        const auto record = EventRecord();
+        const auto record = ValuesRecord();
         return record ? &record->missionEventRecord() : nullptr;
     }
     void SetMissionEventRecord(json::Tree value) override {
-        if (const auto record = EventRecord()) {
+        if (const auto record = ValuesRecord()) {
             record->set_missionEventRecord(std::move(value));
         }
     }
 };
 
-EventGameValues kEventGameValues;
-const base::Provided<platform::IEventGameValues>::Registrar kEventGameValuesRow{kEventGameValues};
+GameValues kGameValues;
+const base::Provided<platform::IGameValues>::Registrar kGameValuesRow{kGameValues};
 
 } // namespace
 
