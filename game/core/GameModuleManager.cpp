@@ -29,7 +29,7 @@
 #include "platform/messaging/InAppMessagingManager.h"
 #include "game/notifications/GameNotificationAdapter.h"
 #include "platform/notifications/NotificationManager.h"
-#include "platform/messaging/PageInfoHandler.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/SDKGoogleSignInService.h"
