@@ -12,7 +12,8 @@ namespace analytics {
 class IEventParamsSource {
 public:
     virtual ~IEventParamsSource() = default;
-    virtual void AddEventParams(const std::string& eventName, std::map<std::string, std::any>& parameters) = 0;
+    virtual void AddEventParams(const std::string& eventName,
+                                std::map<std::string, std::any>& parameters) = 0;
 };
 
 } // namespace analytics

@@ -1,9 +1,9 @@
 #include "platform/EventMigrationUtil.h"
 
 #include "framework/core/logging/SecretMasker.h"
+#include "platform/IGameValues.h"
 #include "platform/LMKAnalytics.h"
 #include "platform/analytics/EventParamValue.h"
-#include "platform/IGameValues.h"
 #include "platform/analytics/MissionEventRecord.h"
 #include "platform/analytics/TransactionRecords.h"
 #include "runtime/base/Provided.h"

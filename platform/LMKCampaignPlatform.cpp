@@ -33,8 +33,8 @@ public:
                 RemoteAnswer answer;
                 answer.completed = response->Status() == ResultStatus::Completed;
                 if (!answer.completed) {
-                    answer.error =
-                        response->Message().empty() ? ResultStatusName(response->Status()) : response->Message();
+                    answer.error = response->Message().empty() ? ResultStatusName(response->Status())
+                                                               : response->Message();
                 } else {
                     answer.data = response->Data();
                 }

@@ -212,7 +212,8 @@ TEST_F(CampaignAnswerTest, WithoutThePlatformTheBridgeFailsAtOnceAndRecordsNothi
 
     auto campaign = std::make_shared<analytics::BaseCampaign>("dp");
     std::vector<std::shared_ptr<analytics::BaseCampaign>> heard;
-    bridge.RequestDecisionPoint(campaign, [&heard](std::shared_ptr<analytics::BaseCampaign> c) { heard.push_back(c); });
+    bridge.RequestDecisionPoint(campaign,
+                                [&heard](std::shared_ptr<analytics::BaseCampaign> c) { heard.push_back(c); });
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], campaign);
     EXPECT_FALSE(campaign->HasResponse());
@@ -220,7 +221,8 @@ TEST_F(CampaignAnswerTest, WithoutThePlatformTheBridgeFailsAtOnceAndRecordsNothi
 
     Sdk().ClearLoggedEvents();
     bool answered = false;
-    bridge.RecordEvent(analytics::CampaignEvent{"missionStarted", {}}, [&answered](const char*) { answered = true; });
+    bridge.RecordEvent(analytics::CampaignEvent{"missionStarted", {}},
+                       [&answered](const char*) { answered = true; });
     EXPECT_TRUE(answered);
     EXPECT_TRUE(Sdk().LoggedEvents().empty());
     StepFrames(2);

@@ -95,7 +95,8 @@ public:
         return auth->UserId();
     }
     bool IsFacebookLinkedToSelf() override {
-        return online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) == online::LinkStatus::LinkSelf;
+        return online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) ==
+               online::LinkStatus::LinkSelf;
     }
     json::Tree* MissionEventRecord() override {
         const auto record = ValuesRecord();

@@ -19,7 +19,8 @@ public:
 };
 
 TopRewardCouponReceiver kTopRewardCouponReceiver;
-const base::Provided<platform::ICouponReceiver>::Registrar kTopRewardCouponReceiverRow{kTopRewardCouponReceiver};
+const base::Provided<platform::ICouponReceiver>::Registrar kTopRewardCouponReceiverRow{
+    kTopRewardCouponReceiver};
 
 } // namespace
 

@@ -83,8 +83,7 @@ void ETNotificationHandle::OnSendEvent(const std::string& eventName,
         if (ETNotificationHandleText(parameters, "missionType") == "multiplayer_contest") {
             ETNotificationFactory::Send(ETNotificationKey::FashionContestReward_Ready);
         }
-        if (ETNotificationHandlePlayerLevel() >= 4 &&
-            !ETNotificationHandleFacebookLinked()) {
+        if (ETNotificationHandlePlayerLevel() >= 4 && !ETNotificationHandleFacebookLinked()) {
             ETNotificationFactory::Send(ETNotificationKey::FacebookLogin);
         }
     } else if (eventName == "sessionStart") {
