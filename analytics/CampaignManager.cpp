@@ -1,7 +1,8 @@
 #include "analytics/CampaignManager.h"
 
-#include "platform/LMKAnalytics.h"
+#include "analytics/ICampaignPlatform.h"
 #include "runtime/base/Guid.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -57,8 +58,12 @@ void CampaignManager::PreInitialize() {
     if (_sdkEvents.active()) {
         return;
     }
+    ICampaignPlatform* platform = base::Provided<ICampaignPlatform>::Get();
+    if (platform == nullptr) {
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
-    _sdkEvents = platform::LMKAnalytics::OnDDNALogEvent().SubscribeScoped(
+    _sdkEvents = platform->OnSdkEvent().SubscribeScoped(
         [this, alive](const std::string& name, const Parameters& parameters) {
             if (auto a = alive.lock(); a && *a) {
                 RecordEvent(name, parameters);
@@ -71,14 +76,15 @@ void CampaignManager::FetchGeo() {
     if (_geo || _geoWaitHook != 0) {
         return;
     }
-    if (!platform::LMKAnalytics::HasImplementation()) {
+    ICampaignPlatform* platform = base::Provided<ICampaignPlatform>::Get();
+    if (platform == nullptr || !platform->HasSdk()) {
         // Nobody will answer: the events would be held for ever.
         Verbose("FetchGeo", "no SDK; geo group settled without rules");
         SettleGeo("");
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    platform::LMKAnalytics::GetGeoCodeWhenReady([this, alive](const std::string& geo) {
+    platform->GetGeoCodeWhenReady([this, alive](const std::string& geo) {
         if (auto a = alive.lock(); a && *a) {
             SettleGeo(geo);
         }
@@ -192,7 +198,8 @@ void CampaignManager::Process(CampaignEvent event) {
     if (!keep || !_settings.recordEvents || !_settings.GeoAllows(*_geo, event.name)) {
         return;
     }
-    if (auto extra = platform::LMKAnalytics::GetAdditionalParams()) {
+    ICampaignPlatform* platform = base::Provided<ICampaignPlatform>::Get();
+    if (auto extra = platform ? platform->AdditionalParams() : std::nullopt) {
         for (auto& [key, value] : *extra) {
             event.parameters.emplace(key, std::move(value));
         }

@@ -1,29 +1,52 @@
 #include "analytics/FirebaseLMKCampaignBridge.h"
 
-#include "platform/EventMigrationUtil.h"
-#include "platform/RemoteConfigManager.h"
+#include "analytics/ICampaignPlatform.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace analytics {
 
+namespace {
+
+ICampaignPlatform* Platform() {
+    return base::Provided<ICampaignPlatform>::Get();
+}
+
+} // namespace
+
 void FirebaseLMKCampaignBridge::Initialize(std::function<void(bool success)> onEnd) {
-    platform::RemoteConfigManager::Instance()->Initialize(std::move(onEnd));
+    ICampaignPlatform* platform = Platform();
+    if (platform == nullptr) {
+        engine::Debug::LogWarning("FirebaseLMKCampaignBridge->Initialize: no remote configuration");
+        if (onEnd) {
+            onEnd(false);
+        }
+        return;
+    }
+    platform->InitializeRemoteConfig(std::move(onEnd));
 }
 
 void FirebaseLMKCampaignBridge::RequestDecisionPoint(std::shared_ptr<BaseCampaign> campaign,
                                                      CampaignCallback onEnd) {
     const std::string key = campaign->DecisionPoint();
-    platform::RemoteConfigManager::Instance()->RequestConfig(
-        key,
-        [campaign, onEnd = std::move(onEnd)](const platform::ConfigSingleResponsePtr& response) {
-            if (response->Status() != platform::ResultStatus::Completed) {
-                campaign->set_ErrorText(response->Message().empty() ? platform::ResultStatusName(response->Status())
-                                                                    : response->Message());
-            } else if (response->Data().empty()) {
+    ICampaignPlatform* platform = Platform();
+    if (platform == nullptr) {
+        campaign->set_ErrorText("no remote configuration");
+        if (onEnd) {
+            onEnd(campaign);
+        }
+        return;
+    }
+    platform->RequestRemoteConfig(
+        key, DECISION_POINT_TIMEOUT,
+        [campaign, onEnd = std::move(onEnd)](const ICampaignPlatform::RemoteAnswer& answer) {
+            if (!answer.completed) {
+                campaign->set_ErrorText(answer.error);
+            } else if (answer.data.empty()) {
                 // The service holds nothing for the point: an answer without parameters.
                 campaign->SetResponse(json::Tree::object());
             } else {
-                auto parsed = json::ParseTree(response->Data());
+                auto parsed = json::ParseTree(answer.data);
                 if (parsed.ok() && parsed.value().is_object()) {
                     campaign->SetResponse(parsed.value());
                 } else {
@@ -35,8 +58,7 @@ void FirebaseLMKCampaignBridge::RequestDecisionPoint(std::shared_ptr<BaseCampaig
             if (onEnd) {
                 onEnd(campaign);
             }
-        },
-        DECISION_POINT_TIMEOUT);
+        });
 }
 
 void FirebaseLMKCampaignBridge::RecordEvent(const CampaignEvent& event,
@@ -45,7 +67,9 @@ void FirebaseLMKCampaignBridge::RecordEvent(const CampaignEvent& event,
         engine::Debug::LogWarning("FirebaseLMKCampaignBridge->RecordEvent: an event without a name is not recorded");
         return;
     }
-    platform::EventMigrationUtil::RecordEvent(event.name, &event.parameters);
+    if (ICampaignPlatform* platform = Platform()) {
+        platform->RecordAppAnalyticsEvent(event.name, event.parameters);
+    }
     if (onEnd) {
         onEnd(nullptr);
     }

@@ -2,10 +2,11 @@
 #include "analytics/MirraFlurryEcho.h"
 
 #include "analytics/CampaignManager.h"
+#include "analytics/IEventParamsSource.h"
 #include "framework/core/logging/SecretMasker.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "online/save/BaaSSaveBridge.h"
 #include "platform/AnalyticsService.h"
+#include "runtime/base/Provided.h"
 #include "runtime/base/Utf8.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -128,7 +129,9 @@ std::string MirraFlurry::EchoText(const std::string& eventName, const Parameters
 void MirraFlurry::LogEventDeltaDNA(const std::string& eventName, const Parameters& parameters) {
     FlurryState& s = *FlurryState::Instance();
     Parameters sent = parameters;
-    online::BaaSSaveBridge::AddEventParams(eventName, sent);
+    if (IEventParamsSource* source = base::Provided<IEventParamsSource>::Get()) {
+        source->AddEventParams(eventName, sent);
+    }
     if (MirraFlurryEcho::IsOn()) {
         engine::Debug::LogError("MirraFlurry->LogEventDeltaDNA: " + EchoText(eventName, sent));
     }

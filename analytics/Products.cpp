@@ -1,7 +1,5 @@
 #include "analytics/Products.h"
 
-#include "game/core/ClothesData.h"
-
 #include <any>
 
 namespace analytics {
@@ -20,10 +18,6 @@ Products& Products::AddVirtualCurrency(const std::string& name, int amount) {
 Products& Products::AddWheelAward(int wheelType, int slotIndex) {
     const std::string type = wheelType == 0 ? "Daily_wheel_slot" : "Gem_wheel_slot";
     return AddItem(type + std::to_string(slotIndex), type, 1);
-}
-
-Products& Products::AddClothData(const game::ClothesData& item, bool isPackContent) {
-    return AddItem(item.id, isPackContent ? "ClothingPackContent" : "Clothing", 1);
 }
 
 platform::AnalyticsParameters Products::ToParameters() const {

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace game {
-struct ClothesData;
-} // namespace game
-
 namespace analytics {
 
 class Products {
@@ -37,9 +33,11 @@ public:
     // (any other), of type "Daily_wheel_slot" / "Gem_wheel_slot", amount 1.
     Products& AddWheelAward(int wheelType, int slotIndex);
 
-    // A clothing item: its id, of type "Clothing", or "ClothingPackContent" when it came inside a
-    // pack, amount 1.
-    Products& AddClothData(const game::ClothesData& item, bool isPackContent);
+    // A clothing item (the game's clothes data, or anything with an `id` text): its id, of type
+    // "Clothing", or "ClothingPackContent" when it came inside a pack, amount 1.
+    template <class Clothing> Products& AddClothData(const Clothing& item, bool isPackContent) {
+        return AddItem(item.id, isPackContent ? "ClothingPackContent" : "Clothing", 1);
+    }
 
     const std::vector<Item>& items() const { return _items; }
     const std::vector<VirtualCurrency>& virtualCurrencies() const { return _currencies; }

@@ -6,7 +6,7 @@
 
 #include "bench/BenchSupport.h"
 
-#include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
+#include "platform/analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "platform/EventMigrationUtil.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Engine.h"

@@ -1,19 +1,14 @@
 #include "platform/EventMigrationUtil.h"
 
 #include "framework/core/logging/SecretMasker.h"
-#include "game/competition/DressageCompetitionDataManager.h"
-#include "game/core/GameGlobalData.h"
-#include "game/core/GameRecordStateModel.h"
-#include "online/client/BaaSManager.h"
-#include "online/client/IServerAuthInfo.h"
+#include "platform/IGameValues.h"
 #include "platform/LMKAnalytics.h"
 #include "platform/analytics/EventParamValue.h"
 #include "platform/analytics/MissionEventRecord.h"
 #include "platform/analytics/TransactionRecords.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/json/JsonMapper.h"
-#include "studio/core/modules/MirraRoot.h"
-#include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -28,9 +23,6 @@ using EventMigrationUtilLevel = studio::LogUtil::LogLevel;
 struct MigrationState {
     std::optional<std::string> nakamaClientUserId;
     TransactionRecords transactions;
-    // Weak: the models belong to the game context, which may go before the world does.
-    std::weak_ptr<game::GameRecordStateModel> recordStateModel;
-    std::weak_ptr<game::GameGlobalData> globalData;
     EventMigrationUtil::SetUserPropertiesMethod installedMethod;
     EventMigrationUtil::SetUserPropertiesMethod setUserPropertiesMethod;
     bool setUserPropertiesMethodFetched = false;
@@ -42,14 +34,8 @@ MigrationState& State() {
     return studio::detail::World<MigrationState>();
 }
 
-std::shared_ptr<game::GameRecordStateModel> Record() {
-    MigrationState& state = State();
-    std::shared_ptr<game::GameRecordStateModel> record = state.recordStateModel.lock();
-    if (!record) {
-        record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
-        state.recordStateModel = record;
-    }
-    return record;
+IGameValues* GameValues() {
+    return base::Provided<IGameValues>::Get();
 }
 
 const EventMigrationUtil::SetUserPropertiesMethod& UserPropertiesMethod() {
@@ -106,8 +92,8 @@ const std::set<std::string>& EventMigrationUtil::BaseParamKeys() {
 const std::string& EventMigrationUtil::NakamaClientUserId() {
     MigrationState& state = State();
     if (!state.nakamaClientUserId) {
-        online::BaaSManager* baas = online::BaaSManager::Instance();
-        state.nakamaClientUserId = baas ? baas->AnonymousDeviceId() : std::string();
+        IGameValues* values = GameValues();
+        state.nakamaClientUserId = values ? values->AnonymousDeviceId() : std::string();
     }
     return *state.nakamaClientUserId;
 }
@@ -324,53 +310,38 @@ void EventMigrationUtil::PruneParamValue(std::any& value) {
 }
 
 int EventMigrationUtil::UserLevel() {
-    const auto record = Record();
-    return record ? record->level() : 0;
+    IGameValues* values = GameValues();
+    return values ? values->UserLevel() : 0;
 }
 
 int EventMigrationUtil::HardCurrencyBalance() {
-    const auto record = Record();
-    return record ? record->diamond() : 0;
+    IGameValues* values = GameValues();
+    return values ? values->HardCurrencyBalance() : 0;
 }
 
 int EventMigrationUtil::SoftCurrencyBalance() {
-    const auto record = Record();
-    return record ? record->coinNum() : 0;
+    IGameValues* values = GameValues();
+    return values ? values->SoftCurrencyBalance() : 0;
 }
 
 int EventMigrationUtil::EnergyBalance() {
-    const auto record = Record();
-    return record ? record->energy() : 0;
+    IGameValues* values = GameValues();
+    return values ? values->EnergyBalance() : 0;
 }
 
 int EventMigrationUtil::MedalsBalance() {
-    const auto dressage = game::DressageCompetitionDataManager::CurSaveData();
-    return dressage ? dressage->curMedalCount() : 0;
+    IGameValues* values = GameValues();
+    return values ? values->MedalsBalance() : 0;
 }
 
 std::optional<std::string> EventMigrationUtil::LocationSource() {
-    MigrationState& state = State();
-    std::shared_ptr<game::GameGlobalData> global = state.globalData.lock();
-    if (!global) {
-        global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>();
-        state.globalData = global;
-    }
-    if (!global) {
-        return std::nullopt;
-    }
-    return studio::SceneName(global->CurSceneID());
+    IGameValues* values = GameValues();
+    return values ? values->LocationSource() : std::nullopt;
 }
 
 std::optional<std::string> EventMigrationUtil::NakamaUserId() {
-    online::BaaSManager* baas = online::BaaSManager::Instance();
-    if (!baas) {
-        return std::nullopt;
-    }
-    const auto auth = baas->PreferredAuthInfo();
-    if (!auth || auth->UserId().empty()) {
-        return std::nullopt;
-    }
-    return auth->UserId();
+    IGameValues* values = GameValues();
+    return values ? values->ServerUserId() : std::nullopt;
 }
 
 void EventMigrationUtil::AddRealTransactionRecord(const std::string& productId,
@@ -392,14 +363,15 @@ namespace {
 // A completed mission is saved even when the answer is false (its list was missing or held only
 // empty ids), so that it is not reported completed again.
 template <class Change> bool ChangeMissions(Change&& change, const bool& completed) {
-    const auto record = Record();
-    if (!record) {
+    IGameValues* values = GameValues();
+    json::Tree* stored = values ? values->MissionEventRecord() : nullptr;
+    if (stored == nullptr) {
         return change(State().looseMissions);
     }
-    MissionEventRecord missions = MissionEventRecord::FromTree(record->missionEventRecord());
+    MissionEventRecord missions = MissionEventRecord::FromTree(*stored);
     const bool changed = change(missions);
     if (changed || completed) {
-        record->set_missionEventRecord(missions.ToTree());
+        values->SetMissionEventRecord(missions.ToTree());
     }
     return changed;
 }

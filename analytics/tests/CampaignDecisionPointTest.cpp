@@ -1,7 +1,10 @@
 // Decision points through the campaign bridge and the remote configuration: each request is
 // answered once, with the answer, the failure, or the time-out of 4 seconds of game time; an answer
 // after the time-out changes nothing.
+#include "analytics/FirebaseLMKCampaignBridge.h"
+#include "analytics/ICampaignPlatform.h"
 #include "analytics/tests/CampaignSupport.h"
+#include "runtime/base/Provided.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +184,49 @@ TEST_F(CampaignAnswerTest, TheCampaignUserIdIsStoredAndACustomOneWinsAfterAResta
     analytics::CampaignManager::Instance()->set_CustomUserId("cloud-user-1");
     RestartEngine();
     EXPECT_EQ(analytics::CampaignManager::Instance()->CurrUserId(), "cloud-user-1");
+}
+
+} // namespace analyticstest
+
+namespace analyticstest {
+
+namespace {
+
+// Empties the platform's slot for the test's span, as in a build of the campaign engine alone.
+struct WithoutCampaignPlatform {
+    analytics::ICampaignPlatform* saved = base::Provided<analytics::ICampaignPlatform>::Get();
+    WithoutCampaignPlatform() { base::Provided<analytics::ICampaignPlatform>::Set(nullptr); }
+    ~WithoutCampaignPlatform() { base::Provided<analytics::ICampaignPlatform>::Set(saved); }
+};
+
+} // namespace
+
+TEST_F(CampaignAnswerTest, WithoutThePlatformTheBridgeFailsAtOnceAndRecordsNothing) {
+    Sdk().CompleteFetch(true);
+    Sdk().SetRemoteValue("dp", R"({"parameters":{"a":1}})");
+    const WithoutCampaignPlatform without;
+    analytics::FirebaseLMKCampaignBridge bridge;
+    std::optional<bool> initialised;
+    bridge.Initialize([&initialised](bool success) { initialised = success; });
+    EXPECT_EQ(initialised, false);
+
+    auto campaign = std::make_shared<analytics::BaseCampaign>("dp");
+    std::vector<std::shared_ptr<analytics::BaseCampaign>> heard;
+    bridge.RequestDecisionPoint(campaign,
+                                [&heard](std::shared_ptr<analytics::BaseCampaign> c) { heard.push_back(c); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], campaign);
+    EXPECT_FALSE(campaign->HasResponse());
+    EXPECT_EQ(campaign->ErrorText(), "no remote configuration");
+
+    Sdk().ClearLoggedEvents();
+    bool answered = false;
+    bridge.RecordEvent(analytics::CampaignEvent{"missionStarted", {}},
+                       [&answered](const char*) { answered = true; });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(Sdk().LoggedEvents().empty());
+    StepFrames(2);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 } // namespace analyticstest

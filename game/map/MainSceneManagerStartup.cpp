@@ -56,7 +56,7 @@
 #include "platform/CustomEventRecordUtil.h"
 #include "platform/services/HelpShiftService.h"
 #include "platform/messaging/DDNAPushAdapter.h"
-#include "platform/messaging/PageInfoHandler.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "studio/core/util/WaitUtil.h"
 #include "studio/core/MirraTouchHold.h"
 

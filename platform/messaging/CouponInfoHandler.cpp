@@ -1,6 +1,6 @@
 #include "platform/messaging/CouponInfoHandler.h"
 
-#include "online/liveops/GameTopRewardManager.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/logging/LogUtil.h"
 
@@ -16,8 +16,11 @@ bool CouponInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& sou
     const std::string shown = engine::SystemInfo::MaskSecret(key);
     studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Info, "CouponInfoHandler->HandleInfo",
                          " receive coupon key: " + shown);
-    if (online::GameTopRewardManager* rewards = online::GameTopRewardManager::Instance()) {
-        rewards->ShowCoupon(key, source);
+    if (ICouponReceiver* receiver = base::Provided<ICouponReceiver>::Get()) {
+        receiver->ShowCoupon(key, source);
+    } else {
+        studio::LogUtil::Log("[MW Game]", studio::LogUtil::LogLevel::Warning, "CouponInfoHandler->HandleInfo",
+                             " no coupon receiver: coupon " + shown + " dropped");
     }
     return true;
 }

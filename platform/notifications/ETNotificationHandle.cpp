@@ -1,10 +1,10 @@
 #include "platform/notifications/ETNotificationHandle.h"
 
 #include "analytics/GameDDNAManager.h"
-#include "game/core/GameRecordStateModel.h"
-#include "online/save/BaaSSaveBridge.h"
+#include "platform/IGameValues.h"
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/ETNotificationKey.h"
+#include "runtime/base/Provided.h"
 
 namespace platform {
 
@@ -57,12 +57,18 @@ long long ETNotificationHandleNumber(const analytics::MirraFlurry::Parameters& p
 }
 
 int ETNotificationHandlePlayerLevel() {
-    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
-        if (auto record = ddna->recordStateModel()) {
-            return record->level();
-        }
+    analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance();
+    IGameValues* values = base::Provided<IGameValues>::Get();
+    if (ddna != nullptr && values != nullptr && ddna->recordStateModel()) {
+        return values->UserLevel();
     }
     return 0;
+}
+
+// Without the game's values no account counts as linked; the level is 0 then anyway.
+bool ETNotificationHandleFacebookLinked() {
+    IGameValues* values = base::Provided<IGameValues>::Get();
+    return values == nullptr || values->IsFacebookLinkedToSelf();
 }
 
 } // namespace
@@ -77,9 +83,7 @@ void ETNotificationHandle::OnSendEvent(const std::string& eventName,
         if (ETNotificationHandleText(parameters, "missionType") == "multiplayer_contest") {
             ETNotificationFactory::Send(ETNotificationKey::FashionContestReward_Ready);
         }
-        if (ETNotificationHandlePlayerLevel() >= 4 &&
-            online::BaaSSaveBridge::GetSignLinkStatus(online::SignMode::Facebook) !=
-                online::LinkStatus::LinkSelf) {
+        if (ETNotificationHandlePlayerLevel() >= 4 && !ETNotificationHandleFacebookLinked()) {
             ETNotificationFactory::Send(ETNotificationKey::FacebookLogin);
         }
     } else if (eventName == "sessionStart") {

@@ -1,5 +1,6 @@
 #include "platform/services/AttTidewovenPopup.h"
 
+#include "runtime/engine/core/Transform.h"
 #include "runtime/tween/Ease.h"
 #include "runtime/tween/Tween.h"
 

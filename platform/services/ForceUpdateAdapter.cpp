@@ -1,21 +1,20 @@
 #include "platform/services/ForceUpdateAdapter.h"
 
-#include "game/core/GameRecordStateModel.h"
+#include "platform/IGameValues.h"
 #include "platform/services/ForceUpdateABTest.h"
 #include "platform/services/ForceUpdateEvent.h"
 #include "platform/services/ForceUpdatePopup.h"
 #include "platform/services/ForceUpdateUtil.h"
-#include "studio/core/modules/MirraRoot.h"
+#include "runtime/base/Provided.h"
 
 namespace platform {
 
 using Level = studio::LogUtil::LogLevel;
 
 base::DateTime ForceUpdateAdapter::NowTime() {
-    if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-        try {
-            return record->nowTime();
-        } catch (const std::exception&) {
+    if (IGameValues* values = base::Provided<IGameValues>::Get()) {
+        if (const std::optional<base::DateTime> now = values->NowTime()) {
+            return *now;
         }
     }
     return base::DateTime::Now();

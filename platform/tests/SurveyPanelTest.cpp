@@ -4,7 +4,7 @@
 #include "debug/DebugLayer2.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "platform/services/GameTapResearchControl.h"
-#include "platform/services/GameTapResearchRewardPlayer.h"
+#include "game/core/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/sdk/SurveyPanelSdk.h"
 #include "testing/engine/EngineFixture.h"

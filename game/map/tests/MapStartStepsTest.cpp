@@ -11,7 +11,7 @@
 #include "game/world/GameRoleControl.h"
 #include "platform/services/HelpShiftService.h"
 #include "platform/messaging/DDNAPushAdapter.h"
-#include "platform/messaging/PageInfoHandler.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"

@@ -1,5 +1,5 @@
 // Migrated events' player values reach the SDK as user properties once the bridge is set up.
-#include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
+#include "platform/analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "platform/LMKCore.h"
 #include "platform/analytics/tests/MigrationTestSupport.h"
 

@@ -3,8 +3,10 @@
 // player values without a game record, ids masked in the log, and "main_scene_started".
 #include "platform/CustomEventRecordUtil.h"
 #include "platform/EventMigrationUtil.h"
+#include "platform/IGameValues.h"
 #include "platform/analytics/TransactionRecords.h"
 #include "platform/analytics/tests/MigrationTestSupport.h"
+#include "runtime/base/Provided.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,26 @@ TEST_F(MigrationUtilTest, WithoutAGameRecordThePlayerValuesAreZeroAndMissionsSti
     EXPECT_TRUE(mission && task);
     EXPECT_FALSE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
     EXPECT_FALSE(EventMigrationUtil::MarkMissionTaskStarted("NA", "T1", mission, task));
+}
+
+TEST_F(MigrationUtilTest, WithoutTheGamesValuesThePlayerValuesAreNoneAndMissionsStayOutOfTheRecord) {
+    record().set_level(7);
+    platform::IGameValues* saved = base::Provided<platform::IGameValues>::Get();
+    base::Provided<platform::IGameValues>::Set(nullptr);
+    Params to;
+    EventMigrationUtil::MigrateBaseParams({}, to);
+    EXPECT_EQ(std::any_cast<int>(to.at("user_level")), 0);
+    EXPECT_EQ(std::any_cast<int>(to.at("hc_balance")), 0);
+    EXPECT_FALSE(EventMigrationUtil::LocationSource());
+    EXPECT_FALSE(EventMigrationUtil::NakamaUserId());
+    bool mission = false;
+    bool task = false;
+    EXPECT_TRUE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
+    EXPECT_FALSE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
+    base::Provided<platform::IGameValues>::Set(saved);
+    // The stored record never heard of the mission: with the game's values back it starts afresh.
+    EXPECT_EQ(EventMigrationUtil::UserLevel(), 7);
+    EXPECT_TRUE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
 }
 
 TEST_F(MigrationUtilTest, TheRecordLogMasksThePlayerDeviceAndTransactionIds) {

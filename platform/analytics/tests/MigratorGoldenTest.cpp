@@ -1,6 +1,6 @@
 // The event migrators, golden cases: each game event in, the app-analytics events and user
 // properties out, through the campaign engine's before-geo preprocessor as the game runs it.
-#include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
+#include "platform/analytics/FirebaseEventBeforeGeoPreprocessor.h"
 #include "platform/analytics/tests/MigrationTestSupport.h"
 
 #include <gtest/gtest.h>

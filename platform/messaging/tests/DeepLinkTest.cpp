@@ -7,7 +7,7 @@
 #include "platform/messaging/CouponInfoHandler.h"
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
-#include "platform/messaging/PageInfoHandler.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/sdk/DeepLinkResolverSdk.h"
 #include "testing/engine/EngineFixture.h"

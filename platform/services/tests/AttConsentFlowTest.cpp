@@ -4,7 +4,7 @@
 #include "platform/LMKCore.h"
 #include "platform/services/AttCampaign.h"
 #include "platform/services/AttInitializer.h"
-#include "platform/services/AttManager.h"
+#include "online/liveops/AttManager.h"
 #include "platform/services/AttTidewovenPopup.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"

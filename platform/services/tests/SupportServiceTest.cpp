@@ -3,7 +3,7 @@
 #include "analytics/MirraFlurry.h"
 #include "game/ui/ComPopupBase.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "platform/services/HelpShiftButton.h"
+#include "game/ui/HelpShiftButton.h"
 #include "platform/services/HelpShiftService.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "platform/services/GameTapResearchControl.h"
-#include "platform/services/GameTapResearchRewardPlayer.h"
+#include "game/core/GameTapResearchRewardPlayer.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/sdk/SurveyPanelSdk.h"
 #include "testing/money/MoneyJournalDB.h"

@@ -1,4 +1,4 @@
-#include "platform/services/AttManager.h"
+#include "online/liveops/AttManager.h"
 
 #include "analytics/CampaignManager.h"
 #include "platform/LMKCore.h"

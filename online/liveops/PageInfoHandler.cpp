@@ -1,4 +1,4 @@
-#include "platform/messaging/PageInfoHandler.h"
+#include "online/liveops/PageInfoHandler.h"
 
 #include "game/core/GameGlobalData.h"
 #include "game/ui/ComPopupData.h"

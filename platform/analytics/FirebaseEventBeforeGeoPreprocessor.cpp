@@ -1,4 +1,4 @@
-#include "analytics/FirebaseEventBeforeGeoPreprocessor.h"
+#include "platform/analytics/FirebaseEventBeforeGeoPreprocessor.h"
 
 #include "platform/EventMigrationUtil.h"
 #include "platform/analytics/AchievementEventMigrator.h"

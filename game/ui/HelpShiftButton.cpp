@@ -1,4 +1,4 @@
-#include "platform/services/HelpShiftButton.h"
+#include "game/ui/HelpShiftButton.h"
 
 #include "analytics/GameDDNAManager.h"
 #include "game/ui/ComPopupBase.h"

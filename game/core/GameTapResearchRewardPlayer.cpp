@@ -1,4 +1,4 @@
-#include "platform/services/GameTapResearchRewardPlayer.h"
+#include "game/core/GameTapResearchRewardPlayer.h"
 
 #include "analytics/GameDDNATransactionData.h"
 #include "framework/data/GameElementData.h"

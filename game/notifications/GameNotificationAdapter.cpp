@@ -1,4 +1,4 @@
-#include "platform/notifications/GameNotificationAdapter.h"
+#include "game/notifications/GameNotificationAdapter.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"

@@ -1,4 +1,4 @@
-#include "platform/notifications/GameGLDNotificationCommand.h"
+#include "game/notifications/GameGLDNotificationCommand.h"
 
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageCompetitionGLDData.h"
