@@ -9,7 +9,8 @@
 // road does not reach the activity or a measured frame left it.
 //
 // The benchmarks share the run in the order below, each starting on the map and leaving the run
-// there again for the next.
+// there again for the next (any one of them runs alone as well). A duel rests its card afterwards:
+// with --benchmark_repetitions above 1 the duel's repetitions after the first find no card to enter.
 
 #include "bench/FrameBench.h"
 #include "bench/SceneRoads.h"
