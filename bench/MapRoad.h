@@ -1,9 +1,9 @@
 #pragma once
-// The road from the program's start to the map, shared by the map's benchmarks: the program's own
-// start-up up to its start page, the start page's play button pressed as a player presses it (a
-// simulated tap at the button's place on the screen, by the scripted player's own tap), then the
-// cover page and the start-up flow as they run in the program. Nothing else plays on the map: it
-// shows its buildings, tags, HUD and camera and waits for a touch.
+// The road from the program's start to the map, shared by the map's and the scenes' benchmarks:
+// the program's own start-up up to its start page, the start page's play button pressed as a player
+// presses it (a simulated tap at the button's place on the screen, by the scripted player's own
+// tap), then the cover page and the start-up flow as they run in the program. Nothing else plays on
+// the map: it shows its buildings, tags, HUD and camera and waits for a touch.
 
 #include "app/ProgramBoot.h"
 #include "app/ScriptedPlayer.h"

@@ -15,15 +15,17 @@
 #include "game/dress/DressItemBtn.h"
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressUIControl.h"
-#include "game/ui/ScreenTouch.h"
 #include "game/map/MainSceneManager.h"
+#include "game/ui/ScreenTouch.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -282,6 +284,18 @@ engine::Routine DressageRoad::Enter() {
                      card->havePurchase ? " (paid before)" : "", card->Data.RewardCount));
     const int coins = record->coinNum();
     const int gems = record->diamond();
+    {
+        // The cards slide up into place after the screen's title intro; a tap on a card still on its
+        // way misses its button.
+        engine::Ref<game::CompetitionDemandElement> chosen(card);
+        const float placeY = screen.m_localPosY;
+        engine::Routine inPlace = WaitFor(
+            [chosen, placeY] {
+                return !chosen || std::fabs(chosen->transform()->localPosition().y - placeY) < 0.5f;
+            },
+            kSceneWaitLimit, reached.get());
+        co_yield std::move(inPlace);
+    }
     {
         engine::Ref<game::CompetitionDemandElement> chosen(card);
         engine::Routine tap =
