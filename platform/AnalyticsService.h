@@ -5,8 +5,8 @@
 // and custom reports go to the framework server through the ILgxAnalyticsProvider the context binds
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.
+#include "framework/services/platform/PlatformServices.h"
 #include "platform/publishing/ILgxAnalyticsProvider.h"
-#include "platform/PlatformServices.h"
 #include "runtime/inject/OptionalInject.h"
 
 #include <memory>
