@@ -1,7 +1,7 @@
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 
+#include "framework/services/analytics/LgxAnalyticsProvider.h"
 #include "platform/LMKAnalytics.h"
-#include "platform/LgxAnalyticsProvider.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {

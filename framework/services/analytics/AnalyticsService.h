@@ -6,7 +6,7 @@
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.
 #include "framework/services/platform/PlatformServices.h"
-#include "platform/publishing/ILgxAnalyticsProvider.h"
+#include "framework/services/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/inject/OptionalInject.h"
 
 #include <memory>
