@@ -27,6 +27,7 @@
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/Module.h"
+#include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
@@ -102,10 +103,6 @@
 #include "framework/services/store/PurchasesRestoredCommand.h"
 #include "framework/services/store/RequestRestoreCommand.h"
 #include "framework/services/store/StoreManager.h"
-#include "platform/publishing/IAndroidPermissionWrapper.h"
-#include "platform/publishing/IAudience.h"
-#include "platform/publishing/LpxAndroidPermissionsWrapper.h"
-#include "platform/publishing/LpxAudienceProvider.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/CommandBinder.h"
 
@@ -253,6 +250,12 @@ void BindObjectPool(MainContext& c) {
         step, #K " = kernel's " #getter,                                                                     \
             [](MainContext& c) { BindKernelValue<K>(c, c.container()->getter()); }, &IsBound<K>              \
     }
+// A row of a type above the framework: the owning layer's binder and check for the slot, or nothing.
+#define HF_EXTENSION(step, key, slot)                                                                        \
+    MainContextBinding {                                                                                     \
+        step, key, [](MainContext& c) { GameContextExtensions::Run(slot, c); },                              \
+            [](MainContext& c) { GameContextExtensions::Check(slot, c); }                                    \
+    }
 
 // Every binding of the main context, in the order it is made. A subsystem that lands adds its rows
 // at its place in its step; the bindings of types that do not exist yet are left out until then.
@@ -370,10 +373,12 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Services", RemoteImageService),
     HF_SHARED("Services", PlayerInfoService),
     HF_SHARED("Services", ConfigurationService),
-    HF_SHARED_AS("Services", platform::IAndroidPermissionWrapper, platform::LpxAndroidPermissionsWrapper),
+    HF_EXTENSION("Services", "IAndroidPermissionWrapper -> LpxAndroidPermissionsWrapper (from the platform)",
+                 MainContext::kAndroidPermissionWrapperSlot),
 
     // 6 BindPublishingInterface
-    HF_SHARED_AS("PublishingInterface", platform::IAudience, platform::LpxAudienceProvider),
+    HF_EXTENSION("PublishingInterface", "IAudience -> LpxAudienceProvider (from the platform)",
+                 MainContext::kAudienceSlot),
     HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
     HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
     HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
@@ -538,6 +543,7 @@ const MainContextBinding kBindings[] = {
 #undef HF_MAIN_ONLY
 #undef HF_COMMAND
 #undef HF_KERNEL_VALUE
+#undef HF_EXTENSION
 
 } // namespace
 
