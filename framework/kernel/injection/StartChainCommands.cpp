@@ -14,7 +14,7 @@
 #include "framework/services/rateus/RateUsService.h"
 #include "framework/services/social/ShareService.h"
 #include "framework/services/social/SocialService.h"
-#include "framework/services/store/VexaIAPProvider.h"
+#include "platform/VexaIAPProvider.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -15,8 +15,8 @@
 #include "framework/services/store/PurchasesRestoredCommand.h"
 #include "framework/services/store/RequestRestoreCommand.h"
 #include "framework/services/store/StoreManager.h"
-#include "framework/services/store/VexaIAPProvider.h"
 #include "framework/services/tests/ServiceTestSupport.h"
+#include "platform/VexaIAPProvider.h"
 #include "runtime/sdk/BillingSdk.h"
 
 #include <any>

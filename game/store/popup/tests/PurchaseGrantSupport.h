@@ -16,11 +16,11 @@
 #include "framework/services/RewardService.h"
 #include "framework/services/platform/NullProviders.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
-#include "framework/services/store/VexaIAPProvider.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/core/IMirraStoreConfigData.h"
 #include "game/store/popup/IAPPurchaseDoneCommand.h"
+#include "platform/VexaIAPProvider.h"
 #include "runtime/inject/CommandBinder.h"
 #include "runtime/sdk/BillingSdk.h"
 

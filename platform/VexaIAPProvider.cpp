@@ -1,7 +1,7 @@
-#include "framework/services/store/VexaIAPProvider.h"
+#include "platform/VexaIAPProvider.h"
 
 #include "analytics/MirraFlurry.h"
-#include "game/store/core/MirraPurchaseHelper.h"
+#include "platform/MirraPurchaseHelper.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <exception>
