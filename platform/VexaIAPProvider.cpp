@@ -1,12 +1,17 @@
 #include "platform/VexaIAPProvider.h"
 
 #include "analytics/MirraFlurry.h"
+#include "platform/LMKBilling.h"
 #include "platform/MirraPurchaseHelper.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/inject/TypeRegistry.h"
 
 #include <exception>
 
 namespace fw {
+
+// A name the bindings table may give the billing service (LoadBindingsCommand).
+HF_REGISTER_BINDING_TYPE(IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
 
 void VexaIAPProvider::Log(const std::string& message) const {
     engine::Debug::Log(std::string(Tag) + ": " + message);
