@@ -1,14 +1,10 @@
 #pragma once
-// The SDK bridges the framework and the studio reach without naming the layer that provides them.
-// Each interface below is implemented once, by the layer that owns the bridge (the platform's
-// bridges over the phone SDKs), which registers its instance from a static registrar next to the
-// implementation, so it is in place before the kernel starts:
-//
-//     const fw::PlatformBridge<fw::IRateUsBridge>::Registrar kRateUs{std::make_unique<RateUsBridge>()};
-//
-// A caller reads the instance with PlatformBridge<I>::Get(), which is null in a build without that
-// layer; each caller says what it does then (logs and does nothing, or refuses). Process-wide;
-// filled during static initialisation and read on the main thread only.
+// The SDK bridges the framework reaches without naming the layer that provides them: each
+// interface below is implemented once by the platform's bridges over the phone SDKs and registered
+// through LayerBridge (platform/FrameworkBridges.cpp); LayerBridge<I>::Get() is null in a build
+// without the platform.
+
+#include "framework/kernel/injection/LayerBridge.h"
 
 #include <any>
 #include <cstdint>
@@ -23,24 +19,6 @@ struct InAppPurchasableItem;
 }
 
 namespace fw {
-
-template <class I> class PlatformBridge {
-public:
-    // The registered implementation, or null.
-    static I* Get() { return Slot().get(); }
-    // A second registration replaces the first; null removes it.
-    static void Set(std::unique_ptr<I> implementation) { Slot() = std::move(implementation); }
-
-    struct Registrar {
-        explicit Registrar(std::unique_ptr<I> implementation) { Set(std::move(implementation)); }
-    };
-
-private:
-    static std::unique_ptr<I>& Slot() {
-        static std::unique_ptr<I> slot;
-        return slot;
-    }
-};
 
 // Where the analytics service sends its events: the publisher SDK's analytics.
 class IAnalyticsEventSink {

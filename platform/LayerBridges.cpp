@@ -1,18 +1,23 @@
-// The platform's side of the framework's bridges: the publisher SDK's analytics, billing, rate-us
-// and games-service bridges behind the framework's interfaces (PlatformBridges.h), and the
-// platform's providers in the main context's slots. All registered during static initialisation.
+// The platform's side of the lower layers' bridges: the publisher SDK's analytics, billing, rate-us
+// and games-service bridges behind the framework's interfaces (PlatformBridges.h), the native
+// plug-ins and the attribution SDK behind the studio's (StudioBridges.h), and the platform's
+// providers in the main context's slots. All registered during static initialisation.
 #include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/services/platform/PlatformBridges.h"
 #include "platform/LMKAnalytics.h"
+#include "platform/LMKAppsFlyer.h"
 #include "platform/LMKBilling.h"
 #include "platform/LMKRateUs.h"
 #include "platform/LMKSocial.h"
+#include "platform/native/MirraPluginManager.h"
 #include "platform/publishing/IAndroidPermissionWrapper.h"
 #include "platform/publishing/IAudience.h"
 #include "platform/publishing/LpxAndroidPermissionsWrapper.h"
 #include "platform/publishing/LpxAudienceProvider.h"
+#include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/InjectionException.h"
+#include "studio/core/StudioBridges.h"
 
 #include <memory>
 
@@ -65,11 +70,31 @@ public:
     void ResetAllAchievements() override { LMKSocial::ResetAllAchievements(); }
 };
 
-const fw::PlatformBridge<fw::IAnalyticsEventSink>::Registrar kAnalyticsEventSink{
+class NativeServices : public studio::INativeServices {
+public:
+    void LogAttributionEvent(const std::string& eventName) override { LMKAppsFlyer::LogEvent(eventName); }
+    engine::MonoBehaviour* AddPluginManager(engine::GameObject* host) override {
+        return host != nullptr ? host->AddComponent<MirraPluginManager>() : nullptr;
+    }
+    engine::Routine RequestPermission(std::string permission, std::string rationale,
+                                      std::function<void(bool)> onAnswer) override {
+        return MirraPluginManager::RequestPermission(std::move(permission), std::move(rationale),
+                                                     std::move(onAnswer));
+    }
+    bool SaveImageToPhotoAlbum(const std::string& path, const std::string& title) override {
+        return MirraPluginManager::SaveImageToPhotoAlbum(path, title);
+    }
+    void ShowToast(const std::string& text, bool shortDuration) override {
+        MirraPluginManager::ShowToast(text, shortDuration);
+    }
+};
+
+const fw::LayerBridge<fw::IAnalyticsEventSink>::Registrar kAnalyticsEventSink{
     std::make_unique<LMKAnalyticsEventSink>()};
-const fw::PlatformBridge<fw::IBillingBridge>::Registrar kBillingBridge{std::make_unique<LMKBillingBridge>()};
-const fw::PlatformBridge<fw::IRateUsBridge>::Registrar kRateUsBridge{std::make_unique<LMKRateUsBridge>()};
-const fw::PlatformBridge<fw::ISocialBridge>::Registrar kSocialBridge{std::make_unique<LMKSocialBridge>()};
+const fw::LayerBridge<fw::IBillingBridge>::Registrar kBillingBridge{std::make_unique<LMKBillingBridge>()};
+const fw::LayerBridge<fw::IRateUsBridge>::Registrar kRateUsBridge{std::make_unique<LMKRateUsBridge>()};
+const fw::LayerBridge<fw::ISocialBridge>::Registrar kSocialBridge{std::make_unique<LMKSocialBridge>()};
+const fw::LayerBridge<studio::INativeServices>::Registrar kNativeServices{std::make_unique<NativeServices>()};
 
 // The main context's rows of the platform's providers: shared singletons, checked by resolving.
 template <class K> void ResolvesInMain(fw::MainContext& c) {
