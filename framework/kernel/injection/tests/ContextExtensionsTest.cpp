@@ -112,7 +112,9 @@ public:
     void LogEvent(std::int64_t targets, const std::string& eventName, const Parameters&, bool) override {
         sent.push_back(eventName + "@" + std::to_string(targets));
     }
-    void EndLogEvent(const std::string& eventName, const Parameters&) override { sent.push_back("end " + eventName); }
+    void EndLogEvent(const std::string& eventName, const Parameters&) override {
+        sent.push_back("end " + eventName);
+    }
     std::vector<std::string> sent;
 };
 
