@@ -15,7 +15,7 @@
 // completed events go out once per task: the task's ddnaStartedSent / ddnaCompletedSent flags are
 // set and the record saved. One instance per engine world (Instance()).
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
 #include "runtime/base/OrderedMap.h"

@@ -5,7 +5,7 @@
 #include "analytics/IEventParamsSource.h"
 #include "framework/core/logging/SecretMasker.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "runtime/base/Provided.h"
 #include "runtime/base/Utf8.h"
 #include "runtime/engine/app/SystemInfo.h"

@@ -6,7 +6,7 @@
 // without one, records it with the campaign engine itself, never both; finally it calls the
 // registered event listener and raises OnSendEventAction. State per engine world; main thread.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/base/Event.h"
 
 #include <any>

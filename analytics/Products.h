@@ -5,7 +5,7 @@
 // "itemType"}}) and "virtualCurrencies" (entries {"virtualCurrency": {"virtualCurrencyName",
 // "virtualCurrencyAmount", "virtualCurrencyType"}}). A plain value.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <string>
 #include <vector>

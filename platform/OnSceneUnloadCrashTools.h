@@ -3,7 +3,7 @@
 // the template "Debug/OnSceneUnloadCrashToolsImpl"); when its scene unloads and it is destroyed, it
 // leaves the crash-report breadcrumb "On scene closing: <scene>". Owned by the engine with its scene.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

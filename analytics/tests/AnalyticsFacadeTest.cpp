@@ -2,7 +2,7 @@
 // through the publisher service or kept for the campaign engine.
 #include "analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
-#include "platform/NullProviders.h"
+#include "framework/services/platform/NullProviders.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "analytics/CampaignManager.h"
 #include "analytics/IEventPreprocessor.h"
 #include "analytics/MirraFlurry.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"

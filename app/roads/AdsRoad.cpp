@@ -3,12 +3,12 @@
 
 #include "framework/data/SettingsStateModel.h"
 #include "framework/services/ads/ShowSessionStartCommand.h"
+#include "framework/services/publishing/ShowInterstitialCommand.h"
 #include "framework/services/sound/SoundSignals.h"
 #include "platform/LMKCore.h"
 #include "platform/publishing/LMKCrossPromotion.h"
 #include "platform/publishing/LMKInterstitials.h"
 #include "platform/publishing/LpxLocationManagerProvider.h"
-#include "platform/publishing/ShowInterstitialCommand.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/inject/InjectionBinder.h"

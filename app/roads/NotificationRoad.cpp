@@ -2,7 +2,7 @@
 #include "app/ScriptedPlayer.h"
 
 #include "analytics/MirraFlurry.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "platform/native/MirraPluginManager.h"
 #include "platform/notifications/NotificationDefaultPlatform.h"
 #include "platform/notifications/NotificationManager.h"

@@ -17,7 +17,7 @@
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/services/IServerTime.h"
 #include "framework/services/KernelServices.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Engine.h"

@@ -14,7 +14,7 @@
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "runtime/inject/InjectionBinder.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 // show and hide the banner, ask for an interstitial at the default placement and buy the no-ads
 // item. Each button asks the global debug switch when pressed. Owned by the engine.
 #include "framework/kernel/injection/GameView.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "framework/services/store/IStoreManager.h"
-#include "platform/LpxSignals.h"
-#include "platform/PlatformServices.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "debug/tools/PublishingTestSuite.h"
 
-#include "platform/LpxSignals.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 // interstitial, banner, more apps). Each case's readiness is taken once, when the suite is built:
 // an ad that becomes ready later needs the suite to be opened again.
 #include "debug/tools/TestSuite.h"
-#include "platform/LpxSignals.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

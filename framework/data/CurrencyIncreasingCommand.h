@@ -4,7 +4,7 @@
 // Its execution sends no event of its own. Made by the command binder for each dispatch.
 #include "framework/data/GameElementData.h"
 #include "framework/kernel/injection/GameView.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 
 #include <memory>
 

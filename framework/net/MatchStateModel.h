@@ -15,8 +15,8 @@
 #include "framework/net/MatchSignals.h"
 #include "framework/net/MatchStateData.h"
 #include "framework/net/ModelSyncService.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "framework/services/social/SocialStateModel.h"
-#include "platform/PlatformServices.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,7 @@
 // every context. Owned by the engine; it does not own its listeners.
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/core/Ref.h"

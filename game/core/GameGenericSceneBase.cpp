@@ -1,5 +1,7 @@
 #include "game/core/GameGenericSceneBase.h"
 
+#include "framework/services/platform/ApplicationLocation.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "framework/services/sound/SoundManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameHooks.h"
@@ -8,8 +10,6 @@
 #include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/CommonPopView.h"
-#include "platform/ApplicationLocation.h"
-#include "platform/LpxSignals.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Application.h"

@@ -1,6 +1,7 @@
 #include "game/world/CoverPageSceneManager.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/ABTestManager.h"
@@ -12,7 +13,6 @@
 #include "game/ui/StoryStepData.h"
 #include "online/liveops/GameTopRewardManager.h"
 #include "online/save/StartPageUtil.h"
-#include "platform/LpxSignals.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/MirraMainController.h"

@@ -4,7 +4,7 @@
 // bits 0 and the default parameter "game_time" (whole minutes of real time since start-up, at most
 // 300). Made by whoever reports such events, with the analytics service injected; main thread only.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 #include <map>

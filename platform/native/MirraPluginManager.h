@@ -12,7 +12,7 @@
 // the signal's command plans the notifications. Main thread only.
 
 #include "framework/kernel/injection/GameView.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/routines/Routine.h"

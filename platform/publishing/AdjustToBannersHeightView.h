@@ -4,7 +4,7 @@
 // hide it returns to its starting height. Repositions at start and on every banner shown or hidden
 // signal. A main-context view; owned by the engine.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/publishing/IAPPurchasedAnalyticsCommand.h"
 
 #include "framework/services/KernelServices.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <charconv>

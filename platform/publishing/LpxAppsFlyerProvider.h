@@ -2,7 +2,7 @@
 // LpxAppsFlyerProvider: attribution over the publisher SDK: a purchase is reported as the event
 // "af_purchase" with its price and currency texts. A single instance made by the injection context.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // such a service would feed the height (below 1 pixel: hidden). Show and Hide hand out the current
 // promise of each kind, which a status change settles and replaces. Bound as IBannerAds, one
 // instance shared by every context; main thread only.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 namespace platform {

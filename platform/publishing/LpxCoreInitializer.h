@@ -6,7 +6,7 @@
 // same resolved promise and starts nothing. A single instance made by the injection context.
 
 #include "framework/kernel/injection/KernelSignals.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Injectable.h"
 

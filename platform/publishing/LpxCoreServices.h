@@ -2,7 +2,7 @@
 // LpxCoreServices: the core services over the publisher SDK: the device back key goes to the SDK
 // first (true when its own screen took it). A single instance made by the injection context.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // LpxCrashTools: crash breadcrumbs over the publisher SDK; dropped on desktop player builds
 // (IsStandAlone, fixed when made). A single instance made by the injection context.
 
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 // when the SDK refused it), turns the SDK's readiness reports into LocationLoadedSignal and its
 // music pause into PauseGameMusicSignal. At most one request per location waits for its answer.
 // Bound as ILocationManager, one instance shared by every context; main thread only.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Injectable.h"
 

@@ -5,7 +5,7 @@
 // plays gets a promise of its own, failed at once, and leaves the playing video's promise to its
 // caller. Readiness changes of the SDK become RewardedAdReadySignal. Bound as IRewardedAds, one
 // instance shared by every context; main thread only.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Injectable.h"
 

@@ -4,7 +4,7 @@
 // interactable), checks again every few seconds for a few times, after another location closes and
 // when the game comes back online to the foreground. A main-context view; owned by the engine.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/engine/routines/Coroutine.h"
 
 #include <memory>

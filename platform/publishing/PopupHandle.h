@@ -6,7 +6,7 @@
 // reports an unsuccessful result and closes at once. Made per request by the location manager
 // through injection; the caller owns it (the handle's own callbacks hold it weakly).
 #include "framework/kernel/injection/MainContext.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Injectable.h"
 

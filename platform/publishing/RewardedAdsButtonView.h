@@ -4,7 +4,7 @@
 // to hide, stops being interactable) and stays so. A main-context view; owned by the engine.
 #include "framework/data/GameElementData.h"
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // The bridge's life-cycle forwarding, the ending of timed events, and the record lists carried
 // as {"Items": [...]}.
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "platform/LMKAnalytics.h"
 #include "platform/LMKRateUs.h"
 #include "platform/LMKSocial.h"

@@ -4,9 +4,9 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
-#include "platform/AnalyticsService.h"
-#include "platform/LgxAnalyticsProvider.h"
-#include "platform/publishing/ILgxAnalyticsProvider.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/analytics/LgxAnalyticsProvider.h"
+#include "framework/services/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/engine/core/GameObject.h"
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 

@@ -1,7 +1,7 @@
 // The do-nothing providers answer at once, never reach an SDK, and say so in the log where their
 // contract asks for it; the locations are one instance per name.
-#include "platform/NullProviders.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/platform/NullProviders.h"
 #include "platform/native/MirraNative.h"
 #include "platform/OnSceneUnloadCrashTools.h"
 #include "runtime/engine/core/GameObject.h"

@@ -4,12 +4,8 @@
 #include "framework/services/KernelServices.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "framework/services/sound/SoundManager.h"
-#include "game/core/GameRecordStateModel.h"
-#include "game/ui/ComPopupManager.h"
-#include "platform/LMKAppsFlyer.h"
-#include "platform/native/MirraPluginManager.h"
-#include "platform/PlatformServices.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"
@@ -23,6 +19,7 @@
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "studio/core/IMirraAdsControl.h"
+#include "studio/core/StudioBridges.h"
 #include "studio/core/audio/IMirraAudioData.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
@@ -153,8 +150,8 @@ engine::Camera* MirraMainController::UICamera() {
         return nullptr;
     }
     if (main->m_UICamera.get() == nullptr) {
-        if (auto* popups = engine::Object::FindObjectOfType<game::ComPopupManager>()) {
-            main->m_UICamera = engine::Ref<engine::Camera>(popups->GetComponent<engine::Camera>());
+        if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+            main->m_UICamera = engine::Ref<engine::Camera>(game->PopupCamera());
         }
     }
     return main->m_UICamera.get();
@@ -208,14 +205,14 @@ void MirraMainController::CleanResources() {
     }
 }
 
-platform::MirraPluginManager* MirraMainController::PluginManager() {
+engine::MonoBehaviour* MirraMainController::PluginManager() {
     MirraMainController* main = Instance();
     return main ? main->pluginManager.get() : nullptr;
 }
 
 void MirraMainController::ShowNoInternetPopup() {
-    if (auto* popups = game::ComPopupManager::Instance()) {
-        popups->ShowPopupWithBase("Popup_NoInternet", game::PrePopHideType::NotHide, nullptr);
+    if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+        game->ShowNoInternetPopup();
     }
 }
 
@@ -385,8 +382,8 @@ void MirraMainController::RecodeSessionNumber() {
     std::optional<double> days;
     if (daysSinceInstall) {
         days = daysSinceInstall();
-    } else if (auto gameRecord = MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-        days = (gameRecord->nowTime() - gameRecord->installTime()).TotalDays();
+    } else if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+        days = game->DaysSinceInstall();
     }
     if (!days) {
         return;
@@ -409,7 +406,11 @@ void MirraMainController::RecodeSessionNumber() {
 }
 
 void MirraMainController::ReportMilestone(const std::string& eventName, const std::string& prefKey) {
-    platform::LMKAppsFlyer::LogEvent(eventName);
+    if (INativeServices* native = fw::LayerBridge<INativeServices>::Get()) {
+        native->LogAttributionEvent(eventName);
+    } else {
+        engine::Debug::LogWarning("MirraMainController: no native services; " + eventName + " not reported");
+    }
     engine::PlayerPrefs::SetInt(prefKey, 1);
     if (debugtools::CommonDebugData::IsGodMode()) {
         engine::Debug::LogError("RRRRRR " + prefKey);
@@ -431,7 +432,8 @@ HF_TEMPLATE("MirraMainController", [] {
     auto* fingerControl = fingers->AddComponent<studio::MirraFingerGestureController>();
     controller->m_FingerControl = engine::Ref<studio::MirraFingerGestureController>(fingerControl);
     auto* plugins = engine::GameObject::Create("MirraPluginManager", root->transform());
-    controller->pluginManager = engine::Ref<platform::MirraPluginManager>(
-        plugins->AddComponent<platform::MirraPluginManager>());
+    if (studio::INativeServices* native = fw::LayerBridge<studio::INativeServices>::Get()) {
+        controller->pluginManager = engine::Ref<engine::MonoBehaviour>(native->AddPluginManager(plugins));
+    }
     return root;
 })

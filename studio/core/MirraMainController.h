@@ -27,10 +27,8 @@
 
 namespace engine {
 class Camera;
-}
-namespace platform {
-class MirraPluginManager;
-}
+class MonoBehaviour;
+} // namespace engine
 
 namespace studio {
 
@@ -92,9 +90,9 @@ public:
     // One frame later: unused engine assets are unloaded.
     static void CleanResources();
     static void ShowNoInternetPopup();
-    // The template's plug-in manager (the device's native plug-ins); null without a controller or
-    // when its template set none.
-    static platform::MirraPluginManager* PluginManager();
+    // The template's plug-in manager (the device's native plug-ins, added by the platform); null
+    // without a controller or when its template set none.
+    static engine::MonoBehaviour* PluginManager();
 
     // True while the screen mask is off (never while a touch hold is claimed).
     bool TouchEnable() const;
@@ -133,7 +131,7 @@ public:
     // Set in the template: finger gestures to signals.
     engine::Ref<MirraFingerGestureController> m_FingerControl;
     // Set in the template: the plug-in manager on the controller's child object.
-    engine::Ref<platform::MirraPluginManager> pluginManager;
+    engine::Ref<engine::MonoBehaviour> pluginManager;
 
     float CurTimeScale = 1.0f;
 

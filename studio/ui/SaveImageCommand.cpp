@@ -1,11 +1,11 @@
 #include "studio/ui/SaveImageCommand.h"
 
-#include "platform/native/MirraPluginManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/io/Path.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/StudioBridges.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/util/MirraData.h"
 
@@ -46,12 +46,16 @@ engine::Routine SaveImageCommand::SaveRoutine(std::shared_ptr<SaveImageCommand> 
         // destroyed once by this compiler.
         const std::string rationale = GameLocalization::Get("txt_permission_rationale_save_to_gallery");
         std::function<void(bool)> onAnswer = [granted](bool answer) { *granted = answer; };
-        engine::Routine request =
-            platform::MirraPluginManager::RequestPermission(kStoragePermission, rationale, onAnswer);
-        co_yield std::move(request);
-        const bool saved =
-            *granted && platform::MirraPluginManager::SaveImageToPhotoAlbum(
-                            self->ImagePath, engine::Path::GetFileNameWithoutExtension(self->ImagePath));
+        INativeServices* native = fw::LayerBridge<INativeServices>::Get();
+        if (native == nullptr) {
+            engine::Debug::LogWarning("SaveImageCommand: no native services; the picture is not saved");
+        } else {
+            engine::Routine request = native->RequestPermission(kStoragePermission, rationale, onAnswer);
+            co_yield std::move(request);
+        }
+        const bool saved = *granted && native != nullptr &&
+                           native->SaveImageToPhotoAlbum(
+                               self->ImagePath, engine::Path::GetFileNameWithoutExtension(self->ImagePath));
         self->mProcessResult = saved ? ProcessResult::ProcessSucceed : ProcessResult::ProcessFailed;
     }
     self->Finish(true);
@@ -87,7 +91,9 @@ void SaveImageCommand::PhotoAlbumSaveImageFailed(const std::string& pError) {
 }
 
 void SaveImageCommand::ShowPromptMessage(const std::string& pMsg, float) {
-    platform::MirraPluginManager::ShowToast(pMsg, true);
+    if (INativeServices* native = fw::LayerBridge<INativeServices>::Get()) {
+        native->ShowToast(pMsg, true);
+    }
 }
 
 } // namespace studio

@@ -3,7 +3,7 @@
 // not, whether a show succeeds, and whether its close comes at once or waits for Close. A
 // placement that is not ready fails at once (result and close, both unsuccessful), as the
 // publisher's handles do. Opened handles are counted per placement. Owned by the test.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <map>
 #include <memory>

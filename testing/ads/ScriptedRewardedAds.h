@@ -3,7 +3,7 @@
 // answered by the script of the reward's key (watched or skipped, at once or held until Finish),
 // where the key is the one of the last RequestRewardedAdsSignal it observed (Observe). Keys
 // without a script are watched at once. Every show is counted per key. Owned by the test.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "framework/data/CurrencyIncreasingCommand.h"
 #include "framework/data/CurrencySignals.h"
 #include "framework/data/ReportMaxProgressCommand.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "runtime/inject/CommandBinder.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "testing/engine/EngineFixture.h"

@@ -3,14 +3,10 @@
 #include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/ICrossContextInjectionBinderExtensions.h"
 #include "framework/kernel/injection/KernelSignals.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "framework/services/rateus/RateUsService.h"
 #include "framework/services/social/SocialService.h"
-#include "platform/AnalyticsService.h"
-#include "platform/LpxSignals.h"
-#include "runtime/engine/core/Debug.h"
-#include "studio/core/data/LaunchTimeListener.h"
-#include "studio/core/data/MirraGlobalRecordModel.h"
-#include "studio/core/data/MirraSessionStartCommand.h"
 
 namespace fw {
 
@@ -41,18 +37,10 @@ const GameContextBinding kGameBindings[] = {
     // get these, so dispatching them runs none of the main context's commands.
     {"LifeCycle", "StartSignal (this context only)", &BindOwn<StartSignal>},
     {"LifeCycle", "OnDestroySignal (this context only)", &BindOwn<OnDestroySignal>},
-    // The listener of this moment, shared: the framework reads the launch time through it.
+    // The listener of this moment, shared: the framework reads the launch time through it (from
+    // the studio; nothing without it).
     {"LifeCycle", "ILaunchTimeListener = the LaunchTimeListener instance (shared)",
-     [](GameContext& c) {
-         studio::LaunchTimeListener* listener = studio::LaunchTimeListener::Instance();
-         if (listener == nullptr) {
-             // Only while the application quits: nothing is left to measure.
-             engine::Debug::LogWarning("GameContext: no LaunchTimeListener (quitting); ILaunchTimeListener "
-                                       "stays unbound");
-             return;
-         }
-         c.injectionBinder().Bind<ILaunchTimeListener>().ToValue(listener).CrossContext();
-     }},
+     [](GameContext& c) { GameContextExtensions::Run(GameContext::kLaunchTimeListenerSlot, c); }},
     // Services, seen by every context.
     {"Services", "ISocialService -> SocialService (re-bound, shared)",
      [](GameContext& c) {
@@ -83,13 +71,12 @@ const GameContextBinding kGameBindings[] = {
      [](GameContext& c) { GameContextExtensions::Run(GameContext::kFingerGestureSignalsSlot, c); }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
      &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
-    {"Services", "MirraGlobalRecordModel (this context only)", &BindOwn<studio::MirraGlobalRecordModel>},
+    {"Services", "MirraGlobalRecordModel (this context only, from the studio)",
+     [](GameContext& c) { GameContextExtensions::Run(GameContext::kGlobalRecordModelSlot, c); }},
     // The game's choice of session-start command: the studio's variant, which shows the placement
     // only once gameplay has started. The signal is the main context's shared one.
-    {"Services", "LpxSessionStartSignal -> MirraSessionStartCommand",
-     [](GameContext& c) {
-         c.commandBinder().Bind<platform::LpxSessionStartSignal>().To<studio::MirraSessionStartCommand>();
-     }},
+    {"Services", "LpxSessionStartSignal -> MirraSessionStartCommand (from the studio)",
+     [](GameContext& c) { GameContextExtensions::Run(GameContext::kSessionStartCommandSlot, c); }},
 };
 
 } // namespace

@@ -40,6 +40,11 @@ public:
     static constexpr const char* kUpdateRvStatusSignalSlot = "UpdateRvStatusSignal";
     // The studio's nine finger-gesture signals (filled by studio/ui).
     static constexpr const char* kFingerGestureSignalsSlot = "FingerGestureSignals";
+    // The studio's launch-time listener, the game's global record and its session-start command
+    // (filled by studio/core/data).
+    static constexpr const char* kLaunchTimeListenerSlot = "LaunchTimeListener";
+    static constexpr const char* kGlobalRecordModelSlot = "MirraGlobalRecordModel";
+    static constexpr const char* kSessionStartCommandSlot = "MirraSessionStartCommand";
 
     explicit GameContext(engine::Object* root);
     // Makes the table's bindings again; only the constructor calls it.

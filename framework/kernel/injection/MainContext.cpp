@@ -24,9 +24,11 @@
 #include "framework/data/SyncSharedStateSignal.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/TextConfigModel.h"
+#include "framework/kernel/assets/IAssetManager.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
 #include "framework/kernel/boot/Module.h"
+#include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/net/ConnectionDisconnectedSignal.h"
@@ -62,10 +64,20 @@
 #include "framework/services/RewardModels.h"
 #include "framework/services/RewardService.h"
 #include "framework/services/TickerService.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/analytics/LgxAnalyticsProvider.h"
 #include "framework/services/events/EventConfigModel.h"
 #include "framework/services/events/EventStateModel.h"
 #include "framework/services/events/EventSystemService.h"
 #include "framework/services/modality/ModalSignals.h"
+#include "framework/services/modality/OpenSettingCommand.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/SetupLpxCommand.h"
+#include "framework/services/publishing/RewardedAdResultHandlerCommand.h"
+#include "framework/services/publishing/ShowAppShelfCommand.h"
+#include "framework/services/publishing/ShowBannersCommand.h"
+#include "framework/services/publishing/ShowInterstitialCommand.h"
+#include "framework/services/publishing/ShowRewardedAdsCommand.h"
 #include "framework/services/rateus/RateUsStateModel.h"
 #include "framework/services/social/AchievementsConfigModel.h"
 #include "framework/services/social/HandleSocialServerVerificationCompleteCommand.h"
@@ -80,6 +92,9 @@
 #include "framework/services/social/SocialServiceEvents.h"
 #include "framework/services/social/SocialSignals.h"
 #include "framework/services/social/SocialStateModel.h"
+#include "framework/services/sound/SoundManager.h"
+#include "framework/services/sound/SoundSignals.h"
+#include "framework/services/sound/VibrationToggleButtonView.h"
 #include "framework/services/store/BillingReadyCommand.h"
 #include "framework/services/store/BillingSignals.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
@@ -88,24 +103,6 @@
 #include "framework/services/store/PurchasesRestoredCommand.h"
 #include "framework/services/store/RequestRestoreCommand.h"
 #include "framework/services/store/StoreManager.h"
-#include "framework/kernel/assets/IAssetManager.h"
-#include "framework/services/modality/OpenSettingCommand.h"
-#include "framework/services/sound/SoundManager.h"
-#include "framework/services/sound/SoundSignals.h"
-#include "framework/services/sound/VibrationToggleButtonView.h"
-#include "platform/AnalyticsService.h"
-#include "platform/LgxAnalyticsProvider.h"
-#include "platform/LpxSignals.h"
-#include "platform/SetupLpxCommand.h"
-#include "platform/publishing/IAndroidPermissionWrapper.h"
-#include "platform/publishing/IAudience.h"
-#include "platform/publishing/LpxAndroidPermissionsWrapper.h"
-#include "platform/publishing/LpxAudienceProvider.h"
-#include "platform/publishing/RewardedAdResultHandlerCommand.h"
-#include "platform/publishing/ShowAppShelfCommand.h"
-#include "platform/publishing/ShowBannersCommand.h"
-#include "platform/publishing/ShowInterstitialCommand.h"
-#include "platform/publishing/ShowRewardedAdsCommand.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/CommandBinder.h"
 
@@ -253,6 +250,12 @@ void BindObjectPool(MainContext& c) {
         step, #K " = kernel's " #getter,                                                                     \
             [](MainContext& c) { BindKernelValue<K>(c, c.container()->getter()); }, &IsBound<K>              \
     }
+// A row of a type above the framework: the owning layer's binder and check for the slot, or nothing.
+#define HF_EXTENSION(step, key, slot)                                                                        \
+    MainContextBinding {                                                                                     \
+        step, key, [](MainContext& c) { GameContextExtensions::Run(slot, c); },                              \
+            [](MainContext& c) { GameContextExtensions::Check(slot, c); }                                    \
+    }
 
 // Every binding of the main context, in the order it is made. A subsystem that lands adds its rows
 // at its place in its step; the bindings of types that do not exist yet are left out until then.
@@ -370,10 +373,12 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Services", RemoteImageService),
     HF_SHARED("Services", PlayerInfoService),
     HF_SHARED("Services", ConfigurationService),
-    HF_SHARED_AS("Services", platform::IAndroidPermissionWrapper, platform::LpxAndroidPermissionsWrapper),
+    HF_EXTENSION("Services", "IAndroidPermissionWrapper -> LpxAndroidPermissionsWrapper (from the platform)",
+                 MainContext::kAndroidPermissionWrapperSlot),
 
     // 6 BindPublishingInterface
-    HF_SHARED_AS("PublishingInterface", platform::IAudience, platform::LpxAudienceProvider),
+    HF_EXTENSION("PublishingInterface", "IAudience -> LpxAudienceProvider (from the platform)",
+                 MainContext::kAudienceSlot),
     HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
     HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
     HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
@@ -538,6 +543,7 @@ const MainContextBinding kBindings[] = {
 #undef HF_MAIN_ONLY
 #undef HF_COMMAND
 #undef HF_KERNEL_VALUE
+#undef HF_EXTENSION
 
 } // namespace
 

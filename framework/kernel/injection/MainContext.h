@@ -51,8 +51,14 @@ struct MainContextBinding {
     void (*check)(MainContext& context);
 };
 
+// Rows of types above the framework are slots the owning layer fills through GameContextExtensions.
 class MainContext : public BaseContext {
 public:
+    // The platform's Android permission wrapper (platform::IAndroidPermissionWrapper).
+    static constexpr const char* kAndroidPermissionWrapperSlot = "IAndroidPermissionWrapper";
+    // The platform's audience provider (platform::IAudience).
+    static constexpr const char* kAudienceSlot = "IAudience";
+
     explicit MainContext(engine::Object* root);
     // Makes every binding of the table, in order; only the constructor calls it.
     void StartStrange();

@@ -10,11 +10,10 @@
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/platform/NullProviders.h"
 #include "framework/services/rateus/RateUsService.h"
 #include "framework/services/social/ShareService.h"
 #include "framework/services/social/SocialService.h"
-#include "framework/services/store/VexaIAPProvider.h"
-#include "platform/NullProviders.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -47,7 +46,6 @@ HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::NullRewardedAds, "IRe
                          "NullRewardedAds");
 HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::NullBannerAds, "IBannerAds", "NullBannerAds");
 HF_REGISTER_BINDING_TYPE(IBillingService, NullBillingService, "IBillingService", "NullBillingService");
-HF_REGISTER_BINDING_TYPE(IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
 HF_REGISTER_BINDING_TYPE(IRateUsService, NullRateUsService, "IRateUsService", "NullRateUsService");
 HF_REGISTER_BINDING_TYPE(IRateUsService, RateUsService, "IRateUsService", "RateUsService");
 HF_REGISTER_BINDING_TYPE(IAppInfo, NullAppInfoService, "IAppInfo", "NullAppInfoService");

@@ -15,8 +15,8 @@
 #include "framework/net/ModelSyncService.h"
 #include "framework/net/SocialSync.h"
 #include "framework/services/KernelServices.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "framework/services/social/SocialServiceEvents.h"
-#include "platform/AnalyticsService.h"
 #include "runtime/inject/InjectionBinder.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 // on its first injection; it unsubscribes from the kernel when it goes.
 #include "framework/core/tasks/AtomicEvent.h"
 #include "framework/kernel/injection/KernelSignals.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Injectable.h"
 #include "runtime/inject/OptionalInject.h"

@@ -1,7 +1,7 @@
 #include "framework/services/ads/ShowSessionStartCommand.h"
 
 #include "framework/kernel/boot/LgxSettingsData.h"
-#include "platform/ApplicationLocation.h"
+#include "framework/services/platform/ApplicationLocation.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 

@@ -9,8 +9,8 @@
 #include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"
-#include "platform/LpxSignals.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

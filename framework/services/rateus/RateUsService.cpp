@@ -1,6 +1,6 @@
 #include "framework/services/rateus/RateUsService.h"
 
-#include "platform/LMKRateUs.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -108,7 +108,11 @@ bool RateUsService::ShouldShow(bool resetPoints) {
 void RateUsService::Show(bool) {
     _lastDisplayed = base::DateTime::Now();
     engine::PlayerPrefs::SetString(kLastDisplayed, _lastDisplayed.ToString());
-    platform::LMKRateUs::Button();
+    if (IRateUsBridge* rateUs = LayerBridge<IRateUsBridge>::Get()) {
+        rateUs->Button();
+    } else {
+        engine::Debug::LogWarning("RateUsService: no rate-us bridge; the store's rating flow is not opened");
+    }
 }
 
 void RateUsService::DialogResultEvent(RateUsDialogResult result, bool never, bool) {

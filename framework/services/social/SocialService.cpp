@@ -1,10 +1,23 @@
 #include "framework/services/social/SocialService.h"
 
-#include "platform/LMKSocial.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace fw {
+
+namespace {
+
+// The games service's bridge; without one every call is logged and reaches no service.
+ISocialBridge* GamesService(const char* call) {
+    ISocialBridge* bridge = LayerBridge<ISocialBridge>::Get();
+    if (bridge == nullptr) {
+        engine::Debug::LogWarning(std::string("SocialService::") + call + ": no games-service bridge");
+    }
+    return bridge;
+}
+
+} // namespace
 
 base::EventToken SocialService::add_onAuthenticateEvent(std::function<void(bool)> listener) {
     return _onAuthenticate.Subscribe(std::move(listener));
@@ -25,7 +38,11 @@ void SocialService::remove_onSignOutEvent(base::EventToken token) {
 void SocialService::SignIn(bool force, const std::string& logText) {
     // The answer may arrive after the service is gone (its context was torn down).
     std::weak_ptr<SocialService> weak = weak_from_this();
-    platform::LMKSocial::SignIn(force, [weak, logText](bool success) {
+    ISocialBridge* service = GamesService("SignIn");
+    if (service == nullptr) {
+        return;
+    }
+    service->SignIn(force, [weak, logText](bool success) {
         engine::Debug::Log(logText + (success ? "True" : "False"));
         if (auto self = weak.lock()) {
             self->_onAuthenticate.Invoke(success);
@@ -44,7 +61,11 @@ void SocialService::Authenticate() {
 void SocialService::SignOut() {
     engine::Debug::Log("SocialService::OnSignOut");
     std::weak_ptr<SocialService> weak = weak_from_this();
-    platform::LMKSocial::SignOut([weak] {
+    ISocialBridge* service = GamesService("SignOut");
+    if (service == nullptr) {
+        return;
+    }
+    service->SignOut([weak] {
         if (auto self = weak.lock()) {
             self->_onSignOut.Invoke();
         }
@@ -54,33 +75,46 @@ void SocialService::SignOut() {
 void SocialService::ReportProgress(const std::string& achievementID, double progress) {
     engine::Debug::Log(base::Format("SocialService::ReportProgress: achievementID = {0}, progress = {1}",
                                     achievementID, progress));
-    platform::LMKSocial::ReportProgress(achievementID, progress);
+    if (ISocialBridge* service = GamesService("ReportProgress")) {
+        service->ReportProgress(achievementID, progress);
+    }
 }
 
 void SocialService::ResetAllAchievements() {
-    platform::LMKSocial::ResetAllAchievements();
+    if (ISocialBridge* service = GamesService("ResetAllAchievements")) {
+        service->ResetAllAchievements();
+    }
 }
 
 void SocialService::SetPlayerScore(const std::string& leaderboardId, std::int64_t score) {
     engine::Debug::Log("SocialService::SetPlayerScore: leaderboardId = " + leaderboardId +
                        ", score = " + std::to_string(score));
-    platform::LMKSocial::SetPlayerScore(score, leaderboardId);
+    if (ISocialBridge* service = GamesService("SetPlayerScore")) {
+        service->SetPlayerScore(score, leaderboardId);
+    }
 }
 
 void SocialService::ShowLeaderboard() {
-    platform::LMKSocial::ShowLeaderboard();
+    if (ISocialBridge* service = GamesService("ShowLeaderboard")) {
+        service->ShowLeaderboard(std::nullopt);
+    }
 }
 
 void SocialService::ShowLeaderboard(const std::string& gameId) {
-    platform::LMKSocial::ShowLeaderboard(gameId);
+    if (ISocialBridge* service = GamesService("ShowLeaderboard")) {
+        service->ShowLeaderboard(gameId);
+    }
 }
 
 void SocialService::ShowAchievements() {
-    platform::LMKSocial::ShowAchievements();
+    if (ISocialBridge* service = GamesService("ShowAchievements")) {
+        service->ShowAchievements();
+    }
 }
 
 bool SocialService::IsAuthenticated() const {
-    return platform::LMKSocial::IsSignedIn();
+    ISocialBridge* service = LayerBridge<ISocialBridge>::Get();
+    return service != nullptr && service->IsSignedIn();
 }
 
 std::string SocialService::SocialId() const {

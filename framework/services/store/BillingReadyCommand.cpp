@@ -1,7 +1,7 @@
 #include "framework/services/store/BillingReadyCommand.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
-#include "platform/LMKBilling.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -45,7 +45,8 @@ void BillingReadyCommand::RetryDeliveredGrants() {
         result.purchasedItem.transactionId = entry.transactionId;
         result.purchasedItem.receipt = entry.receipt;
         result.result = platform::PurchaseIAPResultCode::Success;
-        if (!platform::LMKBilling::VerifyReceipt(result.purchasedItem)) {
+        IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+        if (billing == nullptr || !billing->VerifyReceipt(result.purchasedItem)) {
             engine::Debug::LogError("BillingReadyCommand: delivered transaction " + maskedTransaction + " of " +
                                     maskedProduct +
                                     " has no receipt that verifies; not granted, kept for the store's redelivery");

@@ -5,7 +5,7 @@
 // request and its outcome, and billing becoming ready.
 
 #include "framework/data/IAPConfigData.h"
-#include "platform/LMKBilling.h"
+#include "framework/services/store/BillingRecords.h"
 #include "runtime/inject/Signal.h"
 
 namespace fw {

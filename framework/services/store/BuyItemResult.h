@@ -2,7 +2,7 @@
 // The outcome of one buy request of the framework store (StoreManager): its result code and, when
 // an in-app purchase took place, the billing outcome. Also how an item is to be paid for. Values.
 
-#include "platform/LMKBilling.h"
+#include "framework/services/store/BillingRecords.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "framework/services/store/IAPLedgerStateModel.h"
 
-#include "platform/LMKBilling.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -25,7 +25,9 @@ bool IAPLedgerStateModel::KeptForGood(const std::string& productId) {
     if (productId.empty()) {
         return false;
     }
-    return !platform::LMKBilling::IsConsumable(productId);
+    // Without the store's bridge a product counts as kept for good: its transaction never grants again.
+    IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+    return billing == nullptr || !billing->IsConsumable(productId);
 }
 
 const IAPDeliveredEntry* IAPLedgerStateModel::Delivered(const std::string& transactionId) {

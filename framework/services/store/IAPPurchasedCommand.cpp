@@ -1,5 +1,6 @@
 #include "framework/services/store/IAPPurchasedCommand.h"
 
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -10,6 +11,24 @@ namespace fw {
 namespace {
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
+}
+
+// Without the store's bridge nothing verifies, so nothing is granted.
+bool VerifyReceipt(const platform::InAppPurchasableItem& item) {
+    IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+    if (billing == nullptr) {
+        engine::Debug::LogError("IAPPurchasedCommand: no billing bridge; the receipt is not verified");
+        return false;
+    }
+    return billing->VerifyReceipt(item);
+}
+
+void ConsumePurchase(const std::string& productId, const std::string& transactionId) {
+    if (IBillingBridge* billing = LayerBridge<IBillingBridge>::Get()) {
+        billing->ConsumePurchase(productId, transactionId);
+        return;
+    }
+    engine::Debug::LogWarning("IAPPurchasedCommand: no billing bridge; the store is not told of the grant");
 }
 
 // Puts the model's record back as it is now when called; nothing for a model not bound.
@@ -41,7 +60,7 @@ void IAPPurchasedCommand::RetryDuplicateTransaction() {
     item.id = entry->productId;
     item.transactionId = transactionId;
     item.receipt = entry->receipt;
-    if (!platform::LMKBilling::VerifyReceipt(item)) {
+    if (!VerifyReceipt(item)) {
         engine::Debug::LogError(Tag() + ": duplicate transaction " + masked +
                                 " is delivered but its kept receipt does not verify; not granted");
         return;
@@ -89,7 +108,7 @@ void IAPPurchasedCommand::Execute() {
     if (iapLedger->IsGranted(transactionId)) {
         engine::Debug::LogWarning(Tag() + ": not granting " + maskedProduct + " - transaction " + maskedTransaction +
                                   " was granted before");
-        platform::LMKBilling::ConsumePurchase(productId, transactionId);
+        ConsumePurchase(productId, transactionId);
         Fail();
         return;
     }
@@ -172,7 +191,7 @@ void IAPPurchasedCommand::Execute() {
         Refuse(platform::BillerErrors::UNKNOWN_ERROR);
         return;
     }
-    platform::LMKBilling::ConsumePurchase(productId, transactionId);
+    ConsumePurchase(productId, transactionId);
 }
 
 std::vector<GameElementData> IAPPurchasedCommand::Granted(const ItemConfigData& item) const {

@@ -22,9 +22,9 @@
 #include "framework/data/ProgressStateModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "framework/services/store/BillingSignals.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
-#include "platform/PlatformServices.h"
 #include "runtime/inject/OptionalInject.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
-#include "platform/NullProviders.h"
+#include "framework/services/platform/NullProviders.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/Text.h"

@@ -2,6 +2,8 @@
 // of each scene, the Back, Complete and bubble buttons, the active time stored on pause, the
 // rewarded-video refresh on resume, the sound mutes after an advertisement, the next button's
 // pop-in, the clean-up when a scene is left, and the map's start-up flow after a consent update.
+#include "framework/services/platform/ApplicationLocation.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/SyncStatesSignal.h"
@@ -20,8 +22,6 @@
 #include "game/core/GameBuySpecialOfferSignal.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/CommonPopView.h"
-#include "platform/ApplicationLocation.h"
-#include "platform/LpxSignals.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"

@@ -1,11 +1,11 @@
 // The rewarded-video skip button and its place on the building panel's video bars.
+#include "framework/services/platform/LpxSignals.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameBuildingEffectDefine.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/tests/BuildingPanelSupport.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
-#include "platform/LpxSignals.h"
 #include "studio/core/localization/MirraLocalization.h"
 
 namespace maptest {

@@ -2,6 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATransactionData.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
@@ -9,7 +10,6 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
-#include "platform/LpxSignals.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/ComponentType.h"

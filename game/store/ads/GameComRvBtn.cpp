@@ -1,9 +1,9 @@
 #include "game/store/ads/GameComRvBtn.h"
 
 #include "analytics/GameDDNAManager.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
-#include "platform/LpxSignals.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 #include "game/store/ads/MirraAdsControl.h"
 
+#include "framework/services/platform/PlatformServices.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "game/store/core/IMirraLockableStateControl.h"
 #include "game/store/core/MirraStoreControl.h"
-#include "platform/PlatformServices.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

@@ -1,8 +1,8 @@
 // The framework's generic analytics events through the analytics service: the default "game_time"
 // (capped at 300 minutes), target bits 0 against the service's default 2, an extra "game_time"
 // that no longer loses the event, and the purchase events.
+#include "framework/services/analytics/AnalyticsService.h"
 #include "platform/analytics/AnalyticsEvents.h"
-#include "platform/AnalyticsService.h"
 #include "platform/analytics/EventParamValue.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 #include "testing/engine/EngineFixture.h"

@@ -2,8 +2,8 @@
 // notification module took remembered, the general signal dispatched on pause and quit, and every
 // remembered notification cancelled on resume (once the module has started); the camera signs by
 // device model and the permission prompt's single answer.
+#include "framework/services/platform/LpxSignals.h"
 #include "platform/native/MirraPluginManager.h"
-#include "platform/LpxSignals.h"
 #include "platform/notifications/NotificationManager.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"

@@ -1,9 +1,9 @@
 // Interstitials and rewarded videos from their request signals through the publisher bridge to the
 // SDK stand-in and back: what the game hears, what the wallet holds afterwards, and a second video asked for
 // while one plays.
-#include "platform/publishing/RewardedAdResultHandlerCommand.h"
-#include "platform/publishing/ShowInterstitialCommand.h"
-#include "platform/publishing/ShowRewardedAdsCommand.h"
+#include "framework/services/publishing/RewardedAdResultHandlerCommand.h"
+#include "framework/services/publishing/ShowInterstitialCommand.h"
+#include "framework/services/publishing/ShowRewardedAdsCommand.h"
 #include "platform/publishing/tests/AdsPublishingSupport.h"
 
 #include <gtest/gtest.h>

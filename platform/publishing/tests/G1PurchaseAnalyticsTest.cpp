@@ -1,7 +1,7 @@
 // A bought product's purchase report: price, currency and id; none while restoring or for an
 // outcome that bought nothing.
 #include "framework/services/NullServices.h"
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 #include "platform/publishing/IAPPurchasedAnalyticsCommand.h"
 
 #include <gtest/gtest.h>

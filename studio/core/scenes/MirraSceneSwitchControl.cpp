@@ -1,6 +1,5 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 
-#include "analytics/GameDDNAManager.h"
 #include "framework/kernel/scenes/ScenePreloading.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
@@ -10,6 +9,7 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/IMirraAdsControl.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/StudioBridges.h"
 #include "studio/core/logging/Logger.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/IMirraSceneGlobalData.h"
@@ -23,8 +23,8 @@ namespace studio {
 namespace {
 
 void Breadcrumb(const char* pattern, MirraSceneID oldId, MirraSceneID newId) {
-    if (auto* manager = analytics::GameDDNAManager::Instance()) {
-        manager->SendGameProgressDDNA(base::Format(pattern, SceneName(oldId), SceneName(newId)));
+    if (IGameProgressTrail* trail = fw::LayerBridge<IGameProgressTrail>::Get()) {
+        trail->SendGameProgress(base::Format(pattern, SceneName(oldId), SceneName(newId)));
     }
 }
 

@@ -13,7 +13,7 @@
 #include "framework/kernel/boot/ConfigurationService.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/NullServices.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Engine.h"

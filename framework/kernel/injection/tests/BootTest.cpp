@@ -7,20 +7,23 @@
 #include "framework/kernel/boot/GameInitializer.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/boot/SplashScreen.h"
+#include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/kernel/scenes/ISceneManager.h"
 #include "framework/services/BackButtonService.h"
 #include "framework/services/NullServices.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/NullProviders.h"
 #include "framework/services/rateus/RateUsService.h"
 #include "framework/services/social/AchievementsButtonView.h"
 #include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/SocialService.h"
 #include "framework/services/store/StoreManager.h"
-#include "platform/AnalyticsService.h"
-#include "platform/LpxSignals.h"
-#include "platform/NullProviders.h"
+#include "platform/publishing/LpxAndroidPermissionsWrapper.h"
+#include "platform/publishing/LpxAudienceProvider.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -373,6 +376,31 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     game.GetInstance<fw::InitDoneSignal>()->Dispatch();
     EXPECT_EQ(initDone, 1);
     EXPECT_TRUE(app->StrangeServicesInitDone());
+}
+
+TEST_F(BootTest, ThePlatformFillsTheMainContextsSlotsAndASlotNobodyFilledBindsNothing) {
+    engine::Templates::Register("Framework/Lumora_Application", [] {
+        auto* root = engine::GameObject::Create("Lumora_Application");
+        root->AddComponent<fw::GameApplication>();
+        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
+        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+        return root;
+    });
+    FirstScene();
+    StepFrames(30);
+    auto* app = fw::GameApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->StrangeServicesInitDone());
+    fw::MainContext& main = *app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext();
+    auto& b = main.injectionBinder();
+    EXPECT_NE(std::dynamic_pointer_cast<platform::LpxAudienceProvider>(b.GetInstance<platform::IAudience>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<platform::LpxAndroidPermissionsWrapper>(
+                  b.GetInstance<platform::IAndroidPermissionWrapper>()),
+              nullptr);
+    EXPECT_TRUE(fw::GameContextExtensions::Check(fw::MainContext::kAudienceSlot, main));
+    EXPECT_FALSE(fw::GameContextExtensions::Run("NoSuchRow", main));
+    EXPECT_FALSE(fw::GameContextExtensions::Check("NoSuchRow", main));
 }
 
 TEST_F(BootTest, TheStartUpSignInReachesTheSocialSyncOnce) {

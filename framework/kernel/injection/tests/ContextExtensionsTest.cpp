@@ -10,10 +10,11 @@
 #include "framework/kernel/injection/SceneStrangeBridge.h"
 #include "framework/kernel/scenes/SceneController.h"
 #include "framework/services/ads/tests/FakeLocations.h"
+#include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/platform/LpxSignals.h"
+#include "framework/services/platform/NullProviders.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "game/core/UpdateRvStatusSignal.h"
-#include "platform/AnalyticsService.h"
-#include "platform/LpxSignals.h"
-#include "platform/NullProviders.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/inject/Context.h"
@@ -104,6 +105,34 @@ TEST_F(ContextExtensionsTest, TheGameContextOwnsItsStartSignalAndGameOnlySignals
 } // namespace kerneltest
 
 namespace kerneltest {
+
+// Records what the analytics service hands the SDK's analytics.
+class RecordingEventSink : public fw::IAnalyticsEventSink {
+public:
+    void LogEvent(std::int64_t targets, const std::string& eventName, const Parameters&, bool) override {
+        sent.push_back(eventName + "@" + std::to_string(targets));
+    }
+    void EndLogEvent(const std::string& eventName, const Parameters&) override {
+        sent.push_back("end " + eventName);
+    }
+    std::vector<std::string> sent;
+};
+
+TEST_F(ContextExtensionsTest, TheAnalyticsServiceSendsThroughTheRegisteredSinkAndWithoutOneOnlyLogs) {
+    auto recording = std::make_unique<RecordingEventSink>();
+    RecordingEventSink* sink = recording.get();
+    auto kept = fw::LayerBridge<fw::IAnalyticsEventSink>::Replace(std::move(recording));
+    platform::AnalyticsService analytics;
+    analytics.LogEvent("levelStart", {}, false);
+    analytics.EndLogEvent("levelStart", {});
+    EXPECT_EQ(sink->sent, (std::vector<std::string>{"levelStart@2", "end levelStart"}));
+
+    fw::LayerBridge<fw::IAnalyticsEventSink>::Set(nullptr);
+    analytics.LogEvent("levelEnd", {}, false);
+    fw::LayerBridge<fw::IAnalyticsEventSink>::Set(std::move(kept));
+    EXPECT_EQ(analytics.LastEvent(), "levelEnd");
+    ExpectLogContains("AnalyticsService.LogEvent: levelEnd targets 2");
+}
 
 TEST_F(ContextExtensionsTest, TheSceneBridgeSendsEachStartOfItsSceneWithTheScenesName) {
     second.reset();

@@ -1,8 +1,8 @@
 #pragma once
 // A location manager whose popup handles record how they were opened and close when the test
 // says so, for the tests of the session-start commands.
-#include "platform/ApplicationLocation.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/ApplicationLocation.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "framework/services/modality/OpenSettingCommand.h"
 #include "framework/services/modality/OpenSettingsButtonView.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
-#include "platform/NullProviders.h"
+#include "framework/services/platform/NullProviders.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/anim/AnimatorSystem.h"
 #include "runtime/engine/anim/RuntimeAnimatorController.h"

@@ -3,8 +3,10 @@
 // configuration does not know stays delivered and unconsumed until a later start knows it, and a
 // purchase keeps the discount it started with across a restart, each started purchase its own, and
 // owned non-consumables stay granted however many purchases follow.
+#include "framework/services/platform/PlatformBridges.h"
 #include "framework/services/store/BillingReadyCommand.h"
 #include "framework/services/store/tests/StoreTestSupport.h"
+#include "platform/LMKBilling.h"
 #include "runtime/engine/app/Application.h"
 #include "testing/money/MoneyJournalDB.h"
 
@@ -196,6 +198,33 @@ TEST_F(IAPLedgerTest, AProductNoConfigurationKnowsStaysDeliveredAndIsGrantedOnce
     EXPECT_TRUE(Get<IAPLedgerStateModel>()->DeliveredEntries().empty());
     Restart();
     EXPECT_EQ(Pieces("orphan"), 1);
+}
+
+TEST_F(IAPLedgerTest, WithoutTheStoresBridgeAPurchaseIsGrantedOnceAndConsumedOnlyOnceTheBridgeIsBack) {
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<IStoreManager>()->BuyItem("orphan", CurrencyType::AutoDetect);
+    testdata::Exec(dbFile, "DELETE FROM item_config WHERE item_config_id = 'orphan'");
+    Get<ItemConfigModel>()->Load();
+    StepFrames(2);
+    auto& agent = sdk::BillingSdk::Current();
+    ASSERT_EQ(Get<IAPLedgerStateModel>()->DeliveredEntries().size(), 1u);
+    Row("item_config", "orphan", R"({"id":"orphan","iapConfigId":"iap_orphan"})");
+    Get<ItemConfigModel>()->Load();
+    {
+        // The store's bridge is away for this start, and back whatever the checks say.
+        struct NoBillingBridge {
+            std::unique_ptr<IBillingBridge> kept = LayerBridge<IBillingBridge>::Replace(nullptr);
+            ~NoBillingBridge() { LayerBridge<IBillingBridge>::Set(std::move(kept)); }
+        } away;
+        Restart();
+        EXPECT_EQ(Pieces("orphan"), 1) << "the store's own redelivery grants it";
+        EXPECT_EQ(agent.Unconsumed().size(), 1u) << "the store is not told without its bridge";
+        ExpectLogContains("no billing bridge; the store is not told of the grant");
+    }
+    Restart();
+    EXPECT_EQ(Pieces("orphan"), 1) << "granted once";
+    EXPECT_TRUE(agent.Unconsumed().empty());
+    EXPECT_TRUE(Get<IAPLedgerStateModel>()->DeliveredEntries().empty());
 }
 
 TEST_F(IAPLedgerTest, AnOldLedgerOfIdsOnlyReadsAsGrantedAndAPurchaseKeepsItsStartingDiscount) {

@@ -9,14 +9,14 @@
 #include "framework/data/SettingsStateModel.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/modality/AppModalHandle.h"
+#include "framework/services/platform/NullProviders.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
 #include "framework/services/store/PurchaseInAppItemCommand.h"
 #include "framework/services/store/PurchasesRestoredCommand.h"
 #include "framework/services/store/RequestRestoreCommand.h"
 #include "framework/services/store/StoreManager.h"
-#include "framework/services/store/VexaIAPProvider.h"
 #include "framework/services/tests/ServiceTestSupport.h"
-#include "platform/NullProviders.h"
+#include "platform/VexaIAPProvider.h"
 #include "runtime/sdk/BillingSdk.h"
 
 #include <any>

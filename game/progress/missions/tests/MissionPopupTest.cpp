@@ -1,5 +1,6 @@
 // The mission popup and its rows over a game record with goods, bars and tables: what a claim, a
 // rush, a countdown and a refresh leave in the stored record, and what the rows show.
+#include "framework/services/platform/LpxSignals.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
@@ -12,7 +13,6 @@
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
-#include "platform/LpxSignals.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"

@@ -1,7 +1,7 @@
-#include "game/store/core/MirraPurchaseHelper.h"
 #include "game/store/core/MirraStoreModule.h"
 #include "game/store/core/StoreClickSignal.h"
 #include "game/store/core/tests/StoreControlSupport.h"
+#include "platform/MirraPurchaseHelper.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <gtest/gtest.h>

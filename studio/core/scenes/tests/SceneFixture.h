@@ -5,8 +5,8 @@
 // attribution service and advertisement. Registrations live in SceneFixture.cpp.
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "platform/LMKAppsFlyer.h"
-#include "platform/PlatformServices.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"

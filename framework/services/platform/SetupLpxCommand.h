@@ -2,7 +2,7 @@
 // SetupLpxCommand: the second command of the start chain. It sets up the publisher SDK core
 // through the bound initializer and holds the chain until the initializer's promise is resolved.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

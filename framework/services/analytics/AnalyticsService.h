@@ -1,12 +1,13 @@
 #pragma once
-// AnalyticsService: sends analytics events through the publisher SDK bridge (LMKAnalytics) to a
-// mask of analytics targets (by default the event-analytics target) and ends timed ones there;
+// AnalyticsService: sends analytics events through the publisher SDK's analytics (the
+// IAnalyticsEventSink the platform registers; without one they are only logged) to a mask of
+// analytics targets (by default the event-analytics target) and ends timed ones there;
 // each event is also written to the engine log, and the last one is kept for tools. The level, revive, cinema
 // and custom reports go to the framework server through the ILgxAnalyticsProvider the context binds
 // (or one handed over with set_LgxAnalyticsProvider); without one they are only logged. One shared
 // instance, owned by the main context.
-#include "platform/publishing/ILgxAnalyticsProvider.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
+#include "framework/services/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/inject/OptionalInject.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/publishing/ShowInterstitialCommand.h"
+#include "framework/services/publishing/ShowInterstitialCommand.h"
 
 #include "framework/data/SettingsStateModel.h"
 #include "runtime/base/Format.h"

@@ -1,4 +1,4 @@
-#include "platform/publishing/RewardedAdResultHandlerCommand.h"
+#include "framework/services/publishing/RewardedAdResultHandlerCommand.h"
 
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"

@@ -4,8 +4,8 @@
 // attribution SDK, rewarded and banner ads, analytics and crash-report breadcrumbs. The bindings
 // loader binds the configured implementations, or the Null providers of NullProviders.h. Instances
 // are owned by the injection context that creates them.
-#include "platform/ApplicationLocation.h"
-#include "platform/LpxSignals.h"
+#include "framework/services/platform/ApplicationLocation.h"
+#include "framework/services/platform/LpxSignals.h"
 #include "runtime/async/Promise.h"
 
 #include <any>

@@ -5,7 +5,7 @@
 // makes its own command, which keeps itself until the ad's answer.
 #include "framework/data/GameElementData.h"
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

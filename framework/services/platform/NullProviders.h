@@ -5,7 +5,7 @@
 // What each answers is chosen so that a game without an SDK goes on: the core initialiser resolves
 // at once, rewarded ads claim readiness but every show ends unwatched, locations and banners never
 // report a result.
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "game/store/core/MirraPurchaseHelper.h"
+#include "platform/MirraPurchaseHelper.h"
 
 #include "runtime/base/Format.h"
 #include "runtime/engine/app/SystemInfo.h"

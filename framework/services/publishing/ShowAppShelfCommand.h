@@ -3,7 +3,7 @@
 // stand when it is ready, hides the banners while the stand is shown and asks for them again when
 // it closes. The command keeps itself from the opening to the close.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

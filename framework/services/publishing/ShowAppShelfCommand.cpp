@@ -1,4 +1,4 @@
-#include "platform/publishing/ShowAppShelfCommand.h"
+#include "framework/services/publishing/ShowAppShelfCommand.h"
 
 #include "runtime/engine/core/Debug.h"
 

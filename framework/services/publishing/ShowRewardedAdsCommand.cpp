@@ -1,4 +1,4 @@
-#include "platform/publishing/ShowRewardedAdsCommand.h"
+#include "framework/services/publishing/ShowRewardedAdsCommand.h"
 
 #include "runtime/base/Format.h"
 

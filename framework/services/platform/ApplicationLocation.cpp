@@ -1,4 +1,4 @@
-#include "platform/ApplicationLocation.h"
+#include "framework/services/platform/ApplicationLocation.h"
 
 #include <deque>
 #include <map>

@@ -3,7 +3,7 @@
 // provider is active and the player has not bought no-ads; otherwise it only logs. One command per
 // request.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

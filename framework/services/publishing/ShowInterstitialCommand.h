@@ -5,7 +5,7 @@
 // attempt is over). With no-ads bought it only reports done. Each request makes its own command,
 // which keeps itself until its handle closes.
 #include "framework/kernel/injection/GameView.h"
-#include "platform/PlatformServices.h"
+#include "framework/services/platform/PlatformServices.h"
 
 #include <memory>
 

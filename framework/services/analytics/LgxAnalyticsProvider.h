@@ -9,7 +9,7 @@
 #include "framework/core/tasks/ICoroutineFactory.h"
 #include "framework/data/IGameDB.h"
 #include "framework/net/ConnectionHandler.h"
-#include "platform/publishing/ILgxAnalyticsProvider.h"
+#include "framework/services/publishing/ILgxAnalyticsProvider.h"
 #include "runtime/inject/Injectable.h"
 
 #include <memory>

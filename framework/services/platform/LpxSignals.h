@@ -4,7 +4,7 @@
 // of its own; the main context binds them as one shared instance each (the game context binds
 // RequestGeneralLocalNotificationSignal for itself), so the bound instance is the channel.
 #include "framework/data/GameElementData.h"
-#include "platform/ApplicationLocation.h"
+#include "framework/services/platform/ApplicationLocation.h"
 #include "runtime/inject/Signal.h"
 
 namespace platform {

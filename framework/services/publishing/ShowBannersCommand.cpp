@@ -1,4 +1,4 @@
-#include "platform/publishing/ShowBannersCommand.h"
+#include "framework/services/publishing/ShowBannersCommand.h"
 
 #include "framework/data/SettingsStateModel.h"
 

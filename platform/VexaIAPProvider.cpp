@@ -1,12 +1,17 @@
-#include "framework/services/store/VexaIAPProvider.h"
+#include "platform/VexaIAPProvider.h"
 
 #include "analytics/MirraFlurry.h"
-#include "game/store/core/MirraPurchaseHelper.h"
+#include "platform/LMKBilling.h"
+#include "platform/MirraPurchaseHelper.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/inject/TypeRegistry.h"
 
 #include <exception>
 
 namespace fw {
+
+// A name the bindings table may give the billing service (LoadBindingsCommand).
+HF_REGISTER_BINDING_TYPE(IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
 
 void VexaIAPProvider::Log(const std::string& message) const {
     engine::Debug::Log(std::string(Tag) + ": " + message);

@@ -1,4 +1,4 @@
-#include "platform/LgxAnalyticsProvider.h"
+#include "framework/services/analytics/LgxAnalyticsProvider.h"
 
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/net/PlayerInfoService.h"

@@ -1,7 +1,6 @@
-#include "platform/AnalyticsService.h"
+#include "framework/services/analytics/AnalyticsService.h"
 
-#include "platform/LMKAnalytics.h"
-#include "platform/LgxAnalyticsProvider.h"
+#include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace platform {
@@ -18,12 +17,16 @@ void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventNa
     _lastParameters = parameters;
     engine::Debug::Log("AnalyticsService.LogEvent: " + eventName + " targets " + std::to_string(targets) +
                        (timed ? " (timed)" : ""));
-    LMKAnalytics::LogEvent(targets, eventName, parameters, timed, false);
+    if (auto* sink = fw::LayerBridge<fw::IAnalyticsEventSink>::Get()) {
+        sink->LogEvent(targets, eventName, parameters, timed);
+    }
 }
 
 void AnalyticsService::EndLogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     engine::Debug::Log("AnalyticsService.EndLogEvent: " + eventName);
-    LMKAnalytics::EndLogEvent(eventName, parameters);
+    if (auto* sink = fw::LayerBridge<fw::IAnalyticsEventSink>::Get()) {
+        sink->EndLogEvent(eventName, parameters);
+    }
 }
 
 void AnalyticsService::ReportPurchase(const std::string&, const std::string&, const std::string&) {

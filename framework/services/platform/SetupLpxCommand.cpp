@@ -1,4 +1,4 @@
-#include "platform/SetupLpxCommand.h"
+#include "framework/services/platform/SetupLpxCommand.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/NullProviders.h"
+#include "framework/services/platform/NullProviders.h"
 
 #include "runtime/engine/core/Debug.h"
 

@@ -1,0 +1,26 @@
+// The analytics layer's side of the studio's game-progress trail (StudioBridges.h): each step goes
+// to the campaign engine's breadcrumbs with the player's level.
+#include "analytics/GameDDNAManager.h"
+#include "studio/core/StudioBridges.h"
+
+#include <memory>
+
+namespace analytics {
+
+namespace {
+
+class GameProgressTrail : public studio::IGameProgressTrail {
+public:
+    void SendGameProgress(const std::string& text) override {
+        if (auto* manager = GameDDNAManager::Instance()) {
+            manager->SendGameProgressDDNA(text);
+        }
+    }
+};
+
+const fw::LayerBridge<studio::IGameProgressTrail>::Registrar kGameProgressTrail{
+    std::make_unique<GameProgressTrail>()};
+
+} // namespace
+
+} // namespace analytics
