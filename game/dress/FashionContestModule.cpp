@@ -8,7 +8,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FCUpdateRoleTextureSingal.h"
 #include "game/dress/GameDressStateModel.h"

@@ -7,7 +7,7 @@
 // for. Class-wide state (the running module, the back-from-contest flag, the A/B switch, the player's
 // standing) is kept per engine world, so screens read it without holding the module.
 
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/core/FashionContestGLDData.h"
 #include "online/contest/game/FCLeaderBoardData.h"
 #include "online/contest/game/FashioncontestNakamaData.h"

@@ -6,7 +6,7 @@
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
 #include "online/contest/game/BaasMPABTestUtil.h"

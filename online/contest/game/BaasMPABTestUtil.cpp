@@ -3,7 +3,7 @@
 #include "analytics/LoadingTrackHelper.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"

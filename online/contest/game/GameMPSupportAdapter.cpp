@@ -2,7 +2,7 @@
 
 #include "online/contest/game/FCPlayerDataControl.h"
 
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"

@@ -5,7 +5,7 @@
 // fails as a task ends the loading and the fetch-ahead mark like any failed request. And the like
 // bar itself.
 #include "game/dress/FCOutfitPreviewPopup.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/ui/GameUINormalButton.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/contest/game/BaaSMPBridge.h"
