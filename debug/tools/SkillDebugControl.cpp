@@ -2,7 +2,7 @@
 
 #include "debug/CommonDebugData.h"
 #include "game/competition/CompetitionData.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/LevelSelectPopup.h"
 #include "game/core/GameSaveModule.h"
 #include "game/ui/ComPopupManager.h"
