@@ -11,7 +11,7 @@
 #include "online/client/BaaSUtil.h"
 #include "online/contest/game/BaasMPABTestUtil.h"
 #include "online/contest/game/GameMPPopupUtil.h"
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 #include "online/contest/game/MPContestNotificationData.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/module/BaaSMPManager.h"

@@ -4,7 +4,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "online/client/BaaSManager.h"
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 #include "online/contest/game/PopupMessageSetter.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/SelectionPopup.h"

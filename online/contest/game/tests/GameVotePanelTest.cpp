@@ -11,7 +11,7 @@
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FashionContestWorkData.h"
 #include "online/contest/game/GameMPSupportAdapter.h"
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 #include "online/contest/game/ProgressBar.h"
 #include "online/contest/game/tests/ContestGameSupport.h"
 #include "online/save/game/SelectionPopup.h"

@@ -1,4 +1,4 @@
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 
 #include "analytics/GameDDNAUIInteraction.h"
 #include "game/dress/ContestEnergyView.h"
