@@ -14,7 +14,6 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
-#include "game/dress/FashionContestModule.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
@@ -24,6 +23,7 @@
 #include "game/progress/profile/ComSetLevelPopup.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
 #include "online/liveops/FestivalControl.h"
@@ -414,7 +414,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         assets->ForcePreparePacksToLv(level);
         assets->ProcessOdrAssets(level);
     }
-    game::FashionContestModule::UpdateServerProfileData();
+    MPProfileBridge::UpdateProfileData();
     async::Task<void> push = BaaSWaiter::WaitForTimeAsync(
         kPushRegisterDelay, [] { platform::DDNAPushManager::Instance()->RegisterForPush(); });
     (void)push;

@@ -5,7 +5,6 @@
 #include "debug/FashionContestDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
-#include "game/dress/FashionContestModule.h"
 #include "online/contest/game/FashionContestSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
