@@ -2,6 +2,7 @@
 // the music and the cloud-save flows.
 #include "debug/CommonDebugData.h"
 #include "debug/tools/ComDebugPopup.h"
+#include "game/core/DebugPopOnce.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -79,14 +80,10 @@ const bool kWashTipTemplateRegistered = [] {
     return true;
 }();
 
-struct DebugPopOnce {
-    bool pending = true;
-};
-
 } // namespace
 
 bool& MainSceneManager::shouldShowDebugPop() {
-    return studio::detail::World<DebugPopOnce>().pending;
+    return DebugPopOnce::Pending();
 }
 
 // --- Cloud-save flows ---
