@@ -262,6 +262,22 @@ TEST_F(GameVotePanelTest, TheOutfitPreviewHidesThePanelUntilItClosesAndKeepsTheC
     EXPECT_TRUE(panel->WorkView()->SelectEnable());
 }
 
+TEST_F(GameVotePanelTest, WithoutTheGamesPanelTheBridgeOpensNothingAndSaysSo) {
+    online::BaaSMPBridge::set_GameVotePanelLauncher({});
+    Bridge().LaunchVotePanel(Pair("p1", 1, 2));
+    StepFrames(1);
+    online::BaaSMPBridge::set_GameVotePanelLauncher(&online::GameVotePanel::Launch);
+    EXPECT_TRUE(LogContains("the vote panel cannot be shown"));
+    for (auto* popup : manager().OpenPopups()) {
+        EXPECT_EQ(popup->gameObject()->GetComponent<online::GameVotePanel>(), nullptr);
+    }
+    EXPECT_TRUE(requests_.empty()) << "no pair is fetched for a panel that is not there";
+
+    online::GameVotePanel* panel = Open(Pair("p2", 1, 2));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Shown(panel), "p2_a") << "the game's panel opens again once it is registered";
+}
+
 TEST_F(GameVotePanelTest, TheBarShowsTheLikesTowardsTheNextPoint) {
     auto* go = engine::GameObject::Create("Bar");
     auto* bar = go->AddComponent<online::ProgressBar>();
