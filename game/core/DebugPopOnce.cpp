@@ -4,6 +4,8 @@
 
 namespace game {
 
-bool& DebugPopOnce::Pending() { return studio::detail::World<DebugPopOnce>().pending; }
+bool& DebugPopOnce::Pending() {
+    return studio::detail::World<DebugPopOnce>().pending;
+}
 
 } // namespace game

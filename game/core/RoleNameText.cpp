@@ -5,8 +5,8 @@ namespace game {
 namespace {
 
 bool RoleNameTextAllowedAscii(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '.' ||
-           c == '-' || c == '\'' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+           c == '.' || c == '-' || c == '\'' || c == '_';
 }
 
 // The length of the well-formed UTF-8 sequence of a character from U+00C0 on (letters of other

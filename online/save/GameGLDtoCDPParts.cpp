@@ -9,8 +9,12 @@ GameGLDtoCDPParts*& RegisteredParts() {
 }
 } // namespace
 
-GameGLDtoCDPParts* GameGLDtoCDPParts::Get() { return RegisteredParts(); }
+GameGLDtoCDPParts* GameGLDtoCDPParts::Get() {
+    return RegisteredParts();
+}
 
-void GameGLDtoCDPParts::Register(GameGLDtoCDPParts* parts) { RegisteredParts() = parts; }
+void GameGLDtoCDPParts::Register(GameGLDtoCDPParts* parts) {
+    RegisteredParts() = parts;
+}
 
 } // namespace online

@@ -13,22 +13,31 @@ struct FashionContestModuleSlot {
     bool abTestRecordEnabled = false;
 };
 
-FashionContestModuleSlot& Slot() { return studio::detail::World<FashionContestModuleSlot>(); }
+FashionContestModuleSlot& Slot() {
+    return studio::detail::World<FashionContestModuleSlot>();
+}
 } // namespace
 
-IFashionContestModule* IFashionContestModule::Running() { return Slot().running.get(); }
+IFashionContestModule* IFashionContestModule::Running() {
+    return Slot().running.get();
+}
 
 void IFashionContestModule::set_Running(IFashionContestModule* module) {
     if (module != nullptr && dynamic_cast<const engine::Object*>(module) == nullptr) {
-        engine::Debug::LogError("IFashionContestModule::set_Running: the module is not an engine object; none runs");
+        engine::Debug::LogError(
+            "IFashionContestModule::set_Running: the module is not an engine object; none runs");
         Slot().running = nullptr;
         return;
     }
     Slot().running = module;
 }
 
-bool IFashionContestModule::ABTestRecordEnabled() { return Slot().abTestRecordEnabled; }
+bool IFashionContestModule::ABTestRecordEnabled() {
+    return Slot().abTestRecordEnabled;
+}
 
-void IFashionContestModule::set_ABTestRecordEnabled(bool enabled) { Slot().abTestRecordEnabled = enabled; }
+void IFashionContestModule::set_ABTestRecordEnabled(bool enabled) {
+    Slot().abTestRecordEnabled = enabled;
+}
 
 } // namespace online

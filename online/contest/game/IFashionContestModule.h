@@ -44,7 +44,8 @@ public:
     // The game save, then the cloud copy.
     virtual void Save() = 0;
     // One decision-point request for the caller to run; the callback hears the answer's "parameters".
-    virtual engine::Routine RequestDecisionPoint(std::string decisionPoint, std::optional<json::Tree> parameters,
+    virtual engine::Routine RequestDecisionPoint(std::string decisionPoint,
+                                                 std::optional<json::Tree> parameters,
                                                  DecisionCallback callback) = 0;
     // The design values; none before the data cache read them.
     virtual const std::optional<game::FashionContestGLDData>& gldData() const = 0;
