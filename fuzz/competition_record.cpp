@@ -2,7 +2,7 @@
 // with the cloud save). Whatever it accepts names only level photos ("Level_{n}.png", found under
 // the persistent folder and nowhere else) and writes back to a record that reads back the same.
 
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Nothing may crash; a read that succeeds writes back to a text that reads as the same record.
 
 #include "game/dress/FashionContestRewardRules.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/game/FashioncontestNakamaData.h"
 #include "runtime/json/JsonMapper.h"
 

@@ -1,7 +1,7 @@
 #include "debug/tools/SkillDebugControl.h"
 
 #include "game/competition/CompetitionData.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/LevelSelectPopup.h"
 #include "game/core/GameSaveModule.h"
 #include "game/ui/ComPopupManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/RoleInfoPanel.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameSaveModule.h"

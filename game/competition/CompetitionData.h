@@ -9,7 +9,7 @@
 // Every draw takes the random source it is given, so a run's ranking replays from a seed.
 
 #include "game/competition/HorseConfig.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/OpponentData.h"
 #include "game/competition/RankOrder.h"
 #include "game/core/GameRewardData.h"

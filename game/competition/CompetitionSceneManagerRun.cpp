@@ -16,7 +16,7 @@
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelSelectPopup.h"
 #include "game/competition/CompetitionUiTools.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/TouchControl.h"
 #include "game/competition/TrackManager.h"
 #include "game/core/GameAssetsControl.h"

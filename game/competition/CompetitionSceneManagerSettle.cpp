@@ -4,7 +4,7 @@
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/LevelInfoManager.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameGoodsControl.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "game/competition/LevelInfoManager.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/TaskData.h"
 #include "runtime/engine/core/Debug.h"

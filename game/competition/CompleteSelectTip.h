@@ -4,7 +4,7 @@
 // plain "Level_{n}.png" in the persistent folder holding a PNG of a sane size is shown; anything
 // else leaves the default picture. Owned by the engine, like every SelectTip.
 
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/SelectTip.h"
 
 #include <string>

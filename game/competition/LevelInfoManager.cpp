@@ -1,6 +1,6 @@
 #include "game/competition/LevelInfoManager.h"
 
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/LevelTracks.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameGLDDefine.h"

@@ -9,7 +9,7 @@
 #include "game/competition/CompleteSelectTip.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelItem.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/competition/ReadySelectTip.h"
 #include "game/competition/SkillUpgradePopup.h"

@@ -8,7 +8,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/dress/FCUpdateRoleTextureSingal.h"
 #include "game/core/GameDressStateModel.h"
@@ -30,9 +30,7 @@ namespace game {
 namespace {
 
 struct FashionContestWorld {
-    engine::Ref<FashionContestModule> instance;
     bool isBackFromContest = false;
-    bool abTestEnable = false;
     FashionContestStanding standing;
 };
 
@@ -127,7 +125,7 @@ engine::Routine RunDecisionPoint(std::string decisionPoint,
 } // namespace
 
 FashionContestModule* FashionContestModule::Instance() {
-    return State().instance.get();
+    return dynamic_cast<FashionContestModule*>(online::IFashionContestModule::Running());
 }
 
 int FashionContestModule::CurrentGems() {
@@ -145,11 +143,11 @@ void FashionContestModule::set_IsBackFromContest(bool back) {
 }
 
 bool FashionContestModule::ABTestEnable() {
-    return State().abTestEnable && !online::BaaSSaveManager::IsForgetMe();
+    return online::IFashionContestModule::ABTestRecordEnabled() && !online::BaaSSaveManager::IsForgetMe();
 }
 
 void FashionContestModule::set_ABTestEnable(bool enabled) {
-    State().abTestEnable = enabled;
+    online::IFashionContestModule::set_ABTestRecordEnabled(enabled);
 }
 
 FashionContestStanding& FashionContestModule::Standing() {
@@ -311,7 +309,7 @@ void FashionContestModule::CleanSignals() {
 
 void FashionContestModule::InitDatas() {
     studio::MirraModuleBase::InitDatas();
-    State().instance = this;
+    online::IFashionContestModule::set_Running(this);
     // The multiplayer adapter publishes the wardrobe the tool reads from this module's models.
     online::GameMPSupportAdapter::set_ClothesIdsSource([] { return GameProfileWardrobeTool::GetClothesIds(); });
     online::GameMPSupportAdapter::set_WardrobeScoreSource(

@@ -5,12 +5,15 @@
 // game save and saves them (locally, then into the cloud copy), answers the contest clock and whether
 // the contest is open to this player, and runs the decision-point requests the multiplayer layer asks
 // for. Class-wide state (the running module, the back-from-contest flag, the A/B switch, the player's
-// standing) is kept per engine world, so screens read it without holding the module.
+// standing) is kept per engine world, so screens read it without holding the module. The multiplayer
+// layer below reaches the module through IFashionContestModule, which keeps the running one and the
+// A/B switch.
 
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/core/FashionContestGLDData.h"
 #include "online/contest/game/FCLeaderBoardData.h"
 #include "online/contest/game/FashioncontestNakamaData.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -42,7 +45,7 @@ struct FashionContestStanding {
     int GetAwesome() const { return total_contests > 0 ? total_likes / total_contests : 0; }
 };
 
-class FashionContestModule : public studio::MirraModuleBase {
+class FashionContestModule : public studio::MirraModuleBase, public online::IFashionContestModule {
     HF_COMPONENT(FashionContestModule, "game::FashionContestModule")
     HF_INJECTABLE(FashionContestModule, studio::MirraModuleBase);
 
@@ -51,7 +54,8 @@ public:
     static constexpr const char* kRequestLockId = "FashionContestModule";
 
     FashionContestModule() = default;
-    FashionContestModule(const FashionContestModule& other) : studio::MirraModuleBase(other) {}
+    FashionContestModule(const FashionContestModule& other)
+        : studio::MirraModuleBase(other), online::IFashionContestModule(other) {}
 
     // The running module; none before InitDatas or after the module went.
     static FashionContestModule* Instance();
@@ -70,43 +74,43 @@ public:
 
     // The player's models, from the game context; none when not bound.
     std::shared_ptr<GameSaveModule> SaveModule() const;
-    std::shared_ptr<GameDressStateModel> DressStateModel() const;
-    std::shared_ptr<GameRecordStateModel> recordStateModel() const;
+    std::shared_ptr<GameDressStateModel> DressStateModel() const override;
+    std::shared_ptr<GameRecordStateModel> recordStateModel() const override;
     std::shared_ptr<LevelInfoManager> levelInfoManager() const;
     std::shared_ptr<GameGlobalData> GlobalData() const;
 
     // The contest record of the game save; none before InitDataCache made one (or without a game
     // save). Changes reach the game save with Save (or StoreSaveData). A game save replaced in the
     // meantime (a cloud restore) is read again.
-    FashionContestSaveData* saveData();
+    FashionContestSaveData* saveData() override;
     // The player's own contest record from the preferences, loaded on first use (empty when absent or
     // unreadable); then the same object.
-    online::FashioncontestNakamaData& nakamaData();
+    online::FashioncontestNakamaData& nakamaData() override;
     // Writes nakamaData back to the preferences.
-    void SaveNakamaData();
+    void SaveNakamaData() override;
     // The contest clock: the device clock plus the game record's time offset.
-    base::DateTime Now() const;
+    base::DateTime Now() const override;
 
     online::FCLeaderBoardData* LeaderBoardData() { return _leaderBoardData.get(); }
     // The map's slide panels while the map's contest control lives (it sets and clears it); null
     // elsewhere. The outfit preview slides them away while it is open.
     const std::vector<engine::Ref<FCUIPosition>>* PositionList = nullptr;
-    const std::optional<FashionContestGLDData>& gldData() const { return _gldData; }
+    const std::optional<FashionContestGLDData>& gldData() const override { return _gldData; }
 
     // Run once by the multiplayer bridge when it initialises: the leaderboard data, the design
     // values, and a contest record in the game save when it has none (not saved yet).
-    void InitDataCache();
+    void InitDataCache() override;
     // Puts the contest record into the game save record without saving it.
     void StoreSaveData();
     // The game save into the game database, then the cloud copy.
-    void Save();
+    void Save() override;
 
     // One decision-point request, queued behind every other of the game; the caller runs it on a
     // component of its own. The callback hears the answer's "parameters" (none when it has none);
     // it is not called for no answer, a failed request or an answer for another decision point.
-    using DecisionCallback = std::function<void(std::optional<json::Tree> parameters)>;
+    using DecisionCallback = online::IFashionContestModule::DecisionCallback;
     engine::Routine RequestDecisionPoint(std::string decisionPoint, std::optional<json::Tree> parameters,
-                                         DecisionCallback callback);
+                                         DecisionCallback callback) override;
 
     // Uploads the player's main profile record to the contest server.
     void OnLevelUp(int level);

@@ -1,9 +1,9 @@
 #include "game/dress/FashionContestRecommendPopup.h"
 
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"

@@ -7,7 +7,7 @@
 // without a context from its start until it is destroyed.
 
 #include "framework/kernel/injection/GameView.h"
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"

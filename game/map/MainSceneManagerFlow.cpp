@@ -1,5 +1,6 @@
 // The map controller's own work: the pending-popup queue, the HUD buttons, the competition gates,
 // the music and the cloud-save flows.
+#include "game/core/DebugPopOnce.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
@@ -78,14 +79,10 @@ const bool kWashTipTemplateRegistered = [] {
     return true;
 }();
 
-struct DebugPopOnce {
-    bool pending = true;
-};
-
 } // namespace
 
 bool& MainSceneManager::shouldShowDebugPop() {
-    return studio::detail::World<DebugPopOnce>().pending;
+    return DebugPopOnce::Pending();
 }
 
 // --- Cloud-save flows ---

@@ -14,7 +14,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageMiniGameSceneModule.h"
 #include "game/competition/LevelInfoModule.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameModuleManager.h"

@@ -3,11 +3,11 @@
 
 #include "framework/data/IGameDB.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
+#include "game/core/DebugPopOnce.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/MainSceneManager.h"
-#include "game/progress/profile/ProfileChangeNamePopup.h"
+#include "game/core/RoleNameText.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "online/save/GameGLDtoCDP.h"
@@ -267,7 +267,7 @@ void BaaSSaveBridge::RestartGameplay() {
         scene == studio::MirraSceneID::StartPage) {
         return;
     }
-    game::MainSceneManager::shouldShowDebugPop() = true;
+    game::DebugPopOnce::Pending() = true;
     studio::MirraMainController::EnterScene(studio::MirraSceneID::CoverPage);
 }
 
@@ -367,7 +367,7 @@ void BaaSSaveBridge::RequestPrivacyForgetMeAsync() {
 
 void BaaSSaveBridge::UpdateRoleDisplayName(const std::string& name) {
     // Cleaned here too: the display name is shown to other players.
-    const std::string cleaned = game::ProfileChangeNamePopup::CleanName(name);
+    const std::string cleaned = game::RoleNameText::Clean(name);
     if (cleaned.empty()) {
         return;
     }

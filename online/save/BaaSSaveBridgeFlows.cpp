@@ -9,8 +9,6 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/MainSceneManager.h"
-#include "game/progress/profile/ProfileChangeNamePopup.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "online/save/GameGLDtoCDP.h"

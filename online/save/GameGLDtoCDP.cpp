@@ -7,28 +7,23 @@
 #include "analytics/CampaignManager.h"
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
-#include "game/care/FeedModule.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
-#include "game/dress/FashionContestModule.h"
 #include "game/core/GameDressStateModel.h"
-#include "game/map/BuildingRecordStateModel.h"
-#include "game/map/BuildingStateManager.h"
-#include "game/map/LandDataManager.h"
-#include "game/map/LandStruct.h"
 #include "game/progress/hud/SatisfactionManager.h"
-#include "game/progress/profile/ComSetLevelPopup.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
+#include "online/contest/game/MPProfileBridge.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/FestivalPackLinkStoreData.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "online/save/GameGLDtoCDPParts.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/DataUnit.h"
 #include "online/save/module/IBaaSSaveAdapter.h"
@@ -86,8 +81,8 @@ GameGLDtoCDP* GameGLDtoCDP::Instance() {
 
 GLDtoCDPData GameGLDtoCDP::GetCurData() {
     std::string buildingJson;
-    if (auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>()) {
-        buildingJson = buildings->DataJson();
+    if (GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get()) {
+        buildingJson = parts->BuildingJson();
     }
     GLDtoCDPData data;
     if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
@@ -155,18 +150,19 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
     if (auto parsed = json::FromTreeOverwrite(save.value(), saveData); !parsed.ok()) {
         return fail("plantJson: " + parsed.error().ToString());
     }
-    {
+    GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get();
+    if (parts != nullptr) {
         // No land record, or one of an older version, is a field that starts anew on that device;
         // a record that is there but not a sound field would be thrown away when applied.
         std::string landWhy;
-        if (!game::LandSaveData::Read(saveData.LandSaveData, &landWhy) &&
+        if (!parts->ReadLandRecord(saveData.LandSaveData, &landWhy) &&
             landWhy.rfind("no land record", 0) != 0 && landWhy.rfind("outdated", 0) != 0) {
             return fail("plantJson: land plots: " + landWhy);
         }
     }
-    if (!data.buildingJson.empty()) {
+    if (parts != nullptr && !data.buildingJson.empty()) {
         std::string buildingWhy;
-        if (!game::BuildingStateManager::ReadCloudCopy(data.buildingJson, base::DateTime::Now(), &buildingWhy)) {
+        if (!parts->ReadBuildingJson(data.buildingJson, base::DateTime::Now(), &buildingWhy)) {
             return fail("buildingJson: " + buildingWhy);
         }
     }
@@ -335,21 +331,18 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
             written = save->SaveState() && written;
         }
 
-        auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
-        if (buildings != nullptr && !data.buildingJson.empty()) {
-            if (!buildings->ResumeDataByJson(data.buildingJson)) {
-                Refused("building states");
-            }
-            buildings->Init(true);
+        GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get();
+        if (parts != nullptr && !data.buildingJson.empty() && !parts->ResumeBuildings(data.buildingJson)) {
+            Refused("building states");
         }
-        if (auto land = studio::MirraRoot::TryGetInstance<game::LandDataManager>()) {
-            land->ForceInitData();
+        if (parts != nullptr) {
+            parts->ReloadLand();
         }
         if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {
             goods->InitGoods();
         }
-        if (game::FeedModule* feed = game::FeedModule::Instance()) {
-            feed->Init();
+        if (parts != nullptr) {
+            parts->ReloadFeed();
         }
 
         if (dress != nullptr) {
@@ -395,7 +388,9 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         }
         record->set_needResetProgress(2);
         record->CorrectVersion();
-        game::ComSetLevelPopup::ResetUserProgress(4);
+        if (GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get()) {
+            parts->ResetUserProgress(4);
+        }
     }
     if (auto festivals = studio::MirraRoot::TryGetInstance<FestivalControl>()) {
         festivals->ForceInitData();
@@ -414,7 +409,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         assets->ForcePreparePacksToLv(level);
         assets->ProcessOdrAssets(level);
     }
-    game::FashionContestModule::UpdateServerProfileData();
+    MPProfileBridge::UpdateProfileData();
     async::Task<void> push = BaaSWaiter::WaitForTimeAsync(
         kPushRegisterDelay, [] { platform::DDNAPushManager::Instance()->RegisterForPush(); });
     (void)push;

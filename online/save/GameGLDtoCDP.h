@@ -13,6 +13,9 @@
 // the game save, the buildings and the wardrobe of a taken blob are written in one commit; the
 // backend save, a file of its own, only after it.
 //
+// The parts that belong to the game's features (the buildings, the land plots, the feed) are read,
+// checked and applied through GameGLDtoCDPParts, which the feature layer registers.
+//
 // The platform cloud is the cross-device store (CDPControl): every save is committed there too,
 // unless another device's record waits for the player's choice. Taking that record is checked and
 // applied as a cloud blob is, and it stays pending when it cannot be applied. Without a live control

@@ -17,7 +17,7 @@
 #include "game/competition/LeadboardPopup.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/competition/LevelInfoManager.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/OpponentsConfig.h"
 #include "game/competition/TrackManager.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"

@@ -3,7 +3,7 @@
 // a new save's record, and opponent draws that must end on thin or far-off fields.
 
 #include "game/competition/LevelInfoManager.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/competition/LevelTracks.h"
 #include "game/competition/tests/CompetitionCoreSupport.h"
 #include "game/core/GameSaveData.h"

@@ -6,6 +6,8 @@
 #include "game/dress/FashionContestRewardRules.h"
 #include "game/dress/tests/FCContestSupport.h"
 #include "online/contest/game/BaaSMPBridge.h"
+#include "online/contest/game/GameMPSupportAdapter.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -46,6 +48,49 @@ TEST_F(FCModuleTest, AFirstStartMakesTheRecordAndTheNextStartReadsWhatWasSaved) 
     ASSERT_TRUE(next->votingData);
     EXPECT_EQ(next->votingData->EnergyCount, kFCBlueEnergyDefault - 1);
     EXPECT_EQ(online::BaaSMPBridge::Instance()->CurrEnergyCount(), kFCBlueEnergyDefault - 1);
+}
+
+TEST_F(FCModuleTest, TheMultiplayerLayerReachesTheRunningModuleUntilItGoes) {
+    ASSERT_EQ(online::IFashionContestModule::Running(), &module());
+    online::GameMPSupportAdapter adapter;
+    ASSERT_EQ(adapter.SaveData(), module().saveData());
+    EXPECT_EQ(adapter.GetGLDDefaultBlueEnergy(), kFCBlueEnergyDefault);
+    adapter.SaveData()->hasRecommendNew = true;
+    adapter.Save();
+    EXPECT_NE(StoredSave().find(R"("hasRecommendNew":true)"), std::string::npos);
+
+    StopModule();
+    EXPECT_EQ(online::IFashionContestModule::Running(), nullptr);
+    EXPECT_EQ(game::FashionContestModule::Instance(), nullptr);
+    EXPECT_EQ(adapter.SaveData(), nullptr) << "without a module the adapter answers nothing";
+    EXPECT_EQ(adapter.GetGLDDefaultBlueEnergy(), 0);
+    adapter.Save();
+
+    // Something that is not an engine object cannot be the running module.
+    class Loose : public online::IFashionContestModule {
+    public:
+        game::FashionContestSaveData* saveData() override { return nullptr; }
+        online::FashioncontestNakamaData& nakamaData() override { return record; }
+        void SaveNakamaData() override {}
+        base::DateTime Now() const override { return base::DateTime::Now(); }
+        void InitDataCache() override {}
+        void Save() override {}
+        engine::Routine RequestDecisionPoint(std::string, std::optional<json::Tree>, DecisionCallback) override {
+            return engine::Routine();
+        }
+        const std::optional<game::FashionContestGLDData>& gldData() const override { return gld; }
+        std::shared_ptr<game::GameDressStateModel> DressStateModel() const override { return nullptr; }
+        std::shared_ptr<game::GameRecordStateModel> recordStateModel() const override { return nullptr; }
+        online::FashioncontestNakamaData record;
+        std::optional<game::FashionContestGLDData> gld;
+    } loose;
+    online::IFashionContestModule::set_Running(&loose);
+    EXPECT_EQ(online::IFashionContestModule::Running(), nullptr);
+    EXPECT_TRUE(LogContains("the module is not an engine object"));
+
+    StartModule();
+    EXPECT_EQ(online::IFashionContestModule::Running(), &module());
+    EXPECT_EQ(module().saveData()->hasRecommendNew, true) << "the next module reads what was saved";
 }
 
 TEST_F(FCModuleTest, ACloudRestoreWithoutContestDataKeepsTheLocalFlagsAndEnergy) {

@@ -10,7 +10,7 @@
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/MapFashionContestItemView.h"
 #include "game/dress/MapFashionContestPopup.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/module/ContestMenuData.h"
 #include "runtime/base/TimeSpan.h"
 

@@ -4,9 +4,9 @@
 
 #include "analytics/MirraFlurry.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/dress/FCShowContestButtonSingal.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/dress/MapFashionContestButton.h"
 #include "game/dress/MapFashionContestControl.h"
 #include "game/dress/tests/FCContestSupport.h"

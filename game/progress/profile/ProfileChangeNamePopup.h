@@ -7,6 +7,7 @@
 // limited to letters, digits, spaces and a little punctuation, so no markup reaches a text that
 // renders rich text, here or on other players' screens.
 
+#include "game/core/RoleNameText.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/RoleData.h"
 
@@ -31,7 +32,7 @@ public:
     static constexpr const char* kTemplatePath = "ProfileChangeNamePopup";
     static constexpr const char* kNamesTable = "RoleNames";
     // In characters (code points), after trimming.
-    static constexpr std::size_t kMaxNameLength = 20;
+    static constexpr std::size_t kMaxNameLength = RoleNameText::kMaxNameLength;
 
     ProfileChangeNamePopup() = default;
     ProfileChangeNamePopup(const ProfileChangeNamePopup& other) = default;
@@ -43,9 +44,7 @@ public:
     std::vector<std::string> randomNames;
     bool onValueEmpty = false;
 
-    // The name as it may be stored and shown: surrounding spaces trimmed, runs of spaces kept as
-    // one, characters other than letters (any script), digits, spaces and . - ' _ dropped, at most
-    // kMaxNameLength characters. Empty when nothing is left.
+    // The name as it may be stored and shown (RoleNameText::Clean).
     static std::string CleanName(std::string_view text);
     // The record key marking that the player chose a name for the role.
     static std::string NameChangeKey(RoleType type);

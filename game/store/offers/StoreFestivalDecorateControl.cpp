@@ -4,7 +4,7 @@
 #include "game/store/offers/OfferResourceLookup.h"
 #include "online/liveops/FestivalCommonConfig.h"
 #include "online/liveops/FestivalControl.h"
-#include "online/liveops/GameBEStoreDecorateView.h"
+#include "game/store/popup/GameBEStoreDecorateView.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"

@@ -11,7 +11,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/GameBEControl.h"
-#include "online/liveops/GameBEStoreDecorateView.h"
+#include "game/store/popup/GameBEStoreDecorateView.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"

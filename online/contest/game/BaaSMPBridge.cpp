@@ -5,13 +5,11 @@
 #include "online/contest/game/FashionContestDebugData.h"
 #include "game/core/GameFileClear.h"
 #include "game/core/TextureStore.h"
-#include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
 #include "online/contest/game/BaasMPABTestUtil.h"
 #include "online/contest/game/GameMPPopupUtil.h"
-#include "online/contest/game/GameVotePanel.h"
 #include "online/contest/game/MPContestNotificationData.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/module/BaaSMPManager.h"
@@ -35,6 +33,12 @@ const char* BaaSMPBridgeVoteResultName(VotingSubmitVoteResult result) {
     case VotingSubmitVoteResult::SubmitResultFailed: return "SubmitResultFailed";
     }
     return "Unknown";
+}
+
+// Process-wide: the game's panel registers it during static initialisation.
+BaaSMPBridge::VotePanelLauncher& GameVotePanelLauncher() {
+    static BaaSMPBridge::VotePanelLauncher launcher;
+    return launcher;
 }
 } // namespace
 
@@ -259,25 +263,15 @@ void BaaSMPBridge::LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair)
         _votePanelLauncher(std::move(pair));
         return;
     }
-    GameVotePanel* panel = GameMPPopupUtil::ShowVotePanel();
-    if (panel == nullptr) {
-        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+    if (GameVotePanelLauncher()) {
+        GameVotePanelLauncher()(std::move(pair));
         return;
     }
-    if (auto* likes = panel->OnLikeHit()) {
-        likes->Subscribe([](std::shared_ptr<VotingWorkPairResponse> response, int index, bool hit) {
-            if (BaaSMPBridge* bridge = Instance()) {
-                // Runs on; nobody awaits it. A failure is logged by the task's end.
-                bridge->OnLikeHit(std::move(response), index, hit).ContinueWith([](const async::Task<void>& ended) {
-                    if (!ended.IsCompletedSuccessfully()) {
-                        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
-                    }
-                });
-            }
-        });
-    }
-    panel->SetPreWorkResponse(std::move(pair));
-    panel->Play();
+    BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+}
+
+void BaaSMPBridge::set_GameVotePanelLauncher(VotePanelLauncher launcher) {
+    GameVotePanelLauncher() = std::move(launcher);
 }
 
 void BaaSMPBridge::set_SupportAdapter(std::shared_ptr<GameMPSupportAdapter> adapter) {

@@ -92,10 +92,17 @@ public:
     // at once (logged) when the popup cannot be shown.
     async::Task<void> ShowMessagePopupAsync(std::string message, bool warning);
     void set_WorkPairSource(WorkPairSource source) { _workPairSource = std::move(source); }
-    // Opens the vote panel with the pair fetched ahead (or none) and sends its likes through
-    // OnLikeHit; a launcher a test installed opens instead.
+    // Opens the vote panel with the pair fetched ahead (or none); the panel sends its likes through
+    // OnLikeHit. A launcher a test installed opens instead of the game's; without either nothing
+    // opens (logged).
     void LaunchVotePanel(std::shared_ptr<VotingWorkPairResponse> pair);
     void set_VotePanelLauncher(VotePanelLauncher launcher) { _votePanelLauncher = std::move(launcher); }
+    // The game's vote panel, a screen above this layer, registers its launcher once from a static
+    // registrar next to the panel; process-wide, filled during static initialisation.
+    static void set_GameVotePanelLauncher(VotePanelLauncher launcher);
+    struct VotePanelRegistrar {
+        explicit VotePanelRegistrar(VotePanelLauncher launcher) { set_GameVotePanelLauncher(std::move(launcher)); }
+    };
 
     MPABTestData& ABTestData() { return _abTestData; }
     GameMPSupportAdapter& SupportAdapter() { return *_supportAdapter; }

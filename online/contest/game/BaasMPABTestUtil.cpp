@@ -2,8 +2,8 @@
 
 #include "analytics/LoadingTrackHelper.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
-#include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/IFashionContestModule.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/game/FashionContestBuildDebugData.h"
@@ -50,7 +50,7 @@ void BaasMPABTestUtil::Apply(const ABTestSaveData& record) {
     if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
         BaasMPABTestUtilAssign(bridge->ABTestData(), record);
     }
-    game::FashionContestModule::set_ABTestEnable(record.ABTestEnable);
+    IFashionContestModule::set_ABTestRecordEnabled(record.ABTestEnable);
 }
 
 void BaasMPABTestUtil::IgnoreABTest() {

@@ -1,6 +1,6 @@
 #include "online/contest/game/FCPlayerDataControl.h"
 
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "online/contest/game/BaaSMPBridge.h"

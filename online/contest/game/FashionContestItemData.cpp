@@ -1,6 +1,6 @@
 #include "online/contest/game/FashionContestItemData.h"
 
-#include "game/dress/FashionContestModule.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <nlohmann/json.hpp>
@@ -66,7 +66,7 @@ FashionContestType FashionContestItemData::ContestType() const {
 }
 
 base::DateTime FashionContestItemData::ContestNow() {
-    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+    if (IFashionContestModule* module = IFashionContestModule::Running()) {
         return module->Now();
     }
     return base::DateTime::Now();

@@ -4,7 +4,6 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "online/client/BaaSManager.h"
-#include "online/contest/game/GameVotePanel.h"
 #include "online/contest/game/PopupMessageSetter.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/SelectionPopup.h"
@@ -133,13 +132,12 @@ game::ComPopupBase* GameMPPopupUtil::ShowMessagePopup(const PopupMessageInfo& in
     return ShowSelectionPopup(popupName, options, extra, onEnd);
 }
 
-GameVotePanel* GameMPPopupUtil::ShowVotePanel() {
+SelectionPopup* GameMPPopupUtil::ShowVotePanel() {
     auto options = std::make_shared<PopupShowOptions>();
     options->autoShow = true;
     options->hideOther = true;
     options->dontDestroy = true;
-    SelectionPopup* popup = ShowSelectionPopup(POPUP_NAME_VOTE_PANEL, options, {});
-    return popup != nullptr ? popup->gameObject()->GetComponent<GameVotePanel>() : nullptr;
+    return ShowSelectionPopup(POPUP_NAME_VOTE_PANEL, options, {});
 }
 
 void GameMPPopupUtil::UpdateLocalizedText(engine::Text* text, std::function<void(engine::Text*)> updateAction) {

@@ -19,7 +19,6 @@ class ComPopupBase;
 
 namespace online {
 
-class GameVotePanel;
 class IPopupExtraInfo;
 class PopupShowOptions;
 class SelectionPopup;
@@ -51,9 +50,9 @@ public:
     static game::ComPopupBase* ShowMessagePopup(const PopupMessageInfo& info, std::function<void()> endAction = {},
                                                 const std::string& popupName = POPUP_NAME_MESSAGE);
 
-    // Opens the vote panel (shown at once, hiding the others, kept across scene loads); none when
-    // it cannot be shown.
-    static GameVotePanel* ShowVotePanel();
+    // Opens the vote panel's popup (shown at once, hiding the others, kept across scene loads); none
+    // when it cannot be shown.
+    static SelectionPopup* ShowVotePanel();
 
     // Runs updateAction after the widget's localisation (at once when it has none).
     static void UpdateLocalizedText(engine::Text* text, std::function<void(engine::Text*)> updateAction);

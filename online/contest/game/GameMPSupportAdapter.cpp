@@ -2,8 +2,10 @@
 
 #include "online/contest/game/FCPlayerDataControl.h"
 
-#include "game/dress/FCShowContestButtonSingal.h"
-#include "game/dress/FashionContestModule.h"
+#include "online/contest/game/FCShowContestButtonSingal.h"
+#include "online/contest/game/FashionContestSaveData.h"
+#include "online/contest/game/IFashionContestModule.h"
+#include "game/core/FashionContestGLDData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameDressStateModel.h"
 #include "game/ui/RoleData.h"
@@ -21,28 +23,28 @@ WardrobeSources& Sources() { return studio::detail::World<WardrobeSources>(); }
 } // namespace
 
 game::FashionContestSaveData* GameMPSupportAdapter::SaveData() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     return module ? module->saveData() : nullptr;
 }
 
 FashioncontestNakamaData* GameMPSupportAdapter::NakamaData() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     return module ? &module->nakamaData() : nullptr;
 }
 
 base::DateTime GameMPSupportAdapter::Now() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     return module ? module->Now() : base::DateTime::Now();
 }
 
 void GameMPSupportAdapter::Save() {
-    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+    if (IFashionContestModule* module = IFashionContestModule::Running()) {
         module->Save();
     }
 }
 
 void GameMPSupportAdapter::InitDataCache() {
-    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+    if (IFashionContestModule* module = IFashionContestModule::Running()) {
         module->InitDataCache();
     }
 }
@@ -50,7 +52,7 @@ void GameMPSupportAdapter::InitDataCache() {
 engine::Routine GameMPSupportAdapter::RequestDecisionPoint(std::string decisionPoint,
                                                            std::optional<json::Tree> parameters,
                                                            DecisionCallback callback) {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     if (module == nullptr) {
         return engine::Routine();
     }
@@ -58,7 +60,7 @@ engine::Routine GameMPSupportAdapter::RequestDecisionPoint(std::string decisionP
 }
 
 int GameMPSupportAdapter::GetGLDDefaultBlueEnergy() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     return module && module->gldData() ? module->gldData()->blue_energy_default : 0;
 }
 
@@ -73,19 +75,19 @@ std::vector<std::string> GameMPSupportAdapter::GetClothesIDs() {
 }
 
 int GameMPSupportAdapter::GetPurchasedClothesCount() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     std::shared_ptr<game::GameDressStateModel> dress = module != nullptr ? module->DressStateModel() : nullptr;
     return dress ? static_cast<int>(dress->purchasedItemIds().size()) : 0;
 }
 
 std::string GameMPSupportAdapter::GetPlayerName() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     std::shared_ptr<game::GameRecordStateModel> record = module != nullptr ? module->recordStateModel() : nullptr;
     return record && record->girl0() ? record->girl0()->name : std::string();
 }
 
 int GameMPSupportAdapter::GetGameLevel() {
-    game::FashionContestModule* module = game::FashionContestModule::Instance();
+    IFashionContestModule* module = IFashionContestModule::Running();
     std::shared_ptr<game::GameRecordStateModel> record = module != nullptr ? module->recordStateModel() : nullptr;
     return record ? record->level() : 0;
 }

@@ -2,7 +2,8 @@
 // GameMPSupportAdapter: what the multiplayer bridge asks of the game: the contest record, the
 // player's own contest record, the contest clock, saving, the data cache, decision points, the
 // design's starting blue energy and the wardrobe's ids and score. Each forwards to the running
-// FashionContestModule and answers nothing without one. Owned by the multiplayer bridge.
+// fashion-contest module (IFashionContestModule) and answers nothing without one. Owned by the
+// multiplayer bridge.
 
 #include "online/contest/game/FashioncontestNakamaData.h"
 #include "online/contest/game/MPPlayerProfileData.h"

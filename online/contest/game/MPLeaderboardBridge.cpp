@@ -1,6 +1,6 @@
 #include "online/contest/game/MPLeaderboardBridge.h"
 
-#include "game/dress/FashionContestModule.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/IServerLeaderboardRecordInfo.h"
 #include "online/client/IServerLeaderboardRecordListInfo.h"
@@ -261,7 +261,7 @@ MPLeaderboardBridge::AnswerRewardWrite(async::Task<std::shared_ptr<MPLeaderboard
     if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
         if (FashioncontestNakamaData* record = bridge->SupportAdapter().NakamaData()) {
             record->result_point = result->score;
-            if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+            if (IFashionContestModule* module = IFashionContestModule::Running()) {
                 module->SaveNakamaData();
             }
         }

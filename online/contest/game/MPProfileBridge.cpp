@@ -1,6 +1,6 @@
 #include "online/contest/game/MPProfileBridge.h"
 
-#include "game/dress/FashionContestModule.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/client/NakamaStorageData.h"
@@ -36,7 +36,7 @@ FashioncontestNakamaData* MPProfileBridgeLocalRecord() {
 }
 
 void MPProfileBridgeSaveLocalRecord() {
-    if (game::FashionContestModule* module = game::FashionContestModule::Instance()) {
+    if (IFashionContestModule* module = IFashionContestModule::Running()) {
         module->SaveNakamaData();
     }
 }

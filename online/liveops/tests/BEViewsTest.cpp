@@ -6,7 +6,7 @@
 #include "online/liveops/GameBEControl.h"
 #include "online/liveops/GameBENewpackConfirmPopup.h"
 #include "online/liveops/GameBENewpackItemButton.h"
-#include "online/liveops/GameBEStoreDecorateView.h"
+#include "game/store/popup/GameBEStoreDecorateView.h"
 #include "online/liveops/GameBETipButtonControl.h"
 #include "online/liveops/GameCampaignPopupControl.h"
 #include "testing/engine/EngineFixture.h"

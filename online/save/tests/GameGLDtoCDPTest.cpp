@@ -4,6 +4,7 @@
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "online/save/GameGLDtoCDPParts.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,27 @@ TEST_F(GameGLDtoCDPTest, TheDocumentCarriesEachModelsOwnTextAndTheBackendSaveWri
 TEST_F(GameGLDtoCDPTest, WithoutABuildingManagerTheBuildingsAreTheEmptyText) {
     binder().Unbind<game::BuildingStateManager>();
     EXPECT_EQ(online::GameGLDtoCDP::Instance()->GetCurData().buildingJson, "");
+}
+
+TEST_F(GameGLDtoCDPTest, TheBuildingsComeThroughTheGamesPartsAndWithoutThemAreLeftAlone) {
+    online::GLDtoCDPData data = online::GameGLDtoCDP::Instance()->GetCurData();
+    EXPECT_EQ(data.buildingJson, buildings_->DataJson());
+    data.plantJson = R"({"inited":true})";
+    data.buildingJson = "not a building record";
+    const std::string blob = json::ToJson(data);
+    std::string why;
+    EXPECT_FALSE(online::GameGLDtoCDP::ReadBlob(blob, &why).has_value());
+    EXPECT_EQ(why.rfind("buildingJson: ", 0), 0u) << why;
+
+    // A build of the server layers alone: no feature layer registered its parts.
+    struct Restore {
+        online::GameGLDtoCDPParts* parts = online::GameGLDtoCDPParts::Get();
+        ~Restore() { online::GameGLDtoCDPParts::Register(parts); }
+    } restore;
+    ASSERT_NE(restore.parts, nullptr);
+    online::GameGLDtoCDPParts::Register(nullptr);
+    EXPECT_EQ(online::GameGLDtoCDP::Instance()->GetCurData().buildingJson, "");
+    EXPECT_TRUE(online::GameGLDtoCDP::ReadBlob(blob, &why).has_value()) << "the buildings are not read without the game";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // template that is missing.
 
 #include "game/dress/FashionContestModule.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/BaasMPABTestUtil.h"

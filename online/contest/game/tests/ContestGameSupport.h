@@ -2,7 +2,7 @@
 // The game's contest record for the contest tests, without the fashion-contest module: the vote
 // energy lives in its save data, and saving does nothing.
 
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/game/GameMPSupportAdapter.h"
 #include "online/contest/game/VotingRecordData.h"
 

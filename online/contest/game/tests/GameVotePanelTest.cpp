@@ -5,13 +5,13 @@
 // fails as a task ends the loading and the fetch-ahead mark like any failed request. And the like
 // bar itself.
 #include "game/dress/FCOutfitPreviewPopup.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "game/ui/GameUINormalButton.h"
 #include "game/ui/tests/PopupTestSupport.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FashionContestWorkData.h"
 #include "online/contest/game/GameMPSupportAdapter.h"
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 #include "online/contest/game/ProgressBar.h"
 #include "online/contest/game/tests/ContestGameSupport.h"
 #include "online/save/game/SelectionPopup.h"
@@ -260,6 +260,22 @@ TEST_F(GameVotePanelTest, TheOutfitPreviewHidesThePanelUntilItClosesAndKeepsTheC
     EXPECT_EQ(panel->transform()->localScale(), engine::Vector3::one());
     EXPECT_EQ(Shown(panel), "p1_a") << "the same pair";
     EXPECT_TRUE(panel->WorkView()->SelectEnable());
+}
+
+TEST_F(GameVotePanelTest, WithoutTheGamesPanelTheBridgeOpensNothingAndSaysSo) {
+    online::BaaSMPBridge::set_GameVotePanelLauncher({});
+    Bridge().LaunchVotePanel(Pair("p1", 1, 2));
+    StepFrames(1);
+    online::BaaSMPBridge::set_GameVotePanelLauncher(&online::GameVotePanel::Launch);
+    EXPECT_TRUE(LogContains("the vote panel cannot be shown"));
+    for (auto* popup : manager().OpenPopups()) {
+        EXPECT_EQ(popup->gameObject()->GetComponent<online::GameVotePanel>(), nullptr);
+    }
+    EXPECT_TRUE(requests_.empty()) << "no pair is fetched for a panel that is not there";
+
+    online::GameVotePanel* panel = Open(Pair("p2", 1, 2));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Shown(panel), "p2_a") << "the game's panel opens again once it is registered";
 }
 
 TEST_F(GameVotePanelTest, TheBarShowsTheLikesTowardsTheNextPoint) {

@@ -5,7 +5,7 @@
 // and helpers that act as other players through sessions of their own.
 
 #include "game/core/TextureStore.h"
-#include "game/dress/FashionContestSaveData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
 #include "online/client/tests/RpcServerSupport.h"

@@ -4,7 +4,7 @@
 // player's own profile shown with the device's current values.
 
 #include "online/contest/game/MPProfileBridge.h"
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "online/contest/game/FCPlayerDataControl.h"

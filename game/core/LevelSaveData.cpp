@@ -1,4 +1,4 @@
-#include "game/competition/LevelSaveData.h"
+#include "game/core/LevelSaveData.h"
 
 #include "game/core/GameSaveData.h"
 #include "runtime/engine/core/Debug.h"

@@ -132,6 +132,11 @@ public:
     GameVotePanel() = default;
     GameVotePanel(const GameVotePanel& other);
 
+    // Opens the panel's popup with the pair fetched ahead (or none) and sends its likes to the
+    // multiplayer bridge; nothing (logged) when the popup cannot be shown. The bridge's
+    // LaunchVotePanel runs it.
+    static void Launch(VotingPairPtr pair);
+
     engine::Ref<game::ContestEnergyView> m_EnergyView;
     engine::Ref<engine::GameObject> m_Loading;
     std::function<void()> OnCloseAction;

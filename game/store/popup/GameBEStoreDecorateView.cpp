@@ -1,4 +1,4 @@
-#include "online/liveops/GameBEStoreDecorateView.h"
+#include "game/store/popup/GameBEStoreDecorateView.h"
 
 #include "game/store/popup/GameStoreArtView.h"
 #include "game/store/popup/GameStoreItemConfigData.h"

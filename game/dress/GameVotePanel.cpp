@@ -1,4 +1,4 @@
-#include "online/contest/game/GameVotePanel.h"
+#include "game/dress/GameVotePanel.h"
 
 #include "analytics/GameDDNAUIInteraction.h"
 #include "game/dress/ContestEnergyView.h"
@@ -10,6 +10,7 @@
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/FashionContestWorkData.h"
+#include "online/contest/game/GameMPPopupUtil.h"
 #include "online/contest/game/ProgressBar.h"
 #include "online/save/game/SelectionPopup.h"
 #include "runtime/base/Format.h"
@@ -539,6 +540,31 @@ engine::Routine GameVotePanel::PrepareWorkResponse() {
         }
     }
     m_InRequestData = false;
+}
+
+const BaaSMPBridge::VotePanelRegistrar kGameVotePanelLauncher{&GameVotePanel::Launch};
+
+void GameVotePanel::Launch(VotingPairPtr pair) {
+    SelectionPopup* popup = GameMPPopupUtil::ShowVotePanel();
+    GameVotePanel* panel = popup != nullptr ? popup->gameObject()->GetComponent<GameVotePanel>() : nullptr;
+    if (panel == nullptr) {
+        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+        return;
+    }
+    if (auto* likes = panel->OnLikeHit()) {
+        likes->Subscribe([](VotingPairPtr response, int index, bool hit) {
+            if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+                // Runs on; nobody awaits it. A failure is logged by the task's end.
+                bridge->OnLikeHit(std::move(response), index, hit).ContinueWith([](const async::Task<void>& ended) {
+                    if (!ended.IsCompletedSuccessfully()) {
+                        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
+                    }
+                });
+            }
+        });
+    }
+    panel->SetPreWorkResponse(std::move(pair));
+    panel->Play();
 }
 
 void GameVotePanel::Close() {
