@@ -7,13 +7,12 @@
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/GameDressStateModel.h"
 #include "game/progress/rewards/ComGainPopup.h"
-#include "game/progress/hud/UiJumpControl.h"
-#include "game/progress/hud/UiSpeedControl.h"
-#include "game/progress/hud/UiStaminaControl.h"
+#include "game/progress/hud/ComUiBarBase.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/UpdateRvStatusSignal.h"
 #include "game/training/SkillState.h"
@@ -392,14 +391,10 @@ int GameGlobalData::getSkillPoint(RoleSkillType type) {
 
 int GameGlobalData::getSkillPointForReward(RoleType role, RoleSkillType type) {
     if (IsTrainedSkill(type)) {
-        UiSkillBarBase* bar = nullptr;
-        if (type == RoleSkillType::Stamina) {
-            bar = UiStaminaControl::instance();
-        } else if (type == RoleSkillType::Speed) {
-            bar = UiSpeedControl::instance();
-        } else {
-            bar = UiJumpControl::instance();
-        }
+        const char* skill = type == RoleSkillType::Stamina ? GameGoodsDefine::StaminaXp
+                            : type == RoleSkillType::Speed ? GameGoodsDefine::SpeedXp
+                                                           : GameGoodsDefine::JumpXp;
+        ComUiBarBase* bar = ComUiBarBase::BarOfFlyType(skill);
         return bar ? static_cast<int>(bar->GetBouns(getSkillPoint(type))) : 0;
     }
     auto percents = roleSkillPercentDic.find(role);

@@ -9,6 +9,7 @@
 #include "framework/data/IGameDB.h"
 #include "game/care/FeedModule.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameFeatureHooks.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -20,8 +21,8 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/map/LandStruct.h"
-#include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/profile/ComSetLevelPopup.h"
+#include "game/progress/hud/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/liveops/BEEventControl.h"
@@ -83,6 +84,15 @@ struct ApplyingGuard {
 GameGLDtoCDP* GameGLDtoCDP::Instance() {
     return &studio::detail::World<GameGLDtoCDP>();
 }
+
+namespace {
+// The heads-up bars write the copy after a wallet change on the map.
+const game::ComUiBarBase::CrossDeviceSaveHook::Registrar kBarsSaveCrossDevice{[] {
+    if (GameGLDtoCDP* copy = GameGLDtoCDP::Instance()) {
+        copy->SaveData();
+    }
+}};
+} // namespace
 
 GLDtoCDPData GameGLDtoCDP::GetCurData() {
     std::string buildingJson;
@@ -323,9 +333,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         record->CheckErrorMissions();
         record->CorrectMissions();
         written = record->SaveState() && written;
-        if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
-            satisfaction->ResumeStatusForCDP();
-        }
+        game::SatisfactionResumeHook::Run();
 
         auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
         if (save != nullptr) {

@@ -2,9 +2,10 @@
 
 #include "framework/data/GameElementData.h"
 
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/save/BaaSSaveBridge.h"
@@ -96,7 +97,7 @@ void BaaSSaveAdapter::GrantLinkRewardContentDirectly(std::shared_ptr<ILinkReward
     if (reward == nullptr) {
         return;
     }
-    if (game::UiDiamondControl* bar = game::UiDiamondControl::instance()) {
+    if (game::ComUiBarBase* bar = game::ComUiBarBase::BarOfFlyType(game::GameGoodsDefine::GOODS_GEM)) {
         bar->AddValueForSave(reward->gems);
     } else {
         AddGameGems(reward->gems);
