@@ -9,7 +9,7 @@
 #include "game/core/GameResourceGLD.h"
 #include "game/core/GameSkillRecord.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/contest/game/FCPlayerDataControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"

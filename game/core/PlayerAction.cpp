@@ -2,7 +2,7 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/core/GameGoodsDefine.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "game/map/LandDataManager.h"
 #include "game/map/LandStruct.h"
 #include "game/progress/profile/ComSetLevelPopup.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/liveops/BEEventControl.h"

@@ -2,9 +2,9 @@
 
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/save/game/IPopupExtraInfoSetter.h"
 #include "online/save/game/LinkRewardContent.h"

@@ -3,7 +3,7 @@
 #include "framework/data/GameElementData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/PromoHelper.h"
 #include "platform/messaging/PromoRewardInfoSetter.h"

@@ -6,7 +6,7 @@
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

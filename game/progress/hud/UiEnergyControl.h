@@ -6,7 +6,7 @@
 // for purchased, promotional and reward energy. The registered bar is instance(); injected view
 // owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameSkillRecord.h"
 #include "game/map/BuildingType.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/training/SkillState.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <functional>

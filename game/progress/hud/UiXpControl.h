@@ -7,7 +7,7 @@
 // the level-up popup of each queued level, one after the other (where canShowLvPop allows it).
 // The registered bar is instance(); injected view owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Signal.h"
 

@@ -3,7 +3,7 @@
 // every child that setter fills. Texts are localisation keys of the game's table.
 
 #include "analytics/GameDDNAPopUpData.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/PopupTemplates.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/PopupInfoSetters.h"

@@ -1,7 +1,7 @@
 #include "online/save/game/PopupParts.h"
 
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"

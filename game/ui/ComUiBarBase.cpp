@@ -1,4 +1,4 @@
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/ComponentType.h"
