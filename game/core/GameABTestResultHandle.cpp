@@ -2,8 +2,8 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"

@@ -5,10 +5,10 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/ComMissionItem.h"
 #include "game/progress/missions/UiMissionControl.h"

@@ -8,7 +8,7 @@
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "platform/ExtraInfoManager.h"

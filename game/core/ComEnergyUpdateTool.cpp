@@ -1,4 +1,4 @@
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
