@@ -158,9 +158,9 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
                 bar->AddValueForEffect(amount);
             }
         } else {
-            record.set_energy(respectMaximum
-                                  ? ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax)
-                                  : Sum(record.energy(), amount));
+            record.set_energy(
+                respectMaximum ? ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax)
+                               : Sum(record.energy(), amount));
         }
     } else if (key == GameGoodsDefine::XP) {
         if (!ThroughBar(GoodsBar(GameGoodsDefine::XP), amount, updateEffect)) {

@@ -2,8 +2,8 @@
 
 #include "game/core/GameFeatureHooks.h"
 #include "game/progress/hud/SatisfactionManager.h"
-#include "game/ui/ComAnimTool.h"
 #include "game/progress/profile/UiProfileControl.h"
+#include "game/ui/ComAnimTool.h"
 #include "game/ui/RoleData.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -57,7 +57,6 @@ public:
     // energy / maximum; a full bar when there is no maximum.
     static float Fraction(int energy, int energyMax);
 
-
     // What the bar shows: the fraction, "energy/max" and the countdown (visible only while regenerating).
     float curPercent = 0.0f;
     float fillAmount = 0.0f;

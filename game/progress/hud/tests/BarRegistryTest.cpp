@@ -37,11 +37,11 @@ using BarRegistryTest = HudWorldTest;
 TEST_F(BarRegistryTest, EachBarAnswersForItsGoodsKeyOnlyWhileItIsOnScreen) {
     using D = game::GameGoodsDefine;
     const RegistryCase cases[] = {
-        Case<game::UiCoinControl>(D::GODDS_COIN),           Case<game::UiDiamondControl>(D::GOODS_GEM),
-        Case<game::UiEnergyControl>(D::GOODS_ENERGY),       Case<game::UiXpControl>(D::XP),
-        Case<game::UiHorsePowerControl>(D::HorsePower),     Case<game::UiRiderPowerControl>(D::RiderPower),
-        Case<game::UiSpeedControl>(D::SpeedXp),             Case<game::UiStaminaControl>(D::StaminaXp),
-        Case<game::UiJumpControl>(D::JumpXp),               Case<game::UIMetalControl>(D::Goods_Medal),
+        Case<game::UiCoinControl>(D::GODDS_COIN),       Case<game::UiDiamondControl>(D::GOODS_GEM),
+        Case<game::UiEnergyControl>(D::GOODS_ENERGY),   Case<game::UiXpControl>(D::XP),
+        Case<game::UiHorsePowerControl>(D::HorsePower), Case<game::UiRiderPowerControl>(D::RiderPower),
+        Case<game::UiSpeedControl>(D::SpeedXp),         Case<game::UiStaminaControl>(D::StaminaXp),
+        Case<game::UiJumpControl>(D::JumpXp),           Case<game::UIMetalControl>(D::Goods_Medal),
     };
     for (const RegistryCase& c : cases) {
         SCOPED_TRACE(c.key);
