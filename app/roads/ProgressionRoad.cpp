@@ -1,8 +1,8 @@
 #include "app/roads/ProgressionRoad.h"
 #include "app/ScriptedPlayer.h"
 
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"

@@ -5,9 +5,9 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/GameSkillRecord.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
-#include "game/progress/hud/UiSkillBarBase.h"
 #include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComDialogPopup.h"
@@ -257,7 +257,7 @@ void ComDebugPopup::Fly(const std::string& key, const engine::Ref<engine::InputF
         json::Tree& skill = key == "JumpXp"    ? record->jumpSkill()
                             : key == "SpeedXp" ? record->speedSkill()
                                                : record->staminaSkill();
-        game::UiSkillBarBase::SetCurXp(skill, game::UiSkillBarBase::CurXp(skill) + amount);
+        game::GameSkillRecord::SetCurXp(skill, game::GameSkillRecord::CurXp(skill) + amount);
     }
     Saved(record->SaveState());
 }

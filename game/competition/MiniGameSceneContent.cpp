@@ -5,17 +5,17 @@
 #include "game/competition/MiniGamePlayerControl.h"
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/competition/MiniGameUIControl.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UIMetalControl.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/GameCountdownControl.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/RawImage.h"
-#include "runtime/engine/ui/RectTransform.h"
-#include "runtime/engine/ui/Text.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/Text.h"
 
 HF_REGISTER_COMPONENT(game::MiniGameSceneContent)
 

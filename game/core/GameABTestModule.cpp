@@ -1,7 +1,7 @@
 #include "game/core/GameABTestModule.h"
 
 #include "game/core/ABTestManager.h"
-#include "game/progress/hud/UiXpControl.h"
+#include "game/core/GameLevelTable.h"
 
 HF_REGISTER_COMPONENT(game::GameABTestModule)
 
@@ -9,16 +9,16 @@ namespace game {
 
 void GameABTestModule::InitSignals() {
     studio::MirraModuleBase::InitSignals();
-    UiXpControl::LevelUpSignal().AddListener(this, &GameABTestModule::OnLevelUp);
+    GameLevelTable::LevelUpSignal().AddListener(this, &GameABTestModule::OnLevelUp);
 }
 
 void GameABTestModule::CleanSignals() {
-    UiXpControl::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
+    GameLevelTable::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
     studio::MirraModuleBase::CleanSignals();
 }
 
 void GameABTestModule::OnDestroy() {
-    UiXpControl::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
+    GameLevelTable::LevelUpSignal().RemoveListener(this, &GameABTestModule::OnLevelUp);
     studio::MirraModuleBase::OnDestroy();
 }
 

@@ -2,9 +2,9 @@
 
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/modules/MirraRoot.h"

@@ -5,16 +5,15 @@
 
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameFeatureHooks.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/SatisfactionManager.h"
-#include "game/progress/hud/UISatisfactionControl.h"
-#include "game/progress/hud/UiXpControl.h"
-#include "game/ui/ComAnimTool.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/StoryStepData.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/Debug.h"
@@ -150,26 +149,6 @@ engine::Routine ShowAutoPopup(engine::GameObject* templ, std::function<void(engi
     }
 }
 
-// The satisfaction feature, switched on by the story: the manager, its HUD and the HUD's pulse.
-void EnableSatisfaction() {
-    if (SatisfactionManager* manager = SatisfactionManager::Instance()) {
-        manager->set_FunctionEnable(true);
-        manager->DispatchChangeSate();
-    }
-    UISatisfactionControl* bar = UISatisfactionControl::instance();
-    if (bar == nullptr) {
-        return;
-    }
-    bar->UpdateContent();
-    engine::Transform* parent = bar->transform()->parent();
-    if (parent == nullptr || parent->childCount() == 0) {
-        return;
-    }
-    if (auto* anim = parent->GetChild(0)->gameObject()->GetComponent<ComAnimTool>()) {
-        anim->gameObject()->SetActive(true);
-    }
-}
-
 // Walks take turns: clears the running flag when the walk's frame goes, however it ends.
 struct WalkTurn {
     std::shared_ptr<bool> running;
@@ -207,7 +186,7 @@ void GameGenericSceneBase::OnNaMissionAllFinished() {
 
 engine::Routine GameGenericSceneBase::WaitForStory() {
     for (;;) {
-        UiXpControl* xp = UiXpControl::instance();
+        ComUiBarBase* xp = ComUiBarBase::BarOfFlyType(GameGoodsDefine::XP);
         if (xp == nullptr || !xp->isShowingEffect()) {
             break;
         }
@@ -364,7 +343,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
                 WaitForDialogAndMission(current(), MirraSceneID::Map, phases.secondDialog);
             co_yield std::move(second);
             if (cluster == "NC52" && !record->curStory().contains(cluster)) {
-                EnableSatisfaction();
+                EnableSatisfactionHook::Run();
             }
         }
     } else if (cluster == "NC2") {

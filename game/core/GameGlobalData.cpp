@@ -3,19 +3,18 @@
 #include "analytics/CampaignManager.h"
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/IGameDB.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/KernelServices.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameIAPLinkedGLD.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameDressStateModel.h"
 #include "game/core/GameHooks.h"
-#include "game/progress/hud/UiJumpControl.h"
-#include "game/progress/hud/UiSpeedControl.h"
-#include "game/progress/hud/UiStaminaControl.h"
-#include "game/core/UpdateRvStatusSignal.h"
 #include "game/core/SkillState.h"
+#include "game/core/UpdateRvStatusSignal.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/DialogTextControl.h"
-#include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/render/Texture.h"
@@ -380,14 +379,10 @@ int GameGlobalData::getSkillPoint(RoleSkillType type) {
 
 int GameGlobalData::getSkillPointForReward(RoleType role, RoleSkillType type) {
     if (IsTrainedSkill(type)) {
-        UiSkillBarBase* bar = nullptr;
-        if (type == RoleSkillType::Stamina) {
-            bar = UiStaminaControl::instance();
-        } else if (type == RoleSkillType::Speed) {
-            bar = UiSpeedControl::instance();
-        } else {
-            bar = UiJumpControl::instance();
-        }
+        const char* skill = type == RoleSkillType::Stamina ? GameGoodsDefine::StaminaXp
+                            : type == RoleSkillType::Speed ? GameGoodsDefine::SpeedXp
+                                                           : GameGoodsDefine::JumpXp;
+        ComUiBarBase* bar = ComUiBarBase::BarOfFlyType(skill);
         return bar ? static_cast<int>(bar->GetBouns(getSkillPoint(type))) : 0;
     }
     auto percents = roleSkillPercentDic.find(role);

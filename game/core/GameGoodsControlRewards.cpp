@@ -2,21 +2,15 @@
 // the record, and the ownership checks of backend packages.
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATransactionData.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameResourceGLD.h"
-#include "game/progress/hud/UiCoinControl.h"
-#include "game/progress/hud/UiDiamondControl.h"
-#include "game/progress/hud/UiEnergyControl.h"
-#include "game/progress/hud/UiHorsePowerControl.h"
-#include "game/progress/hud/UiJumpControl.h"
-#include "game/progress/hud/UiRiderPowerControl.h"
-#include "game/progress/hud/UiSpeedControl.h"
-#include "game/progress/hud/UiStaminaControl.h"
-#include "game/progress/hud/UiXpControl.h"
+#include "game/core/GameSkillRecord.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -33,6 +27,11 @@ int Sum(int value, int amount) {
     return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
+// The registered bar of the goods, or null.
+ComUiBarBase* GoodsBar(const char* goods) {
+    return ComUiBarBase::BarOfFlyType(goods);
+}
+
 // Through the bar when it is on screen; false when there is none.
 bool ThroughBar(ComUiBarBase* bar, int amount, bool updateEffect) {
     if (bar == nullptr) {
@@ -46,7 +45,7 @@ bool ThroughBar(ComUiBarBase* bar, int amount, bool updateEffect) {
 }
 
 void AddSkillXp(json::Tree& skill, int amount) {
-    UiSkillBarBase::SetCurXp(skill, Sum(UiSkillBarBase::CurXp(skill), amount));
+    GameSkillRecord::SetCurXp(skill, Sum(GameSkillRecord::CurXp(skill), amount));
 }
 
 } // namespace
@@ -141,15 +140,15 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
     }
     GameRecordStateModel& record = *recordStateModel;
     if (key == GameGoodsDefine::GODDS_COIN) {
-        if (!ThroughBar(UiCoinControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::GODDS_COIN), amount, updateEffect)) {
             record.set_coinNum(Sum(record.coinNum(), amount));
         }
     } else if (key == GameGoodsDefine::GOODS_GEM) {
-        if (!ThroughBar(UiDiamondControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::GOODS_GEM), amount, updateEffect)) {
             record.set_diamond(Sum(record.diamond(), amount));
         }
     } else if (key == GameGoodsDefine::GOODS_ENERGY) {
-        if (UiEnergyControl* bar = UiEnergyControl::instance()) {
+        if (ComUiBarBase* bar = GoodsBar(GameGoodsDefine::GOODS_ENERGY)) {
             if (respectMaximum) {
                 bar->AddValueForSave(amount);
             } else {
@@ -159,32 +158,32 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
                 bar->AddValueForEffect(amount);
             }
         } else {
-            record.set_energy(respectMaximum
-                                  ? UiEnergyControl::CappedEnergy(record.energy(), amount, record.energyMax)
-                                  : Sum(record.energy(), amount));
+            record.set_energy(
+                respectMaximum ? ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax)
+                               : Sum(record.energy(), amount));
         }
     } else if (key == GameGoodsDefine::XP) {
-        if (!ThroughBar(UiXpControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::XP), amount, updateEffect)) {
             record.set_xp(Sum(record.xp(), amount));
         }
     } else if (key == GameGoodsDefine::HorsePower) {
-        if (!ThroughBar(UiHorsePowerControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::HorsePower), amount, updateEffect)) {
             record.set_horsePower(Sum(record.horsePower(), amount));
         }
     } else if (key == GameGoodsDefine::RiderPower) {
-        if (!ThroughBar(UiRiderPowerControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::RiderPower), amount, updateEffect)) {
             record.set_riderPower(Sum(record.riderPower(), amount));
         }
     } else if (key == GameGoodsDefine::SpeedXp) {
-        if (!ThroughBar(UiSpeedControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::SpeedXp), amount, updateEffect)) {
             AddSkillXp(record.speedSkill(), amount);
         }
     } else if (key == GameGoodsDefine::StaminaXp) {
-        if (!ThroughBar(UiStaminaControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::StaminaXp), amount, updateEffect)) {
             AddSkillXp(record.staminaSkill(), amount);
         }
     } else if (key == GameGoodsDefine::JumpXp) {
-        if (!ThroughBar(UiJumpControl::instance(), amount, updateEffect)) {
+        if (!ThroughBar(GoodsBar(GameGoodsDefine::JumpXp), amount, updateEffect)) {
             AddSkillXp(record.jumpSkill(), amount);
         }
     } else if (GameGoodsConfig::GetObjectType(key) == GameGoodsDefine::GoodsType) {

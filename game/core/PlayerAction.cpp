@@ -1,11 +1,8 @@
 #include "game/core/PlayerAction.h"
 
 #include "framework/data/IGameDB.h"
-#include "game/progress/hud/UiCoinControl.h"
-#include "game/progress/hud/UiDiamondControl.h"
-#include "game/progress/hud/UiEnergyControl.h"
-#include "game/progress/hud/UiHorsePowerControl.h"
-#include "game/progress/hud/UiRiderPowerControl.h"
+#include "game/core/GameGoodsDefine.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
@@ -55,26 +52,26 @@ int Held(GameRecordStateModel& record, PayCurrency currency) {
     return 0;
 }
 
-// The registered bar of the currency, when it shows this record.
-ComUiBarBase* BarOf(PayCurrency currency, const GameRecordStateModel* record) {
-    ComUiBarBase* bar = nullptr;
+// The goods key of the currency, which is also the reward key of its bar.
+const char* GoodsOf(PayCurrency currency) {
     switch (currency) {
     case PayCurrency::Coin:
-        bar = UiCoinControl::instance();
-        break;
+        return GameGoodsDefine::GODDS_COIN;
     case PayCurrency::Diamond:
-        bar = UiDiamondControl::instance();
-        break;
+        return GameGoodsDefine::GOODS_GEM;
     case PayCurrency::Energy:
-        bar = UiEnergyControl::instance();
-        break;
+        return GameGoodsDefine::GOODS_ENERGY;
     case PayCurrency::HorsePower:
-        bar = UiHorsePowerControl::instance();
-        break;
+        return GameGoodsDefine::HorsePower;
     case PayCurrency::RiderPower:
-        bar = UiRiderPowerControl::instance();
-        break;
+        return GameGoodsDefine::RiderPower;
     }
+    return "";
+}
+
+// The registered bar of the currency, when it shows this record.
+ComUiBarBase* BarOf(PayCurrency currency, const GameRecordStateModel* record) {
+    ComUiBarBase* bar = ComUiBarBase::BarOfFlyType(GoodsOf(currency));
     return bar != nullptr && bar->recordStateModel.get() == record ? bar : nullptr;
 }
 

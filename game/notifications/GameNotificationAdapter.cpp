@@ -1,8 +1,8 @@
 #include "game/notifications/GameNotificationAdapter.h"
 
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "online/contest/game/MPContestNotificationData.h"
 #include "platform/ExtraInfoManager.h"
 #include "platform/notifications/GameNotificationUtil.h"

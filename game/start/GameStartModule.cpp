@@ -22,7 +22,7 @@
 #include "game/dress/FashionContestModule.h"
 #include "game/progress/profile/GameCenterRecordModel.h"
 #include "game/map/LandDataManager.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/core/GameBuyClothesSignal.h"
 #include "game/core/GameBuySpecialOfferSignal.h"

@@ -3,9 +3,9 @@
 #include "game/training/ButtonPopIn.h"
 
 #include "game/map/BuildingCountDownControl.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/GameUISelectButton.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/ObjectShow.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"

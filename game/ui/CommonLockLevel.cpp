@@ -1,7 +1,7 @@
 #include "game/ui/CommonLockLevel.h"
 
+#include "game/core/GameLevelTable.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "studio/core/modules/MirraRoot.h"
 
@@ -31,12 +31,12 @@ void CommonLockLevel::UpdateLock() {
 }
 
 void CommonLockLevel::OnEnable() {
-    _levelUpListener = UiXpControl::LevelUpSignal().AddListener([this](int) { UpdateLock(); });
+    _levelUpListener = GameLevelTable::LevelUpSignal().AddListener([this](int) { UpdateLock(); });
 }
 
 void CommonLockLevel::OnDisable() {
     if (_levelUpListener != 0) {
-        UiXpControl::LevelUpSignal().RemoveListener(_levelUpListener);
+        GameLevelTable::LevelUpSignal().RemoveListener(_levelUpListener);
         _levelUpListener = 0;
     }
 }

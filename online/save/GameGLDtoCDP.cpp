@@ -8,13 +8,14 @@
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameFeatureHooks.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/GameDressStateModel.h"
-#include "game/progress/hud/SatisfactionManager.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/MPProfileBridge.h"
@@ -78,6 +79,15 @@ struct ApplyingGuard {
 GameGLDtoCDP* GameGLDtoCDP::Instance() {
     return &studio::detail::World<GameGLDtoCDP>();
 }
+
+namespace {
+// The heads-up bars write the copy after a wallet change on the map.
+const game::ComUiBarBase::CrossDeviceSaveHook::Registrar kBarsSaveCrossDevice{[] {
+    if (GameGLDtoCDP* copy = GameGLDtoCDP::Instance()) {
+        copy->SaveData();
+    }
+}};
+} // namespace
 
 GLDtoCDPData GameGLDtoCDP::GetCurData() {
     std::string buildingJson;
@@ -319,9 +329,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         record->CheckErrorMissions();
         record->CorrectMissions();
         written = record->SaveState() && written;
-        if (game::SatisfactionManager* satisfaction = game::SatisfactionManager::Instance()) {
-            satisfaction->ResumeStatusForCDP();
-        }
+        game::SatisfactionResumeHook::Run();
 
         auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
         if (save != nullptr) {

@@ -1,9 +1,10 @@
 #include "online/save/GamePopupUtil.h"
 
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/save/game/IPopupExtraInfoSetter.h"
 #include "online/save/game/LinkRewardContent.h"
@@ -229,8 +230,8 @@ void GamePopupUtil::ShowGrantLinkRewardEffectPopup(std::shared_ptr<ILinkRewardCo
         gems = content->gems;
     }
     OneTimeRewardPanel* panel = ShowOneTimeRewardPanel();
-    engine::Ref<game::UiDiamondControl> bar(panel ? panel->DiamondControl() : nullptr);
-    if (game::UiDiamondControl* b = bar.get()) {
+    engine::Ref<game::ComUiBarBase> bar(panel ? panel->DiamondControl() : nullptr);
+    if (game::ComUiBarBase* b = bar.get()) {
         b->maxLayer = 90;
         game::ComFlyEffectTool::settings().maxLayer = 90;
         b->ShowUiAtTopLayer();
@@ -251,12 +252,12 @@ void GamePopupUtil::ShowGrantLinkRewardEffectPopup(std::shared_ptr<ILinkRewardCo
     }
     engine::Ref<OneTimeRewardPanel> panelRef(panel);
     auto finish = [bar] {
-        if (game::UiDiamondControl* b = bar.get()) {
+        if (game::ComUiBarBase* b = bar.get()) {
             b->maxLayer = game::ComUiBarBase::oldMaxLayer;
             b->HideUiAtLowLayer(game::ComUiBarBase::kDefaultLayer);
         }
         HideOneTimeRewardPanel();
-        if (game::UiDiamondControl* main = game::UiDiamondControl::instance()) {
+        if (game::ComUiBarBase* main = game::ComUiBarBase::BarOfFlyType(game::GameGoodsDefine::GOODS_GEM)) {
             main->RefreshValue();
         }
         set_IsLinkRewardGrantEffectShowing(false);

@@ -3,9 +3,7 @@
 #include "framework/data/GameElementData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/progress/hud/UiCoinControl.h"
-#include "game/progress/hud/UiDiamondControl.h"
-#include "game/progress/hud/UiEnergyControl.h"
+#include "game/ui/ComUiBarBase.h"
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/PromoHelper.h"
 #include "platform/messaging/PromoRewardInfoSetter.h"
@@ -312,15 +310,8 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
         }
         PromoReceiverDestroy(panel);
     }
-    if (kind == "Gem") {
-        if (auto* bar = game::UiDiamondControl::instance()) {
-            bar->RefreshValue();
-        }
-    } else if (kind == "Coin") {
-        if (auto* bar = game::UiCoinControl::instance()) {
-            bar->RefreshValue();
-        }
-    } else if (auto* bar = game::UiEnergyControl::instance()) {
+    // The registered bar of the promotion's currency; any other kind refreshes the energy bar.
+    if (auto* bar = game::ComUiBarBase::BarOfFlyType(kind == "Gem" || kind == "Coin" ? kind : "Energy")) {
         bar->RefreshValue();
     }
     DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, end");

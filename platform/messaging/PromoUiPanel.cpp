@@ -1,6 +1,5 @@
 #include "platform/messaging/PromoUiPanel.h"
 
-#include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -33,11 +32,8 @@ bool PromoUiPanel::AddReward(int value) {
     if (!_currUiBar) {
         return false;
     }
-    if (auto* energy = dynamic_cast<game::UiEnergyControl*>(_currUiBar.get())) {
-        energy->AddValueForSaveNoLimite(value);
-    } else {
-        _currUiBar->AddValueForSave(value);
-    }
+    // Promotional amounts go past a bar's cap (the energy bar's); other bars add as usual.
+    _currUiBar->AddValueForSaveNoLimite(value);
     return true;
 }
 

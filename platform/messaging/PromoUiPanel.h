@@ -7,7 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>

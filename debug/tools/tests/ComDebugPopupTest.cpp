@@ -129,7 +129,8 @@ TEST_F(ComDebugPopupTest, EachCheatButtonChangesTheStoredRecord) {
         {"riderPower+", [](ComDebugPopup& p) { Type(p.riderPowerText, "4"); },
          [](const game::GameRecordData& r) { EXPECT_EQ(r.riderPower, 4); }, true},
         {"jumpXp+", [](ComDebugPopup& p) { Type(p.jumpXpText, "7"); },
-         [](const game::GameRecordData& r) { EXPECT_EQ(game::UiSkillBarBase::CurXp(r.jumpSkill), 7); }, true},
+         [](const game::GameRecordData& r) { EXPECT_EQ(game::GameSkillRecord::CurXp(r.jumpSkill), 7); },
+         true},
         {"time+",
          [](ComDebugPopup& p) {
              Type(p.timeHourText, "-1");

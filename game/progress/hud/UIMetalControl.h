@@ -4,7 +4,7 @@
 // never sells medals: a short check opens nothing. The registered bar is instance(); injected view
 // owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,9 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 
+#include "game/core/GameFeatureHooks.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/profile/UiProfileControl.h"
+#include "game/ui/ComAnimTool.h"
 #include "game/ui/RoleData.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -37,6 +39,26 @@ engine::Color Hex(const char* text) {
     engine::ColorUtility::TryParseHtmlString(text, c);
     return c;
 }
+
+// The story's switch of the feature: the manager, the bar and the bar's pulse.
+const EnableSatisfactionHook::Registrar kStoryEnablesSatisfaction{[] {
+    if (SatisfactionManager* manager = SatisfactionManager::Instance()) {
+        manager->set_FunctionEnable(true);
+        manager->DispatchChangeSate();
+    }
+    UISatisfactionControl* bar = UISatisfactionControl::instance();
+    if (bar == nullptr) {
+        return;
+    }
+    bar->UpdateContent();
+    engine::Transform* parent = bar->transform()->parent();
+    if (parent == nullptr || parent->childCount() == 0) {
+        return;
+    }
+    if (auto* anim = parent->GetChild(0)->gameObject()->GetComponent<ComAnimTool>()) {
+        anim->gameObject()->SetActive(true);
+    }
+}};
 } // namespace
 
 UISatisfactionControl::UISatisfactionControl()

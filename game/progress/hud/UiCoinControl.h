@@ -4,7 +4,7 @@
 // after a spend and whenever prices change (the studio price signal). The registered bar is
 // instance(); injected view owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 namespace engine {
 class Animator;

@@ -4,7 +4,7 @@
 // a second count started during one runs beside it and the later one leaves the latest value. The
 // registered bar is instance(); injected view owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 
 #include "analytics/GameDDNAShopEnterData.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"
@@ -19,12 +19,6 @@
 
 namespace game {
 
-int UiEnergyControl::CappedEnergy(int before, int amount, int energyMax) {
-    const std::int64_t cap = std::max(energyMax, before);
-    const std::int64_t sum = static_cast<std::int64_t>(before) + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::max<std::int64_t>(cap, 0)));
-}
-
 std::string UiEnergyControl::CountdownText(float seconds) {
     const double clamped = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
     const auto total = static_cast<std::int64_t>(
@@ -37,7 +31,7 @@ float UiEnergyControl::Fraction(int energy, int energyMax) {
 }
 
 int UiEnergyControl::Added(GameRecordStateModel& record, int amount) {
-    return CappedEnergy(record.energy(), amount, record.energyMax);
+    return ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax);
 }
 
 void UiEnergyControl::AddValueForSave(int pValue) {
@@ -65,7 +59,7 @@ void UiEnergyControl::ClickWholeBtn() {
 
 void UiEnergyControl::Start() {
     ComUiBarBase::Start();
-    _playAudio = true;
+    set_playAudio(true);
     countdownVisible = false;
     RefreshValue();
     InvokeRepeating([this] { BarTick(); }, 0.0f, 1.0f);
@@ -124,7 +118,7 @@ void UiEnergyControl::AddValueForEffect(int) {
     }
     isEffecting = true;
     const double change = recordStateModel->energy() - static_cast<double>(curPercent) * max;
-    if (_playAudio && (change > 0.0 || change <= -50.0)) {
+    if (playAudio() && (change > 0.0 || change <= -50.0)) {
         studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
     }
     engine::Ref<UiEnergyControl> self(this);

@@ -6,7 +6,7 @@
 // for purchased, promotional and reward energy. The registered bar is instance(); injected view
 // owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 #include <string>
 
@@ -37,7 +37,7 @@ public:
     void AddValueForSave(int pValue) override;
     // Adds the amount without the cap (the record keeps energy at 0 or more) and saves the record
     // (on the map the cross-device copy too).
-    void AddValueForSaveNoLimite(int pValue);
+    void AddValueForSaveNoLimite(int pValue) override;
     // The plus button and a tap on the bar: the store on its energy section.
     void ClickAddBtn();
     void ClickWholeBtn();
@@ -52,15 +52,10 @@ public:
     bool isShowingEffect() const override;
     void RefreshValue() override;
 
-    // The energy after a capped change of the amount from `before` (at least 0).
-    static int CappedEnergy(int before, int amount, int energyMax);
     // "{0:D2}:{1:D2}:{2:D2}" of whole hours (beyond 24 too), minutes and seconds; 0 when negative.
     static std::string CountdownText(float seconds);
     // energy / maximum; a full bar when there is no maximum.
     static float Fraction(int energy, int energyMax);
-
-    bool playAudio() const { return _playAudio; }
-    void set_playAudio(bool value) { _playAudio = value; }
 
     // What the bar shows: the fraction, "energy/max" and the countdown (visible only while regenerating).
     float curPercent = 0.0f;
@@ -86,7 +81,6 @@ private:
     void UpdateUis(float fraction);
     void BarTick();
     void UpdateCountdownHolder();
-    bool _playAudio = true;
 };
 
 } // namespace game

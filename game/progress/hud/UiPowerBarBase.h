@@ -5,7 +5,7 @@
 // the check with a result action pays at once when the power suffices. The bars slide sideways.
 // Injected views owned by the engine; main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 // by the engine, main thread.
 
 #include "game/core/BuildingType.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 namespace game {
 

@@ -9,8 +9,9 @@
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/BuildingType.h"
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/core/GameSkillRecord.h"
 #include "game/core/SkillState.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <functional>
@@ -51,7 +52,7 @@ public:
     // Experience needed at the level, else at maxLv's row, else 0.
     int GetMaxXp(int pLv);
     // The bonus of the level's row, else of the row of maxLv, else 0.
-    float GetBouns(int pLv);
+    float GetBouns(int pLv) override;
     // The record's skill level is at the cap.
     bool IsMaxLevel();
     // At the cap with a full slider.
@@ -93,10 +94,6 @@ public:
     bool isEffecting = false;
     engine::Ref<engine::Animator> iconAnim;
 
-    // The experience of a skill record (0 when it has none).
-    static int CurXp(const json::Tree& skill);
-    // Sets it (at least 0), creating the record with a new horse's values when it is missing.
-    static void SetCurXp(json::Tree& skill, int xp);
     // The record's skill; a missing or broken record reads as a new horse's.
     static SkillState ReadSkill(const json::Tree& skill);
     static void WriteSkill(json::Tree& skill, const SkillState& state);
@@ -113,8 +110,10 @@ protected:
     // The skill's level table, or null before the activities table is loaded.
     virtual const std::map<int, SkillLevelData>* LevelTable() = 0;
 
-    int ReadValue(GameRecordStateModel& record) override { return CurXp(Skill(record)); }
-    void WriteValue(GameRecordStateModel& record, int value) override { SetCurXp(Skill(record), value); }
+    int ReadValue(GameRecordStateModel& record) override { return GameSkillRecord::CurXp(Skill(record)); }
+    void WriteValue(GameRecordStateModel& record, int value) override {
+        GameSkillRecord::SetCurXp(Skill(record), value);
+    }
 
 private:
     const SkillLevelData* Row(int pLv);

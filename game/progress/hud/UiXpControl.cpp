@@ -1,13 +1,11 @@
 #include "game/progress/hud/UiXpControl.h"
 
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameGLDDefine.h"
-#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameLevelTable.h"
 #include "game/progress/rewards/LevelUpPopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
-#include "runtime/base/FormatException.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -24,59 +22,15 @@ namespace {
 constexpr int kXpIntMax = std::numeric_limits<int>::max();
 
 struct XpWorld {
-    inject::Signal<int> levelUp;
     base::Event<> updateUi;
-    std::map<int, int> levels;
-    int configMaxLevel = 0;
 };
 XpWorld& UiXpControlWorld() {
     return studio::detail::World<XpWorld>();
 }
-
-// Reads the rows after "Level" up to the section's end; a broken or repeated row is logged and
-// left out, so one bad cell cannot take the whole curve with it.
-void ReadLevelTable(XpWorld& world) {
-    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
-    if (general == nullptr) {
-        return;
-    }
-    const int start = general->GetStartIndexByName("Level");
-    if (start < 0) {
-        return;
-    }
-    const int end = general->GetEndIndex(start + 1, 0);
-    for (int row = start + 1; row <= end && row < general->RowCount(); ++row) {
-        const std::string levelCell = general->CellOrEmpty(row, 0);
-        if (levelCell.empty()) {
-            break;
-        }
-        int level = 0;
-        try {
-            level = GameAssetsControl::ParseToMinInt2(levelCell);
-        } catch (const base::FormatException& e) {
-            engine::Debug::LogError("UiXpControl: level row " + std::to_string(row) +
-                                    " is unreadable: " + e.what());
-            continue;
-        }
-        if (!world.levels.emplace(level, GameGLDDefine::TextToInt(general->CellOrEmpty(row, 1))).second) {
-            engine::Debug::LogError("UiXpControl: level " + std::to_string(level) +
-                                    " is listed twice in the level table; the first row is kept");
-        }
-    }
-    world.configMaxLevel = world.levels.empty() ? 0 : world.levels.rbegin()->first;
-}
-
-XpWorld& LoadedWorld() {
-    XpWorld& world = UiXpControlWorld();
-    if (world.levels.empty()) {
-        ReadLevelTable(world);
-    }
-    return world;
-}
 } // namespace
 
 inject::Signal<int>& UiXpControl::LevelUpSignal() {
-    return UiXpControlWorld().levelUp;
+    return GameLevelTable::LevelUpSignal();
 }
 
 base::Event<>& UiXpControl::updateUiEvent() {
@@ -84,20 +38,15 @@ base::Event<>& UiXpControl::updateUiEvent() {
 }
 
 const std::map<int, int>& UiXpControl::lvDic() {
-    return LoadedWorld().levels;
+    return GameLevelTable::lvDic();
 }
 
 int UiXpControl::m_configMaxLevel() {
-    return LoadedWorld().configMaxLevel;
+    return GameLevelTable::m_configMaxLevel();
 }
 
 int UiXpControl::GetMaxXp(int pLv) {
-    const std::map<int, int>& levels = lvDic();
-    if (levels.empty()) {
-        return 0;
-    }
-    auto it = levels.find(pLv);
-    return it != levels.end() ? it->second : levels.rbegin()->second;
+    return GameLevelTable::GetMaxXp(pLv);
 }
 
 UiXpControl::XpGain UiXpControl::ConvertXp(int xp, int level, int gain, int maxLevel) {
@@ -126,7 +75,7 @@ void UiXpControl::OnRegister() {
     if (IsDestroyPending()) {
         return;
     }
-    LoadedWorld();
+    GameLevelTable::lvDic();
     maxLv = kXpIntMax;
 }
 

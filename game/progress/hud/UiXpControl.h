@@ -7,7 +7,7 @@
 // the level-up popup of each queued level, one after the other (where canShowLvPop allows it).
 // The registered bar is instance(); injected view owned by the engine, main thread.
 
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Event.h"
 #include "runtime/inject/Signal.h"
 
@@ -41,17 +41,15 @@ public:
     static UiXpControl* instance() { return InstanceOf<UiXpControl>(); }
     std::string FlyType() const override { return "XP"; }
 
-    // Raised with the new level at each level step of a save; kept for the running engine's world.
+    // GameLevelTable's level-up signal.
     static inject::Signal<int>& LevelUpSignal();
     // Raised whenever the bar redraws its level and fill.
     static base::Event<>& updateUiEvent();
 
-    // The level table (level to experience needed there), read once from the design table; empty
-    // when the table is missing.
+    // The level curve of GameLevelTable: the table, its largest level and the experience needed
+    // at a level.
     static const std::map<int, int>& lvDic();
-    // The largest level of the table (0 without one).
     static int m_configMaxLevel();
-    // Experience needed at the level; a level not in the table needs the largest level's amount.
     static int GetMaxXp(int pLv);
 
     // One save's conversion of experience into levels.

@@ -5,10 +5,10 @@
 
 #include "analytics/GameDDNAManager.h"
 #include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/ComMissionItem.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -51,7 +51,7 @@ std::vector<GameGoodsData> GrantInRecord(GameRecordStateModel& record, const Mis
         } else if (key == "Gem") {
             record.set_diamond(AddClamped(record.diamond(), amount));
         } else if (key == "Energy") {
-            record.set_energy(UiEnergyControl::CappedEnergy(record.energy(), amount, record.energyMax));
+            record.set_energy(ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax));
         } else if (key != "XP" && key != "Gift") {
             goods.emplace_back(key, amount);
         }

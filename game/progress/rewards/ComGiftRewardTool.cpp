@@ -2,10 +2,10 @@
 
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/progress/rewards/LevelUpRewardItem.h"
 #include "game/ui/ComFlyEffectTool.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"

@@ -4,7 +4,6 @@
 #include "game/store/popup/GameStorePopup.h"
 
 #include "game/core/GameGlobalData.h"
-#include "game/progress/hud/ComUiBarBase.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -16,6 +15,7 @@
 #include "game/store/popup/StoreRewardCurve.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -2,17 +2,18 @@
 
 #include "framework/data/GameElementData.h"
 
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameModuleManager.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiDiamondControl.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
-#include "online/save/game/PopupParts.h"
 #include "online/save/game/BaaSSaveBridgeSettings.h"
 #include "online/save/game/LinkRewardContent.h"
+#include "online/save/game/PopupParts.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/module/RpcResponse.h"
 #include "platform/LMKPrivacySettings.h"
@@ -96,7 +97,7 @@ void BaaSSaveAdapter::GrantLinkRewardContentDirectly(std::shared_ptr<ILinkReward
     if (reward == nullptr) {
         return;
     }
-    if (game::UiDiamondControl* bar = game::UiDiamondControl::instance()) {
+    if (game::ComUiBarBase* bar = game::ComUiBarBase::BarOfFlyType(game::GameGoodsDefine::GOODS_GEM)) {
         bar->AddValueForSave(reward->gems);
     } else {
         AddGameGems(reward->gems);

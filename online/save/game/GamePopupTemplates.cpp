@@ -3,7 +3,7 @@
 // every child that setter fills. Texts are localisation keys of the game's table.
 
 #include "analytics/GameDDNAPopUpData.h"
-#include "game/progress/hud/UiDiamondControl.h"
+#include "game/ui/ComUiBarBase.h"
 #include "game/ui/PopupTemplates.h"
 #include "online/save/GamePopupUtil.h"
 #include "online/save/game/PopupInfoSetters.h"
@@ -276,8 +276,12 @@ HF_TEMPLATE("baas_bridge/ProcessIndicatorPopup", [] {
 HF_TEMPLATE("baas_bridge/OneTimeRewardPanel", [] {
     auto* root = engine::GameObject::Create("OneTimeRewardPanel");
     auto* panel = root->AddComponent<online::OneTimeRewardPanel>();
-    auto* bar = engine::GameObject::Create("GemsBar", root->transform())->AddComponent<game::UiDiamondControl>();
-    bar->updateInstance = false;
-    panel->diamondControl = engine::Ref<game::UiDiamondControl>(bar);
+    // The gem bar by its registered name: the heads-up bars stand above the server layer.
+    auto* bar = dynamic_cast<game::ComUiBarBase*>(
+        engine::GameObject::Create("GemsBar", root->transform())->AddComponent("game::UiDiamondControl"));
+    if (bar != nullptr) {
+        bar->updateInstance = false;
+        panel->diamondControl = engine::Ref<game::ComUiBarBase>(bar);
+    }
     return root;
 })

@@ -1,7 +1,7 @@
 #include "online/save/game/PopupParts.h"
 
-#include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/ComUiBarBase.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
@@ -95,7 +95,7 @@ void PopupProcessIndicator::StartAnimation() {
                 .SetLink([image] { return static_cast<bool>(image); });
 }
 
-game::UiDiamondControl* OneTimeRewardPanel::DiamondControl() const {
+game::ComUiBarBase* OneTimeRewardPanel::DiamondControl() const {
     return diamondControl.get();
 }
 

@@ -16,7 +16,7 @@ class Text;
 } // namespace engine
 namespace game {
 class ComPopupBase;
-class UiDiamondControl;
+class ComUiBarBase;
 } // namespace game
 
 namespace online {
@@ -59,8 +59,9 @@ class OneTimeRewardPanel : public engine::MonoBehaviour {
 public:
     OneTimeRewardPanel() = default;
     OneTimeRewardPanel(const OneTimeRewardPanel& other) : engine::MonoBehaviour(other), diamondControl(other.diamondControl) {}
-    engine::Ref<game::UiDiamondControl> diamondControl;
-    game::UiDiamondControl* DiamondControl() const;
+    // The panel's own gem bar (not the registered one).
+    engine::Ref<game::ComUiBarBase> diamondControl;
+    game::ComUiBarBase* DiamondControl() const;
 };
 
 class PopupSignButton : public engine::MonoBehaviour {

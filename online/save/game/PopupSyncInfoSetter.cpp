@@ -1,8 +1,8 @@
 #include "online/save/game/PopupSyncInfoSetter.h"
 
+#include "game/core/GameLevelTable.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiXpControl.h"
 #include "game/ui/ObjectShow.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
@@ -84,7 +84,7 @@ void CDPItemView::setData(const GLDtoCDPData& blob) {
     }
     RecordData = std::make_unique<game::GameRecordData>(read.value());
     const game::GameRecordData& record = *RecordData;
-    const int maxXp = game::UiXpControl::GetMaxXp(record.level);
+    const int maxXp = game::GameLevelTable::GetMaxXp(record.level);
     SetText(levelText, base::Format("{0}", record.level));
     SetText(levelProgressText, base::Format("{0}/{1}", record.xp, maxXp));
     SetSlider(levelSlider, maxXp > 0 ? static_cast<float>(record.xp) / static_cast<float>(maxXp) : 0.0f);

@@ -9,7 +9,7 @@
 #include "framework/services/platform/LpxSignals.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "platform/ExtraInfoManager.h"

@@ -1,8 +1,8 @@
 // Energy regeneration: the once-a-second tick, the catch-up after time away, what is stored, what
 // the analytics event reports, and what the energy bar shows.
 #include "analytics/MirraFlurry.h"
+#include "game/core/ComEnergyUpdateTool.h"
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/hud/UiEnergyControl.h"
 
 #include <gtest/gtest.h>

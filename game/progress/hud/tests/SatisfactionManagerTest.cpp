@@ -1,5 +1,6 @@
 // Horse satisfaction: its bands, clamps and the decay over the device's clock, the stored decay
 // time (old culture texts too), the feature switch and the refusal with its tip popup.
+#include "game/core/GameFeatureHooks.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/hud/SatisfactionTip.h"
@@ -240,6 +241,20 @@ TEST_F(SatisfactionManagerTest, TheBuildingTipPulsesOnlyInTheRedBand) {
     engine::Object::Destroy(tag);
     StepFrames(1);
     engine().registry().Free(controller->handle());
+}
+
+} // namespace satisfactiontest
+
+namespace satisfactiontest {
+
+TEST_F(SatisfactionManagerTest, AProgressTakenFromTheCloudResumesTheLiveManagerFromTheRecord) {
+    auto* manager = EnabledManager(80);
+    ASSERT_EQ(manager->CurState, BarState::Green);
+    // What the cloud restore writes into the record, then announces.
+    record().set_SatisfactionValue(20);
+    EXPECT_TRUE(game::SatisfactionResumeHook::Run()) << "the mood feature resumes every taken save";
+    EXPECT_EQ(manager->CurState, BarState::Red);
+    EXPECT_TRUE(manager->checkRunning());
 }
 
 } // namespace satisfactiontest

@@ -1,11 +1,12 @@
-#include "game/progress/hud/ComEnergyUpdateTool.h"
+#include "game/core/ComEnergyUpdateTool.h"
 
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
+#include "game/core/GameGoodsDefine.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/progress/hud/UiEnergyControl.h"
+#include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -25,16 +27,16 @@ struct EnergyToolWorld {
     bool applied = false;
     engine::Ref<ComEnergyUpdateTool> instance;
 };
-EnergyToolWorld& World() {
+EnergyToolWorld& EnergyToolOfWorld() {
     return studio::detail::World<EnergyToolWorld>();
 }
 
-int Clamped(double energy, long long ceiling) {
+int ClampedEnergyOf(double energy, long long ceiling) {
     return static_cast<int>(std::clamp(energy, 0.0, static_cast<double>(std::max<long long>(ceiling, 0))));
 }
 
 // Cell 1 of the general table's row named `section`, or nothing (logged).
-const std::string* GeneralCell(GameGeneralGLD* general, const char* section, std::string& cell) {
+const std::string* EnergyGeneralCell(GameGeneralGLD* general, const char* section, std::string& cell) {
     if (general == nullptr) {
         return nullptr;
     }
@@ -48,21 +50,27 @@ const std::string* GeneralCell(GameGeneralGLD* general, const char* section, std
 } // namespace
 
 ComEnergyUpdateTool* ComEnergyUpdateTool::instance() {
-    ComEnergyUpdateTool* tool = World().instance.get();
+    ComEnergyUpdateTool* tool = EnergyToolOfWorld().instance.get();
     return tool != nullptr && !tool->IsDestroyPending() ? tool : nullptr;
 }
 
 float ComEnergyUpdateTool::refillDuration() {
-    return World().seconds;
+    return EnergyToolOfWorld().seconds;
 }
 
 void ComEnergyUpdateTool::set_refillDuration(float seconds) {
-    World().seconds = seconds;
-    World().applied = true;
+    EnergyToolOfWorld().seconds = seconds;
+    EnergyToolOfWorld().applied = true;
 }
 
 bool ComEnergyUpdateTool::refillDurationApplied() {
-    return World().applied;
+    return EnergyToolOfWorld().applied;
+}
+
+int ComEnergyUpdateTool::CappedEnergy(int before, int amount, int energyMax) {
+    const std::int64_t cap = std::max(energyMax, before);
+    const std::int64_t sum = static_cast<std::int64_t>(before) + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::max<std::int64_t>(cap, 0)));
 }
 
 long long ComEnergyUpdateTool::Ceiling(long long energy, int energyMax) {
@@ -78,10 +86,10 @@ ComEnergyUpdateTool::CatchUpResult ComEnergyUpdateTool::CatchUp(int energy, int 
     // carried progress beyond one interval.
     const double step = interval;
     const double whole = std::floor(elapsed / step);
-    const int afterWhole = Clamped(energy + whole, Ceiling(energy, energyMax));
+    const int afterWhole = ClampedEnergyOf(energy + whole, Ceiling(energy, energyMax));
     const double carried = progress + (elapsed - step * whole);
     const double extra = std::floor(carried / step);
-    const int after = Clamped(afterWhole + extra, Ceiling(afterWhole, energyMax));
+    const int after = ClampedEnergyOf(afterWhole + extra, Ceiling(afterWhole, energyMax));
     return {after, static_cast<float>(carried - step * extra)};
 }
 
@@ -98,7 +106,7 @@ bool ComEnergyUpdateTool::TickStep(int& energy, float& progress, int energyMax, 
     if (!(progress > interval)) {
         return false;
     }
-    energy = Clamped(static_cast<double>(energy) + 1.0, Ceiling(energy, energyMax));
+    energy = ClampedEnergyOf(static_cast<double>(energy) + 1.0, Ceiling(energy, energyMax));
     progress -= interval;
     return true;
 }
@@ -110,11 +118,11 @@ void ComEnergyUpdateTool::OnRegister() {
         engine::Object::Destroy(this);
         return;
     }
-    World().instance = engine::Ref<ComEnergyUpdateTool>(this);
+    EnergyToolOfWorld().instance = engine::Ref<ComEnergyUpdateTool>(this);
     GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
     std::string cell;
     int maxEnergy = 0;
-    if (const std::string* text = GeneralCell(general, "Max energy", cell);
+    if (const std::string* text = EnergyGeneralCell(general, "Max energy", cell);
         text != nullptr && base::TryParseInt(*text, maxEnergy) && maxEnergy > 0) {
         if (recordStateModel) {
             recordStateModel->energyMax = maxEnergy;
@@ -130,10 +138,10 @@ void ComEnergyUpdateTool::OnRegister() {
         // An A/B test settled before the tool came up: its interval is the player's.
         engine::Debug::Log("ComEnergyUpdateTool->OnRegister: the interval of " +
                            std::to_string(refillDuration()) + " s set before the tool started is kept");
-    } else if (const std::string* text = GeneralCell(general, "1 energy gained every (min)", cell);
+    } else if (const std::string* text = EnergyGeneralCell(general, "1 energy gained every (min)", cell);
                text != nullptr && base::TryParseFloat(*text, minutes) && std::isfinite(minutes) &&
                minutes > 0.0f) {
-        World().seconds = minutes * 60.0f;
+        EnergyToolOfWorld().seconds = minutes * 60.0f;
     } else {
         // A zero or broken interval would refill everything at once; keep the one in use.
         engine::Debug::LogError(
@@ -144,8 +152,8 @@ void ComEnergyUpdateTool::OnRegister() {
 }
 
 void ComEnergyUpdateTool::OnUnRegister() {
-    if (World().instance.get() == this) {
-        World().instance = {};
+    if (EnergyToolOfWorld().instance.get() == this) {
+        EnergyToolOfWorld().instance = {};
     }
     fw::GameView::OnUnRegister();
 }
@@ -221,7 +229,7 @@ void ComEnergyUpdateTool::ProcessBackToGame() {
 }
 
 void ComEnergyUpdateTool::SilentBarCount() {
-    if (UiEnergyControl* bar = UiEnergyControl::instance()) {
+    if (ComUiBarBase* bar = ComUiBarBase::BarOfFlyType(GameGoodsDefine::GOODS_ENERGY)) {
         bar->set_playAudio(false);
         bar->AddValueForEffect(0);
         bar->set_playAudio(true);

@@ -5,11 +5,13 @@
 // the shown value up to date when a reward lands. Each bar class has one class-wide instance: the
 // bar that registered with the game context and is still on screen; a second bar of a class that
 // registers while the first lives removes itself. A bar that shows a reward key ("Coin", "XP", ...)
-// also answers for that key while it is registered, which is how a flying reward finds its bar.
-// Injected views owned by the engine; main thread.
+// also answers for that key while it is registered, which is how a flying reward finds its bar and
+// how the game's base and the server layers reach the bar of a kind of goods without naming its
+// class. Injected views owned by the engine; main thread.
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/base/Hook.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -50,6 +52,9 @@ public:
 
     // Adds the amount (negative to spend) to the record value and saves the record.
     virtual void AddValueForSave(int pValue);
+    // As above without the bar's cap, for purchased, promotional and reward amounts; a bar without
+    // a cap adds as AddValueForSave does.
+    virtual void AddValueForSaveNoLimite(int pValue) { AddValueForSave(pValue); }
     // Brings the shown value to the record value (the amount is not used: the record is the target).
     virtual void AddValueForEffect(int pValue);
     // Whether the player can pay the amount; a bar that sells its value opens its shop when not.
@@ -62,6 +67,11 @@ public:
     virtual void RefreshValue();
     // The value the bar shows once its running count (if any) has ended.
     int shownValue() const { return _shownValue; }
+    // The bonus a level of the bar's value gives (the skill bars'); 0 for a bar without bonuses.
+    virtual float GetBouns(int) { return 0.0f; }
+    // Whether the bar's counts play the counter sound; a silent recount turns it off around it.
+    bool playAudio() const { return _playAudio; }
+    void set_playAudio(bool value) { _playAudio = value; }
 
     // The reward key the bar shows ("Coin", "XP", ...); empty when no reward flies to it.
     virtual std::string FlyType() const { return {}; }
@@ -98,8 +108,11 @@ public:
     virtual void ShakeScale();
 
     // On the map, writes the cross-device copy of the progress (wallet changes made there must
-    // reach the player's other devices); elsewhere nothing.
+    // reach the player's other devices) through CrossDeviceSaveHook; elsewhere, or when no layer
+    // keeps a cross-device copy, nothing.
     static void SaveCrossDeviceOnMap();
+    // Writes the cross-device copy now; set by the server layer that keeps it.
+    using CrossDeviceSaveHook = base::Hook<struct CrossDeviceSaveTag>;
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }
@@ -142,6 +155,7 @@ private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
     int _shownValue = 0;
+    bool _playAudio = true;
     bool _registered = false;
     int _sortLayer = 0;
     bool _atTopLayer = false;

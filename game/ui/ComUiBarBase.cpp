@@ -1,7 +1,6 @@
-#include "game/progress/hud/ComUiBarBase.h"
+#include "game/ui/ComUiBarBase.h"
 
 #include "game/ui/ComFlyEffectTool.h"
-#include "online/save/GameGLDtoCDP.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -204,15 +203,13 @@ bool CountPlaysSound(long long shown, long long target) {
 void ComUiBarBase::SaveCrossDeviceOnMap() {
     auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
     if (scenes != nullptr && scenes->CurSceneID() == studio::MirraSceneID::Map) {
-        if (online::GameGLDtoCDP* copy = online::GameGLDtoCDP::Instance()) {
-            copy->SaveData();
-        }
+        CrossDeviceSaveHook::Run();
     }
 }
 
 void ComUiBarBase::StartCount(int start, int target, const void* tag, std::function<void(double)> show,
                               std::function<void()> onEnd) {
-    if (CountPlaysSound(start, target)) {
+    if (_playAudio && CountPlaysSound(start, target)) {
         studio::MirraAudio::PlayOnTarget(gameObject(), kCounterSound, true);
     }
     const double span = static_cast<double>(target) - start;

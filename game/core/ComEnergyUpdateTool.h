@@ -50,6 +50,9 @@ public:
     // The energy at most this high after a gain from `energy`: the maximum, or the energy itself
     // when it is above the maximum already (purchased energy is never taken away).
     static long long Ceiling(long long energy, int energyMax);
+    // The energy after a capped change of the amount from `before` (at least 0): the cap is the
+    // larger of the maximum and `before`.
+    static int CappedEnergy(int before, int amount, int energyMax);
 
     // One catch-up over `elapsed` seconds: whole intervals first, then the intervals the carried
     // progress completes. A negative elapsed (a clock set back) removes one point per started
