@@ -34,7 +34,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/BuildingType.h"
+#include "game/core/BuildingType.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/time/Time.h"
