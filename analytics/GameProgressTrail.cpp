@@ -18,8 +18,8 @@ public:
     }
 };
 
-const fw::LayerBridge<studio::IGameProgressTrail>::Registrar kGameProgressTrail{
-    std::make_unique<GameProgressTrail>()};
+GameProgressTrail kGameProgressTrailObject;
+const base::Provided<studio::IGameProgressTrail>::Registrar kGameProgressTrail{kGameProgressTrailObject};
 
 } // namespace
 

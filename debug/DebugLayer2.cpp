@@ -225,8 +225,8 @@ HF_TEMPLATE("DebugLayer2", [] {
 
 namespace {
 // The menu's registration and closing, as the services below the debug tools reach them.
-const studio::DebugToolHooks::AddDebugMenuEntry::Registrar kDebugLayer2AddHook{
+const decltype(studio::DebugToolHooks::AddDebugMenuEntry)::Registrar kDebugLayer2AddHook{studio::DebugToolHooks::AddDebugMenuEntry, 
     [](const std::string& prefabsName) { debugtools::DebugLayer2::Config::Add(prefabsName); }};
-const studio::DebugToolHooks::CloseDebugMenus::Registrar kDebugLayer2CloseHook{
+const decltype(studio::DebugToolHooks::CloseDebugMenus)::Registrar kDebugLayer2CloseHook{studio::DebugToolHooks::CloseDebugMenus, 
     &debugtools::DebugLayer2::DestroyIfOpen};
 } // namespace

@@ -240,6 +240,6 @@ HF_TEMPLATE("layer2_remoteconfig", [] {
 })
 
 namespace {
-const studio::DebugToolHooks::RegisterRemoteConfigTests::Registrar kGameFirebaseRemoteConfigTestHook{
+const decltype(studio::DebugToolHooks::RegisterRemoteConfigTests)::Registrar kGameFirebaseRemoteConfigTestHook{studio::DebugToolHooks::RegisterRemoteConfigTests, 
     &debugtools::GameFirebaseRemoteConfigTest::Init};
 } // namespace

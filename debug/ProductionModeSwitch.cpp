@@ -120,11 +120,11 @@ void ProductionModeSwitch::LateUpdate() {
 HF_REGISTER_COMPONENT(debugtools::ProductionModeSwitch)
 
 namespace {
-const studio::DebugToolHooks::ServerModeName::Registrar kProductionModeNameHook{
+const decltype(studio::DebugToolHooks::ServerModeName)::Registrar kProductionModeNameHook{studio::DebugToolHooks::ServerModeName, 
     [] { return debugtools::ProductionModeSwitch::ModeName(); }};
-const studio::DebugToolHooks::AcceptsStoredMode::Registrar kProductionModeStoredHook{
+const decltype(studio::DebugToolHooks::AcceptsStoredMode)::Registrar kProductionModeStoredHook{studio::DebugToolHooks::AcceptsStoredMode, 
     &debugtools::ProductionModeSwitch::AcceptsStoredMode};
-const studio::DebugToolHooks::ModeSwitchRunning::Registrar kProductionModeRunningHook{
+const decltype(studio::DebugToolHooks::ModeSwitchRunning)::Registrar kProductionModeRunningHook{studio::DebugToolHooks::ModeSwitchRunning, 
     [](const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch) {
         const debugtools::ProductionModeSwitch* s = modeSwitch.get();
         return s != nullptr && !s->IsEnd;

@@ -89,12 +89,16 @@ public:
     }
 };
 
-const fw::LayerBridge<fw::IAnalyticsEventSink>::Registrar kAnalyticsEventSink{
-    std::make_unique<LMKAnalyticsEventSink>()};
-const fw::LayerBridge<fw::IBillingBridge>::Registrar kBillingBridge{std::make_unique<LMKBillingBridge>()};
-const fw::LayerBridge<fw::IRateUsBridge>::Registrar kRateUsBridge{std::make_unique<LMKRateUsBridge>()};
-const fw::LayerBridge<fw::ISocialBridge>::Registrar kSocialBridge{std::make_unique<LMKSocialBridge>()};
-const fw::LayerBridge<studio::INativeServices>::Registrar kNativeServices{std::make_unique<NativeServices>()};
+LMKAnalyticsEventSink kAnalyticsEventSinkObject;
+const base::Provided<fw::IAnalyticsEventSink>::Registrar kAnalyticsEventSink{kAnalyticsEventSinkObject};
+LMKBillingBridge kBillingBridgeObject;
+const base::Provided<fw::IBillingBridge>::Registrar kBillingBridge{kBillingBridgeObject};
+LMKRateUsBridge kRateUsBridgeObject;
+const base::Provided<fw::IRateUsBridge>::Registrar kRateUsBridge{kRateUsBridgeObject};
+LMKSocialBridge kSocialBridgeObject;
+const base::Provided<fw::ISocialBridge>::Registrar kSocialBridge{kSocialBridgeObject};
+NativeServices kNativeServicesObject;
+const base::Provided<studio::INativeServices>::Registrar kNativeServices{kNativeServicesObject};
 
 // The main context's rows of the platform's providers: shared singletons, checked by resolving.
 template <class K> void ResolvesInMain(fw::MainContext& c) {

@@ -190,8 +190,8 @@ HF_TEMPLATE(debugtools::BEModePopup::kTemplate, [] {
 })
 
 namespace {
-const studio::DebugToolHooks::CreateCipherPlayer::Registrar kBEModePopupCipherHook{
+const decltype(studio::DebugToolHooks::CreateCipherPlayer)::Registrar kBEModePopupCipherHook{studio::DebugToolHooks::CreateCipherPlayer, 
     [](engine::Transform* parent) { debugtools::BEModePopup::CreateCipherPlayer(parent); }};
-const studio::DebugToolHooks::SetCheatData::Registrar kBEModePopupCheatHook{
+const decltype(studio::DebugToolHooks::SetCheatData)::Registrar kBEModePopupCheatHook{studio::DebugToolHooks::SetCheatData, 
     &debugtools::BEModePopup::SetCheatData};
 } // namespace

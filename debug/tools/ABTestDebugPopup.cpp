@@ -114,7 +114,7 @@ HF_TEMPLATE(debugtools::ABTestDebugPopup::kTemplatePath, [] {
 })
 
 namespace {
-const studio::DebugToolHooks::OpenABTestChooser::Registrar kABTestDebugPopupHook{
+const decltype(studio::DebugToolHooks::OpenABTestChooser)::Registrar kABTestDebugPopupHook{studio::DebugToolHooks::OpenABTestChooser, 
     [](std::function<void()> onClose) {
         debugtools::ABTestDebugPopup* chooser = debugtools::ABTestDebugPopup::Create();
         if (chooser == nullptr) {

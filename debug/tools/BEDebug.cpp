@@ -225,7 +225,7 @@ HF_REGISTER_COMPONENT(debugtools::BEDebug)
 
 namespace {
 // The overlay joins the studio's log handlers once; a second install replaces its registration.
-const studio::DebugToolHooks::InstallLogOverlay::Registrar kBEDebugHook{[](const std::string& filter) {
+const decltype(studio::DebugToolHooks::InstallLogOverlay)::Registrar kBEDebugHook{studio::DebugToolHooks::InstallLogOverlay, [](const std::string& filter) {
     debugtools::BEDebug::Init();
     debugtools::BEDebug::SetFilter(filter);
     if (debugtools::BEDebug::Instance() == nullptr) {

@@ -47,7 +47,7 @@ HF_REGISTER_COMPONENT(debugtools::BEModeGUI)
 
 namespace {
 // One label for the process, made when the backend reads its mode.
-const studio::DebugToolHooks::ShowModeLabel::Registrar kBEModeGUIHook{[](online::BEModeType mode) {
+const decltype(studio::DebugToolHooks::ShowModeLabel)::Registrar kBEModeGUIHook{studio::DebugToolHooks::ShowModeLabel, [](online::BEModeType mode) {
     if (debugtools::BEModeGUI::ShouldShow(mode) &&
         engine::Object::FindObjectOfType<debugtools::BEModeGUI>() == nullptr) {
         auto* label = engine::GameObject::Create("BEModeGUI");

@@ -202,6 +202,6 @@ HF_TEMPLATE("EmbraceDebugPopup", [] {
 })
 
 namespace {
-const studio::DebugToolHooks::RegisterMonitoringTests::Registrar kEmbraceDebugPopupHook{
+const decltype(studio::DebugToolHooks::RegisterMonitoringTests)::Registrar kEmbraceDebugPopupHook{studio::DebugToolHooks::RegisterMonitoringTests, 
     &debugtools::EmbraceDebugPopup::Register};
 } // namespace

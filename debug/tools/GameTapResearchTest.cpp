@@ -128,6 +128,6 @@ void GameTapResearchTest::OnDestroy() {
 HF_REGISTER_COMPONENT(debugtools::GameTapResearchTest)
 
 namespace {
-const studio::DebugToolHooks::RegisterSurveyTests::Registrar kGameTapResearchTestHook{
+const decltype(studio::DebugToolHooks::RegisterSurveyTests)::Registrar kGameTapResearchTestHook{studio::DebugToolHooks::RegisterSurveyTests, 
     &debugtools::GameTapResearchTest::Init};
 } // namespace

@@ -163,6 +163,6 @@ SkillDebugControl* SkillDebugControl::BuildPanel(engine::Transform* parent) {
 } // namespace debugtools
 
 namespace {
-const studio::DebugToolHooks::BuildSkillPanel::Registrar kSkillDebugControlHook{
+const decltype(studio::DebugToolHooks::BuildSkillPanel)::Registrar kSkillDebugControlHook{studio::DebugToolHooks::BuildSkillPanel, 
     [](engine::Transform* parent) { debugtools::SkillDebugControl::BuildPanel(parent); }};
 } // namespace

@@ -76,6 +76,6 @@ HF_TEMPLATE(debugtools::TamingEditorControl::kPopupName, [] {
 })
 
 namespace {
-const studio::DebugToolHooks::OpenTamingEditor::Registrar kTamingEditorControlHook{
+const decltype(studio::DebugToolHooks::OpenTamingEditor)::Registrar kTamingEditorControlHook{studio::DebugToolHooks::OpenTamingEditor, 
     [] { debugtools::TamingEditorControl::CreatePopupPopup(); }};
 } // namespace

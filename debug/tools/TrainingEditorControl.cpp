@@ -93,6 +93,6 @@ HF_TEMPLATE(debugtools::TrainingEditorControl::kPopupName, [] {
 })
 
 namespace {
-const studio::DebugToolHooks::OpenTrainingEditor::Registrar kTrainingEditorControlHook{
+const decltype(studio::DebugToolHooks::OpenTrainingEditor)::Registrar kTrainingEditorControlHook{studio::DebugToolHooks::OpenTrainingEditor, 
     [] { debugtools::TrainingEditorControl::CreatePopupPopup(); }};
 } // namespace

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-const GameHook<std::string(int)>::Registrar kCompetitionHookName{
+const base::Hook<std::string(int)>::Registrar kCompetitionHookName{
     GameHooks::CompetitionNameOfLevel, [](int level) {
         // The level map's index of the level; the level number itself while no map is there.
         int index = level;
@@ -25,7 +25,7 @@ const GameHook<std::string(int)>::Registrar kCompetitionHookName{
         return CompetitionData::GetNameByLanguage(index);
     }};
 
-const GameHook<void()>::Registrar kCompetitionHookDressageIntro{GameHooks::ShowDressageIntro,
+const base::Hook<void()>::Registrar kCompetitionHookDressageIntro{GameHooks::ShowDressageIntro,
                                                                 [] { DressageFTUEIntro::Create(); }};
 
 } // namespace

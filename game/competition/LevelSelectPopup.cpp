@@ -603,6 +603,6 @@ HF_TEMPLATE(game::LevelSelectPopup::kTemplatePath, [] {
     popup->_handTip = engine::Ref<engine::GameObject>(hand);
     game::PopupTemplates::AddCloseButton(*popup);
     // The testers' skill panel; it removes itself without god mode.
-    studio::DebugToolHooks::BuildSkillPanel::Call(root->transform());
+    studio::DebugToolHooks::BuildSkillPanel(root->transform());
     return root;
 })

@@ -5,7 +5,6 @@
 
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameFeatureHooks.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsDefine.h"
@@ -343,7 +342,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
                 WaitForDialogAndMission(current(), MirraSceneID::Map, phases.secondDialog);
             co_yield std::move(second);
             if (cluster == "NC52" && !record->curStory().contains(cluster)) {
-                EnableSatisfactionHook::Run();
+                GameHooks::EnableSatisfaction();
             }
         }
     } else if (cluster == "NC2") {

@@ -1,12 +1,12 @@
 #pragma once
-// GameHooks: the calls the game's base makes into the layers above it, one GameHook per call, each
+// GameHooks: the calls the game's base makes into the layers above it, one base::Hook per call, each
 // set by the layer that owns the called code (from a static registrar beside it). Each slot says
 // who sets it and what its caller gets while it is unset (a build without that layer).
 
 #include "game/core/BuildingStateStruct.h"
 #include "game/core/BuildingType.h"
 #include "game/core/ClothesData.h"
-#include "game/core/GameHook.h"
+#include "runtime/base/Hook.h"
 #include "runtime/base/Event.h"
 #include "runtime/base/OrderedMap.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -32,98 +32,105 @@ class ComGainPopup;
 struct GameHooks {
     // --- Set by the online save (online/save/SaveHooks.cpp) ---
     // The local record is a new player's, never synced. Unset: false (a player with progress).
-    static constinit inline GameHook<bool()> IsLocalDataOriginal{};
+    static constinit inline base::Hook<bool()> IsLocalDataOriginal{};
     // The start page is skipped for the cover page. Unset: false (the start page opens).
-    static constinit inline GameHook<bool()> SkipStartPage{};
+    static constinit inline base::Hook<bool()> SkipStartPage{};
     // Sends the privacy consent to the cloud save; done gets whether it was taken. Unset: nothing
     // is sent and done is never called.
-    static constinit inline GameHook<void(bool consent, std::function<void(bool success)> done)>
+    static constinit inline base::Hook<void(bool consent, std::function<void(bool success)> done)>
         UpdateCloudPrivacyConsent{};
     // Asks the cloud save to forget the player. Unset: nothing.
-    static constinit inline GameHook<void()> RequestCloudForgetMe{};
+    static constinit inline base::Hook<void()> RequestCloudForgetMe{};
 
     // --- Set by the contest client (online/contest/game/ContestHooks.cpp) ---
     // Chooses the game server and starts the cloud save and the contest on it. Unset: nothing.
-    static constinit inline GameHook<void()> InitGameServer{};
+    static constinit inline base::Hook<void()> InitGameServer{};
     // The chosen server's download base. Unset: empty (no host is allowed).
-    static constinit inline GameHook<std::string()> ContestDownloadBaseUrl{};
+    static constinit inline base::Hook<std::string()> ContestDownloadBaseUrl{};
     // The download address of a stored picture, or empty when it is not a safe one. Unset: empty.
-    static constinit inline GameHook<std::string(const std::string& urlOrPath)> ContestSafeDownloadPath{};
+    static constinit inline base::Hook<std::string(const std::string& urlOrPath)> ContestSafeDownloadPath{};
     // Uploads the rider's and horse's profile to the contest. Unset: nothing.
-    static constinit inline GameHook<void()> UploadProfileRoleData{};
+    static constinit inline base::Hook<void()> UploadProfileRoleData{};
 
     // --- Set by the live events (online/liveops/LiveOpsHooks.cpp) ---
     // Starts the live-event control. Unset: nothing.
-    static constinit inline GameHook<void()> InitLiveEvents{};
+    static constinit inline base::Hook<void()> InitLiveEvents{};
     // The festival control in play, looked up again once the one found before is gone. Unset: null.
-    static constinit inline GameHook<online::FestivalControl*()> FestivalControlInPlay{};
+    static constinit inline base::Hook<online::FestivalControl*()> FestivalControlInPlay{};
     // Raises every festival's state change as it stands, so the festival views catch up. Unset:
     // nothing.
-    static constinit inline GameHook<void()> AnnounceFestivalStates{};
+    static constinit inline base::Hook<void()> AnnounceFestivalStates{};
 
     // --- Set by the store (game/store/core/StoreHooks.cpp) ---
     // The store item was bought. Unset: false.
-    static constinit inline GameHook<bool(studio::MirraStoreID id)> IsStorePurchased{};
+    static constinit inline base::Hook<bool(studio::MirraStoreID id)> IsStorePurchased{};
 
     // --- Set by the rewards (game/progress/rewards/RewardHooks.cpp) ---
     // Shows the clothes in the gain popup over the popups below; null for no clothes. Unset: null.
-    static constinit inline GameHook<ComGainPopup*(const std::vector<ClothesDataPtr>& clothes)>
+    static constinit inline base::Hook<ComGainPopup*(const std::vector<ClothesDataPtr>& clothes)>
         ShowClothesGain{};
 
     // --- Set by the competition (game/competition/CompetitionHooks.cpp) ---
     // The localised name of the competition of a level number. Unset: empty.
-    static constinit inline GameHook<std::string(int level)> CompetitionNameOfLevel{};
+    static constinit inline base::Hook<std::string(int level)> CompetitionNameOfLevel{};
     // Shows the dressage competition's introduction. Unset: nothing.
-    static constinit inline GameHook<void()> ShowDressageIntro{};
+    static constinit inline base::Hook<void()> ShowDressageIntro{};
 
     // --- Set by the missions (game/progress/missions/MissionHooks.cpp) ---
     // The mission control is there (the map's HUD). Unset: false.
-    static constinit inline GameHook<bool()> MissionControlPresent{};
+    static constinit inline base::Hook<bool()> MissionControlPresent{};
     // Listens for the end of all of the day's story missions. Unset: no subscription.
-    static constinit inline GameHook<base::Subscription(std::function<void()> finished)>
+    static constinit inline base::Hook<base::Subscription(std::function<void()> finished)>
         SubscribeStoryMissionsFinished{};
     // Sets up the story missions of the day. Unset: nothing.
-    static constinit inline GameHook<void(int day)> InitStoryMissions{};
+    static constinit inline base::Hook<void(int day)> InitStoryMissions{};
     // Adds the daily missions (as the mission control's TryToAddDailyMissions). Unset: nothing.
-    static constinit inline GameHook<void(int limitIndex)> AddDailyMissions{};
+    static constinit inline base::Hook<void(int limitIndex)> AddDailyMissions{};
     // Opens the mission popup; the answer selects one of its tabs while it is still open. Unset:
     // none.
-    static constinit inline GameHook<std::function<void(int tab)>()> OpenMissionPopup{};
+    static constinit inline base::Hook<std::function<void(int tab)>()> OpenMissionPopup{};
 
     // --- Set by the wheels (game/store/wheels/WheelHooks.cpp) ---
     // The templates of the spin wheel's and of the premium wheel's popups. Unset: empty.
-    static constinit inline GameHook<std::string()> SpinWheelTemplateName{};
-    static constinit inline GameHook<std::string()> PremiumWheelTemplateName{};
+    static constinit inline base::Hook<std::string()> SpinWheelTemplateName{};
+    static constinit inline base::Hook<std::string()> PremiumWheelTemplateName{};
     // Starts the entry animation of a premium wheel popup just shown. Unset: nothing.
-    static constinit inline GameHook<void(engine::GameObject& shown)> StartPremiumWheel{};
+    static constinit inline base::Hook<void(engine::GameObject& shown)> StartPremiumWheel{};
 
     // --- Set by the store's popups (game/store/popup/StorePopupHooks.cpp) ---
     // Offers to buy the goods missing for a payment; bought gets whether the player bought them.
     // False when no popup opened. Unset: false.
-    static constinit inline GameHook<bool(const base::OrderedMap<std::string, int>& goods,
+    static constinit inline base::Hook<bool(const base::OrderedMap<std::string, int>& goods,
                                           std::function<void(bool bought)> bought)>
         ShowBuyGoodsPopup{};
 
     // --- Set by the map (game/map/MapHooks.cpp) ---
     // Runs the map's start-up flow again when the map is the current scene. Unset: nothing.
-    static constinit inline GameHook<void()> LaunchMapStartupFlow{};
+    static constinit inline base::Hook<void()> LaunchMapStartupFlow{};
     // The map's building records are in play (the building state manager is bound). Unset: false.
-    static constinit inline GameHook<bool()> BuildingStatesReady{};
+    static constinit inline base::Hook<bool()> BuildingStatesReady{};
     // The building's state record, or null when it has none or no records are in play. Unset: null.
-    static constinit inline GameHook<BuildingStateStruct*(BuildingType type)> FindBuildingState{};
+    static constinit inline base::Hook<BuildingStateStruct*(BuildingType type)> FindBuildingState{};
     // The building types that have state records. Unset: none.
-    static constinit inline GameHook<std::vector<BuildingType>()> KeptBuildingTypes{};
+    static constinit inline base::Hook<std::vector<BuildingType>()> KeptBuildingTypes{};
     // Collects the building's upgrade (finishing it first when it still runs). Unset: nothing.
-    static constinit inline GameHook<void(BuildingType type)> RecoverBuildingUpgrade{};
+    static constinit inline base::Hook<void(BuildingType type)> RecoverBuildingUpgrade{};
     // Offers to finish the upgrade of the building; done gets whether it finished. Unset: nothing.
-    static constinit inline GameHook<void(const BuildingStateStruct& state,
+    static constinit inline base::Hook<void(const BuildingStateStruct& state,
                                           std::function<void(bool finished)> done)>
         ShowBuildingUpgradePopup{};
     // The bound building state manager, for the scenes. Unset: none.
-    static constinit inline GameHook<std::shared_ptr<BuildingStateManager>()> FindBuildingStateManager{};
+    static constinit inline base::Hook<std::shared_ptr<BuildingStateManager>()> FindBuildingStateManager{};
     // The building state manager in play, looked up again once the one found before is gone.
     // Unset: null.
-    static constinit inline GameHook<BuildingStateManager*()> BuildingStateManagerInPlay{};
+    static constinit inline base::Hook<BuildingStateManager*()> BuildingStateManagerInPlay{};
+    // --- Set by the horse's mood (game/progress/hud) ---
+    // The story switches the horse's mood on: the manager starts it, its bar shows and pulses once.
+    // Unset: nothing.
+    static constinit inline base::Hook<void()> EnableSatisfaction{};
+    // A progress taken from the cloud was written into the record: the mood's band, decay time and
+    // check loop start again from the record. Unset: nothing.
+    static constinit inline base::Hook<void()> ResumeSatisfaction{};
 };
 
 } // namespace game

@@ -70,7 +70,7 @@ MWAnalyticsRemoteConfig& MWAnalyticsRemoteConfig::Instance() {
 }
 
 void MWAnalyticsRemoteConfig::Init() {
-    studio::DebugToolHooks::RegisterRemoteConfigTests::Call();
+    studio::DebugToolHooks::RegisterRemoteConfigTests();
     if (platform::LMKAnalytics::IsRemoteFetchComplete()) {
         _fetchCompleted = true;
         LoadCache();

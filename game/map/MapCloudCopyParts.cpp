@@ -57,7 +57,7 @@ public:
 };
 
 MapCloudCopyParts kMapCloudCopyParts;
-const online::GameGLDtoCDPParts::Registrar kMapCloudCopyPartsRow{&kMapCloudCopyParts};
+const base::Provided<online::GameGLDtoCDPParts>::Registrar kMapCloudCopyPartsRow{kMapCloudCopyParts};
 
 } // namespace
 

@@ -26,7 +26,7 @@ struct BuildingStatesInPlay {
     engine::Ref<BuildingStateManager> manager;
 };
 
-const GameHook<void()>::Registrar kMapHookLaunchStartupFlow{
+const base::Hook<void()>::Registrar kMapHookLaunchStartupFlow{
     GameHooks::LaunchMapStartupFlow, [] {
         auto module = studio::MirraRoot::TryGetInstance<studio::MirraSceneModuleBase>();
         if (!module) {
@@ -37,35 +37,35 @@ const GameHook<void()>::Registrar kMapHookLaunchStartupFlow{
         }
     }};
 
-const GameHook<bool()>::Registrar kMapHookStatesReady{GameHooks::BuildingStatesReady,
+const base::Hook<bool()>::Registrar kMapHookStatesReady{GameHooks::BuildingStatesReady,
                                                       [] { return BoundBuildingStates() != nullptr; }};
 
-const GameHook<BuildingStateStruct*(BuildingType)>::Registrar kMapHookFindState{
+const base::Hook<BuildingStateStruct*(BuildingType)>::Registrar kMapHookFindState{
     GameHooks::FindBuildingState, [](BuildingType type) -> BuildingStateStruct* {
         auto manager = BoundBuildingStates();
         return manager ? manager->GetBuildingStateStruct(type) : nullptr;
     }};
 
-const GameHook<std::vector<BuildingType>()>::Registrar kMapHookKeptTypes{
+const base::Hook<std::vector<BuildingType>()>::Registrar kMapHookKeptTypes{
     GameHooks::KeptBuildingTypes, [] { return BuildingStateManager::initTypes(); }};
 
-const GameHook<void(BuildingType)>::Registrar kMapHookRecoverUpgrade{
+const base::Hook<void(BuildingType)>::Registrar kMapHookRecoverUpgrade{
     GameHooks::RecoverBuildingUpgrade, [](BuildingType type) {
         if (auto manager = BoundBuildingStates()) {
             manager->DoUpgradeRecover(type);
         }
     }};
 
-const GameHook<void(const BuildingStateStruct&, std::function<void(bool)>)>::Registrar kMapHookUpgradePopup{
+const base::Hook<void(const BuildingStateStruct&, std::function<void(bool)>)>::Registrar kMapHookUpgradePopup{
     GameHooks::ShowBuildingUpgradePopup,
     [](const BuildingStateStruct& state, std::function<void(bool)> done) {
         ComSiloUpdatePopup::Create(state, std::move(done));
     }};
 
-const GameHook<std::shared_ptr<BuildingStateManager>()>::Registrar kMapHookFindManager{
+const base::Hook<std::shared_ptr<BuildingStateManager>()>::Registrar kMapHookFindManager{
     GameHooks::FindBuildingStateManager, [] { return BoundBuildingStates(); }};
 
-const GameHook<BuildingStateManager*()>::Registrar kMapHookManagerInPlay{
+const base::Hook<BuildingStateManager*()>::Registrar kMapHookManagerInPlay{
     GameHooks::BuildingStateManagerInPlay, []() -> BuildingStateManager* {
         engine::Ref<BuildingStateManager>& cached = studio::detail::World<BuildingStatesInPlay>().manager;
         if (!cached.IsAlive()) {

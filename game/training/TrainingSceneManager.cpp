@@ -209,9 +209,9 @@ void TrainingSceneManager::OnButtonClickWithButtonName(const std::string& button
             return;
         }
         if (buttonName == "TrainingEditor") {
-            studio::DebugToolHooks::OpenTrainingEditor::Call();
+            studio::DebugToolHooks::OpenTrainingEditor();
         } else {
-            studio::DebugToolHooks::OpenTamingEditor::Call();
+            studio::DebugToolHooks::OpenTamingEditor();
         }
     } else {
         GameGenericSceneBase::OnButtonClickWithButtonName(buttonName);

@@ -203,7 +203,7 @@ bool CountPlaysSound(long long shown, long long target) {
 void ComUiBarBase::SaveCrossDeviceOnMap() {
     auto scenes = studio::MirraRoot::TryGetInstance<studio::IMirraSceneGlobalData>();
     if (scenes != nullptr && scenes->CurSceneID() == studio::MirraSceneID::Map) {
-        CrossDeviceSaveHook::Run();
+        CrossDeviceSaveHook();
     }
 }
 

@@ -112,7 +112,7 @@ public:
     // keeps a cross-device copy, nothing.
     static void SaveCrossDeviceOnMap();
     // Writes the cross-device copy now; set by the server layer that keeps it.
-    using CrossDeviceSaveHook = base::Hook<struct CrossDeviceSaveTag>;
+    static constinit inline base::Hook<void()> CrossDeviceSaveHook{};
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }

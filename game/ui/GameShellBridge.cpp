@@ -32,7 +32,8 @@ public:
     }
 };
 
-const fw::LayerBridge<studio::IGameShell>::Registrar kGameShell{std::make_unique<GameShell>()};
+GameShell kGameShellObject;
+const base::Provided<studio::IGameShell>::Registrar kGameShell{kGameShellObject};
 
 } // namespace
 

@@ -111,7 +111,7 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
     // closes.
     if (debugtools::CommonDebugData::IsABTestDebugEnabled() && !studio::MirraGlobalData::m_GamePlayIsStarted()) {
         engine::Ref<CoverPageSceneManager> self(this);
-        if (studio::DebugToolHooks::OpenABTestChooser::Call([self] {
+        if (studio::DebugToolHooks::OpenABTestChooser([self] {
                 if (CoverPageSceneManager* cover = self.get()) {
                     cover->ABTestCheck();
                 }

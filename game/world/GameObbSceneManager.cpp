@@ -61,7 +61,7 @@ engine::Routine GameObbSceneManager::CheckObb() {
     }
     engine::Ref<debugtools::ProductionModeSwitch> modeSwitch = m_ModeSwitch;
     engine::WaitWhile switchRunning{
-        [modeSwitch] { return studio::DebugToolHooks::ModeSwitchRunning::Call(modeSwitch); }};
+        [modeSwitch] { return studio::DebugToolHooks::ModeSwitchRunning(modeSwitch); }};
     co_yield std::move(switchRunning);
     ChangeScene();
 }

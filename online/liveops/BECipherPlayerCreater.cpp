@@ -8,7 +8,7 @@ HF_REGISTER_COMPONENT(online::BECipherPlayerCreater)
 namespace online {
 
 void BECipherPlayerCreater::Start() {
-    studio::DebugToolHooks::CreateCipherPlayer::Call(transform());
+    studio::DebugToolHooks::CreateCipherPlayer(transform());
 }
 
 } // namespace online

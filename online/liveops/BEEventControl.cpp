@@ -67,7 +67,7 @@ void BEEventControl::Initialize() {
 void BEEventControl::InitModeType() {
     const BEModeType mode = BEModeTypeControl::LoadBEModeType();
     BELogger::Log("mode " + BEModeTypeName(mode));
-    studio::DebugToolHooks::ShowModeLabel::Call(mode);
+    studio::DebugToolHooks::ShowModeLabel(mode);
 }
 
 BEModeType BEEventControl::ModeType() {

@@ -10,7 +10,7 @@
 namespace online {
 
 void BELogger::Initialize() {
-    if (studio::DebugToolHooks::InstallLogOverlay::Call(FilterPrefix())) {
+    if (studio::DebugToolHooks::InstallLogOverlay(FilterPrefix())) {
         Log("log overlay filter \"" + FilterPrefix() + "\"");
     }
 }

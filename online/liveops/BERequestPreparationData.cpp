@@ -38,7 +38,7 @@ void BERequestPreparationData::ParseData() {
         BELogger::LogError("beCheatData unreadable");
         return;
     }
-    studio::DebugToolHooks::SetCheatData::Call(keys.value());
+    studio::DebugToolHooks::SetCheatData(keys.value());
     BELogger::Log("beCheatData received");
 }
 

@@ -17,10 +17,10 @@ struct FestivalControlInPlay {
     engine::Ref<FestivalControl> control;
 };
 
-const game::GameHook<void()>::Registrar kLiveOpsHookInit{game::GameHooks::InitLiveEvents,
+const base::Hook<void()>::Registrar kLiveOpsHookInit{game::GameHooks::InitLiveEvents,
                                                          [] { BEEventControl::Instance()->Initialize(); }};
 
-const game::GameHook<FestivalControl*()>::Registrar kLiveOpsHookFestival{
+const base::Hook<FestivalControl*()>::Registrar kLiveOpsHookFestival{
     game::GameHooks::FestivalControlInPlay, []() -> FestivalControl* {
         engine::Ref<FestivalControl>& cached = studio::detail::World<FestivalControlInPlay>().control;
         if (!cached.IsAlive()) {
@@ -29,7 +29,7 @@ const game::GameHook<FestivalControl*()>::Registrar kLiveOpsHookFestival{
         return cached.get();
     }};
 
-const game::GameHook<void()>::Registrar kLiveOpsHookAnnounce{
+const base::Hook<void()>::Registrar kLiveOpsHookAnnounce{
     game::GameHooks::AnnounceFestivalStates, [] {
         FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();
         if (festivals == nullptr) {

@@ -8,7 +8,7 @@
 #include "analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameFeatureHooks.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -82,7 +82,7 @@ GameGLDtoCDP* GameGLDtoCDP::Instance() {
 
 namespace {
 // The heads-up bars write the copy after a wallet change on the map.
-const game::ComUiBarBase::CrossDeviceSaveHook::Registrar kBarsSaveCrossDevice{[] {
+const base::Hook<void()>::Registrar kBarsSaveCrossDevice{game::ComUiBarBase::CrossDeviceSaveHook, [] {
     if (GameGLDtoCDP* copy = GameGLDtoCDP::Instance()) {
         copy->SaveData();
     }
@@ -91,7 +91,7 @@ const game::ComUiBarBase::CrossDeviceSaveHook::Registrar kBarsSaveCrossDevice{[]
 
 GLDtoCDPData GameGLDtoCDP::GetCurData() {
     std::string buildingJson;
-    if (GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get()) {
+    if (GameGLDtoCDPParts* parts = base::Provided<GameGLDtoCDPParts>::Get()) {
         buildingJson = parts->BuildingJson();
     }
     GLDtoCDPData data;
@@ -160,7 +160,7 @@ std::optional<GLDtoCDPData> GameGLDtoCDP::ReadBlob(const std::string& json, std:
     if (auto parsed = json::FromTreeOverwrite(save.value(), saveData); !parsed.ok()) {
         return fail("plantJson: " + parsed.error().ToString());
     }
-    GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get();
+    GameGLDtoCDPParts* parts = base::Provided<GameGLDtoCDPParts>::Get();
     if (parts != nullptr) {
         // No land record, or one of an older version, is a field that starts anew on that device;
         // a record that is there but not a sound field would be thrown away when applied.
@@ -329,7 +329,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         record->CheckErrorMissions();
         record->CorrectMissions();
         written = record->SaveState() && written;
-        game::SatisfactionResumeHook::Run();
+        game::GameHooks::ResumeSatisfaction();
 
         auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
         if (save != nullptr) {
@@ -339,7 +339,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
             written = save->SaveState() && written;
         }
 
-        GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get();
+        GameGLDtoCDPParts* parts = base::Provided<GameGLDtoCDPParts>::Get();
         if (parts != nullptr && !data.buildingJson.empty() && !parts->ResumeBuildings(data.buildingJson)) {
             Refused("building states");
         }
@@ -396,7 +396,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
         }
         record->set_needResetProgress(2);
         record->CorrectVersion();
-        if (GameGLDtoCDPParts* parts = GameGLDtoCDPParts::Get()) {
+        if (GameGLDtoCDPParts* parts = base::Provided<GameGLDtoCDPParts>::Get()) {
             parts->ResetUserProgress(4);
         }
     }

@@ -2,12 +2,13 @@
 // GameGLDtoCDPParts: the parts of the cloud copy of the progress that belong to the game's features
 // above this layer (the building states, the land plots, the feed, the progress reset of an old
 // record), which the copy (GameGLDtoCDP) cannot name. The feature layer registers one implementation
-// once, from a static registrar next to it, so it is in place before any copy is made. Without one
+// once (base::Provided<GameGLDtoCDPParts>), from a static registrar next to it, so it is in place before any copy is made. Without one
 // (a build of the server layers alone) the building states are the empty text, every part reads as
 // sound and nothing is loaded again. Process-wide; filled during static initialisation and used on the
 // main thread only. The implementation finds each world's models itself and keeps no state.
 
 #include "runtime/base/DateTime.h"
+#include "runtime/base/Provided.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <string>
@@ -32,16 +33,6 @@ public:
     virtual void ReloadFeed() = 0;
     // Puts the player's progress back to the level (an outdated record taken from the cloud).
     virtual void ResetUserProgress(int level) = 0;
-
-    // The registered parts; none without a feature layer.
-    static GameGLDtoCDPParts* Get();
-    // One implementation: a second registration replaces the first. The parts must outlive the process's
-    // use of the copy (a static object).
-    static void Register(GameGLDtoCDPParts* parts);
-
-    struct Registrar {
-        explicit Registrar(GameGLDtoCDPParts* parts) { Register(parts); }
-    };
 };
 
 } // namespace online

@@ -11,13 +11,13 @@ namespace online {
 
 namespace {
 
-const game::GameHook<bool()>::Registrar kSaveHookLocalDataOriginal{
+const base::Hook<bool()>::Registrar kSaveHookLocalDataOriginal{
     game::GameHooks::IsLocalDataOriginal, [] { return BaaSSaveBridge::IsLocalDataOriginal(); }};
 
-const game::GameHook<bool()>::Registrar kSaveHookSkipStartPage{game::GameHooks::SkipStartPage,
+const base::Hook<bool()>::Registrar kSaveHookSkipStartPage{game::GameHooks::SkipStartPage,
                                                                [] { return StartPageUtil::SkipStartPage(); }};
 
-const game::GameHook<void(bool, std::function<void(bool)>)>::Registrar kSaveHookPrivacyConsent{
+const base::Hook<void(bool, std::function<void(bool)>)>::Registrar kSaveHookPrivacyConsent{
     game::GameHooks::UpdateCloudPrivacyConsent, [](bool consent, std::function<void(bool)> done) {
         BaaSSaveBridge::UpdatePrivacyConsentAsync(consent, [done = std::move(done)](bool success) {
             if (done) {
@@ -26,7 +26,7 @@ const game::GameHook<void(bool, std::function<void(bool)>)>::Registrar kSaveHook
         });
     }};
 
-const game::GameHook<void()>::Registrar kSaveHookForgetMe{
+const base::Hook<void()>::Registrar kSaveHookForgetMe{
     game::GameHooks::RequestCloudForgetMe, [] { BaaSSaveBridge::RequestPrivacyForgetMeAsync(); }};
 
 } // namespace

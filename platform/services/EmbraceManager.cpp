@@ -55,7 +55,7 @@ void EmbraceManager::StartSDK() {
         EmbraceManagerLog(Level::Error, std::string("exception: ") + e.what());
         return;
     }
-    studio::DebugToolHooks::RegisterMonitoringTests::Call();
+    studio::DebugToolHooks::RegisterMonitoringTests();
     isSDKStarted = true;
     sdk::NativeSdk::Current().Call("EmbraceManager", "StartSDK");
     EmbraceManagerLog(Level::Warning, "started");

@@ -93,7 +93,7 @@ void GameTapResearchControl::Init() {
     callbacks.placementEventReady = [this](const Placement& p) { OnPlacementReady(p); };
     callbacks.placementReady = [this](const Placement& p) { OnPlacementReady(p); };
     survey.SetCallbacks(std::move(callbacks));
-    studio::DebugToolHooks::RegisterSurveyTests::Call();
+    studio::DebugToolHooks::RegisterSurveyTests();
     GameTapResearchControlLog("Init: userID " + engine::SystemInfo::MaskSecret(userID));
     RestorePending();
 }
@@ -340,7 +340,7 @@ void GameTapResearchControl::OnRewardCollectionReceived(const std::vector<Reward
     StorePending();
     // A tester who triggered the rewards from the debug menu should see their effects.
     if (IsTestMode && !rewards.empty()) {
-        studio::DebugToolHooks::CloseDebugMenus::Call();
+        studio::DebugToolHooks::CloseDebugMenus();
     }
 }
 

@@ -19,6 +19,12 @@ template <class Interface> class Provided {
 public:
     static Interface* Get() { return Slot(); }
     static void Set(Interface* implementation) { Slot() = implementation; }
+    // Sets the implementation and hands back the one it replaces (a test's stand-in, put back after).
+    static Interface* Replace(Interface* implementation) {
+        Interface* previous = Slot();
+        Slot() = implementation;
+        return previous;
+    }
 
     struct Registrar {
         explicit Registrar(Interface& implementation) : _implementation(&implementation) {

@@ -150,7 +150,7 @@ engine::Camera* MirraMainController::UICamera() {
         return nullptr;
     }
     if (main->m_UICamera.get() == nullptr) {
-        if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+        if (IGameShell* game = base::Provided<IGameShell>::Get()) {
             main->m_UICamera = engine::Ref<engine::Camera>(game->PopupCamera());
         }
     }
@@ -211,7 +211,7 @@ engine::MonoBehaviour* MirraMainController::PluginManager() {
 }
 
 void MirraMainController::ShowNoInternetPopup() {
-    if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+    if (IGameShell* game = base::Provided<IGameShell>::Get()) {
         game->ShowNoInternetPopup();
     }
 }
@@ -382,7 +382,7 @@ void MirraMainController::RecodeSessionNumber() {
     std::optional<double> days;
     if (daysSinceInstall) {
         days = daysSinceInstall();
-    } else if (IGameShell* game = fw::LayerBridge<IGameShell>::Get()) {
+    } else if (IGameShell* game = base::Provided<IGameShell>::Get()) {
         days = game->DaysSinceInstall();
     }
     if (!days) {
@@ -406,7 +406,7 @@ void MirraMainController::RecodeSessionNumber() {
 }
 
 void MirraMainController::ReportMilestone(const std::string& eventName, const std::string& prefKey) {
-    if (INativeServices* native = fw::LayerBridge<INativeServices>::Get()) {
+    if (INativeServices* native = base::Provided<INativeServices>::Get()) {
         native->LogAttributionEvent(eventName);
     } else {
         engine::Debug::LogWarning("MirraMainController: no native services; " + eventName + " not reported");
@@ -432,7 +432,7 @@ HF_TEMPLATE("MirraMainController", [] {
     auto* fingerControl = fingers->AddComponent<studio::MirraFingerGestureController>();
     controller->m_FingerControl = engine::Ref<studio::MirraFingerGestureController>(fingerControl);
     auto* plugins = engine::GameObject::Create("MirraPluginManager", root->transform());
-    if (studio::INativeServices* native = fw::LayerBridge<studio::INativeServices>::Get()) {
+    if (studio::INativeServices* native = base::Provided<studio::INativeServices>::Get()) {
         controller->pluginManager = engine::Ref<engine::MonoBehaviour>(native->AddPluginManager(plugins));
     }
     return root;

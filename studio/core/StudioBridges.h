@@ -1,9 +1,9 @@
 #pragma once
 // The services of higher layers the studio reaches without naming them: each interface below is
-// implemented once by the layer that owns it and registered through fw::LayerBridge; Get() is null
+// implemented once by the layer that owns it and registered through base::Provided; Get() is null
 // in a build without that layer, and each caller says what it does then.
 
-#include "framework/kernel/injection/LayerBridge.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>

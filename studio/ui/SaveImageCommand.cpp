@@ -46,7 +46,7 @@ engine::Routine SaveImageCommand::SaveRoutine(std::shared_ptr<SaveImageCommand> 
         // destroyed once by this compiler.
         const std::string rationale = GameLocalization::Get("txt_permission_rationale_save_to_gallery");
         std::function<void(bool)> onAnswer = [granted](bool answer) { *granted = answer; };
-        INativeServices* native = fw::LayerBridge<INativeServices>::Get();
+        INativeServices* native = base::Provided<INativeServices>::Get();
         if (native == nullptr) {
             engine::Debug::LogWarning("SaveImageCommand: no native services; the picture is not saved");
         } else {
@@ -91,7 +91,7 @@ void SaveImageCommand::PhotoAlbumSaveImageFailed(const std::string& pError) {
 }
 
 void SaveImageCommand::ShowPromptMessage(const std::string& pMsg, float) {
-    if (INativeServices* native = fw::LayerBridge<INativeServices>::Get()) {
+    if (INativeServices* native = base::Provided<INativeServices>::Get()) {
         native->ShowToast(pMsg, true);
     }
 }

@@ -20,22 +20,22 @@ TEST(DebugToolHooksTest, EveryHookIsSetByItsTool) {
         const char* hook;
         bool set;
     } cases[] = {
-        {"AddDebugMenuEntry", Hooks::AddDebugMenuEntry::IsSet()},
-        {"CloseDebugMenus", Hooks::CloseDebugMenus::IsSet()},
-        {"RegisterMonitoringTests", Hooks::RegisterMonitoringTests::IsSet()},
-        {"RegisterSurveyTests", Hooks::RegisterSurveyTests::IsSet()},
-        {"RegisterRemoteConfigTests", Hooks::RegisterRemoteConfigTests::IsSet()},
-        {"BuildSkillPanel", Hooks::BuildSkillPanel::IsSet()},
-        {"OpenTrainingEditor", Hooks::OpenTrainingEditor::IsSet()},
-        {"OpenTamingEditor", Hooks::OpenTamingEditor::IsSet()},
-        {"OpenABTestChooser", Hooks::OpenABTestChooser::IsSet()},
-        {"ServerModeName", Hooks::ServerModeName::IsSet()},
-        {"AcceptsStoredMode", Hooks::AcceptsStoredMode::IsSet()},
-        {"ModeSwitchRunning", Hooks::ModeSwitchRunning::IsSet()},
-        {"CreateCipherPlayer", Hooks::CreateCipherPlayer::IsSet()},
-        {"SetCheatData", Hooks::SetCheatData::IsSet()},
-        {"ShowModeLabel", Hooks::ShowModeLabel::IsSet()},
-        {"InstallLogOverlay", Hooks::InstallLogOverlay::IsSet()},
+        {"AddDebugMenuEntry", Hooks::AddDebugMenuEntry.IsSet()},
+        {"CloseDebugMenus", Hooks::CloseDebugMenus.IsSet()},
+        {"RegisterMonitoringTests", Hooks::RegisterMonitoringTests.IsSet()},
+        {"RegisterSurveyTests", Hooks::RegisterSurveyTests.IsSet()},
+        {"RegisterRemoteConfigTests", Hooks::RegisterRemoteConfigTests.IsSet()},
+        {"BuildSkillPanel", Hooks::BuildSkillPanel.IsSet()},
+        {"OpenTrainingEditor", Hooks::OpenTrainingEditor.IsSet()},
+        {"OpenTamingEditor", Hooks::OpenTamingEditor.IsSet()},
+        {"OpenABTestChooser", Hooks::OpenABTestChooser.IsSet()},
+        {"ServerModeName", Hooks::ServerModeName.IsSet()},
+        {"AcceptsStoredMode", Hooks::AcceptsStoredMode.IsSet()},
+        {"ModeSwitchRunning", Hooks::ModeSwitchRunning.IsSet()},
+        {"CreateCipherPlayer", Hooks::CreateCipherPlayer.IsSet()},
+        {"SetCheatData", Hooks::SetCheatData.IsSet()},
+        {"ShowModeLabel", Hooks::ShowModeLabel.IsSet()},
+        {"InstallLogOverlay", Hooks::InstallLogOverlay.IsSet()},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(c.set) << c.hook;
@@ -53,21 +53,21 @@ protected:
 
 TEST_F(DebugToolHooksWorldTest, TheMenuEntryTheServerModeAndTheSwitchsWatchComeFromTheTools) {
     debugtools::DebugLayer2::Config::Clear();
-    Hooks::AddDebugMenuEntry::Call("layer2_hookTest");
+    Hooks::AddDebugMenuEntry("layer2_hookTest");
     const auto layers = debugtools::DebugLayer2::Config::Layers();
     EXPECT_EQ(std::count(layers.begin(), layers.end(), "layer2_hookTest"), 1);
 
     debugtools::ProductionModeSwitch::set_ModeName("staging");
-    EXPECT_EQ(Hooks::ServerModeName::Call(), "staging");
+    EXPECT_EQ(Hooks::ServerModeName(), "staging");
 
-    EXPECT_FALSE(Hooks::ModeSwitchRunning::Call(engine::Ref<debugtools::ProductionModeSwitch>()))
+    EXPECT_FALSE(Hooks::ModeSwitchRunning(engine::Ref<debugtools::ProductionModeSwitch>()))
         << "no switch: nothing to wait for";
     auto* modeSwitch =
         engine::GameObject::Create("ModeSwitch")->AddComponent<debugtools::ProductionModeSwitch>();
     const engine::Ref<debugtools::ProductionModeSwitch> ref(modeSwitch);
-    EXPECT_TRUE(Hooks::ModeSwitchRunning::Call(ref));
+    EXPECT_TRUE(Hooks::ModeSwitchRunning(ref));
     modeSwitch->IsEnd = true;
-    EXPECT_FALSE(Hooks::ModeSwitchRunning::Call(ref));
+    EXPECT_FALSE(Hooks::ModeSwitchRunning(ref));
 }
 
 } // namespace

@@ -17,14 +17,14 @@ void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventNa
     _lastParameters = parameters;
     engine::Debug::Log("AnalyticsService.LogEvent: " + eventName + " targets " + std::to_string(targets) +
                        (timed ? " (timed)" : ""));
-    if (auto* sink = fw::LayerBridge<fw::IAnalyticsEventSink>::Get()) {
+    if (auto* sink = base::Provided<fw::IAnalyticsEventSink>::Get()) {
         sink->LogEvent(targets, eventName, parameters, timed);
     }
 }
 
 void AnalyticsService::EndLogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     engine::Debug::Log("AnalyticsService.EndLogEvent: " + eventName);
-    if (auto* sink = fw::LayerBridge<fw::IAnalyticsEventSink>::Get()) {
+    if (auto* sink = base::Provided<fw::IAnalyticsEventSink>::Get()) {
         sink->EndLogEvent(eventName, parameters);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The SDK bridges the framework reaches without naming the layer that provides them: each
 // interface below is implemented once by the platform's bridges over the phone SDKs and registered
-// through LayerBridge (platform/FrameworkBridges.cpp); LayerBridge<I>::Get() is null in a build
+// through base::Provided (platform/LayerBridges.cpp); base::Provided<I>::Get() is null in a build
 // without the platform.
 
-#include "framework/kernel/injection/LayerBridge.h"
+#include "runtime/base/Provided.h"
 
 #include <any>
 #include <cstdint>

@@ -108,7 +108,7 @@ bool RateUsService::ShouldShow(bool resetPoints) {
 void RateUsService::Show(bool) {
     _lastDisplayed = base::DateTime::Now();
     engine::PlayerPrefs::SetString(kLastDisplayed, _lastDisplayed.ToString());
-    if (IRateUsBridge* rateUs = LayerBridge<IRateUsBridge>::Get()) {
+    if (IRateUsBridge* rateUs = base::Provided<IRateUsBridge>::Get()) {
         rateUs->Button();
     } else {
         engine::Debug::LogWarning("RateUsService: no rate-us bridge; the store's rating flow is not opened");

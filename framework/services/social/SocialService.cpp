@@ -10,7 +10,7 @@ namespace {
 
 // The games service's bridge; without one every call is logged and reaches no service.
 ISocialBridge* GamesService(const char* call) {
-    ISocialBridge* bridge = LayerBridge<ISocialBridge>::Get();
+    ISocialBridge* bridge = base::Provided<ISocialBridge>::Get();
     if (bridge == nullptr) {
         engine::Debug::LogWarning(std::string("SocialService::") + call + ": no games-service bridge");
     }
@@ -113,7 +113,7 @@ void SocialService::ShowAchievements() {
 }
 
 bool SocialService::IsAuthenticated() const {
-    ISocialBridge* service = LayerBridge<ISocialBridge>::Get();
+    ISocialBridge* service = base::Provided<ISocialBridge>::Get();
     return service != nullptr && service->IsSignedIn();
 }
 

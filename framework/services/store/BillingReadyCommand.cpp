@@ -45,7 +45,7 @@ void BillingReadyCommand::RetryDeliveredGrants() {
         result.purchasedItem.transactionId = entry.transactionId;
         result.purchasedItem.receipt = entry.receipt;
         result.result = platform::PurchaseIAPResultCode::Success;
-        IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+        IBillingBridge* billing = base::Provided<IBillingBridge>::Get();
         if (billing == nullptr || !billing->VerifyReceipt(result.purchasedItem)) {
             engine::Debug::LogError("BillingReadyCommand: delivered transaction " + maskedTransaction + " of " +
                                     maskedProduct +

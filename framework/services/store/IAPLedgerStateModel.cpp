@@ -26,7 +26,7 @@ bool IAPLedgerStateModel::KeptForGood(const std::string& productId) {
         return false;
     }
     // Without the store's bridge a product counts as kept for good: its transaction never grants again.
-    IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+    IBillingBridge* billing = base::Provided<IBillingBridge>::Get();
     return billing == nullptr || !billing->IsConsumable(productId);
 }
 

@@ -15,7 +15,7 @@ const char* TrueFalse(bool value) {
 
 // Without the store's bridge nothing verifies, so nothing is granted.
 bool VerifyReceipt(const platform::InAppPurchasableItem& item) {
-    IBillingBridge* billing = LayerBridge<IBillingBridge>::Get();
+    IBillingBridge* billing = base::Provided<IBillingBridge>::Get();
     if (billing == nullptr) {
         engine::Debug::LogError("IAPPurchasedCommand: no billing bridge; the receipt is not verified");
         return false;
@@ -24,7 +24,7 @@ bool VerifyReceipt(const platform::InAppPurchasableItem& item) {
 }
 
 void ConsumePurchase(const std::string& productId, const std::string& transactionId) {
-    if (IBillingBridge* billing = LayerBridge<IBillingBridge>::Get()) {
+    if (IBillingBridge* billing = base::Provided<IBillingBridge>::Get()) {
         billing->ConsumePurchase(productId, transactionId);
         return;
     }

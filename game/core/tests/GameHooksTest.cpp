@@ -1,5 +1,5 @@
-// The base's calls into the layers above it: a hook answers its caller's fallback while unset and
-// calls through once set, and in the game's library every slot is set by the layer that owns it.
+// The base's calls into the layers above it: in the game's library every slot is set by the layer
+// that owns it.
 #include "game/core/GameHooks.h"
 
 #include <gtest/gtest.h>
@@ -9,41 +9,6 @@
 #include <vector>
 
 namespace {
-
-int Doubled(int value) {
-    return value * 2;
-}
-
-int g_calls = 0;
-
-void Count() {
-    ++g_calls;
-}
-
-TEST(GameHookTest, AnUnsetHookAnswersEmptyAndASetOneCallsThrough) {
-    game::GameHook<int(int)> hook;
-    EXPECT_FALSE(hook.IsSet());
-    EXPECT_EQ(hook(21), 0);
-
-    hook.Set(&Doubled);
-    EXPECT_TRUE(hook.IsSet());
-    EXPECT_EQ(hook(21), 42);
-
-    hook.Set(nullptr);
-    EXPECT_FALSE(hook.IsSet());
-    EXPECT_EQ(hook(21), 0);
-
-    game::GameHook<std::string()> text;
-    EXPECT_EQ(text(), "");
-
-    game::GameHook<void()> action;
-    g_calls = 0;
-    action();
-    EXPECT_EQ(g_calls, 0);
-    const game::GameHook<void()>::Registrar registrar{action, &Count};
-    action();
-    EXPECT_EQ(g_calls, 1);
-}
 
 TEST(GameHookTest, EverySlotIsSetByTheLayerThatOwnsIt) {
     using H = game::GameHooks;
@@ -80,6 +45,8 @@ TEST(GameHookTest, EverySlotIsSetByTheLayerThatOwnsIt) {
         {"ShowBuildingUpgradePopup", H::ShowBuildingUpgradePopup.IsSet()},
         {"FindBuildingStateManager", H::FindBuildingStateManager.IsSet()},
         {"BuildingStateManagerInPlay", H::BuildingStateManagerInPlay.IsSet()},
+        {"EnableSatisfaction", H::EnableSatisfaction.IsSet()},
+        {"ResumeSatisfaction", H::ResumeSatisfaction.IsSet()},
     };
     for (const auto& [name, set] : slots) {
         EXPECT_TRUE(set) << name << " has no registrar in the game's library";

@@ -5,7 +5,7 @@
 #include "analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameFeatureHooks.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/SatisfactionTipPopup.h"
@@ -38,7 +38,7 @@ constexpr const char* kStoredFormat = "yyyy-MM-dd'T'HH:mm:ss";
 constexpr const char* kCultureFormats[] = {"M/d/yyyy h:mm:ss tt", "M/d/yyyy H:mm:ss", "d.M.yyyy H:mm:ss",
                                            "dd/MM/yyyy HH:mm:ss", "yyyy/M/d H:mm:ss", "d-M-yyyy H:mm:ss"};
 // A progress taken from the cloud resumes the live manager's mood from the record.
-const SatisfactionResumeHook::Registrar kCloudRestoreResumesSatisfaction{[] {
+const base::Hook<void()>::Registrar kCloudRestoreResumesSatisfaction{GameHooks::ResumeSatisfaction, [] {
     if (SatisfactionManager* manager = SatisfactionManager::Instance()) {
         manager->ResumeStatusForCDP();
     }

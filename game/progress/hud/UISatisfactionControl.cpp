@@ -1,6 +1,6 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 
-#include "game/core/GameFeatureHooks.h"
+#include "game/core/GameHooks.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/ComAnimTool.h"
@@ -41,7 +41,7 @@ engine::Color Hex(const char* text) {
 }
 
 // The story's switch of the feature: the manager, the bar and the bar's pulse.
-const EnableSatisfactionHook::Registrar kStoryEnablesSatisfaction{[] {
+const base::Hook<void()>::Registrar kStoryEnablesSatisfaction{GameHooks::EnableSatisfaction, [] {
     if (SatisfactionManager* manager = SatisfactionManager::Instance()) {
         manager->set_FunctionEnable(true);
         manager->DispatchChangeSate();

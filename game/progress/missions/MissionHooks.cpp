@@ -12,10 +12,10 @@ namespace game {
 
 namespace {
 
-const GameHook<bool()>::Registrar kMissionHookPresent{GameHooks::MissionControlPresent,
+const base::Hook<bool()>::Registrar kMissionHookPresent{GameHooks::MissionControlPresent,
                                                       [] { return UiMissionControl::instance() != nullptr; }};
 
-const GameHook<base::Subscription(std::function<void()>)>::Registrar kMissionHookFinished{
+const base::Hook<base::Subscription(std::function<void()>)>::Registrar kMissionHookFinished{
     GameHooks::SubscribeStoryMissionsFinished, [](std::function<void()> finished) -> base::Subscription {
         UiMissionControl* control = UiMissionControl::instance();
         if (control == nullptr) {
@@ -24,21 +24,21 @@ const GameHook<base::Subscription(std::function<void()>)>::Registrar kMissionHoo
         return control->onAllNaFinishedEvent.SubscribeScoped(std::move(finished));
     }};
 
-const GameHook<void(int)>::Registrar kMissionHookInitStory{GameHooks::InitStoryMissions, [](int day) {
+const base::Hook<void(int)>::Registrar kMissionHookInitStory{GameHooks::InitStoryMissions, [](int day) {
                                                                if (UiMissionControl* control =
                                                                        UiMissionControl::instance()) {
                                                                    control->InitNaMissions(day);
                                                                }
                                                            }};
 
-const GameHook<void(int)>::Registrar kMissionHookDaily{GameHooks::AddDailyMissions, [](int limitIndex) {
+const base::Hook<void(int)>::Registrar kMissionHookDaily{GameHooks::AddDailyMissions, [](int limitIndex) {
                                                            if (UiMissionControl* control =
                                                                    UiMissionControl::instance()) {
                                                                control->TryToAddDailyMissions(limitIndex);
                                                            }
                                                        }};
 
-const GameHook<std::function<void(int)>()>::Registrar kMissionHookOpenPopup{
+const base::Hook<std::function<void(int)>()>::Registrar kMissionHookOpenPopup{
     GameHooks::OpenMissionPopup, []() -> std::function<void(int)> {
         UiMissionControl* control = UiMissionControl::instance();
         if (control == nullptr) {

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-const GameHook<ComGainPopup*(const std::vector<ClothesDataPtr>&)>::Registrar kRewardHookClothesGain{
+const base::Hook<ComGainPopup*(const std::vector<ClothesDataPtr>&)>::Registrar kRewardHookClothesGain{
     GameHooks::ShowClothesGain, [](const std::vector<ClothesDataPtr>& clothes) -> ComGainPopup* {
         std::vector<ComGainData> gains;
         for (const ClothesDataPtr& item : clothes) {

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-const GameHook<bool(studio::MirraStoreID)>::Registrar kStoreHookIsPurchased{
+const base::Hook<bool(studio::MirraStoreID)>::Registrar kStoreHookIsPurchased{
     GameHooks::IsStorePurchased, [](studio::MirraStoreID id) {
         MirraStoreControl* store = MirraStoreControl::Instance();
         return store != nullptr && store->IsPurchased(id);

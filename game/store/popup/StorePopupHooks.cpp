@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-const GameHook<bool(const base::OrderedMap<std::string, int>&, std::function<void(bool)>)>::Registrar
+const base::Hook<bool(const base::OrderedMap<std::string, int>&, std::function<void(bool)>)>::Registrar
     kStorePopupHookBuyGoods{GameHooks::ShowBuyGoodsPopup, [](const base::OrderedMap<std::string, int>& goods,
                                                              std::function<void(bool)> bought) {
                                 CommonBuyGoodsPopup* popup = CommonBuyGoodsPopup::Create(goods);

@@ -12,13 +12,13 @@ namespace game {
 
 namespace {
 
-const GameHook<std::string()>::Registrar kWheelHookSpinName{
+const base::Hook<std::string()>::Registrar kWheelHookSpinName{
     GameHooks::SpinWheelTemplateName, [] { return std::string(GameSpinWheelPopupControl::kTemplateName); }};
 
-const GameHook<std::string()>::Registrar kWheelHookPremiumName{
+const base::Hook<std::string()>::Registrar kWheelHookPremiumName{
     GameHooks::PremiumWheelTemplateName, [] { return GameWheelDataControl::WheelPopupPath(); }};
 
-const GameHook<void(engine::GameObject&)>::Registrar kWheelHookStartPremium{
+const base::Hook<void(engine::GameObject&)>::Registrar kWheelHookStartPremium{
     GameHooks::StartPremiumWheel, [](engine::GameObject& shown) {
         if (auto* popup = shown.GetComponent<GamePremiumWheelPopup>()) {
             popup->PlayAnimator();

@@ -84,9 +84,9 @@ void BaaSMPBridge::Initialize() {
                                                                           : std::string());
     fw::FCDebug::Register();
     BaaSUtil::LogTimeAction() = [](const std::string& text) { fw::FCDebug::Log(text); };
-    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_fashionContest");
-    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_fashionContest_cleartexture");
-    studio::DebugToolHooks::AddDebugMenuEntry::Call("layer2_nakama_forgetme");
+    studio::DebugToolHooks::AddDebugMenuEntry("layer2_fashionContest");
+    studio::DebugToolHooks::AddDebugMenuEntry("layer2_fashionContest_cleartexture");
+    studio::DebugToolHooks::AddDebugMenuEntry("layer2_nakama_forgetme");
     debugtools::FashionContestDebugData::Load();
     game::GameFileClear::ClearByTime();
     game::TextureStore::Init(this);

@@ -58,7 +58,7 @@ void BaasMPServerUtil::Init() {
 }
 
 std::string BaasMPServerUtil::GetServerName() {
-    const std::string mode = studio::DebugToolHooks::ServerModeName::Call();
+    const std::string mode = studio::DebugToolHooks::ServerModeName();
     if (!mode.empty()) {
         return mode;
     }
@@ -132,7 +132,7 @@ void BaasMPServerUtil::RegisterStagingTest() {
         BaaSManager::Instance()->RegisterSigner(SignMode::PersistentAnonymous, signer, false);
     }
     if (GetServerName() == SERVER_NAME_STAGING) {
-        studio::DebugToolHooks::AddDebugMenuEntry::Call(STAGING_DEBUG_LAYER);
+        studio::DebugToolHooks::AddDebugMenuEntry(STAGING_DEBUG_LAYER);
     }
 }
 

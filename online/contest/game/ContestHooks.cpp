@@ -12,7 +12,7 @@ namespace online {
 
 namespace {
 
-const game::GameHook<void()>::Registrar kContestHookInitGameServer{
+const base::Hook<void()>::Registrar kContestHookInitGameServer{
     game::GameHooks::InitGameServer, [] {
         BaasMPServerUtil::Init();
         BaaSSaveBridge::Initialize(BaasMPServerUtil::ServerName());
@@ -21,14 +21,14 @@ const game::GameHook<void()>::Registrar kContestHookInitGameServer{
         }
     }};
 
-const game::GameHook<std::string()>::Registrar kContestHookDownloadBaseUrl{
+const base::Hook<std::string()>::Registrar kContestHookDownloadBaseUrl{
     game::GameHooks::ContestDownloadBaseUrl, [] { return BaasMPServerUtil::DownloadBaseUrl(); }};
 
-const game::GameHook<std::string(const std::string&)>::Registrar kContestHookSafeDownloadPath{
+const base::Hook<std::string(const std::string&)>::Registrar kContestHookSafeDownloadPath{
     game::GameHooks::ContestSafeDownloadPath,
     [](const std::string& urlOrPath) { return BaasMPServerUtil::GetSafeDownloadPath(urlOrPath); }};
 
-const game::GameHook<void()>::Registrar kContestHookUploadProfile{
+const base::Hook<void()>::Registrar kContestHookUploadProfile{
     game::GameHooks::UploadProfileRoleData, [] { FCPlayerDataControl::UploadProfileRoleData(); }};
 
 } // namespace

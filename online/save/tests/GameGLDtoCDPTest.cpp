@@ -57,11 +57,11 @@ TEST_F(GameGLDtoCDPTest, TheBuildingsComeThroughTheGamesPartsAndWithoutThemAreLe
 
     // A build of the server layers alone: no feature layer registered its parts.
     struct Restore {
-        online::GameGLDtoCDPParts* parts = online::GameGLDtoCDPParts::Get();
-        ~Restore() { online::GameGLDtoCDPParts::Register(parts); }
+        online::GameGLDtoCDPParts* parts = base::Provided<online::GameGLDtoCDPParts>::Get();
+        ~Restore() { base::Provided<online::GameGLDtoCDPParts>::Set(parts); }
     } restore;
     ASSERT_NE(restore.parts, nullptr);
-    online::GameGLDtoCDPParts::Register(nullptr);
+    base::Provided<online::GameGLDtoCDPParts>::Set(nullptr);
     EXPECT_EQ(online::GameGLDtoCDP::Instance()->GetCurData().buildingJson, "");
     EXPECT_TRUE(online::GameGLDtoCDP::ReadBlob(blob, &why).has_value()) << "the buildings are not read without the game";
 }

@@ -1,49 +1,67 @@
-// The hooks a lower layer runs and a higher one sets: unset they do nothing and say so, set they
-// run the action with its arguments, and a later setting replaces the earlier.
+// A hook a lower layer calls and a higher one sets: unset it does nothing and answers its result's
+// default, set it reaches the function with the caller's arguments, and a later setting replaces
+// the earlier one.
 #include "runtime/base/Hook.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
-int gCalls = 0;
-int gLast = 0;
-
-using CountHook = base::Hook<struct HookTestCountTag, int>;
-using OtherHook = base::Hook<struct HookTestOtherTag, int>;
-
-TEST(HookTest, AnUnsetHookRunsNothingAndASetOneRunsItsAction) {
-    gCalls = 0;
-    CountHook::Set(nullptr);
-    EXPECT_FALSE(CountHook::IsSet());
-    EXPECT_FALSE(CountHook::Run(3));
-    EXPECT_EQ(gCalls, 0);
-
-    CountHook::Set([](int v) {
-        ++gCalls;
-        gLast = v;
-    });
-    EXPECT_TRUE(CountHook::Run(7));
-    EXPECT_EQ(gCalls, 1);
-    EXPECT_EQ(gLast, 7);
-    EXPECT_FALSE(OtherHook::IsSet()) << "each hook type has its own slot";
-
-    CountHook::Set([](int v) { gLast = -v; });
-    EXPECT_TRUE(CountHook::Run(2));
-    EXPECT_EQ(gCalls, 1) << "the later setting replaced the first";
-    EXPECT_EQ(gLast, -2);
-    CountHook::Set(nullptr);
-    EXPECT_FALSE(CountHook::Run(1));
+int Doubled(int value) {
+    return value * 2;
 }
 
-TEST(HookTest, ARegistrarSetsTheHook) {
-    OtherHook::Set(nullptr);
-    {
-        const OtherHook::Registrar row{[](int v) { gLast = v * 10; }};
-        EXPECT_TRUE(OtherHook::Run(4));
-        EXPECT_EQ(gLast, 40);
-    }
-    OtherHook::Set(nullptr);
+int g_calls = 0;
+
+void Count() {
+    ++g_calls;
+}
+
+TEST(HookTest, AnUnsetHookAnswersEmptyAndASetOneCallsThrough) {
+    base::Hook<int(int)> hook;
+    EXPECT_FALSE(hook.IsSet());
+    EXPECT_EQ(hook(21), 0);
+
+    hook.Set(&Doubled);
+    EXPECT_TRUE(hook.IsSet());
+    EXPECT_EQ(hook(21), 42);
+
+    hook.Set(nullptr);
+    EXPECT_FALSE(hook.IsSet());
+    EXPECT_EQ(hook(21), 0);
+
+    base::Hook<std::string()> text;
+    EXPECT_EQ(text(), "");
+
+    base::Hook<void()> action;
+    g_calls = 0;
+    action();
+    EXPECT_EQ(g_calls, 0);
+    const base::Hook<void()>::Registrar registrar{action, &Count};
+    action();
+    EXPECT_EQ(g_calls, 1);
+}
+
+TEST(HookTest, AnUnsetHookNeverRunsTheCallbackItIsHandedAndASetOneDoes) {
+    base::Hook<bool(std::function<void()> onDone)> hook;
+    bool ran = false;
+    EXPECT_FALSE(hook([&ran] { ran = true; }));
+    EXPECT_FALSE(ran) << "no provider: the callback is never run";
+
+    hook.Set([](std::function<void()> onDone) {
+        onDone();
+        return true;
+    });
+    EXPECT_TRUE(hook([&ran] { ran = true; }));
+    EXPECT_TRUE(ran);
+
+    base::Hook<std::string(const std::string&)> name;
+    const base::Hook<std::string(const std::string&)>::Registrar first{name, [](const std::string& n) { return "first " + n; }};
+    const base::Hook<std::string(const std::string&)>::Registrar later{name, [](const std::string& n) { return "second " + n; }};
+    EXPECT_EQ(name("b"), "second b");
 }
 
 } // namespace

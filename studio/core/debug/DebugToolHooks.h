@@ -1,10 +1,10 @@
 #pragma once
-// DebugToolHooks: the debug tools' entry points that the layers below them call, one DebugHook
+// DebugToolHooks: the debug tools' entry points that the layers below them call, one base::Hook
 // each; the tool named beside a hook sets it from its own source. Unset (a build without the
 // tools), a hook does nothing and answers false, null or empty, and the caller goes on as if the
 // tool had nothing to do.
 
-#include "studio/core/debug/DebugHook.h"
+#include "runtime/base/Hook.h"
 
 #include <functional>
 #include <string>
@@ -26,46 +26,44 @@ namespace studio {
 struct DebugToolHooks {
     // --- The layer-2 test menu (DebugLayer2) ---
     // Registers a menu entry for the template path.
-    using AddDebugMenuEntry = DebugHook<struct AddDebugMenuEntryTag, void(const std::string& prefabsName)>;
+    static constinit inline base::Hook<void(const std::string& prefabsName)> AddDebugMenuEntry{};
     // Closes every open menu; true when one was open.
-    using CloseDebugMenus = DebugHook<struct CloseDebugMenusTag, bool()>;
+    static constinit inline base::Hook<bool()> CloseDebugMenus{};
     // The menu's test panels of the services, registered when the service starts: the monitoring
     // SDK's (EmbraceDebugPopup), the survey wall's (GameTapResearchTest) and the remote
     // configuration's (GameFirebaseRemoteConfigTest).
-    using RegisterMonitoringTests = DebugHook<struct RegisterMonitoringTestsTag, void()>;
-    using RegisterSurveyTests = DebugHook<struct RegisterSurveyTestsTag, void()>;
-    using RegisterRemoteConfigTests = DebugHook<struct RegisterRemoteConfigTestsTag, void()>;
+    static constinit inline base::Hook<void()> RegisterMonitoringTests{};
+    static constinit inline base::Hook<void()> RegisterSurveyTests{};
+    static constinit inline base::Hook<void()> RegisterRemoteConfigTests{};
 
     // --- The game's scenes ---
     // The testers' skill panel under the level selection (SkillDebugControl).
-    using BuildSkillPanel = DebugHook<struct BuildSkillPanelTag, void(engine::Transform* parent)>;
+    static constinit inline base::Hook<void(engine::Transform* parent)> BuildSkillPanel{};
     // The training and taming settings editors (TrainingEditorControl, TamingEditorControl).
-    using OpenTrainingEditor = DebugHook<struct OpenTrainingEditorTag, void()>;
-    using OpenTamingEditor = DebugHook<struct OpenTamingEditorTag, void()>;
+    static constinit inline base::Hook<void()> OpenTrainingEditor{};
+    static constinit inline base::Hook<void()> OpenTamingEditor{};
     // The A/B-group chooser of the cover page (ABTestDebugPopup): true when it opened, and then
     // onClose runs once it closes.
-    using OpenABTestChooser = DebugHook<struct OpenABTestChooserTag, bool(std::function<void()> onClose)>;
+    static constinit inline base::Hook<bool(std::function<void()> onClose)> OpenABTestChooser{};
 
     // --- The server-mode switch of the expansion-file scene (ProductionModeSwitch) ---
     // The chosen server name; empty when none was chosen.
-    using ServerModeName = DebugHook<struct ServerModeNameTag, std::string()>;
+    static constinit inline base::Hook<std::string()> ServerModeName{};
     // Whether this build takes a stored server mode or staging device id (prefsKey names it).
-    using AcceptsStoredMode = DebugHook<struct AcceptsStoredModeTag, bool(const char* prefsKey)>;
+    static constinit inline base::Hook<bool(const char* prefsKey)> AcceptsStoredMode{};
     // The switch is still watching (the scene waits for it); false for none.
-    using ModeSwitchRunning =
-        DebugHook<struct ModeSwitchRunningTag,
-                  bool(const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch)>;
+    static constinit inline base::Hook<bool(const engine::Ref<debugtools::ProductionModeSwitch>& modeSwitch)> ModeSwitchRunning{};
 
     // --- The live-operations backend's testers' tools ---
     // The hidden cipher player under parent (BEModePopup).
-    using CreateCipherPlayer = DebugHook<struct CreateCipherPlayerTag, void(engine::Transform* parent)>;
+    static constinit inline base::Hook<void(engine::Transform* parent)> CreateCipherPlayer{};
     // The cheat keys the backend received (BEModePopup).
-    using SetCheatData = DebugHook<struct SetCheatDataTag, void(const debugtools::BECheatData& keys)>;
+    static constinit inline base::Hook<void(const debugtools::BECheatData& keys)> SetCheatData{};
     // The label naming a backend mode other than the live one (BEModeGUI).
-    using ShowModeLabel = DebugHook<struct ShowModeLabelTag, void(online::BEModeType mode)>;
+    static constinit inline base::Hook<void(online::BEModeType mode)> ShowModeLabel{};
     // The on-screen log overlay, showing the lines that start with filter (BEDebug); true when it is
     // there and receives the log.
-    using InstallLogOverlay = DebugHook<struct InstallLogOverlayTag, bool(const std::string& filter)>;
+    static constinit inline base::Hook<bool(const std::string& filter)> InstallLogOverlay{};
 };
 
 } // namespace studio

@@ -11,7 +11,7 @@ namespace debugtools {
 
 StagingNakamaSaveData StagingNakamaSaveData::Load() {
     if (engine::Engine::Current() == nullptr || !engine::PlayerPrefs::HasKey(kPrefsKey) ||
-        !studio::DebugToolHooks::AcceptsStoredMode::Call(kPrefsKey)) {
+        !studio::DebugToolHooks::AcceptsStoredMode(kPrefsKey)) {
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(kPrefsKey);

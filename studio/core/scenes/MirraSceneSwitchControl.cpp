@@ -23,7 +23,7 @@ namespace studio {
 namespace {
 
 void Breadcrumb(const char* pattern, MirraSceneID oldId, MirraSceneID newId) {
-    if (IGameProgressTrail* trail = fw::LayerBridge<IGameProgressTrail>::Get()) {
+    if (IGameProgressTrail* trail = base::Provided<IGameProgressTrail>::Get()) {
         trail->SendGameProgress(base::Format(pattern, SceneName(oldId), SceneName(newId)));
     }
 }

@@ -121,15 +121,15 @@ public:
 TEST_F(ContextExtensionsTest, TheAnalyticsServiceSendsThroughTheRegisteredSinkAndWithoutOneOnlyLogs) {
     auto recording = std::make_unique<RecordingEventSink>();
     RecordingEventSink* sink = recording.get();
-    auto kept = fw::LayerBridge<fw::IAnalyticsEventSink>::Replace(std::move(recording));
+    fw::IAnalyticsEventSink* kept = base::Provided<fw::IAnalyticsEventSink>::Replace(recording.get());
     platform::AnalyticsService analytics;
     analytics.LogEvent("levelStart", {}, false);
     analytics.EndLogEvent("levelStart", {});
     EXPECT_EQ(sink->sent, (std::vector<std::string>{"levelStart@2", "end levelStart"}));
 
-    fw::LayerBridge<fw::IAnalyticsEventSink>::Set(nullptr);
+    base::Provided<fw::IAnalyticsEventSink>::Set(nullptr);
     analytics.LogEvent("levelEnd", {}, false);
-    fw::LayerBridge<fw::IAnalyticsEventSink>::Set(std::move(kept));
+    base::Provided<fw::IAnalyticsEventSink>::Set(kept);
     EXPECT_EQ(analytics.LastEvent(), "levelEnd");
     ExpectLogContains("AnalyticsService.LogEvent: levelEnd targets 2");
 }

@@ -213,8 +213,8 @@ TEST_F(IAPLedgerTest, WithoutTheStoresBridgeAPurchaseIsGrantedOnceAndConsumedOnl
     {
         // The store's bridge is away for this start, and back whatever the checks say.
         struct NoBillingBridge {
-            std::unique_ptr<IBillingBridge> kept = LayerBridge<IBillingBridge>::Replace(nullptr);
-            ~NoBillingBridge() { LayerBridge<IBillingBridge>::Set(std::move(kept)); }
+            IBillingBridge* kept = base::Provided<IBillingBridge>::Replace(nullptr);
+            ~NoBillingBridge() { base::Provided<IBillingBridge>::Set(kept); }
         } away;
         Restart();
         EXPECT_EQ(Pieces("orphan"), 1) << "the store's own redelivery grants it";

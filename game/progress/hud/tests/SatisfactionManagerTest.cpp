@@ -1,6 +1,6 @@
 // Horse satisfaction: its bands, clamps and the decay over the device's clock, the stored decay
 // time (old culture texts too), the feature switch and the refusal with its tip popup.
-#include "game/core/GameFeatureHooks.h"
+#include "game/core/GameHooks.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/progress/hud/SatisfactionTip.h"
@@ -252,7 +252,8 @@ TEST_F(SatisfactionManagerTest, AProgressTakenFromTheCloudResumesTheLiveManagerF
     ASSERT_EQ(manager->CurState, BarState::Green);
     // What the cloud restore writes into the record, then announces.
     record().set_SatisfactionValue(20);
-    EXPECT_TRUE(game::SatisfactionResumeHook::Run()) << "the mood feature resumes every taken save";
+    ASSERT_TRUE(game::GameHooks::ResumeSatisfaction.IsSet()) << "the mood feature resumes every taken save";
+    game::GameHooks::ResumeSatisfaction();
     EXPECT_EQ(manager->CurState, BarState::Red);
     EXPECT_TRUE(manager->checkRunning());
 }
