@@ -3,10 +3,12 @@
 #include "game/core/GameHooks.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <memory>
 #include <vector>
 
 namespace online {
@@ -42,6 +44,10 @@ const game::GameHook<void()>::Registrar kLiveOpsHookAnnounce{
                                                          festival.EventProgress);
         }
     }};
+
+const game::GameHook<std::shared_ptr<platform::IExtraInfoHandler>()>::Registrar kLiveOpsHookPageInfo{
+    game::GameHooks::NewPageInfoHandler,
+    []() -> std::shared_ptr<platform::IExtraInfoHandler> { return std::make_shared<platform::PageInfoHandler>(); }};
 
 } // namespace
 
