@@ -1,6 +1,6 @@
 #include "game/world/CoverPageSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/ABTestManager.h"

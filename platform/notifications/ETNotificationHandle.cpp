@@ -1,6 +1,6 @@
 #include "platform/notifications/ETNotificationHandle.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "platform/IGameValues.h"
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/ETNotificationKey.h"

@@ -1,6 +1,6 @@
 #include "platform/services/ForceUpdateEvent.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 
 namespace platform {
 

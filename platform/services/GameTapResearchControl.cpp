@@ -3,7 +3,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/app/SystemInfo.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/base/Guid.h"
 #include "runtime/engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "game/progress/hud/UiEnergyControl.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/progress/hud/ComEnergyUpdateTool.h"
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "game/store/popup/GameStorePopup.h"

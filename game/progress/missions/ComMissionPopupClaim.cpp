@@ -3,8 +3,8 @@
 
 #include "game/progress/missions/ComMissionPopup.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

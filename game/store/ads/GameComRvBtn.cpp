@@ -1,6 +1,6 @@
 #include "game/store/ads/GameComRvBtn.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "platform/LpxSignals.h"

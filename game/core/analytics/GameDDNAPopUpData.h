@@ -4,7 +4,7 @@
 // queue or by the player), where, and what it cost. A static class; DDNAPopupResult and the spend
 // record are the small value types its callers hold.
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 #include <any>
 #include <map>
