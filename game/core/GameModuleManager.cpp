@@ -12,7 +12,7 @@
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
-#include "platform/messaging/PromoReceiver.h"
+#include "game/ui/promotions/PromoReceiver.h"
 #include "platform/DefaultGoogleSignInService.h"
 #include "platform/EditorGoogleSignInService.h"
 #include "platform/services/EmbraceManager.h"

@@ -1,4 +1,4 @@
-#include "platform/messaging/PromoReceiver.h"
+#include "game/ui/promotions/PromoReceiver.h"
 
 #include "framework/data/GameElementData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -7,9 +7,9 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "platform/messaging/DDNAPushAdapter.h"
-#include "platform/messaging/PromoHelper.h"
-#include "platform/messaging/PromoRewardInfoSetter.h"
-#include "platform/messaging/PromoUiPanel.h"
+#include "game/ui/promotions/PromoHelper.h"
+#include "game/ui/promotions/PromoRewardInfoSetter.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
