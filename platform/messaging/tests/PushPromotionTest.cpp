@@ -162,6 +162,20 @@ TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestA
     }
 }
 
+TEST_F(PushPromotionTest, AComponentThatIsNoPushReceiverIsNotRegisteredAndThePayloadGoesOn) {
+    auto* adapter = platform::DDNAPushAdapter::Instance();
+    adapter->RegisterReceiver(adapter); // a component, but no push receiver
+    ExpectLogContains("the component is no push receiver");
+    adapter->RegisterReceiver(std::make_shared<platform::DDNAPushReceiver>());
+    manager().set_Adapter(adapter);
+    MapReady();
+    const int gems = Gems();
+    Push(R"({"promoType":"GEMS","promoValue":6,"promoID":"x"})");
+    StepFrames(4);
+    EXPECT_EQ(Gems(), gems) << "no promotion receiver took it";
+    EXPECT_EQ(routed_, (std::vector<std::string>{"pushNotification: promoID=x promoType=GEMS promoValue=6"}));
+}
+
 TEST_F(PushPromotionTest, APromotionReportedAtLaunchAndFromTheBackgroundIsGrantedOnceEvenAfterARestart) {
     const std::string promo = R"({"promoType":"GEMS","promoValue":30,"promoID":"spring"})";
     const std::string anonymous = R"({"promoType":"COINS","promoValue":70})";
