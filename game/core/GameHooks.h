@@ -27,7 +27,7 @@ class FestivalControl;
 namespace platform {
 class IExtraInfoHandler;
 class INotificationAdapter;
-}
+} // namespace platform
 
 namespace game {
 

@@ -46,8 +46,9 @@ const game::GameHook<void()>::Registrar kLiveOpsHookAnnounce{
     }};
 
 const game::GameHook<std::shared_ptr<platform::IExtraInfoHandler>()>::Registrar kLiveOpsHookPageInfo{
-    game::GameHooks::NewPageInfoHandler,
-    []() -> std::shared_ptr<platform::IExtraInfoHandler> { return std::make_shared<platform::PageInfoHandler>(); }};
+    game::GameHooks::NewPageInfoHandler, []() -> std::shared_ptr<platform::IExtraInfoHandler> {
+        return std::make_shared<platform::PageInfoHandler>();
+    }};
 
 } // namespace
 
