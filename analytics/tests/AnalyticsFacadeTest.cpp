@@ -1,6 +1,6 @@
 // The analytics entry points: progress breadcrumbs with the player's level, and events sent
 // through the publisher service or kept for the campaign engine.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/services/platform/NullProviders.h"
 #include "testing/engine/EngineFixture.h"

@@ -1,7 +1,7 @@
 // The "popUp" event: its fields, the spend that defaults to none, the caller's extra parameters
 // over the defaults (the location is the active scene unless given), and nothing for a popup
 // without a name.
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "analytics/MirraFlurry.h"
 #include "testing/engine/EngineFixture.h"
 

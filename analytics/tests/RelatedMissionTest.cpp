@@ -1,7 +1,7 @@
 // Which mission an analytics event belongs to, and the decision points asked while no campaign
 // engine runs.
 #include "analytics/CampaignManager.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/MissionData.h"
 #include "testing/engine/EngineFixture.h"
 

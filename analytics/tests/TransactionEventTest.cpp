@@ -1,6 +1,6 @@
 // The "transaction" event: its type and name from what was received, spent or bought, the shop
 // context, and the free-play mission when the trade belongs to no mission.
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "testing/engine/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
 #include "platform/messaging/InAppMessagingBinding.h"
-#include "platform/messaging/PromoReceiver.h"
+#include "game/ui/promotions/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 

@@ -1,6 +1,6 @@
 // ComDebugPopup's operations on the record: levels, skills, missions, the story day, the clock,
 // buildings, goods, dressage medals, the resets and the headless entry.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "debug/tools/ComDebugPopup.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/core/CsvParser2.h"

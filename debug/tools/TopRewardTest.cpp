@@ -1,6 +1,6 @@
 #include "debug/tools/TopRewardTest.h"
 
-#include "analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
 #include "debug/DebugLayer2.h"
 #include "debug/tools/DebugLayer2ChildLayer.h"
 #include "online/liveops/GameTopRewardManager.h"

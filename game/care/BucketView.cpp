@@ -1,6 +1,6 @@
 #include "game/care/BucketView.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/care/BucketAniEvent.h"
 #include "game/care/BucketListView.h"
 #include "game/care/FeedGuideControl.h"

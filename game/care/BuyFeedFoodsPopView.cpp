@@ -1,8 +1,8 @@
 #include "game/care/BuyFeedFoodsPopView.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/care/BuyFeedFoodsPopItemView.h"
 #include "game/map/GameUpgradeBuildingNeedGoodsPopupTool.h"
 #include "game/progress/hud/UiCoinControl.h"

@@ -1,7 +1,7 @@
 #include "game/care/CareActivityReward.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRewardData.h"

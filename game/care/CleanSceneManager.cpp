@@ -2,8 +2,8 @@
 #include "game/care/CareActivityReward.h"
 #include "game/core/PlayerAction.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/care/ShowerItemControl.h"
 #include "game/care/ShowerPlayerControl.h"

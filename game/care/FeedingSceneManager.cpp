@@ -3,7 +3,7 @@
 #include "game/care/CareActivityReward.h"
 #include "game/care/MealGoods.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "analytics/Products.h"
 #include "game/care/BucketObjectControl.h"
 #include "game/care/BucketView.h"

@@ -4,7 +4,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "framework/core/extensions/SceneObjectExtensions.h"
 #include "game/care/ShadowFollowHorse.h"
 #include "game/care/StableClevisDragTool.h"

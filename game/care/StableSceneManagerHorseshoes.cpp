@@ -3,7 +3,7 @@
 #include "game/care/StableSceneManager.h"
 #include "game/care/StableSceneShared.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "framework/core/extensions/SceneObjectExtensions.h"
 #include "game/care/ShadowFollowHorse.h"
 #include "game/care/StableClevisDragTool.h"

@@ -1,7 +1,7 @@
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/progress/profile/ComSkillPopup.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/ColliderTrigger.h"

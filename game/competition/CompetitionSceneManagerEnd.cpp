@@ -3,8 +3,8 @@
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/progress/profile/ComSkillPopup.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/CollisionBase.h"

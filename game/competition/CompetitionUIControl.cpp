@@ -1,6 +1,6 @@
 #include "game/competition/CompetitionUIControl.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/LevelData.h"
 #include "game/ui/ComPopupManager.h"

@@ -1,6 +1,6 @@
 #include "game/competition/CompetitionUiTools.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/LevelSaveData.h"
 #include "game/core/GameSaveModule.h"

@@ -5,7 +5,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageRankControl.h"
 #include "game/competition/DressageRankItem.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"

@@ -1,6 +1,6 @@
 #include "game/competition/DressageSceneManager.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "game/competition/CompetitionDemandElement.h"

@@ -1,6 +1,6 @@
 #include "game/competition/LeadboardPopup.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/CountDownProgress.h"

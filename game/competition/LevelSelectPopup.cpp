@@ -1,6 +1,6 @@
 #include "game/competition/LevelSelectPopup.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/CloudItem.h"

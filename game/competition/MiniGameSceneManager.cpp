@@ -2,7 +2,7 @@
 
 #include "game/competition/MiniGameSceneContent.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/ClothDataAnalysis.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/MiniGameCameraAniControl.h"

@@ -3,7 +3,7 @@
 
 #include "game/competition/MiniGameSceneContent.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameCameraAniControl.h"

@@ -1,6 +1,6 @@
 #include "game/competition/NoEnergyTip.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "game/competition/SelectTip.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/core/GameRecordStateModel.h"

@@ -6,7 +6,7 @@
 // open and a finished one. Owned by the engine; the level-select popup destroys its tips when it
 // closes.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/competition/LevelData.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"

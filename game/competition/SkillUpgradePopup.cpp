@@ -1,6 +1,6 @@
 #include "game/competition/SkillUpgradePopup.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "framework/core/extensions/RectTransformExtensions.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameAssetsControl.h"

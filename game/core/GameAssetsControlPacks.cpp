@@ -1,6 +1,6 @@
 // The level packs of the design-data control: the pack table, the record of prepared levels, the
 // pack requests and the lookups of packed assets.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/ComAssetBundleManager.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"

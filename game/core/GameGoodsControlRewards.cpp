@@ -1,8 +1,8 @@
 // The reward side of GameGoodsControl: granting reward entries through the heads-up bars or into
 // the record, and the ownership checks of backend packages.
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
 #include "game/core/ComEnergyUpdateTool.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsControl.h"

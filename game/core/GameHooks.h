@@ -24,6 +24,11 @@ namespace online {
 class FestivalControl;
 }
 
+namespace platform {
+class IExtraInfoHandler;
+class INotificationAdapter;
+} // namespace platform
+
 namespace game {
 
 class BuildingStateManager;
@@ -60,6 +65,15 @@ struct GameHooks {
     // Raises every festival's state change as it stands, so the festival views catch up. Unset:
     // nothing.
     static constinit inline base::Hook<void()> AnnounceFestivalStates{};
+    // A new handler of the extra information's page entries (it keeps the page to show). Unset:
+    // null (the page entries are not handled).
+    static constinit inline base::Hook<std::shared_ptr<platform::IExtraInfoHandler>()> NewPageInfoHandler{};
+
+    // --- Set by the notifications (game/notifications/NotificationHooks.cpp) ---
+    // A new adapter of the local notifications to the game record. Unset: null (the notification
+    // manager keeps its adapter).
+    static constinit inline base::Hook<std::shared_ptr<platform::INotificationAdapter>()>
+        NewNotificationAdapter{};
 
     // --- Set by the store (game/store/core/StoreHooks.cpp) ---
     // The store item was bought. Unset: false.

@@ -12,6 +12,7 @@
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
+#include "game/ui/promotions/PromoReceiver.h"
 #include "platform/DefaultGoogleSignInService.h"
 #include "platform/EditorGoogleSignInService.h"
 #include "platform/services/EmbraceManager.h"
@@ -23,9 +24,7 @@
 #include "platform/GoogleSignInManager.h"
 #include "platform/services/HelpShiftService.h"
 #include "platform/messaging/InAppMessagingManager.h"
-#include "game/notifications/GameNotificationAdapter.h"
 #include "platform/notifications/NotificationManager.h"
-#include "online/liveops/PageInfoHandler.h"
 #include "platform/LMKConfigRequester.h"
 #include "platform/RemoteConfigManager.h"
 #include "platform/SDKGoogleSignInService.h"
@@ -37,6 +36,8 @@
 #include "studio/core/util/WaitUtil.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 HF_REGISTER_COMPONENT(game::GameModuleManager)
 
@@ -265,7 +266,9 @@ void GameModuleManager::PreInitBEEvent() {
 void GameModuleManager::PreInitExtraInfo() {
     auto* extraInfo = platform::ExtraInfoManager::Instance();
     extraInfo->RegisterHandler(std::make_shared<platform::CouponInfoHandler>());
-    extraInfo->RegisterHandler(std::make_shared<platform::PageInfoHandler>());
+    if (std::shared_ptr<platform::IExtraInfoHandler> pageInfo = GameHooks::NewPageInfoHandler()) {
+        extraInfo->RegisterHandler(std::move(pageInfo));
+    }
 }
 
 // --- Init steps ---
@@ -333,7 +336,9 @@ void GameModuleManager::InitDDNAPush() {
 
 void GameModuleManager::InitLocalNotification() {
     auto* notifications = platform::NotificationManager::Instance();
-    notifications->set_Adapter(std::make_shared<platform::GameNotificationAdapter>());
+    if (std::shared_ptr<platform::INotificationAdapter> adapter = GameHooks::NewNotificationAdapter()) {
+        notifications->set_Adapter(std::move(adapter));
+    }
     notifications->Initialize();
 }
 

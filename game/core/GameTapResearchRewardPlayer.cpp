@@ -1,6 +1,6 @@
 #include "game/core/GameTapResearchRewardPlayer.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "framework/data/GameElementData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,8 +1,8 @@
 #include "game/dress/CPSubmitControl.h"
 
-#include "analytics/GameDDNAMulitiplayer.h"
-#include "analytics/GameDDNAPopUpData.h"
-#include "analytics/GameDDNAUIInteraction.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAUIInteraction.h"
 #include "game/competition/HeadPicTool.h"
 #include "game/competition/OpponentPair.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,6 +1,6 @@
 #include "game/dress/ContestDiamondView.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/PlayerAction.h"
 #include "game/dress/FCCounterTweens.h"

@@ -1,6 +1,6 @@
 #include "game/dress/ContestEnergyView.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/dress/FCCounterTweens.h"
 #include "online/contest/game/BaaSMPBridge.h"

@@ -1,6 +1,6 @@
 #include "game/dress/ContestPreparationSceneManager.h"
 
-#include "analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
 #include "framework/core/logging/ServerLoggerProvider.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/dress/ContestPreparationSceneContent.h"

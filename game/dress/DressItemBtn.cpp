@@ -1,8 +1,8 @@
 #include "game/dress/DressItemBtn.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopEnterData.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/ComDebugPopupState.h"

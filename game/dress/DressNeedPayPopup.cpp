@@ -1,6 +1,6 @@
 #include "game/dress/DressNeedPayPopup.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/core/extensions/RectTransformExtensions.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

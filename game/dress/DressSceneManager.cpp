@@ -1,7 +1,7 @@
 #include "game/dress/DressSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/StableTweens.h"

@@ -2,9 +2,9 @@
 // clothes flying to the wardrobe and the next scene.
 #include "game/dress/DressSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopEnterData.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/StableTweens.h"

@@ -2,7 +2,7 @@
 // turning and zoom, and the outfits bought.
 #include "game/dress/DressSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/Products.h"
 #include "game/care/StableTweens.h"
 #include "game/competition/LevelInfoManager.h"

@@ -1,6 +1,6 @@
 #include "game/dress/DressUIControl.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameAssetsControl.h"

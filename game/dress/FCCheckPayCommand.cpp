@@ -1,6 +1,6 @@
 #include "game/dress/FCCheckPayCommand.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressNeedPayPopup.h"

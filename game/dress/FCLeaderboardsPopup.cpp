@@ -1,5 +1,5 @@
 #include "game/dress/FCLeaderboardsPopup.h"
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Button.h"
 #include "game/dress/FCRoleView.h"

@@ -1,6 +1,6 @@
 #include "game/dress/FCOutfitListPopups.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/dress/FCOutfitButtons.h"
 #include "game/dress/FCOutfitItemView.h"
 #include "game/dress/FCOutfitPreviewPopup.h"

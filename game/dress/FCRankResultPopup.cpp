@@ -1,7 +1,7 @@
 #include "game/dress/FCRankResultPopup.h"
 
-#include "analytics/GameDDNAMulitiplayer.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/dress/FCAchievementPointView.h"
 #include "game/dress/FCLeaderboardsPopup.h"

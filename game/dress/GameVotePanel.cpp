@@ -1,6 +1,6 @@
 #include "game/dress/GameVotePanel.h"
 
-#include "analytics/GameDDNAUIInteraction.h"
+#include "game/core/analytics/GameDDNAUIInteraction.h"
 #include "game/dress/ContestEnergyView.h"
 #include "game/dress/FCOutfitPreviewPopup.h"
 #include "game/dress/FCTool.h"

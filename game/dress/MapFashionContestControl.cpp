@@ -2,7 +2,7 @@
 
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "online/contest/game/FCShowContestButtonSingal.h"
 #include "game/dress/FashionContestModule.h"
 #include "online/contest/game/FashionContestSaveData.h"

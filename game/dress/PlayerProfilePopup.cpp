@@ -1,6 +1,6 @@
 #include "game/dress/PlayerProfilePopup.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/dress/FCOutfitListPopups.h"
 #include "game/progress/profile/PlayerProfileInfoView.h"
 #include "game/ui/ComPopupManager.h"

@@ -1,6 +1,6 @@
 #include "game/map/LandDataManager.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"

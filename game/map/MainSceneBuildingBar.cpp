@@ -1,6 +1,6 @@
 #include "game/map/MainSceneBuildingBar.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"

@@ -1,6 +1,6 @@
 #include "game/map/MainSceneBuildingUiInfo.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"

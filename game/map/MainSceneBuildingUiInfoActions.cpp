@@ -3,10 +3,10 @@
 
 #include "game/map/MainSceneBuildingUiInfo.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAMissionTools.h"
-#include "analytics/GameDDNATransactionData.h"
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"

@@ -3,8 +3,8 @@
 
 #include "game/map/MainSceneBuildingUiInfo.h"
 
-#include "analytics/GameDDNAMissionTools.h"
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/care/FeedModule.h"
 #include "game/care/PicnicModule.h"
 #include "game/core/GameAssetsControl.h"

@@ -2,7 +2,7 @@
 
 #include "game/map/MainSceneBuildingUiInfo.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingUiInfoShared.h"

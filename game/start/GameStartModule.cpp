@@ -1,7 +1,7 @@
 #include "game/start/GameStartModule.h"
 
-#include "analytics/GameDDNALoadingTime.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNALoadingTime.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/GameDDNAModule.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "framework/services/platform/PlatformServices.h"

@@ -1,7 +1,7 @@
 #include "game/training/PackManager.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"

@@ -3,7 +3,7 @@
 
 #include "game/training/ButtonPopIn.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"

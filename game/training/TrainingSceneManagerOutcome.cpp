@@ -6,7 +6,7 @@
 
 #include "game/training/ButtonPopIn.h"
 
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameData.h"
 #include "game/core/GameGlobalData.h"

@@ -14,7 +14,7 @@
 //
 // Owned by the engine; the manager and whoever opened it keep Refs.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "framework/services/KernelServices.h"
 #include "game/ui/PrePopHideType.h"
 #include "runtime/base/Event.h"

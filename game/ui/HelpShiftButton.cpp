@@ -1,6 +1,6 @@
 #include "game/ui/HelpShiftButton.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/ui/ComPopupBase.h"
 #include "platform/services/HelpShiftService.h"
 #include "runtime/engine/app/Application.h"

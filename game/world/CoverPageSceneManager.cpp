@@ -1,7 +1,7 @@
 #include "game/world/CoverPageSceneManager.h"
 
-#include "analytics/GameDDNAManager.h"
 #include "framework/services/platform/LpxSignals.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "game/core/ABTestManager.h"

@@ -7,7 +7,7 @@
 // layer: the app-tracking authorization status and the native alert. A component singleton (the
 // flows run as its routines); main thread only.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/routines/Routine.h"

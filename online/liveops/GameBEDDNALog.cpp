@@ -1,6 +1,6 @@
 #include "online/liveops/GameBEDDNALog.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "online/liveops/GameBEStoreItemData.h"
 
 namespace online {

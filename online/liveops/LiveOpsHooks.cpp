@@ -3,10 +3,12 @@
 #include "game/core/GameHooks.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/FestivalControl.h"
+#include "online/liveops/PageInfoHandler.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <memory>
 #include <vector>
 
 namespace online {
@@ -41,6 +43,11 @@ const base::Hook<void()>::Registrar kLiveOpsHookAnnounce{
             festivals->FestivalSateChangeSignal.Dispatch(festival.Name, festival.LastProgress,
                                                          festival.EventProgress);
         }
+    }};
+
+const base::Hook<std::shared_ptr<platform::IExtraInfoHandler>()>::Registrar kLiveOpsHookPageInfo{
+    game::GameHooks::NewPageInfoHandler, []() -> std::shared_ptr<platform::IExtraInfoHandler> {
+        return std::make_shared<platform::PageInfoHandler>();
     }};
 
 } // namespace

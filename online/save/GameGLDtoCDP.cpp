@@ -5,7 +5,7 @@
 #include "online/save/module/PopupShowOptions.h"
 
 #include "analytics/CampaignManager.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameHooks.h"

@@ -1,6 +1,6 @@
 #include "online/save/StartPageUtil.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/client/ISignAuthInfo.h"

@@ -8,17 +8,22 @@ HF_REGISTER_COMPONENT(platform::DDNAPushAdapter)
 
 namespace platform {
 
-void DDNAPushAdapter::RegisterReceiver(PromoReceiver* receiver) {
+void DDNAPushAdapter::RegisterReceiver(engine::MonoBehaviour* receiver) {
     if (receiver == nullptr) {
         return;
     }
+    auto* pushReceiver = dynamic_cast<IDDNAPushReceiver*>(receiver);
+    if (pushReceiver == nullptr) {
+        DDNAPushUtil::LogWarning("DDNAPushAdapter->RegisterReceiver: the component is no push receiver");
+        return;
+    }
     for (const Entry& e : _receivers) {
-        if (e.Get() == receiver) {
+        if (e.Get() == pushReceiver) {
             return;
         }
     }
-    _receivers.push_back({engine::Ref<PromoReceiver>(receiver), nullptr});
-    sdk::NativeSdk::Current().Call("DDNAPushAdapter", "RegisterReceiver", PromoReceiver::TypeName);
+    _receivers.push_back({engine::Ref<engine::MonoBehaviour>(receiver), nullptr});
+    sdk::NativeSdk::Current().Call("DDNAPushAdapter", "RegisterReceiver", pushReceiver->ReceiverName());
 }
 
 void DDNAPushAdapter::RegisterReceiver(std::shared_ptr<IDDNAPushReceiver> receiver) {

@@ -2,13 +2,13 @@
 // DDNAPushAdapter: the game's push adapter. It acts only on pushes the player opened (from the
 // background, or the one that launched the game), parses the payload (a JSON object of at most
 // kMaxPayloadBytes) and offers it to its receivers in registration order until one takes it: the
-// PromoReceiver component on its own object first, then plain receivers. The map sets
+// receiver components on its own object (the promotions' receiver) first, then plain receivers. The map sets
 // IsReadyForDeliverPromo once it has been up for a moment; promotions wait for it. A process-wide
 // component singleton; main thread only.
 
 #include "platform/messaging/DDNAPushReceiver.h"
 #include "platform/messaging/IDDNAPushReceiver.h"
-#include "platform/messaging/PromoReceiver.h"
+#include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
@@ -29,7 +29,8 @@ public:
           simulatedNotification(other.simulatedNotification),
           simulatedReceiveType(other.simulatedReceiveType) {}
 
-    void RegisterReceiver(PromoReceiver* receiver);
+    // A component that is also an IDDNAPushReceiver, held by reference (one that is not is ignored).
+    void RegisterReceiver(engine::MonoBehaviour* receiver);
     void RegisterReceiver(std::shared_ptr<IDDNAPushReceiver> receiver);
 
     bool ReachedPushRegistrationPoint() const override { return true; }
@@ -45,9 +46,11 @@ public:
 private:
     // One registered receiver: a component (held by reference) or a plain object.
     struct Entry {
-        engine::Ref<PromoReceiver> component;
+        engine::Ref<engine::MonoBehaviour> component;
         std::shared_ptr<IDDNAPushReceiver> plain;
-        IDDNAPushReceiver* Get() const { return plain ? plain.get() : component.get(); }
+        IDDNAPushReceiver* Get() const {
+            return plain ? plain.get() : dynamic_cast<IDDNAPushReceiver*>(component.get());
+        }
     };
     std::vector<Entry> _receivers;
 };

@@ -1,6 +1,6 @@
 #include "platform/notifications/ETNotificationHandle.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "analytics/IGameAnalyticsEvents.h"
 #include "platform/IGameValues.h"
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/ETNotificationKey.h"
@@ -57,9 +57,9 @@ long long ETNotificationHandleNumber(const analytics::MirraFlurry::Parameters& p
 }
 
 int ETNotificationHandlePlayerLevel() {
-    analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance();
+    analytics::IGameAnalyticsEvents* events = base::Provided<analytics::IGameAnalyticsEvents>::Get();
     IGameValues* values = base::Provided<IGameValues>::Get();
-    if (ddna != nullptr && values != nullptr && ddna->recordStateModel()) {
+    if (events != nullptr && values != nullptr && events->HasGameRecord()) {
         return values->UserLevel();
     }
     return 0;

@@ -1,6 +1,8 @@
 #include "platform/services/AttEventUtil.h"
 
+#include "analytics/IGameAnalyticsEvents.h"
 #include "analytics/MirraFlurry.h"
+#include "runtime/base/Provided.h"
 
 namespace platform {
 
@@ -94,7 +96,9 @@ void AttEventUtil::SendEventForAskResult(bool allow) {
 }
 
 void AttEventUtil::SendEventForPopupResult(const std::string& popupName, analytics::DDNAPopupResult result) {
-    analytics::GameDDNAPopUpData::LunchDDNA(popupName, result, nullptr, true);
+    if (auto* events = base::Provided<analytics::IGameAnalyticsEvents>::Get()) {
+        events->SendPopupResult(popupName, result);
+    }
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 // AttEventUtil: the app-tracking consent flow's analytics: every step is one "attTrackingStatus"
 // event with the step's number and name and the step's own values. Static.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "analytics/DDNAPopupResult.h"
 
 #include <any>
 #include <map>

@@ -1,12 +1,13 @@
 #include "platform/services/ForceUpdateEvent.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "analytics/IGameAnalyticsEvents.h"
+#include "runtime/base/Provided.h"
 
 namespace platform {
 
 void ForceUpdateEvent::RecordUiInteractionEvent(const std::string& uiName, bool isButton) {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        ddna->SendUiInteractionDDNA(isButton ? 1 : 0, uiName, isButton ? "button" : "popUp");
+    if (auto* events = base::Provided<analytics::IGameAnalyticsEvents>::Get()) {
+        events->SendUiInteraction(isButton ? 1 : 0, uiName, isButton ? "button" : "popUp");
     }
 }
 

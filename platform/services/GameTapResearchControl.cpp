@@ -3,9 +3,10 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "runtime/engine/app/SystemInfo.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "analytics/IGameAnalyticsEvents.h"
 #include "studio/core/debug/DebugToolHooks.h"
 #include "runtime/base/Guid.h"
+#include "runtime/base/Provided.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/Value.h"
@@ -241,8 +242,8 @@ void GameTapResearchControl::OnPlacementExpired(const std::string& placementIden
 
 void GameTapResearchControl::OnSurveyWallOpened(const Placement& placement) {
     GameTapResearchControlLog("OnSurveyWallOpened: placement [" + placement.placementIdentifier + "]");
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        ddna->SendUiInteractionDDNA(0, "TapResearch_" + placement.currencyName, "popup");
+    if (auto* events = base::Provided<analytics::IGameAnalyticsEvents>::Get()) {
+        events->SendUiInteraction(0, "TapResearch_" + placement.currencyName, "popup");
     }
     OnSurveyWallOpenedAction.Invoke();
 }

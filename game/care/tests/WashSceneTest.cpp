@@ -4,7 +4,7 @@
 
 #include "game/care/tests/WashSceneSupport.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"

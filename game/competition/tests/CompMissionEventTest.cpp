@@ -4,7 +4,7 @@
 // failed events in place of the "C1" result, the free-play mission of transactions and the
 // record's current mission cleared with the visit.
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "game/competition/tests/CompSceneSupport.h"
 #include "game/core/MissionData.h"

@@ -2,8 +2,8 @@
 // competition gift box of the level, a prepared run and a podium place refresh the online profile,
 // and the scene's clothes button opens the skill popup over the scene with the visit's role.
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "game/competition/tests/CompSceneSupport.h"
 #include "game/core/GameAssetsControl.h"

@@ -1,7 +1,7 @@
 // The dressage scene's safety: a paid rush of a card's rest is in the stored record together with
 // the gems it took (a kill right after it brings neither back), and the dressage tag that an entry
 // puts on transactions lasts through the duel and ends when the player leaves the dressage scenes.
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/competition/CompetitionDemandElement.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameRecordStateModel.h"

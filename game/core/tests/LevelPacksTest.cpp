@@ -2,7 +2,7 @@
 // preparation up to one level above the player's, the time-out without progress and the download
 // popup. Packs are folder bundles in this module's test StreamingAssets; the pack table is the
 // fixture "GLD/ODRLimitList" (packs for levels 0, 2 and 5).
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/ComAssetBundleManager.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"

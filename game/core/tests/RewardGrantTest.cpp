@@ -1,7 +1,7 @@
 // Granting reward bundles and single entries: through the heads-up bars or straight into the
 // record, goods into the inventory, clothing into the dress state; what the next start reads; the
 // analytics transaction of a bundle; the ownership checks of backend packages.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
 #include "game/core/GameRewardData.h"
 #include "game/core/tests/GoodsTestSupport.h"

@@ -1,8 +1,8 @@
 #include "game/progress/hud/SatisfactionManager.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameHooks.h"

@@ -1,6 +1,6 @@
 #include "game/progress/hud/UiCoinControl.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"

@@ -1,6 +1,6 @@
 #include "game/progress/hud/UiDiamondControl.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "online/save/GamePopupUtil.h"

@@ -1,7 +1,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
 #include "game/core/ComEnergyUpdateTool.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComFlyEffectTool.h"

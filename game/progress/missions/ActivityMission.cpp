@@ -1,7 +1,7 @@
 #include "game/progress/missions/ActivityMission.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameGlobalData.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/progress/missions/ComMissionItem.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

@@ -1,6 +1,6 @@
 #include "game/progress/missions/ComMissionPopup.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/missions/ComMissionItem.h"

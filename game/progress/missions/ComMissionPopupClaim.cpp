@@ -3,9 +3,9 @@
 
 #include "game/progress/missions/ComMissionPopup.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATutorialStepData.h"
 #include "game/core/ComEnergyUpdateTool.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

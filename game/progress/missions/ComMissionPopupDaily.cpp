@@ -3,7 +3,7 @@
 
 #include "game/progress/missions/ComMissionPopup.h"
 
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

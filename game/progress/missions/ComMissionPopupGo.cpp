@@ -2,7 +2,7 @@
 // mission and task and enters the map; on the map it centres the camera on the task's building and
 // opens its scene, shop or tip through the map's building events.
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"

@@ -1,7 +1,7 @@
 // The mission offers of UiMissionControl: which narrative, daily and generic missions the player
 // gets, whether a table row can be done on this farm, and which tasks get in each other's way.
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"

@@ -1,7 +1,7 @@
 #include "game/progress/profile/ComSetLevelPopup.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/CsvParser2.h"
 #include "game/core/GameActivitiesGLD.h"

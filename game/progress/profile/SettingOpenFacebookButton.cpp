@@ -1,7 +1,7 @@
 #include "game/progress/profile/SettingOpenFacebookButton.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAUIInteraction.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAUIInteraction.h"
 #include "analytics/MirraFlurry.h"
 #include "game/progress/profile/AppURLUnit.h"
 

@@ -1,8 +1,8 @@
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 
-#include "analytics/GameDDNALevelUpData.h"
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNALevelUpData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameGoodsControl.h"

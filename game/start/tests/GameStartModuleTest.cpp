@@ -1,8 +1,8 @@
 // The game's start module: its scene table, the game's interstitial rule, and the main road from
 // the kernel's start chain through the studio main controller into a scene by id and back.
 #include "game/start/GameStartModule.h"
-#include "analytics/GameDDNALoadingTime.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNALoadingTime.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/tests/GameDbTestSupport.h"

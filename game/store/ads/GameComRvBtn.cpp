@@ -1,7 +1,7 @@
 #include "game/store/ads/GameComRvBtn.h"
 
-#include "analytics/GameDDNAManager.h"
 #include "framework/services/platform/LpxSignals.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "runtime/engine/core/ComponentType.h"

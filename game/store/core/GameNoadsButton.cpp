@@ -1,6 +1,6 @@
 #include "game/store/core/GameNoadsButton.h"
 
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/store/core/MirraStoreKey.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "game/store/offers/ComSpecialSaleTipPopup.h"
 
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/MirraRootData.h"

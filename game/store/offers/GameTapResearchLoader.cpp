@@ -1,6 +1,6 @@
 #include "game/store/offers/GameTapResearchLoader.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/store/offers/GameTapResearchItemView.h"
 #include "platform/services/GameTapResearchControl.h"
 #include "runtime/engine/core/ComponentType.h"

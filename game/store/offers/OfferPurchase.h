@@ -3,7 +3,7 @@
 // event, the owned check, then the store control's purchase, whose answer reaches the view's
 // OnPurchaseResult while the view lives.
 
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/engine/core/Debug.h"

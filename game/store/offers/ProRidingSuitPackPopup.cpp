@@ -1,8 +1,8 @@
 #include "game/store/offers/ProRidingSuitPackPopup.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"

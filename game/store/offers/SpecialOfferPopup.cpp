@@ -3,10 +3,10 @@
 
 #include "game/store/core/GameConnectivityManager.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"

@@ -1,6 +1,6 @@
 #include "game/store/offers/SpecialOfferStoreUiControl.h"
 
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/core/ABTestControl.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/offers/OfferPurchase.h"

@@ -1,6 +1,6 @@
 #include "game/store/offers/StoreDailyDealUiControl.h"
 
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
 #include "game/core/GameGoodsControl.h"

@@ -1,7 +1,7 @@
 #include "game/store/offers/VipStoreItemPack.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"

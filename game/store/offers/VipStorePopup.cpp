@@ -1,8 +1,8 @@
 #include "game/store/offers/VipStorePopup.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,9 +1,9 @@
 #include "game/store/popup/ComCoinNotEnoughPopup.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNAShopDataBase.h"
-#include "analytics/GameDDNAShopEnterData.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

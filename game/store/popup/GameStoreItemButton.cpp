@@ -1,7 +1,7 @@
 #include "game/store/popup/GameStoreItemButton.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 #include "framework/data/IAPConfigModel.h"
 #include "game/store/popup/GameStoreItemUIBE.h"
 #include "game/store/popup/GameStoreItemUIView.h"

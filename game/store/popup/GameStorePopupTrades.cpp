@@ -2,8 +2,8 @@
 
 #include "game/store/popup/GameStorePopup.h"
 
-#include "analytics/GameDDNAShopClickData.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"

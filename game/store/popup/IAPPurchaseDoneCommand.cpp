@@ -1,7 +1,7 @@
 #include "game/store/popup/IAPPurchaseDoneCommand.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "framework/data/GameElementData.h"
 #include "framework/data/IAPConfigModel.h"

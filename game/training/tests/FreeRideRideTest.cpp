@@ -1,7 +1,7 @@
 // The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
 // goods' drop arc, the trail popup's guard around the busy-building and pack-download popups, and a
 // first free ride through every guide step to the harvest, with the ride's mission reports.
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/ComAssetsNotReadyPopup.h"

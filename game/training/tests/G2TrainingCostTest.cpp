@@ -1,6 +1,6 @@
 // The choice button's coin payment and energy bands, and what the skill popup shows and reports:
 // its analytics name, the chosen entry's preview and the "Start" result once a training starts.
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/hud/UiCoinControl.h"

@@ -2,7 +2,7 @@
 // scene with the kernel's start chain, the cover page and the map; the tracking steps, the A/B
 // wait, the once-per-process session start, the cover page's reset and offer steps, and what a
 // second start finds of the player's goods.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "debug/ProductionModeSwitch.h"

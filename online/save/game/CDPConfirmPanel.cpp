@@ -1,6 +1,6 @@
 #include "online/save/game/CDPConfirmPanel.h"
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/core/GameRecordData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "framework/kernel/boot/BuildSettings.h"

@@ -1,7 +1,7 @@
 #include "online/save/game/GameBaaSAnalytics.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraDDNASignals.h"
 #include "analytics/MirraFlurry.h"
 #include "analytics/Products.h"

@@ -2,7 +2,7 @@
 // "Button<i>" report i, with the content setter that reads its popup type's extra information and
 // every child that setter fills. Texts are localisation keys of the game's table.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/ui/ComUiBarBase.h"
 #include "game/ui/PopupTemplates.h"
 #include "online/save/GamePopupUtil.h"

@@ -5,7 +5,7 @@
 // and closes the popup afterwards. With auto-close disabled the close button and the back key do
 // nothing, so only a button can leave the popup. Owned by the engine with its object.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 

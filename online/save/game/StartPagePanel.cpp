@@ -1,6 +1,6 @@
 #include "online/save/game/StartPagePanel.h"
 
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameModuleManager.h"
 #include "online/client/BaaSUtil.h"
 #include "online/client/NakamaAuthInfo.h"

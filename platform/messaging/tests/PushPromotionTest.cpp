@@ -11,8 +11,8 @@
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DDNAPushReceiver.h"
-#include "platform/messaging/PromoReceiver.h"
-#include "platform/messaging/PromoUiPanel.h"
+#include "game/ui/promotions/PromoReceiver.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -160,6 +160,20 @@ TEST_F(PushPromotionTest, PayloadTableGrantsOnlyValidPromotionsAndRoutesTheRestA
         EXPECT_EQ(routed_,
                   c.routed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.routed});
     }
+}
+
+TEST_F(PushPromotionTest, AComponentThatIsNoPushReceiverIsNotRegisteredAndThePayloadGoesOn) {
+    auto* adapter = platform::DDNAPushAdapter::Instance();
+    adapter->RegisterReceiver(adapter); // a component, but no push receiver
+    ExpectLogContains("the component is no push receiver");
+    adapter->RegisterReceiver(std::make_shared<platform::DDNAPushReceiver>());
+    manager().set_Adapter(adapter);
+    MapReady();
+    const int gems = Gems();
+    Push(R"({"promoType":"GEMS","promoValue":6,"promoID":"x"})");
+    StepFrames(4);
+    EXPECT_EQ(Gems(), gems) << "no promotion receiver took it";
+    EXPECT_EQ(routed_, (std::vector<std::string>{"pushNotification: promoID=x promoType=GEMS promoValue=6"}));
 }
 
 TEST_F(PushPromotionTest, APromotionReportedAtLaunchAndFromTheBackgroundIsGrantedOnceEvenAfterARestart) {

@@ -8,7 +8,7 @@
 #include "runtime/engine/anim/AnimatorController.h"
 #include "game/progress/hud/SatisfactionTipPopup.h"
 #include "game/progress/hud/tests/SatisfactionTestSupport.h"
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 #include "analytics/MirraFlurry.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"

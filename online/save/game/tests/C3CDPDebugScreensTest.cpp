@@ -2,7 +2,7 @@
 // that answers the store's own events, and the older choice popup; each works in development
 // builds only.
 
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "framework/data/SyncStatesSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"

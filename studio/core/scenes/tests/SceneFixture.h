@@ -3,7 +3,7 @@
 // over a small scene table (Map, None, Dress, Competition waiting for readiness, Profile plain),
 // recording scene managers, scene modules and transition, a fake global data, global record,
 // attribution service and advertisement. Registrations live in SceneFixture.cpp.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "framework/services/platform/PlatformServices.h"
 #include "platform/LMKAppsFlyer.h"

@@ -4,7 +4,7 @@
 // is no record), so neither a second call nor a restart sends a step again. A static entry point;
 // GameDDNATutorial is the list of steps.
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 #include <string>
 

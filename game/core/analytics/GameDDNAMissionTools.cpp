@@ -1,6 +1,6 @@
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 
-#include "analytics/GameDDNAMissionStartedData.h"
+#include "game/core/analytics/GameDDNAMissionStartedData.h"
 #include "game/core/MissionData.h"
 
 namespace analytics {

@@ -1,7 +1,7 @@
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
-#include "analytics/GameDDNAKeys.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraDDNASignals.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"

@@ -1,9 +1,9 @@
-#include "analytics/GameDDNATransactionData.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 
-#include "analytics/GameDDNADataBase.h"
-#include "analytics/GameDDNAKeys.h"
-#include "analytics/GameDDNAMissionTools.h"
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 #include "game/core/MissionData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 

@@ -1,7 +1,7 @@
-#include "analytics/GameDDNATutorialStepData.h"
+#include "game/core/analytics/GameDDNATutorialStepData.h"
 
-#include "analytics/GameDDNAKeys.h"
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/data/LMPlayerPrefs.h"
 #include "game/core/GameRecordStateModel.h"
 

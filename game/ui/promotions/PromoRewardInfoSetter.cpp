@@ -1,4 +1,4 @@
-#include "platform/messaging/PromoRewardInfoSetter.h"
+#include "game/ui/promotions/PromoRewardInfoSetter.h"
 
 HF_REGISTER_COMPONENT(platform::PromoRewardInfoSetter)
 

@@ -5,7 +5,7 @@
 // button of the next transaction. The stacks and the button id are class-wide, kept per engine
 // world; main thread only. Derived builders are event records carrying that context.
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
 
-#include "analytics/GameDDNAManager.h"
-#include "analytics/GameDDNAMissionTools.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAMissionTools.h"
 #include "game/core/BuildingStateStruct.h"
 #include "runtime/engine/scenes/SceneManager.h"
 

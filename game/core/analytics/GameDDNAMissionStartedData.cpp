@@ -1,4 +1,4 @@
-#include "analytics/GameDDNAMissionStartedData.h"
+#include "game/core/analytics/GameDDNAMissionStartedData.h"
 
 namespace analytics {
 

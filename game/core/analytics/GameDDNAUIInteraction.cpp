@@ -1,4 +1,4 @@
-#include "analytics/GameDDNAUIInteraction.h"
+#include "game/core/analytics/GameDDNAUIInteraction.h"
 
 #include "runtime/engine/scenes/SceneManager.h"
 

@@ -2,7 +2,7 @@
 // GameDDNALevelUpData: the "levelUp" event: the new level and what the level-up gave, with the
 // player values. A static entry point.
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 namespace analytics {
 

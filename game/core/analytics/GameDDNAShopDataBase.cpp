@@ -1,6 +1,6 @@
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 
-#include "analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAKeys.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 // with the current location and the player values. Made by CreateClick, completed with Add, sent
 // with Send; a value held by the caller.
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 #include <string>
 

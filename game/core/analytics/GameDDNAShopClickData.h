@@ -3,7 +3,7 @@
 // and the pack timers. The button becomes the button of the following transaction. Static entry
 // points.
 
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "analytics/GameDDNAShopEnterData.h"
+#include "game/core/analytics/GameDDNAShopEnterData.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"
 
 namespace analytics {

@@ -1,7 +1,7 @@
-#include "platform/messaging/PromoHelper.h"
+#include "game/ui/promotions/PromoHelper.h"
 
 #include "game/ui/ComPopupBase.h"
-#include "platform/messaging/PromoUiPanel.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/util/MirraLoad.h"
 

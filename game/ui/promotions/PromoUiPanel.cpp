@@ -1,4 +1,4 @@
-#include "platform/messaging/PromoUiPanel.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 
 #include "game/ui/ComFlyEffectTool.h"
 #include "runtime/engine/core/GameObject.h"

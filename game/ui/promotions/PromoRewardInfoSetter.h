@@ -2,7 +2,7 @@
 // PromoRewardInfoSetter: the content of the two promotion popups: the currency's icon and
 // "+ {value}". A component of the popups' templates, owned by the engine.
 
-#include "platform/messaging/PromoReceiver.h"
+#include "game/ui/promotions/PromoReceiver.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/render/Sprite.h"

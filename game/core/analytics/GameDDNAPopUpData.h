@@ -1,10 +1,11 @@
 #pragma once
 // GameDDNAPopUpData: the analytics "popUp" event, sent when a popup closes (or by callers that report
 // a popup's outcome themselves): which popup, how it ended, how it was opened (by the game's own
-// queue or by the player), where, and what it cost. A static class; DDNAPopupResult and the spend
-// record are the small value types its callers hold.
+// queue or by the player), where, and what it cost. A static class; DDNAPopupResult
+// (analytics/DDNAPopupResult.h) and the spend record are the small value types its callers hold.
 
-#include "analytics/GameDDNADataBase.h"
+#include "analytics/DDNAPopupResult.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 #include <any>
 #include <map>
@@ -15,28 +16,6 @@ struct BuildingStateStruct;
 } // namespace game
 
 namespace analytics {
-
-// How a popup ended, as the event reports it (by name).
-enum class DDNAPopupResult {
-    None = 0,
-    OK = 1,
-    Close = 2,
-    Buy = 8,
-    Share = 9,
-    Start = 10,
-    GO = 12,
-    Send = 13,
-    RemoveThem = 18,
-    Retry = 19,
-    Open = 22,
-    Next = 30,
-    Allow = 31,
-    Local = 45,
-    Cloud = 46,
-    VoteLeft = 60,
-    VoteRight = 61,
-    Submit = 62,
-};
 
 // The event's text for a result ("Close", "GO"); the number for a value without a name.
 std::string DDNAPopupResultName(DDNAPopupResult result);

@@ -1,6 +1,6 @@
-#include "analytics/GameDDNAShopClickData.h"
+#include "game/core/analytics/GameDDNAShopClickData.h"
 
-#include "analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAKeys.h"
 
 namespace analytics {
 

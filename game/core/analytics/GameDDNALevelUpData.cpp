@@ -1,6 +1,6 @@
-#include "analytics/GameDDNALevelUpData.h"
+#include "game/core/analytics/GameDDNALevelUpData.h"
 
-#include "analytics/GameDDNAKeys.h"
+#include "game/core/analytics/GameDDNAKeys.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "analytics/GameDDNALoadingTime.h"
+#include "game/core/analytics/GameDDNALoadingTime.h"
 
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/services/ILaunchTimeListener.h"
 #include "runtime/engine/app/Application.h"

@@ -1,6 +1,6 @@
-#include "analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
 
-#include "analytics/GameDDNADataBase.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 
 namespace analytics {
 

@@ -5,7 +5,7 @@
 // Static entry points.
 
 #include "analytics/DDNAShopSource.h"
-#include "analytics/GameDDNAShopDataBase.h"
+#include "game/core/analytics/GameDDNAShopDataBase.h"
 
 #include <string>
 
