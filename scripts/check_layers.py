@@ -3,11 +3,10 @@
 
 Reads every source and header outside the test, test-support, benchmark and fuzz folders, finds
 each quoted include of another layer, and names the file and the include where the included layer
-stands above the including one. Includes still waiting for their move are listed, each with its
-reason, in scripts/layer_exceptions.txt ("<file> -> <include>  # reason"); one listed there that
-no longer goes up is reported too, so the list only shrinks.
+stands above the including one. There are no exceptions: a lower layer that needs a higher one
+reaches it through a hook or a provided interface (docs/architecture.md).
 
-Usage: check_layers.py [ROOT] [--write-exceptions REASON]
+Usage: check_layers.py [ROOT]
 """
 
 import pathlib
@@ -59,48 +58,13 @@ def upward_includes(root):
     return found
 
 
-def read_exceptions(path):
-    listed = {}
-    if not path.exists():
-        return listed
-    for n, line in enumerate(path.read_text().splitlines(), 1):
-        text = line.split("#", 1)
-        body = text[0].strip()
-        if not body:
-            continue
-        if "->" not in body or len(text) < 2 or not text[1].strip():
-            sys.exit(f"{path}:{n}: expected '<file> -> <include>  # reason'")
-        src, inc = (p.strip() for p in body.split("->", 1))
-        listed[(src, inc)] = text[1].strip()
-    return listed
-
-
 def main(argv):
-    args = [a for a in argv[1:]]
-    reason = None
-    if "--write-exceptions" in args:
-        i = args.index("--write-exceptions")
-        reason = args[i + 1]
-        del args[i:i + 2]
-    root = pathlib.Path(args[0] if args else ".").resolve()
-    exceptions_file = root / "scripts" / "layer_exceptions.txt"
+    root = pathlib.Path(argv[1] if len(argv) > 1 else ".").resolve()
     found = upward_includes(root)
-    if reason is not None:
-        listed = read_exceptions(exceptions_file)
-        lines = [f"{src} -> {inc}  # {listed.get((src, inc), reason)}" for src, inc, _, _ in found]
-        exceptions_file.write_text("".join(line + "\n" for line in lines))
-        print(f"{len(lines)} includes listed in {exceptions_file}")
-        return 0
-    listed = read_exceptions(exceptions_file)
-    bad = [(s, i, a, b) for s, i, a, b in found if (s, i) not in listed]
-    stale = sorted(set(listed) - {(s, i) for s, i, _, _ in found})
-    for src, inc, own, theirs in bad:
+    for src, inc, own, theirs in found:
         print(f"{src}: includes \"{inc}\": {NAMES[own]} must not include {NAMES[theirs]}, which stands above it")
-    for src, inc in stale:
-        print(f"{exceptions_file.name}: '{src} -> {inc}' no longer goes up the order: remove it from the list")
-    print(f"layers: {len(found)} upward includes, {len(found) - len(bad)} of them listed; "
-          f"{len(bad)} new, {len(stale)} stale")
-    return 1 if bad or stale else 0
+    print(f"layers: {len(found)} upward includes")
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 #include "studio/core/scenes/MirraSceneSwitchControl.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/kernel/scenes/ScenePreloading.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
