@@ -43,23 +43,13 @@ std::vector<std::string> GrantedIds(game::GameRecordStateModel& record) {
     if (!record.HasKey(GameTapResearchRewardPlayer::kGrantedKey)) {
         return GameTapResearchControl::GrantedTransactions();
     }
-    std::vector<std::string> ids;
-    const std::string stored = record.GetString(GameTapResearchRewardPlayer::kGrantedKey);
-    auto parsed = json::Value::Parse(stored);
-    if (parsed.ok()) {
-        if (auto array = parsed.value().AsArray(); array.ok()) {
-            for (const json::Value& item : *array.value()) {
-                if (auto id = item.AsString(); id.ok() && !id.value().empty()) {
-                    ids.push_back(id.value());
-                }
-            }
-            return ids;
-        }
+    if (auto ids = GameTapResearchControl::ReadIdList(record.GetString(GameTapResearchRewardPlayer::kGrantedKey))) {
+        return *ids;
     }
     engine::Debug::LogError(
         "GameTapResearchRewardPlayer: the record's granted survey transactions are no list; "
         "they read as none");
-    return ids;
+    return {};
 }
 
 void StoreGrantedIds(game::GameRecordStateModel& record, std::vector<std::string> ids) {

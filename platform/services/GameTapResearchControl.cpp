@@ -264,22 +264,32 @@ bool GameTapResearchControl::IsTransactionKnown(const std::string& transactionId
     return std::find(granted.begin(), granted.end(), transactionIdentifier) != granted.end();
 }
 
+std::optional<std::vector<std::string>> GameTapResearchControl::ReadIdList(const std::string& stored) {
+    auto parsed = json::Value::Parse(stored);
+    if (!parsed.ok()) {
+        return std::nullopt;
+    }
+    auto array = parsed.value().AsArray();
+    if (!array.ok()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> ids;
+    for (const json::Value& item : *array.value()) {
+        if (auto id = item.AsString(); id.ok() && !id.value().empty()) {
+            ids.push_back(id.value());
+        }
+    }
+    return ids;
+}
+
 std::vector<std::string> GameTapResearchControl::GrantedTransactions() {
     std::vector<std::string> ids;
     const std::string stored = engine::PlayerPrefs::GetString(kGrantedTransactionsKey, "");
     if (stored.empty()) {
         return ids;
     }
-    auto parsed = json::Value::Parse(stored);
-    if (parsed.ok()) {
-        if (auto array = parsed.value().AsArray(); array.ok()) {
-            for (const json::Value& item : *array.value()) {
-                if (auto id = item.AsString(); id.ok() && !id.value().empty()) {
-                    ids.push_back(id.value());
-                }
-            }
-            return ids;
-        }
+    if (auto list = ReadIdList(stored)) {
+        return *list;
     }
     // The older form joined the ids with ';': read once and stored again as a list.
     std::size_t start = 0;

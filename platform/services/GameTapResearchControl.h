@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // The transactions this install's preferences list as granted (the list kept before the game
     // kept its own); read once by the game to carry them over.
     static std::vector<std::string> GrantedTransactions();
+    // The ids of a stored JSON list of transaction ids (empty ids left out); none when the text is
+    // no JSON list.
+    static std::optional<std::vector<std::string>> ReadIdList(const std::string& stored);
     // The set of placements changed.
     base::Event<> OnAvailableUpdateAction;
     base::Event<> OnSurveyWallOpenedAction;

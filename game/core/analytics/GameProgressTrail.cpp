@@ -1,6 +1,6 @@
-// The analytics layer's side of the studio's game-progress trail (StudioBridges.h): each step goes
+// The game's side of the studio's game-progress trail (StudioBridges.h): each step goes
 // to the campaign engine's breadcrumbs with the player's level.
-#include "analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/StudioBridges.h"
 
 #include <memory>
