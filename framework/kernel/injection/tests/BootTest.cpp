@@ -143,6 +143,23 @@ protected:
         engine::Templates::Unregister("KernelTest/Initializer");
         return go;
     }
+    // Boots the kernel with the game database and the injection root (and the object pool when
+    // asked), the way the program's application template has them; the application, or null.
+    fw::GameApplication* BootWithGameDb(bool objectPool = false) {
+        engine::Templates::Register("Framework/Lumora_Application", [objectPool] {
+            auto* root = engine::GameObject::Create("Lumora_Application");
+            root->AddComponent<fw::GameApplication>();
+            if (objectPool) {
+                root->AddComponent<fw::ObjectPool>();
+            }
+            engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
+            engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
+            return root;
+        });
+        FirstScene();
+        StepFrames(30);
+        return fw::GameApplication::Instance();
+    }
     std::size_t Position(const std::string& text) {
         const auto lines = log().Lines();
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -334,17 +351,7 @@ TEST_F(BootTest, InjectionServicesThatNeverGetReadyWarnOncePerTimeout) {
 }
 
 TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
-    engine::Templates::Register("Framework/Lumora_Application", [] {
-        auto* root = engine::GameObject::Create("Lumora_Application");
-        root->AddComponent<fw::GameApplication>();
-        root->AddComponent<fw::ObjectPool>();
-        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
-        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
-        return root;
-    });
-    FirstScene();
-    StepFrames(30);
-    auto* app = fw::GameApplication::Instance();
+    fw::GameApplication* app = BootWithGameDb(true);
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->StrangeServicesInitDone());
     auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
@@ -379,16 +386,7 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
 }
 
 TEST_F(BootTest, ThePlatformFillsTheMainContextsSlotsAndASlotNobodyFilledBindsNothing) {
-    engine::Templates::Register("Framework/Lumora_Application", [] {
-        auto* root = engine::GameObject::Create("Lumora_Application");
-        root->AddComponent<fw::GameApplication>();
-        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
-        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
-        return root;
-    });
-    FirstScene();
-    StepFrames(30);
-    auto* app = fw::GameApplication::Instance();
+    fw::GameApplication* app = BootWithGameDb();
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->StrangeServicesInitDone());
     fw::MainContext& main = *app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext();
@@ -404,16 +402,7 @@ TEST_F(BootTest, ThePlatformFillsTheMainContextsSlotsAndASlotNobodyFilledBindsNo
 }
 
 TEST_F(BootTest, TheStartUpSignInReachesTheSocialSyncOnce) {
-    engine::Templates::Register("Framework/Lumora_Application", [] {
-        auto* root = engine::GameObject::Create("Lumora_Application");
-        root->AddComponent<fw::GameApplication>();
-        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
-        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
-        return root;
-    });
-    FirstScene();
-    StepFrames(30);
-    auto* app = fw::GameApplication::Instance();
+    fw::GameApplication* app = BootWithGameDb();
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->StrangeServicesInitDone());
     auto& b = app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext()->injectionBinder();
@@ -427,16 +416,7 @@ TEST_F(BootTest, TheStartUpSignInReachesTheSocialSyncOnce) {
 }
 
 TEST_F(BootTest, TheGamesServiceButtonsLiveInTheMainContextAndOpenTheirScreens) {
-    engine::Templates::Register("Framework/Lumora_Application", [] {
-        auto* root = engine::GameObject::Create("Lumora_Application");
-        root->AddComponent<fw::GameApplication>();
-        engine::GameObject::Create("GameDb", root->transform())->AddComponent<fw::GameDbModule>();
-        engine::GameObject::Create("StrangeRoot", root->transform())->AddComponent<fw::StrangeRoot>();
-        return root;
-    });
-    FirstScene();
-    StepFrames(30);
-    auto* app = fw::GameApplication::Instance();
+    fw::GameApplication* app = BootWithGameDb();
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->StrangeServicesInitDone());
     fw::MainContext& main = *app->ModuleContainer()->Get<fw::StrangeRoot>()->mainContext();
