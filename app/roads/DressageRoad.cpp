@@ -295,6 +295,11 @@ engine::Routine DressageRoad::Enter() {
             },
             kSceneWaitLimit, reached.get());
         co_yield std::move(inPlace);
+        if (!*reached) {
+            ScriptedPlayer::Fail(base::Format("tap card {0}'s select button", index + 1),
+                                 "the card never came to rest in its place");
+            co_return;
+        }
     }
     {
         engine::Ref<game::CompetitionDemandElement> chosen(card);

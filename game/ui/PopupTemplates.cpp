@@ -50,11 +50,6 @@ engine::Transform* Body(ComPopupBase& popup) {
     return PopupTemplates::Body(popup);
 }
 
-void AddText(engine::Transform* parent, const char* name, const std::string& key, engine::Vector2 size,
-             engine::Vector2 at = {}) {
-    PopupTemplates::AddText(parent, name, key, size, at);
-}
-
 studio::MirraUINormalButton* AddButtonObject(ComPopupBase& popup, const std::string& name, engine::Vector2 size,
                                              engine::Vector2 at) {
     PopupTemplates::EnsureRect(popup.gameObject());
