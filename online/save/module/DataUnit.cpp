@@ -36,12 +36,12 @@ const JsonUtilityParser& DataUnitParser() {
 DataUnit::~DataUnit() = default;
 
 void DataUnit::Init() {
-    if (_alive) {
+    if (_subscribed) {
         return;
     }
+    _subscribed = true;
     // The client may outlive the unit (a replaced unit, the world's teardown order): the handler
     // holds only a weak token and does nothing once the unit is gone.
-    _alive = std::make_shared<bool>(true);
     std::weak_ptr<bool> alive = _alive;
     BaaSManager::Instance()->SubscribeStorageWritten([this, alive](const IServerStorage::WriteInfo& writeInfo) {
         if (!alive.expired()) {
@@ -122,11 +122,15 @@ async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo
     const bool dataSync = manager != nullptr && manager->IsDataSyncEnabled();
     const std::string version = MainDataVersion();
     const std::string activeId = _localActiveInfo->activeId;
+    const std::weak_ptr<bool> life = _alive;
     std::optional<SummaryInfo> summary;
     while (true) {
         async::Task<std::optional<SummaryInfo>> read =
             BaaSSaveUtil::GetSummaryInfoAsync(authInfo, activeId, dataSync, version);
         summary = co_await read;
+        if (life.expired()) {
+            co_return;
+        }
         if (summary) {
             break;
         }
@@ -141,6 +145,9 @@ async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo
         }
         std::shared_ptr<async::IDelayClock> clock = _delayClock;
         co_await async::Delay(interval, *clock);
+        if (life.expired()) {
+            co_return;
+        }
     }
     UpdateSummaryInfo(std::move(*summary));
 }
@@ -244,6 +251,7 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
     if (_isActiveInfoSynced || _isActiveInfoSyncing) {
         co_return true;
     }
+    const std::weak_ptr<bool> life = _alive;
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     if (manager != nullptr && manager->KickUnit().IsKickingOut()) {
         DataUnitLog().LogVerbose("DataUnit->UploadActiveInfoAsync: wait for the kicking out process");
@@ -252,6 +260,9 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
             return current != nullptr && current->KickUnit().IsKickingOut();
         });
         co_await kicked;
+        if (life.expired()) {
+            co_return false;
+        }
         if (_isActiveInfoSynced || _isActiveInfoSyncing) {
             co_return true;
         }
@@ -263,6 +274,9 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
         const std::uint64_t revision = _activeInfoRevision;
         async::Task<bool> write = BaaSSaveUtil::WriteActiveInfoAsync(LocalActiveInfo(), authInfo);
         const bool written = co_await write;
+        if (life.expired()) {
+            co_return false;
+        }
         // A change marked meanwhile is not in what was sent: the record stays unsynced.
         _isActiveInfoSynced = written && revision == _activeInfoRevision;
         again = written && _isActiveInfoUploadPending;
@@ -307,12 +321,20 @@ async::Task<bool> DataUnit::UploadMainDataAsync(std::string dataJson, std::share
         DataUnitLog().LogWarning("DataUnit->UploadMainDataAsync: other data is pending");
         co_return false;
     }
+    const std::weak_ptr<bool> life = _alive;
     if (_isActiveInfoSyncing) {
-        async::Task<void> running = BaaSWaiter::WaitWhileForFuncAsync([this] { return _isActiveInfoSyncing; });
+        async::Task<void> running =
+            BaaSWaiter::WaitWhileForFuncAsync([this, life] { return !life.expired() && _isActiveInfoSyncing; });
         co_await running;
+        if (life.expired()) {
+            co_return false;
+        }
     }
     async::Task<bool> active = UploadActiveInfoAsync(authInfo);
     co_await active;
+    if (life.expired()) {
+        co_return false;
+    }
     if (!_isActiveInfoSynced) {
         // The record must name this installation before its save lands, or a device reading the
         // summary in between would take this save for its own.

@@ -133,7 +133,10 @@ private:
     std::optional<ActiveInfo> _localActiveInfo;
     std::optional<SummaryInfo> _cloudSummaryInfo;
     std::set<std::string> _disableKeys;
-    std::shared_ptr<bool> _alive;
+    // The unit's lifetime token: what outlives the unit (the client's write handler, the unit's own
+    // coroutines waiting on the server) holds a weak copy and does nothing once the unit is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _subscribed = false;
     std::shared_ptr<async::IDelayClock> _delayClock;
 };
 
