@@ -5,6 +5,8 @@
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Color32.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -45,15 +47,18 @@ struct ColorExtensions {
 };
 
 struct GeomUtils {
-    // Into [-360, 360]: 720 -> 360, 725 -> 5, -400 -> -40.
+    // Into [-360, 360]: 720 -> 360, 725 -> 5, -400 -> -40, -720 -> -360; an angle within the range
+    // stays as it is. A NaN or infinite angle gives NaN.
     static float ClampDegrees(float angle) {
-        while (angle > 360.0f) {
-            angle -= 360.0f;
+        if (angle > 360.0f) {
+            const float rest = std::fmod(angle, 360.0f);
+            return rest == 0.0f ? 360.0f : rest;
         }
-        while (angle < -360.0f) {
-            angle += 360.0f;
+        if (angle < -360.0f) {
+            const float rest = std::fmod(angle, 360.0f);
+            return rest == 0.0f ? -360.0f : rest;
         }
-        return angle;
+        return std::isfinite(angle) ? angle : std::numeric_limits<float>::quiet_NaN();
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -189,6 +191,43 @@ TEST(ColorUtilsTest, HexHueAndHsv) {
     for (const auto& [angle, clamped] :
          std::vector<std::pair<float, float>>{{720, 360}, {725, 5}, {-400, -40}}) {
         EXPECT_FLOAT_EQ(GeomUtils::ClampDegrees(angle), clamped);
+    }
+}
+
+TEST(GeomUtilsTest, ClampDegreesKeepsEveryAngleWithinAFullTurnEachWayAndEndsForAny) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float angle;
+        float clamped;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f},
+        {360.0f, 360.0f},
+        {-360.0f, -360.0f},
+        {359.5f, 359.5f},
+        {-12.25f, -12.25f},
+        {360.5f, 0.5f},
+        {720.0f, 360.0f},
+        {1080.0f, 360.0f},
+        {725.0f, 5.0f},
+        {-400.0f, -40.0f},
+        {-720.0f, -360.0f},
+        {-1090.0f, -10.0f},
+        // Far beyond where taking 360 off a float changes it: whole turns of 360 * 2^26.
+        {360.0f * 67108864.0f, 360.0f},
+        {-360.0f * 67108864.0f, -360.0f},
+        {360.0f * 67108864.0f + 4096.0f, 136.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(GeomUtils::ClampDegrees(c.angle), c.clamped) << c.angle;
+    }
+    for (float huge : {1.0e10f, -1.0e10f, std::numeric_limits<float>::max()}) {
+        const float clamped = GeomUtils::ClampDegrees(huge);
+        EXPECT_GE(clamped, -360.0f) << huge;
+        EXPECT_LE(clamped, 360.0f) << huge;
+    }
+    for (float odd : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_TRUE(std::isnan(GeomUtils::ClampDegrees(odd))) << odd;
     }
 }
 
