@@ -1,14 +1,15 @@
 #include "game/dress/DressNeedPayPopup.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
 #include "framework/core/extensions/RectTransformExtensions.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
-#include "game/core/GameDressStateModel.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -16,10 +17,10 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/resources/Resources.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
-#include "runtime/engine/ui/CanvasGroup.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -64,13 +65,28 @@ void DressNeedPayPopup::SendInteraction(int action, const std::string& type) {
 DressNeedPayPopup::DressNeedPayPopup(const DressNeedPayPopup& other)
     : ComPopupBase(other), itemParent(other.itemParent), totalCostParent(other.totalCostParent) {}
 
-DressNeedPayPopup* DressNeedPayPopup::Create(std::vector<ClothesDataPtr> items, int coins, int gems) {
+DressNeedPayPopup::SaveLooks DressNeedPayPopup::SaveLooksOf(const std::vector<GameRoleControl*>& roles) {
+    std::vector<engine::Ref<GameRoleControl>> held(roles.begin(), roles.end());
+    return [held] {
+        bool saved = true;
+        for (const auto& ref : held) {
+            if (GameRoleControl* role = ref.get()) {
+                saved = role->SaveRoleCloth() && saved;
+            }
+        }
+        return saved;
+    };
+}
+
+DressNeedPayPopup* DressNeedPayPopup::Create(std::vector<ClothesDataPtr> items, int coins, int gems,
+                                             SaveLooks saveLooks) {
     auto* popup = ComPopupManager::ShowPopupOf<DressNeedPayPopup>(kTemplatePath, PrePopHideType::HideAll,
                                                                   "DressNeedPayPopup->Create");
     if (popup != nullptr) {
         popup->tryClothesDatas = std::move(items);
         popup->totalPrice = coins;
         popup->totalGem = gems;
+        popup->saveLooks = std::move(saveLooks);
     }
     return popup;
 }
@@ -233,22 +249,45 @@ void DressNeedPayPopup::CheckDiamondEnough() {
                                   std::to_string(recordStateModel->coinNum()) + " held; nothing is paid");
         return;
     }
-    // Both prices reach the file in one commit.
-    // Not owned here: the popup's record lives for the call.
-    PlayerAction action("pay worn clothes",
-                        std::shared_ptr<GameRecordStateModel>(std::shared_ptr<void>(), recordStateModel));
-    if (!action.Commit([&] {
-            return action.Pay({PayCurrency::Diamond, std::max(totalGem, 0)}) &&
-                   action.Pay({PayCurrency::Coin, std::max(totalPrice, 0)});
-        })) {
+    if (!CommitBuy()) {
         return;
     }
-    closeType = Buy;
     m_DDNAPopupResult = analytics::DDNAPopupResult::Buy;
+    CloseAsBought();
+}
+
+bool DressNeedPayPopup::CommitBuy() {
+    if (recordStateModel == nullptr || dressStateModel == nullptr) {
+        engine::Debug::LogError("DressNeedPayPopup: no game record or dress state; nothing is paid");
+        return false;
+    }
+    // Not owned here: the popup's models live for the call.
+    PlayerAction action("pay worn clothes",
+                        std::shared_ptr<GameRecordStateModel>(std::shared_ptr<void>(), recordStateModel));
+    action.TakePart(dressStateModel);
+    const bool stored = action.Commit([&] {
+        if (!action.Pay({PayCurrency::Diamond, std::max(totalGem, 0)}) ||
+            !action.Pay({PayCurrency::Coin, std::max(totalPrice, 0)})) {
+            return false;
+        }
+        for (const ClothesDataPtr& item : _listed) {
+            dressStateModel->PurchaseItem(item->id, false);
+        }
+        // The looks are saved after the items are owned, so that they keep the items as worn.
+        return dressStateModel->SaveState() && (!saveLooks || saveLooks());
+    });
+    if (stored) {
+        _bought = _listed;
+    }
+    return stored;
+}
+
+void DressNeedPayPopup::CloseAsBought() {
+    closeType = Buy;
     if (handleBackEvent) {
         CloseBtnClick();
     } else {
-        // Paid while the popup takes no input (under the shop): the result must still be heard.
+        // Bought while the popup takes no input (under the shop): the result must still be heard.
         ReportClose();
         ClosePopup();
     }
@@ -318,14 +357,9 @@ void DressNeedPayPopup::OnShopClosed(const std::string& key) {
     }
     InitClothes();
     UpdateUIText();
-    if (totalPrice == 0 && totalGem == 0) {
-        closeType = Buy;
-        if (handleBackEvent) {
-            CloseBtnClick();
-        } else {
-            ReportClose();
-            ClosePopup();
-        }
+    // Everything was bought in the shop meanwhile: only the looks are left to save.
+    if (totalPrice == 0 && totalGem == 0 && closeType != Buy && CommitBuy()) {
+        CloseAsBought();
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // DressNeedPayPopup: lists the priced clothes worn on trial when a dress-up screen is left, with
-// their total in coins and gems, and offers Buy (pay both totals and own the items) or Remove
-// (take them off). Its result reaches closeAc on closing: 0 closed without a choice, 1 Remove,
-// 2 Buy (the prices are paid), 3 nothing to pay (reported by the checks, never by the popup).
-// Items owned by the time the list is built are neither listed nor charged; when the coin or gem
-// shop closes the list is rebuilt, and with nothing left to pay the popup closes as bought.
+// their total in coins and gems, and offers Buy or Remove (take them off). Buy pays both totals,
+// owns every listed item and runs the caller's worn-look save, all in one commit. Its result
+// reaches closeAc on closing: 0 closed without a choice, 1 Remove, 2 Buy (that commit held), 3
+// nothing to pay (reported by the checks, never by the popup). Items owned by the time the list is
+// built are neither listed nor charged; when the coin or gem shop closes the list is rebuilt, and
+// with nothing left to pay the popup closes as bought once the looks are saved.
 //
 // Opened by the dress-up checks (template "DressNeedPayPopup", hide type HideAll); owned by the
 // engine on the popup stack.
@@ -25,6 +26,7 @@ namespace game {
 
 class GameDressStateModel;
 class GameRecordStateModel;
+class GameRoleControl;
 
 class DressNeedPayPopup : public ComPopupBase {
     HF_COMPONENT(DressNeedPayPopup, "game::DressNeedPayPopup")
@@ -40,8 +42,16 @@ public:
     DressNeedPayPopup() = default;
     DressNeedPayPopup(const DressNeedPayPopup& other);
 
+    // Saves the caller's roles' looks once the listed items are owned, inside the buy's commit;
+    // false when a save failed (the buy is then undone).
+    using SaveLooks = std::function<bool()>;
+
+    // The save of the roles' looks (each one still there when the buy commits).
+    static SaveLooks SaveLooksOf(const std::vector<GameRoleControl*>& roles);
+
     // Opens the popup for the items and their totals; none (logged) when it cannot be shown.
-    static DressNeedPayPopup* Create(std::vector<ClothesDataPtr> items, int coins, int gems);
+    static DressNeedPayPopup* Create(std::vector<ClothesDataPtr> items, int coins, int gems,
+                                     SaveLooks saveLooks);
 
     // --- Template settings ---
     engine::Ref<engine::Transform> itemParent;
@@ -52,6 +62,7 @@ public:
     int totalGem = 0;
     std::vector<ClothesDataPtr> tryClothesDatas;
     std::vector<std::function<void(int)>> closeAc;
+    SaveLooks saveLooks;
 
     int closeType = Closed;
     bool initFinished = false;
@@ -60,13 +71,16 @@ public:
 
     // The listed items (not owned), cheapest in gems then in coins first, and the totals they make.
     const std::vector<ClothesDataPtr>& listedItems() const { return _listed; }
+    // The items the Buy commit made owned (none before it held), for the caller's steps after Buy.
+    const std::vector<ClothesDataPtr>& boughtItems() const { return _bought; }
     // "<color=#{1}>{0}</color>": red when the player holds less than the total.
     static std::string TotalText(int total, int held);
 
     void InitClothes();
     void UpdateUIText();
     void OnClickBuy();
-    // Pays both totals and closes as bought; with too few gems asks the gem shop instead.
+    // Pays both totals, owns the listed items and saves the looks in one commit, then closes as
+    // bought; with too few gems asks the gem shop instead.
     void CheckDiamondEnough();
     void OnClickRemove();
 
@@ -81,6 +95,10 @@ protected:
 
 private:
     void OnShopClosed(const std::string& key);
+    // The buy's one commit: the prices, the listed items owned and the looks saved; false, with
+    // nothing changed, when any of it could not be stored.
+    bool CommitBuy();
+    void CloseAsBought();
     void ReportClose();
     // "uiInteraction": 1 a click, 0 the impression.
     void SendInteraction(int action, const std::string& type);
@@ -88,6 +106,7 @@ private:
     GameRecordStateModel* recordStateModel = nullptr;
     GameDressStateModel* dressStateModel = nullptr;
     std::vector<ClothesDataPtr> _listed;
+    std::vector<ClothesDataPtr> _bought;
     bool _reported = false;
     inject::ListenerId _shopListener = 0;
     bool _shopListening = false;

@@ -158,8 +158,10 @@ public:
 
     // The unpaid-clothes check before leaving with the button's name.
     void CheckNeedPayClothes(const std::string& buttonName);
-    // Acts on the pay popup's result (0 closed, 1 remove, 2 bought, 3 nothing to pay).
-    void ApplyPayResult(int code, const std::string& buttonName, const std::vector<ClothesDataPtr>& unpaid);
+    // Acts on the pay popup's result (0 closed, 1 remove, 2 bought, 3 nothing to pay); `bought` are
+    // the items the popup's buy made owned.
+    void ApplyPayResult(int code, const std::string& buttonName, const std::vector<ClothesDataPtr>& unpaid,
+                        const std::vector<ClothesDataPtr>& bought = {});
     void EnterNewScene(const std::string& key);
 
     void CreateCategoryUis();

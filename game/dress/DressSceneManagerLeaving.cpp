@@ -94,23 +94,27 @@ void DressSceneManager::CheckNeedPayClothes(const std::string& buttonName) {
         ApplyPayResult(DressNeedPayPopup::NothingToPay, buttonName, {});
         return;
     }
-    DressNeedPayPopup* popup = DressNeedPayPopup::Create(unpaid.items, unpaid.coins, unpaid.gems);
+    DressNeedPayPopup* popup = DressNeedPayPopup::Create(
+        unpaid.items, unpaid.coins, unpaid.gems, DressNeedPayPopup::SaveLooksOf({curRoleControl.get()}));
     if (popup == nullptr) {
         engine::Debug::LogError(std::string(kDressLog) + "CheckNeedPayClothes: the unpaid-clothes popup cannot open; " +
                                 "the player stays with the trial items");
         return;
     }
     engine::Ref<DressSceneManager> self(this);
+    engine::Ref<DressNeedPayPopup> pay(popup);
     std::vector<ClothesDataPtr> items = unpaid.items;
-    popup->closeAc.push_back([self, buttonName, items](int code) {
+    popup->closeAc.push_back([self, pay, buttonName, items](int code) {
         if (DressSceneManager* scene = self.get()) {
-            scene->ApplyPayResult(code, buttonName, items);
+            scene->ApplyPayResult(code, buttonName, items,
+                                  pay ? pay->boughtItems() : std::vector<ClothesDataPtr>{});
         }
     });
 }
 
 void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
-                                       const std::vector<ClothesDataPtr>& unpaid) {
+                                       const std::vector<ClothesDataPtr>& unpaid,
+                                       const std::vector<ClothesDataPtr>& bought) {
     GameRoleControl* role = curRoleControl.get();
     switch (code) {
     case DressNeedPayPopup::Remove:
@@ -134,20 +138,14 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
         waitfoSpecialLogic = true;
         const bool horse = IsHorse();
         UiMissionControl* missions = UiMissionControl::instance();
-        std::vector<ClothesDataPtr> paid;
+        // The popup owned the items in its commit; those it bought are the ones paid now.
+        const std::vector<ClothesDataPtr>& paid = bought;
         for (const ClothesDataPtr& item : unpaid) {
-            const bool ownedBefore = dressStateModel && dressStateModel->IsItemPurchased(item->id);
-            if (dressStateModel) {
-                dressStateModel->PurchaseItem(item->id);
-            }
             if (missions != nullptr) {
                 missions->CompleteDressMission(horse ? MissionType::BuyHorseClothes : MissionType::BuyGirlClothes,
                                                *item);
             }
             DressItemBtn::CompleteDressMission(*item);
-            if (!ownedBefore) {
-                paid.push_back(item);
-            }
         }
         if (!paid.empty()) {
             analytics::Products received;
@@ -170,9 +168,6 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
             ActivityMission visit = VisitMission();
             visit.SetFreePlay();
             analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
-        }
-        if (role != nullptr) {
-            role->SaveRoleCloth();
         }
         bool effect = false;
         for (const auto& button : allItemBtns) {

@@ -437,7 +437,8 @@ void DressUIControl::CheckNeedPayClothes(const std::vector<GameRoleControl*>& ro
         ApplyPayResult(DressNeedPayPopup::NothingToPay, roles, forceCallback, onSuccess);
         return;
     }
-    DressNeedPayPopup* popup = DressNeedPayPopup::Create(all.items, all.coins, all.gems);
+    DressNeedPayPopup* popup =
+        DressNeedPayPopup::Create(all.items, all.coins, all.gems, DressNeedPayPopup::SaveLooksOf(roles));
     if (popup == nullptr) {
         // Nothing is charged and nothing is left unpaid: the player stays with the trial items.
         engine::Debug::LogError("DressUIControl->CheckNeedPayClothes: " + std::to_string(all.items.size()) +
@@ -449,7 +450,8 @@ void DressUIControl::CheckNeedPayClothes(const std::vector<GameRoleControl*>& ro
         held.emplace_back(role);
     }
     engine::Ref<DressUIControl> self(this);
-    popup->closeAc.push_back([self, held, forceCallback, onSuccess](int code) {
+    engine::Ref<DressNeedPayPopup> pay(popup);
+    popup->closeAc.push_back([self, pay, held, forceCallback, onSuccess](int code) {
         DressUIControl* panel = self.get();
         if (panel == nullptr) {
             return;
@@ -460,12 +462,14 @@ void DressUIControl::CheckNeedPayClothes(const std::vector<GameRoleControl*>& ro
                 alive.push_back(role.get());
             }
         }
-        panel->ApplyPayResult(code, alive, forceCallback, onSuccess);
+        panel->ApplyPayResult(code, alive, forceCallback, onSuccess,
+                              pay ? pay->boughtItems() : std::vector<ClothesDataPtr>{});
     });
 }
 
 void DressUIControl::ApplyPayResult(int code, const std::vector<GameRoleControl*>& roles, bool forceCallback,
-                                    const std::function<void()>& onSuccess) {
+                                    const std::function<void()>& onSuccess,
+                                    const std::vector<ClothesDataPtr>& bought) {
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     const int level = PlayerLevel();
     switch (code) {
@@ -482,14 +486,11 @@ void DressUIControl::ApplyPayResult(int code, const std::vector<GameRoleControl*
         bool any = false;
         UiMissionControl* missions = UiMissionControl::instance();
         for (GameRoleControl* role : roles) {
-            const UnpaidClothes own = CollectUnpaid(*role, level, dress.get());
-            if (own.items.empty()) {
-                continue;
-            }
             const bool girl = role->selfRoleData.roleType == RoleType::Girl_0;
-            for (const ClothesDataPtr& item : own.items) {
-                if (dress) {
-                    dress->PurchaseItem(item->id);
+            for (const ClothesDataPtr& item : bought) {
+                const ClothesDataPtr worn = role->GetDressedCloth(item->type);
+                if (!worn || worn->id != item->id) {
+                    continue;
                 }
                 if (missions != nullptr) {
                     missions->CompleteDressMission(girl ? MissionType::BuyGirlClothes : MissionType::BuyHorseClothes,
@@ -501,7 +502,6 @@ void DressUIControl::ApplyPayResult(int code, const std::vector<GameRoleControl*
                 gems += item->coin >= 1 ? 0 : item->diamond;
                 any = true;
             }
-            role->SaveRoleCloth();
         }
         if (any) {
             if (coins > 0) {

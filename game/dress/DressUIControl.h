@@ -62,10 +62,11 @@ public:
     // The worn items of the roles that are unpaid.
     static int UnpaidCount(const std::vector<GameRoleControl*>& roles);
 
-    // Acts on the popup's result for the roles (0 nothing, 1 remove, 2 own what was paid, 3 nothing
-    // to pay).
+    // Acts on the popup's result for the roles (0 nothing, 1 remove, 2 bought: the missions and the
+    // analytics of `bought`, the items the popup's buy made owned; 3 nothing to pay).
     void ApplyPayResult(int code, const std::vector<GameRoleControl*>& roles, bool forceCallback,
-                        const std::function<void()>& onSuccess);
+                        const std::function<void()>& onSuccess,
+                        const std::vector<ClothesDataPtr>& bought = {});
 
     // --- Set by the owner ---
     std::shared_ptr<GameDressStateModel> dressStateModel;

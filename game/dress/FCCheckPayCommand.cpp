@@ -45,21 +45,25 @@ void FCCheckPayCommand::Execute(GameRoleControl* role, EndAction endAction) {
         HandleResult(DressNeedPayPopup::NothingToPay, role, tryList, ids, buttonId, endAction);
         return;
     }
-    DressNeedPayPopup* popup = DressNeedPayPopup::Create(tryList, coins, gems);
+    DressNeedPayPopup* popup =
+        DressNeedPayPopup::Create(tryList, coins, gems, DressNeedPayPopup::SaveLooksOf({role}));
     if (popup == nullptr) {
         // The look stays unsaved and the caller waiting, as for a popup closed without a choice.
         engine::Debug::LogError("FCCheckPayCommand - the unpaid-clothes popup cannot open");
         return;
     }
     engine::Ref<GameRoleControl> held(role);
-    popup->closeAc.push_back([held, tryList, ids, buttonId, endAction](int closeType) {
-        HandleResult(closeType, held.get(), tryList, ids, buttonId, endAction);
+    engine::Ref<DressNeedPayPopup> pay(popup);
+    popup->closeAc.push_back([held, pay, tryList, ids, buttonId, endAction](int closeType) {
+        HandleResult(closeType, held.get(), tryList, ids, buttonId, endAction,
+                     pay ? pay->boughtItems() : std::vector<ClothesDataPtr>{});
     });
 }
 
-void FCCheckPayCommand::HandleResult(int closeType, GameRoleControl* role, const std::vector<ClothesDataPtr>& tryList,
+void FCCheckPayCommand::HandleResult(int closeType, GameRoleControl* role,
+                                     const std::vector<ClothesDataPtr>& tryList,
                                      const std::vector<std::string>& ids, const std::string& buttonId,
-                                     const EndAction& endAction) {
+                                     const EndAction& endAction, const std::vector<ClothesDataPtr>& bought) {
     switch (closeType) {
     case DressNeedPayPopup::NothingToPay:
         if (endAction) {
@@ -67,21 +71,9 @@ void FCCheckPayCommand::HandleResult(int closeType, GameRoleControl* role, const
         }
         return;
     case DressNeedPayPopup::Buy: {
-        FashionContestModule* module = FashionContestModule::Instance();
-        std::shared_ptr<GameDressStateModel> dress = module != nullptr ? module->DressStateModel() : nullptr;
-        std::vector<ClothesDataPtr> left;
-        for (const ClothesDataPtr& item : tryList) {
-            // Bought elsewhere meanwhile: still marked owned, but not part of this purchase.
-            if (!(dress && dress->IsItemPurchased(item->id))) {
-                left.push_back(item);
-            }
-            if (dress) {
-                dress->PurchaseItem(item->id, true);
-            }
-        }
-        if (role != nullptr) {
-            role->SaveRoleCloth();
-        }
+        // The popup owned the items and saved the look in its commit; an item bought elsewhere
+        // meanwhile is not part of this purchase.
+        const std::vector<ClothesDataPtr>& left = bought;
         if (!left.empty()) {
             analytics::Products received;
             analytics::Products spent;

@@ -31,10 +31,11 @@ public:
 
     void Execute(GameRoleControl* role, EndAction endAction);
 
-    // What a close of the pay popup does (3 nothing to pay, 2 bought, 1 taken off, else nothing).
+    // What a close of the pay popup does (3 nothing to pay, 2 bought: `bought` are the items the
+    // popup's buy made owned; 1 taken off, else nothing).
     static void HandleResult(int closeType, GameRoleControl* role, const std::vector<ClothesDataPtr>& tryList,
                              const std::vector<std::string>& ids, const std::string& buttonId,
-                             const EndAction& endAction);
+                             const EndAction& endAction, const std::vector<ClothesDataPtr>& bought = {});
 };
 
 } // namespace game

@@ -590,7 +590,8 @@ void ProfileSceneManager::CheckNeedPayClothes(const std::string& buttonName) {
         ApplyPayResult(DressNeedPayPopup::NothingToPay, buttonName, {});
         return;
     }
-    DressNeedPayPopup* popup = DressNeedPayPopup::Create(unpaid.items, unpaid.coins, unpaid.gems);
+    DressNeedPayPopup* popup = DressNeedPayPopup::Create(
+        unpaid.items, unpaid.coins, unpaid.gems, DressNeedPayPopup::SaveLooksOf({curRoleControl.get()}));
     if (popup == nullptr) {
         engine::Debug::LogError(std::string(kProfileLog) +
                                 "CheckNeedPayClothes: the unpaid-clothes popup cannot open; the player stays");
@@ -613,14 +614,6 @@ void ProfileSceneManager::ApplyPayResult(int code, const std::string& buttonName
         EnterNewScene(buttonName);
         return;
     case DressNeedPayPopup::Buy: {
-        for (const ClothesDataPtr& item : unpaid) {
-            if (dressStateModel) {
-                dressStateModel->PurchaseItem(item->id);
-            }
-        }
-        if (role != nullptr) {
-            role->SaveRoleCloth();
-        }
         bool effect = false;
         for (const auto& button : allItemBtns) {
             if (DressItemBtn* b = button.get(); b != nullptr && b->selfData &&

@@ -394,7 +394,7 @@ void GameRoleControl::TakeOffClothesWithRecord(const ClothesDataPtr& item) {
     }
 }
 
-void GameRoleControl::SaveRoleCloth() {
+bool GameRoleControl::SaveRoleCloth() {
     auto dress = studio::MirraRoot::TryGetInstance<GameDressStateModel>();
     const std::vector<std::string> before = selfRoleData.curCloths;
     std::vector<std::string> after;
@@ -426,7 +426,7 @@ void GameRoleControl::SaveRoleCloth() {
     if (!record) {
         engine::Debug::LogWarning("GameRoleControl->SaveRoleCloth: no game record; the look of " +
                                   Describe(selfRoleData) + " is not stored");
-        return;
+        return false;
     }
     if (recordRole) {
         auto& role = *recordRole == RoleType::Horse_0 ? record->horse0() : record->girl0();
@@ -434,7 +434,7 @@ void GameRoleControl::SaveRoleCloth() {
             role->curCloths = selfRoleData.curCloths;
         }
     }
-    record->SaveState();
+    return record->SaveState();
 }
 
 int GameRoleControl::getSkillPoint(RoleSkillType type) const {

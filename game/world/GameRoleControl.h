@@ -93,8 +93,8 @@ public:
     // Stores the worn look as `curCloths`: owned and free items as worn; an unpaid item (a coin or
     // gem price, not owned) gives way to the saved item of its type or is left out; ids the
     // catalogue does not know stay. Writes the record's role when the avatar is tied to it, and
-    // saves the record.
-    void SaveRoleCloth();
+    // saves the record; false when there is no record or its save failed.
+    bool SaveRoleCloth();
     // The worn item of the type; null when the slot is empty.
     ClothesDataPtr GetDressedCloth(ClothesType type) const;
 

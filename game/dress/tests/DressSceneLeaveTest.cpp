@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dressscenetest {
 namespace {
 
@@ -89,6 +91,64 @@ TEST_F(DressSceneLeaveTest, AGemTrialIsSettledAndNothingToPayLeavesAtOnce) {
     EXPECT_EQ(DressStoredWallet(), std::make_pair(1000, 32));
     EXPECT_TRUE(dress().IsItemPurchased("top_gem"));
     EXPECT_EQ(scene_->lastLeave, "BackBtn");
+}
+
+// A gem saddle bought on the way out, with the process killed after each commit from the tap on
+// Buy on (-1: never): the next start reads the gems paid only with the saddle owned and worn.
+class DressSceneBuyKillTest : public DressSceneWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DressSceneBuyKillTest, TheGemsArePaidOnlyWithTheSaddleOwnedAndWorn) {
+    moneytest::MoneyJournalDB& journal = JournalDressSaves();
+    StartDress(game::ActivityType::DressHorse);
+    DressButton(game::ClothesType::Saddle, "horse_saddle_gem")->OnClick();
+    scene_->OnButtonClickWithButtonName("CompleteBtn");
+    game::DressNeedPayPopup* popup = DressPayPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->totalGem, 12);
+    if (GetParam() >= 0) {
+        journal.set_killAfterSaves(journal.commits() + GetParam());
+    }
+    TapPayButton(*popup, "BuyBtn");
+    StepSeconds(3.0f);
+
+    // What the next start reads.
+    const std::vector<std::string> owned = DressStoredOwned();
+    const bool ownedSaddle = std::count(owned.begin(), owned.end(), "horse_saddle_gem") == 1;
+    const std::vector<std::string> look = DressStoredLook(true);
+    const bool wornSaddle = std::count(look.begin(), look.end(), "horse_saddle_gem") == 1;
+    const int gems = DressStoredWallet().second;
+    EXPECT_EQ(gems, GetParam() == 0 ? 50 : 38) << "the buy is the first commit after the tap";
+    EXPECT_EQ(ownedSaddle, gems == 38) << "paid and owned together";
+    EXPECT_EQ(wornSaddle, gems == 38) << "the look is saved with the purchase";
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, DressSceneBuyKillTest, ::testing::Values(0, 1, 2, -1),
+                         [](const auto& info) {
+                             return info.param < 0 ? std::string("Never")
+                                                   : "After" + std::to_string(info.param);
+                         });
+
+// A commit that fails (a full disk) pays nothing, owns nothing and reports no purchase: the popup
+// stays, and the player still holds the gems in memory and in the file.
+TEST_F(DressSceneLeaveTest, ABuyWhoseCommitFailsLeavesTheWalletAndTheItemAsTheyWere) {
+    moneytest::MoneyJournalDB& journal = JournalDressSaves();
+    StartDress(game::ActivityType::DressHorse);
+    DressButton(game::ClothesType::Saddle, "horse_saddle_gem")->OnClick();
+    scene_->OnButtonClickWithButtonName("CompleteBtn");
+    game::DressNeedPayPopup* popup = DressPayPopup();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<game::DressNeedPayPopup> held(popup);
+    journal.set_diskFull(true);
+    TapPayButton(*popup, "BuyBtn");
+    StepSeconds(1.5f);
+    EXPECT_TRUE(held && !held->isClosed()) << "no purchase is reported";
+    EXPECT_EQ(scene_->lastLeave, "");
+    EXPECT_EQ(record().diamond(), 50);
+    EXPECT_FALSE(dress().IsItemPurchased("horse_saddle_gem"));
+    journal.set_diskFull(false);
+    EXPECT_EQ(DressStoredWallet(), std::make_pair(1000, 50));
+    const std::vector<std::string> owned = DressStoredOwned();
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), "horse_saddle_gem"), 0);
 }
 
 TEST_F(DressSceneLeaveTest, RemovingATrialOfATypeWithoutADefaultPutsTheSavedItemBack) {

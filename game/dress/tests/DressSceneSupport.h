@@ -5,6 +5,7 @@
 // scene manager with its content, started for the rider or the horse.
 
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/dress/DressCategoryBtn.h"
@@ -12,13 +13,16 @@
 #include "game/dress/DressNeedPayPopup.h"
 #include "game/dress/DressSceneContent.h"
 #include "game/dress/DressSceneManager.h"
-#include "game/core/GameDressStateModel.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "studio/core/data/MirraGlobalData.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "testing/money/MoneyJournalDB.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,7 +88,12 @@ protected:
     void TearDown() override {
         engine::Templates::Unregister(game::DressItemBtn::kTemplatePath);
         engine::Templates::Unregister(game::DressSceneManager::kHandTemplate);
+        if (journal_) {
+            record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+            dress()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        }
         GoodsWorldTest::TearDown();
+        journal_.reset();
     }
 
     game::DressSceneManager& StartDress(game::ActivityType activity) {
@@ -153,8 +162,37 @@ protected:
         return ids;
     }
 
+    // From now on the record and the dress state write through a journal that can play a process
+    // killed after a given commit.
+    moneytest::MoneyJournalDB& JournalDressSaves() {
+        journal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
+        const std::shared_ptr<fw::IGameDB> journal(std::shared_ptr<void>{}, journal_.get());
+        record()._gameDB = journal;
+        dress()._gameDB = journal;
+        return *journal_;
+    }
+    // The owned items as the next start reads them.
+    std::vector<std::string> DressStoredOwned() {
+        const std::string row =
+            fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameDressState'");
+        if (row.empty()) {
+            return {};
+        }
+        auto read = json::FromJson<game::GameDressStateData>(row);
+        EXPECT_TRUE(read.ok()) << row;
+        return read.ok() ? read.value().purchasedItemIds : std::vector<std::string>{};
+    }
+    // Taps the pay popup's button where it shows on the screen.
+    void TapPayButton(game::DressNeedPayPopup& popup, const char* button) {
+        engine::Transform* found = popup.transform()->Find(std::string("Body/") + button);
+        ASSERT_NE(found, nullptr) << button;
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(found->gameObject(), &why)) << why;
+        StepFrames(2);
+    }
     std::shared_ptr<game::GameGlobalData> global_;
     game::DressSceneManager* scene_ = nullptr;
+    std::unique_ptr<moneytest::MoneyJournalDB> journal_;
 };
 
 } // namespace dressscenetest

@@ -173,6 +173,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileExitCase{"CompleteStays", "CompleteBtn", "horse_saddle_gem", 0, 12, false}),
     [](const ::testing::TestParamInfo<ProfileExitCase>& info) { return std::string(info.param.name); });
 
+// A gem saddle bought on the way out of the profile, with the process killed after each commit from
+// the tap on Buy on (-1: never): the next start reads the gems paid only with the saddle owned and
+// worn.
+class ProfileSceneBuyKillTest : public ProfileSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProfileSceneBuyKillTest, TheGemsArePaidOnlyWithTheSaddleOwnedAndWorn) {
+    moneytest::MoneyJournalDB& journal = JournalDressSaves();
+    StartProfile(game::ActivityType::DressHorse);
+    ProfileButton(game::ClothesType::Saddle, "horse_saddle_gem")->OnClick();
+    profile_->OnButtonClickWithButtonName("BackBtn");
+    game::DressNeedPayPopup* popup = DressPayPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->totalGem, 12);
+    if (GetParam() >= 0) {
+        journal.set_killAfterSaves(journal.commits() + GetParam());
+    }
+    TapPayButton(*popup, "BuyBtn");
+    StepSeconds(2.0f);
+    EXPECT_EQ(profile_->lastLeave, "BackBtn");
+
+    // What the next start reads.
+    const std::vector<std::string> owned = DressStoredOwned();
+    const std::vector<std::string> look = DressStoredLook(true);
+    const int gems = DressStoredWallet().second;
+    EXPECT_EQ(gems, GetParam() == 0 ? 50 : 38) << "the buy is the first commit after the tap";
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), "horse_saddle_gem"), gems == 38 ? 1 : 0)
+        << "paid and owned together";
+    EXPECT_EQ(std::count(look.begin(), look.end(), "horse_saddle_gem"), gems == 38 ? 1 : 0)
+        << "the look is saved with the purchase";
+    EXPECT_EQ(std::count(look.begin(), look.end(), "horse_saddle_001"), gems == 38 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, ProfileSceneBuyKillTest, ::testing::Values(0, 1, 2, -1),
+                         [](const auto& info) {
+                             return info.param < 0 ? std::string("Never")
+                                                   : "After" + std::to_string(info.param);
+                         });
+
 TEST_F(ProfileSceneTest, SavingALookKeepsUnpaidGemItemsOutOfWhatTheNextStartWears) {
     auto* role = game::GameRoleControl::CreateRole(*record().horse0(), true);
     role->TakeOnCloth(std::string("horse_saddle_gem"), true);
