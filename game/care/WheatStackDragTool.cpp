@@ -117,12 +117,16 @@ void WheatStackDragTool::PayFor(StackItemControl* slot) {
     price[kGoods] = activities != nullptr ? activities->GetStableNeedWheat() : 0;
     engine::Ref<WheatStackDragTool> self(this);
     engine::Ref<StackItemControl> target(slot);
-    goods->ReduceGoods(price, [self, target] {
-        // A purchase can come after the scene moved on; a filled or gone slot takes nothing.
-        if (self && target && target->isNUll) {
-            self->onWorkEvent.Invoke(target.get());
-        }
-    });
+    // A purchase can come after the scene moved on: a filled or gone slot, or a gone tool, takes
+    // nothing.
+    goods->ReduceGoods(
+        price,
+        [self, target] {
+            if (self && target) {
+                self->onWorkEvent.Invoke(target.get());
+            }
+        },
+        [self, target] { return self && target && target->isNUll; });
 }
 
 void WheatStackDragTool::StopDrag() {

@@ -161,19 +161,24 @@ bool GameGoodsControl::ReduceGoods(const std::vector<GameGoodsData>& entries) {
 }
 
 bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goods,
-                                   std::function<void()> onComplete) {
+                                   std::function<void()> onComplete, std::function<bool()> precondition) {
     std::vector<GameGoodsData> entries;
     for (const auto& [name, count] : goods) {
         entries.emplace_back(name, count);
     }
     if (HasEnoughCount(entries)) {
+        if (precondition && !precondition()) {
+            engine::Debug::LogWarning("GameGoodsControl->ReduceGoods: what the goods pay for is no longer "
+                                      "possible; nothing was taken");
+            return false;
+        }
         ChangeGoodsCount(false, entries);
         if (onComplete) {
             onComplete();
         }
         return true;
     }
-    GameHooks::ShowBuyGoodsPopup(goods, [entries, onComplete](bool bought) {
+    GameHooks::ShowBuyGoodsPopup(goods, [entries, onComplete, precondition](bool bought) {
         GameGoodsControl* control = GameGoodsControl::Instance();
         if (!bought || control == nullptr) {
             return;
@@ -185,6 +190,12 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
                                     "payment; nothing was taken");
             return;
         }
+        // The purchase can come after what it pays for went (the popup outlives the scene).
+        if (precondition && !precondition()) {
+            engine::Debug::LogWarning("GameGoodsControl->ReduceGoods: what the goods bought pay for is no "
+                                      "longer possible; they stay in the inventory");
+            return;
+        }
         control->ChangeGoodsCount(false, entries);
         if (onComplete) {
             onComplete();
@@ -193,11 +204,11 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
     return false;
 }
 
-bool GameGoodsControl::ReduceSignalGoods(const std::string& name, int count,
-                                         std::function<void()> onComplete) {
+bool GameGoodsControl::ReduceSignalGoods(const std::string& name, int count, std::function<void()> onComplete,
+                                         std::function<bool()> precondition) {
     base::OrderedMap<std::string, int> goods;
     goods[name] = count;
-    return ReduceGoods(goods, std::move(onComplete));
+    return ReduceGoods(goods, std::move(onComplete), std::move(precondition));
 }
 
 void GameGoodsControl::ChangeGoodsCount(bool increase, const std::vector<GameGoodsData>& entries) {

@@ -74,9 +74,13 @@ public:
     bool ReduceGoods(const std::vector<GameGoodsData>& entries);
     // Take or offer to buy: with enough goods, takes them, runs the action and answers true.
     // Otherwise opens the buy-goods popup for the map and answers false; when the player buys
-    // there, the goods are taken and the action runs then.
-    bool ReduceGoods(const base::OrderedMap<std::string, int>& goods, std::function<void()> onComplete);
-    bool ReduceSignalGoods(const std::string& name, int count, std::function<void()> onComplete);
+    // there, the goods are taken and the action runs then. Before the goods are taken (at once or
+    // after the purchase, which may come after the caller's scene is gone) `precondition`, when
+    // given, is asked: false takes nothing and runs nothing (what was bought stays in the inventory).
+    bool ReduceGoods(const base::OrderedMap<std::string, int>& goods, std::function<void()> onComplete,
+                     std::function<bool()> precondition = {});
+    bool ReduceSignalGoods(const std::string& name, int count, std::function<void()> onComplete,
+                           std::function<bool()> precondition = {});
 
     // Changes the counts of the named entries up or down (clamped to 0 ..= 2147483647; names the
     // inventory does not hold and negative counts are skipped, logged), saves the record, lets the

@@ -8,10 +8,11 @@
 #include "game/care/tests/StableSceneSupport.h"
 #include "game/core/BuildingState.h"
 #include "game/map/NeedGoodsElement.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/ScreenTouch.h"
-#include "runtime/engine/input/InputSimulator.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/Text.h"
 
@@ -121,6 +122,55 @@ TEST_F(WheatPackTest, ALeftStableResumesSlotBySlotAndShortWheatPlacesNothing) {
     stable.Clear();
     EXPECT_EQ(MissionEventsOf("A15"), (std::vector<std::string>{"missionStarted", "missionAbandoned"}));
     EXPECT_EQ(ReadFile(kWheatStackFile), "[9,11]");
+}
+
+// Wheat bought through the buy offer pays for a pack only where one can still be laid: when the
+// slot was filled while the offer was open, or the stable is gone (the offer outlives its scene), the
+// wheat bought with gems stays in the inventory and no pack is paid.
+TEST_F(WheatPackTest, WheatBoughtForASlotFilledMeanwhileOrAGoneStableStaysInTheInventory) {
+    for (const bool stableGone : {false, true}) {
+        SCOPED_TRACE(stableGone ? "the stable gone" : "the slot filled");
+        WriteFile(kWheatStackFile, "[9,4]");
+        auto& stable = StartStable();
+        stable.OnButtonClickWithButtonName("stable");
+        StepSeconds(1.0f);
+        record().set_diamond(50);
+        SetGoods("Wheat", 2);
+        ASSERT_TRUE(DropOn(4)); // one wheat short: the buy offer opens
+        auto* offer = engine::Object::FindObjectOfType<game::CommonBuyGoodsPopup>();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_EQ(offer->gemPrice, 5);
+        engine::Ref<game::CommonBuyGoodsPopup> held(offer);
+        StepUntil([&] { return !held || held->handleBackEvent; }, 5);
+        if (stableGone) {
+            stable.Clear();
+            engine::Object::Destroy(stable.gameObject());
+            stable_ = nullptr;
+            StepFrames(2);
+        } else {
+            SetGoods("Wheat", 5); // wheat from elsewhere lays the pack first
+            ASSERT_TRUE(DropOn(4));
+            ASSERT_FALSE(Slot(4).isNUll);
+            ASSERT_EQ(Goods("Wheat"), 2);
+        }
+        ASSERT_TRUE(held);
+        engine::Transform* buy = held->transform()->Find("Body/BuyBtn");
+        ASSERT_NE(buy, nullptr);
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(buy->gameObject(), &why)) << why;
+        StepFrames(3);
+        EXPECT_EQ(record().diamond(), 45) << "the wheat is bought";
+        EXPECT_EQ(Goods("Wheat"), 3) << "and kept: nothing is paid for a pack that cannot be laid";
+        EXPECT_EQ(Reloaded().diamond, 45);
+        if (!stableGone) {
+            EXPECT_EQ(ReadFile(kWheatStackFile), "[9]") << "slot 4 was filled once";
+            stable.Clear();
+            engine::Object::Destroy(stable.gameObject());
+            stable_ = nullptr;
+        }
+        CloseAllPopups();
+        StepFrames(2);
+    }
 }
 
 // A finger presses the pack tool where it shows at the bottom of the screen and carries a pack onto
