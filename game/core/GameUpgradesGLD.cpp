@@ -3,6 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "runtime/engine/core/Debug.h"
+#include "studio/core/localization/GameLocalization.h"
 
 #include <limits>
 
@@ -49,11 +50,6 @@ const PopupKeys* KeysOf(int type) {
         }
     }
     return nullptr;
-}
-
-std::function<std::string(const std::string&)>& Localizer() {
-    static std::function<std::string(const std::string&)> localizer;
-    return localizer;
 }
 
 } // namespace
@@ -208,10 +204,6 @@ std::string GamePopupTextsGLD::GetBuildindUpgradeKey(int type) {
     return keys ? keys->upgrade : "";
 }
 
-void GamePopupTextsGLD::SetLocalizer(std::function<std::string(const std::string&)> localizer) {
-    Localizer() = std::move(localizer);
-}
-
 std::string GamePopupTextsGLD::TextOfKey(const std::string& key) {
     if (key.empty()) {
         engine::Debug::LogError("GamePopupTextsGLD: the building type has no popup texts");
@@ -221,13 +213,12 @@ std::string GamePopupTextsGLD::TextOfKey(const std::string& key) {
     if (r < 0) {
         return {};
     }
-    const std::string& rowKey = cell(r, 0);
-    return Localizer() ? Localizer()(rowKey) : rowKey;
+    return studio::GameLocalization::Get(cell(r, 0));
 }
 
 std::string GamePopupTextsGLD::GetText(const std::string& key) {
     GetStartIndexByName(key);
-    return Localizer() ? Localizer()(key) : key;
+    return studio::GameLocalization::Get(key);
 }
 
 } // namespace game

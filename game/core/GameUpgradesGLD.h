@@ -10,7 +10,6 @@
 #include "game/core/GameGLDBase.h"
 #include "game/core/GameBuildingUpgradeConfigData.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -74,16 +73,13 @@ public:
     static std::string GetBuildindBuildKey(int type);
     static std::string GetBuildindUpgradeKey(int type);
 
-    // The localised text of the type's key (the key's row must be in the table; a missing key
-    // or a type without keys logs and gives the empty text).
+    // The localised text (GameLocalization.Get) of the type's key (the key's row must be in the
+    // table; a missing key or a type without keys logs and gives the empty text).
     std::string GetBuildingNameText(int type) { return TextOfKey(GetBuildindNameKey(type)); }
     std::string GetBuildingBuildText(int type) { return TextOfKey(GetBuildindBuildKey(type)); }
     std::string GetBuildingUpgradeText(int type) { return TextOfKey(GetBuildindUpgradeKey(type)); }
     // Logs when the key is not in the table; the localised text of the key in any case.
     std::string GetText(const std::string& key);
-
-    // The localisation lookup (the studio's GameLocalization.Get); the key itself until it is set.
-    static void SetLocalizer(std::function<std::string(const std::string&)> localizer);
 
 private:
     std::string TextOfKey(const std::string& key);

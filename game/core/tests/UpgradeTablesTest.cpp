@@ -1,9 +1,13 @@
+#include "game/core/GameAssetsControl.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "runtime/engine/resources/Resources.h"
+#include "studio/core/localization/MirraLocalization.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -85,7 +89,11 @@ TEST_F(UpgradeTablesTest, ReloadDropsTheCaches) {
 TEST_F(UpgradeTablesTest, EachHouseHasItsOwnPopupTexts) {
     GamePopupTextsGLD texts;
     texts.InitGLD("", "key\ntxt_riderhouse_upgrade_001\ntxt_horsehouse_upgrade_001\ntxt_horsehouse_build\n");
-    GamePopupTextsGLD::SetLocalizer([](const std::string& key) { return "L:" + key; });
+    ASSERT_TRUE(studio::MirraLocalization::LoadCSV("KEY,language_en\n"
+                                                   "txt_riderhouse_upgrade_001,L:txt_riderhouse_upgrade_001\n"
+                                                   "txt_horsehouse_upgrade_001,L:txt_horsehouse_upgrade_001\n"
+                                                   "txt_horsehouse_build,L:txt_horsehouse_build\n"));
+    ASSERT_TRUE(studio::MirraLocalization::SelectLanguage("language_en"));
     EXPECT_EQ(texts.GetBuildingUpgradeText(kRiderHouse), "L:txt_riderhouse_upgrade_001");
     EXPECT_EQ(texts.GetBuildingUpgradeText(kHorseHouse), "L:txt_horsehouse_upgrade_001");
     EXPECT_EQ(texts.GetBuildingBuildText(kHorseHouse), "L:txt_horsehouse_build");
@@ -93,9 +101,47 @@ TEST_F(UpgradeTablesTest, EachHouseHasItsOwnPopupTexts) {
               GamePopupTextsGLD::GetBuildindBuildKey(kHorseHouse));
     EXPECT_EQ(GamePopupTextsGLD::GetBuildindBuildKey(kTruck), "txt_truck_fix");
     EXPECT_EQ(texts.GetBuildingNameText(kCompetition), "");
-    EXPECT_EQ(texts.GetText("txt_missing"), "L:txt_missing");
+    EXPECT_EQ(texts.GetText("txt_missing"), "txt_missing") << "a key without a text shows as it is";
     ExpectLogContains("txt_missing");
-    GamePopupTextsGLD::SetLocalizer(nullptr);
+}
+
+// The popups' building texts as the program reads them: the shipped "PopupTexts" table from the
+// resources, its keys looked up in the shipped localization; every language shows a text, never the
+// key (the table's "english" column stands in where there is no translation).
+TEST_F(UpgradeTablesTest, EveryShippedBuildingTextIsLocalisedInEveryLanguage) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    game::GameAssetsControl::ResetForTests();
+    game::GameAssetsControl::InitGLD("PopupTexts", "", "");
+    GamePopupTextsGLD* texts = game::GameAssetsControl::gamePopupTextsGLD();
+    ASSERT_NE(texts, nullptr);
+    for (const char* language : {"language_en", "language_fr", "language_de"}) {
+        SCOPED_TRACE(language);
+        studio::MirraLocalization::set_language(language);
+        ASSERT_EQ(studio::MirraLocalization::language(), language);
+        for (int type = 0; type <= 16; ++type) {
+            const std::string keys[] = {GamePopupTextsGLD::GetBuildindNameKey(type),
+                                        GamePopupTextsGLD::GetBuildindBuildKey(type),
+                                        GamePopupTextsGLD::GetBuildindUpgradeKey(type)};
+            if (keys[0].empty()) {
+                continue;
+            }
+            const std::string shown[] = {texts->GetBuildingNameText(type), texts->GetBuildingBuildText(type),
+                                         texts->GetBuildingUpgradeText(type)};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_FALSE(shown[i].empty()) << keys[i];
+                EXPECT_NE(shown[i], keys[i]);
+                if (std::string(language) == "language_en") {
+                    EXPECT_EQ(shown[i], texts->CellOrEmpty(texts->GetStartIndexByName(keys[i]), 1))
+                        << "the table's english text of " << keys[i];
+                }
+            }
+        }
+    }
+    studio::MirraLocalization::set_language("language_en");
+    EXPECT_EQ(texts->GetBuildingNameText(kSilo), "Silo");
+    EXPECT_EQ(texts->GetBuildingBuildText(kTruck), "Build the Truck");
+    EXPECT_EQ(texts->GetBuildingUpgradeText(kStable), "Upgrade the Stable");
+    game::GameAssetsControl::ResetForTests();
 }
 
 } // namespace
