@@ -65,6 +65,7 @@ constexpr engine::Vector2 kCupAt{-110.0f, 110.0f}; // from the bottom right corn
 constexpr engine::Vector2 kBarSize{300.0f, 90.0f};
 constexpr engine::Vector2 kBarPlusSize{80.0f, 80.0f};
 constexpr engine::Vector2 kCornerButtonSize{160.0f, 160.0f};
+constexpr engine::Vector2 kRedPointSize{40.0f, 40.0f};
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
     engine::Transform* found = root->transform()->Find(name);
@@ -321,6 +322,16 @@ void BuildHudButtons(engine::GameObject* hud) {
             look->SetActive(false);
             *looks[i] = engine::Ref<engine::GameObject>(look);
         }
+        // The free daily spin's red point on the button's top right corner; a tap goes to the wheel.
+        engine::GameObject* point = engine::GameObject::Create("RedPoint", wheelObject->transform());
+        SceneUiCanvas::Place(point, kRedPointSize, {1.0f, 1.0f},
+                             {-kRedPointSize.x / 2.0f, -kRedPointSize.y / 2.0f});
+        if (auto* image = point->GetComponent<engine::Image>()) {
+            image->set_color(engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+            image->set_raycastTarget(false);
+        }
+        point->SetActive(false);
+        wheel->redPoint = engine::Ref<engine::GameObject>(point);
     }
 }
 

@@ -4,21 +4,22 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameUpgradesGLD.h"
 #include "game/map/BuildingStateManager.h"
-#include "game/map/GameCarSendPopup.h"
-#include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/GameBuildingEffectBaseView.h"
 #include "game/map/GameBuildingEffectCarView.h"
+#include "game/map/GameCarSendPopup.h"
 #include "game/map/MainSceneBuildingTag.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneContent.h"
 #include "game/map/MainSceneTrainingGirl.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/map/tests/MapFlowSupport.h"
+#include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/physics/Collider.h"
-#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventTrigger.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace mapflowtest {
@@ -294,6 +296,60 @@ TEST_F(MapSceneContentTest, TheMapDrivesTheBuiltCameraTouchAreaAndRoles) {
     EXPECT_TRUE(map_->horseBehavior->startAI);
     EXPECT_NEAR(map_->girl0Controler->transform()->localPosition().z, map_->girlPose1 ? 3.53f : -3.616f,
                 1e-4f);
+}
+
+// The wheel button's red point on the map: shown from the first frame when the flag starts on, it
+// pulses between scale 1 and 1.3 in 0.75 s back and forth; off, it is hidden and back at scale 1.
+TEST_F(MapSceneContentTest, TheWheelButtonsRedPointPulsesWhileItsFlagIsOnAndRestsHiddenWhenOff) {
+    using Wheel = game::GameSpinWheelUIButtonControl;
+    // The wheel's own cycle stays out of it: only the flag moves the point here.
+    record().set_IsCanShowSpinWheel(false);
+    record().SetData(Wheel::kRedPointKey, true);
+    engine::GameObject* farm = StartMapWithContent(13, true);
+    engine::Transform* found = farm->transform()->Find("Hud/HudButtons/WheelBtn/RedPoint");
+    ASSERT_NE(found, nullptr);
+    engine::GameObject* point = found->gameObject();
+    EXPECT_TRUE(point->activeSelf()) << "a point whose flag starts on is shown";
+    EXPECT_EQ(point->transform()->parent()->gameObject()->GetComponent<Wheel>()->redPoint.get(), point);
+
+    // Off, then on again at a known time: the pulse starts from scale 1.
+    record().SetData(Wheel::kRedPointKey, false);
+    StepFrames(1);
+    EXPECT_FALSE(point->activeSelf());
+    EXPECT_FLOAT_EQ(point->transform()->localScale().x, 1.0f);
+    record().SetData(Wheel::kRedPointKey, true);
+    constexpr float kDt = 1.0f / 60.0f;
+    float lowest = 2.0f;
+    float highest = 0.0f;
+    struct Sample {
+        float at;
+        float scale;
+    };
+    const Sample samples[] = {{0.75f, 1.3f}, {1.5f, 1.0f}, {2.25f, 1.3f}, {3.0f, 1.0f}};
+    float elapsed = 0.0f;
+    for (const Sample& sample : samples) {
+        while (elapsed + kDt / 2.0f < sample.at) {
+            StepFrames(1, kDt);
+            elapsed += kDt;
+            const float scale = point->transform()->localScale().x;
+            lowest = std::min(lowest, scale);
+            highest = std::max(highest, scale);
+        }
+        EXPECT_NEAR(point->transform()->localScale().x, sample.scale, 0.03f) << "at " << sample.at << " s";
+    }
+    EXPECT_TRUE(point->activeSelf());
+    EXPECT_GE(lowest, 1.0f - 1e-4f);
+    EXPECT_LE(highest, 1.3f + 1e-4f);
+
+    // Off in the middle of a pulse: hidden, the tween gone and the scale reset.
+    StepSeconds(0.3f);
+    ASSERT_GT(point->transform()->localScale().x, 1.05f);
+    record().SetData(Wheel::kRedPointKey, false);
+    StepFrames(1);
+    EXPECT_FALSE(point->activeSelf());
+    EXPECT_FLOAT_EQ(point->transform()->localScale().x, 1.0f);
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(point->transform()->localScale().x, 1.0f) << "no tween moves a hidden point";
 }
 
 } // namespace mapflowtest

@@ -6,11 +6,14 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/UiTween.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/tween/Tween.h"
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
@@ -142,9 +145,24 @@ void GameSpinWheelUIButtonControl::Update() {
     const bool on = record && record->GetBool(kRedPointKey);
     if (on != _redPointShown) {
         _redPointShown = on;
-        if (engine::GameObject* point = redPoint.get()) {
-            point->SetActive(on);
-        }
+        ShowRedPoint(on);
+    }
+}
+
+void GameSpinWheelUIButtonControl::ShowRedPoint(bool on) {
+    engine::GameObject* point = redPoint.get();
+    if (point == nullptr) {
+        return;
+    }
+    engine::Transform* t = point->transform();
+    tween::Tween::Kill(t);
+    t->set_localScale(engine::Vector3::one());
+    point->SetActive(on);
+    if (on) {
+        const engine::Ref<engine::Transform> ref(t);
+        UiTween::ScaleTo(t, kRedPointPulseScale, kRedPointPulseSeconds)
+            .SetLoops(-1, tween::LoopType::Yoyo)
+            .SetLink([ref] { return ref.IsAlive(); });
     }
 }
 

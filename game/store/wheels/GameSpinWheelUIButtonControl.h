@@ -2,13 +2,15 @@
 // GameSpinWheelUIButtonControl: the wheel button on the map and the wheel cycle kept in the game
 // record: one free daily spin ("SpinWheelState" 0), then the premium wheel while paid spins are
 // left (1), then nothing (2) until the next daily spin is due (nextDailySpinTime on the game
-// clock). The button shows the wheel of the current state with a red point and a countdown; the
-// map start check queues the daily wheel at the first map start of a run. A view component of the
-// map scene; the engine owns it.
+// clock). The button shows the wheel of the current state with a countdown, and a red point while
+// the record's flag "spinWheelRedPoint" is on: shown, it pulses between scale 1 and 1.3 in 0.75 s
+// back and forth; off, it is hidden at scale 1. The map start check queues the daily wheel at the
+// first map start of a run. A view component of the map scene; the engine owns it.
 
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,6 +30,8 @@ public:
     static constexpr const char* kStateKey = "SpinWheelState";
     static constexpr const char* kDailyPopup = "SpinWheelPopup";
     static constexpr const char* kNonePopup = "NoneWheelPopup";
+    static constexpr float kRedPointPulseScale = 1.3f;
+    static constexpr float kRedPointPulseSeconds = 0.75f;
 
     engine::Ref<engine::GameObject> spinWheel;
     engine::Ref<engine::GameObject> premiumWheel;
@@ -56,7 +60,9 @@ public:
     void Update() override;
 
 private:
-    bool _redPointShown = false;
+    void ShowRedPoint(bool on);
+    // Unknown until the first frame reads the flag, so that a point that starts on is shown.
+    std::optional<bool> _redPointShown;
 };
 
 } // namespace game
