@@ -35,6 +35,10 @@ void BECipherPlayer::Start() {
 void BECipherPlayer::ResetMatchQueue() {
     _detectTotalCount = static_cast<int>(DetectSequence().size());
     _matchQueue.assign(static_cast<std::size_t>(_detectTotalCount), MirraVCSAnchor::None);
+    RestartMatch();
+}
+
+void BECipherPlayer::RestartMatch() {
     _matchQueueStartIndex = 0;
     _matchedCount = 0;
 }
@@ -104,13 +108,11 @@ void BECipherPlayer::TouchPosition(float x, float y) {
     const int n = _detectTotalCount;
     const float now = engine::Time::time();
     if (_matchedCount > 0 && now - _lastMatchTime > _detectTimeout) {
-        _matchQueueStartIndex = 0;
-        _matchedCount = 0;
+        RestartMatch();
     }
     const MirraVCSAnchor anchor = GetTouchPoint(x, y);
     if (anchor == MirraVCSAnchor::None) {
-        _matchQueueStartIndex = 0;
-        _matchedCount = 0;
+        RestartMatch();
         return;
     }
     const int slot = (_matchQueueStartIndex + _matchedCount) % n;
@@ -119,8 +121,7 @@ void BECipherPlayer::TouchPosition(float x, float y) {
         ++_matchedCount;
         _lastMatchTime = now;
         if (_matchedCount >= n) {
-            _matchQueueStartIndex = 0;
-            _matchedCount = 0;
+            RestartMatch();
             if (OnMatchAction) {
                 OnMatchAction();
             }
@@ -143,8 +144,7 @@ void BECipherPlayer::TouchPosition(float x, float y) {
             return;
         }
     }
-    _matchQueueStartIndex = 0;
-    _matchedCount = 0;
+    RestartMatch();
 }
 
 } // namespace debugtools

@@ -56,6 +56,9 @@ public:
     void Update() override;
 
 private:
+    // Forgets the touches matched so far; the next touch starts the sequence again.
+    void RestartMatch();
+
     engine::Ref<engine::RectTransform> m_ParentRectTransform;
     // The canvas above the parent; its camera (none on an overlay canvas) turns screen points into
     // rays.
