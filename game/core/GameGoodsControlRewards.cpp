@@ -48,6 +48,34 @@ void AddSkillXp(json::Tree& skill, int amount) {
     GameSkillRecord::SetCurXp(skill, Sum(GameSkillRecord::CurXp(skill), amount));
 }
 
+// The rewards that go through their heads-up bar when one shows them, else into the record.
+struct BarOrRecord {
+    const char* key;
+    void (*intoRecord)(GameRecordStateModel& record, int amount);
+};
+
+const BarOrRecord kBarOrRecord[] = {
+    {GameGoodsDefine::GODDS_COIN, [](GameRecordStateModel& r, int a) { r.set_coinNum(Sum(r.coinNum(), a)); }},
+    {GameGoodsDefine::GOODS_GEM, [](GameRecordStateModel& r, int a) { r.set_diamond(Sum(r.diamond(), a)); }},
+    {GameGoodsDefine::XP, [](GameRecordStateModel& r, int a) { r.set_xp(Sum(r.xp(), a)); }},
+    {GameGoodsDefine::HorsePower,
+     [](GameRecordStateModel& r, int a) { r.set_horsePower(Sum(r.horsePower(), a)); }},
+    {GameGoodsDefine::RiderPower,
+     [](GameRecordStateModel& r, int a) { r.set_riderPower(Sum(r.riderPower(), a)); }},
+    {GameGoodsDefine::SpeedXp, [](GameRecordStateModel& r, int a) { AddSkillXp(r.speedSkill(), a); }},
+    {GameGoodsDefine::StaminaXp, [](GameRecordStateModel& r, int a) { AddSkillXp(r.staminaSkill(), a); }},
+    {GameGoodsDefine::JumpXp, [](GameRecordStateModel& r, int a) { AddSkillXp(r.jumpSkill(), a); }},
+};
+
+const BarOrRecord* FindBarOrRecord(const std::string& key) {
+    for (const BarOrRecord& entry : kBarOrRecord) {
+        if (key == entry.key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void GameGoodsControl::SaveRewardData(const GameRewardData& reward, bool updateEffect, bool respectMaximum) {
@@ -139,15 +167,7 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
         return;
     }
     GameRecordStateModel& record = *recordStateModel;
-    if (key == GameGoodsDefine::GODDS_COIN) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::GODDS_COIN), amount, updateEffect)) {
-            record.set_coinNum(Sum(record.coinNum(), amount));
-        }
-    } else if (key == GameGoodsDefine::GOODS_GEM) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::GOODS_GEM), amount, updateEffect)) {
-            record.set_diamond(Sum(record.diamond(), amount));
-        }
-    } else if (key == GameGoodsDefine::GOODS_ENERGY) {
+    if (key == GameGoodsDefine::GOODS_ENERGY) {
         if (ComUiBarBase* bar = GoodsBar(GameGoodsDefine::GOODS_ENERGY)) {
             if (respectMaximum) {
                 bar->AddValueForSave(amount);
@@ -162,29 +182,9 @@ void GameGoodsControl::GrantEntry(const std::string& key, int amount, bool updat
                 respectMaximum ? ComEnergyUpdateTool::CappedEnergy(record.energy(), amount, record.energyMax)
                                : Sum(record.energy(), amount));
         }
-    } else if (key == GameGoodsDefine::XP) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::XP), amount, updateEffect)) {
-            record.set_xp(Sum(record.xp(), amount));
-        }
-    } else if (key == GameGoodsDefine::HorsePower) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::HorsePower), amount, updateEffect)) {
-            record.set_horsePower(Sum(record.horsePower(), amount));
-        }
-    } else if (key == GameGoodsDefine::RiderPower) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::RiderPower), amount, updateEffect)) {
-            record.set_riderPower(Sum(record.riderPower(), amount));
-        }
-    } else if (key == GameGoodsDefine::SpeedXp) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::SpeedXp), amount, updateEffect)) {
-            AddSkillXp(record.speedSkill(), amount);
-        }
-    } else if (key == GameGoodsDefine::StaminaXp) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::StaminaXp), amount, updateEffect)) {
-            AddSkillXp(record.staminaSkill(), amount);
-        }
-    } else if (key == GameGoodsDefine::JumpXp) {
-        if (!ThroughBar(GoodsBar(GameGoodsDefine::JumpXp), amount, updateEffect)) {
-            AddSkillXp(record.jumpSkill(), amount);
+    } else if (const BarOrRecord* entry = FindBarOrRecord(key)) {
+        if (!ThroughBar(GoodsBar(entry->key), amount, updateEffect)) {
+            entry->intoRecord(record, amount);
         }
     } else if (GameGoodsConfig::GetObjectType(key) == GameGoodsDefine::GoodsType) {
         IncreaceGoods(key, amount, false);
