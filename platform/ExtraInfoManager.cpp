@@ -1,6 +1,6 @@
 #include "platform/ExtraInfoManager.h"
 
-#include "platform/messaging/CouponInfoHandler.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "platform/native/ExtraInfoUtil.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/sdk/NativeSdk.h"
@@ -20,8 +20,9 @@ void ExtraInfoManager::RegisterHandler(std::shared_ptr<IExtraInfoHandler> handle
 bool ExtraInfoManager::ReceiveInfo(const ExtraInfo& info, const std::string& source) {
     std::string entries;
     for (const auto& [key, value] : info) {
-        // A coupon code shows only its ends, as the coupon handler logs it.
-        const std::string shown = key == CouponInfoHandler::KEY_COUPON ? engine::SystemInfo::MaskSecret(value) : value;
+        // A coupon code (and any value the one list calls secret) shows only its ends.
+        const std::string shown =
+            fw::SecretMasker::IsSecretName(key) ? engine::SystemInfo::MaskSecret(value) : value;
         entries += (entries.empty() ? "{" : ", {") + key + ": " + shown + "}";
     }
     ExtraInfoUtil::Log(ExtraInfoUtil::Level::Verbose, "ExtraInfoManager->HandleInfo",

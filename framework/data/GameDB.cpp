@@ -2,6 +2,7 @@
 #include "framework/data/GameDBOperation.h"
 
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -55,10 +56,6 @@ void ParseConnectionString(const std::string& text, std::string& path, int& time
 
 std::string Mask(const std::string& secret) {
     return engine::SystemInfo::MaskSecret(secret);
-}
-
-bool IsSecretSyncKey(const std::string& key) {
-    return key == "token" || key == "playerId";
 }
 
 } // namespace
@@ -340,7 +337,7 @@ std::string GameDB::LoadSyncInfo(const std::string& key) {
         std::string value = st.getColumn(0).isNull() ? std::string() : st.getColumn(0).getString();
         if (_debugQueries) {
             Debug::Log("GameDB Loaded sync info: \"" + key + "\"=\"" +
-                       (IsSecretSyncKey(key) ? Mask(value) : value) + "\"");
+                       (SecretMasker::IsSecretName(key) ? Mask(value) : value) + "\"");
         }
         return value;
     });

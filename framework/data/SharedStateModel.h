@@ -5,6 +5,7 @@
 // (then re-reads the table) and reloads when the server sync names its table. The model owns the
 // held records.
 
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/data/SharedStateModelBase.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/inject/TypeName.h"
@@ -45,7 +46,7 @@ public:
         } else {
             text += " sharedStates:";
             for (const T& item : _sharedStateItems) {
-                text += "\n" + item.ToLogString();
+                text += "\n" + SecretMasker::Mask(item.ToLogString());
             }
         }
         engine::Debug::Log(text);

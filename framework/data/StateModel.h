@@ -10,6 +10,7 @@
 // refuses to write until a sync or a later load brings a readable one, or the model replaces the
 // record with one imported from elsewhere (ReplaceRecord).
 
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/data/StateModelBase.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/inject/TypeName.h"
@@ -117,7 +118,8 @@ template <StateRecord T> bool StateModel<T>::Load() {
     if (loaded) {
         _data = std::move(loaded);
         storedRowUnreadable_ = false;
-        engine::Debug::Log("LOAD STATE (" + _class + ") " + _data->ToLogString());
+        // A record may print ids (the player's, the social networks', friends'): by the one list.
+        engine::Debug::Log("LOAD STATE (" + _class + ") " + SecretMasker::Mask(_data->ToLogString()));
         return true;
     }
     if (read == StateRowRead::Missing) {

@@ -257,8 +257,22 @@ std::string ConnectionHandler::EscapeQueryValue(std::string_view text) {
 }
 
 std::string ConnectionHandler::MaskUrlSecrets(const std::string& url) {
-    // Tokens, e-mail addresses and the social network's "id" by the one list of secrets.
-    return SecretMasker::MaskUrl(url);
+    // Tokens, e-mail addresses and the social network's "id" by the one list of secrets; in the path,
+    // the segment after every "players/" is a player's id (the player's own or a friend's).
+    std::string shown = SecretMasker::MaskUrl(url);
+    constexpr std::string_view kPlayers = "players/";
+    for (std::size_t at = shown.find(kPlayers); at != std::string::npos && at < shown.find_first_of("?#");
+         at = shown.find(kPlayers, at + 1)) {
+        const std::size_t start = at + kPlayers.size();
+        const std::size_t end = std::min(shown.find_first_of("/?#", start), shown.size());
+        const std::string segment = shown.substr(start, end - start);
+        if (segment.empty() || segment == "login") {
+            continue;
+        }
+        const std::string masked = engine::SystemInfo::MaskSecret(segment);
+        shown.replace(start, segment.size(), masked);
+    }
+    return shown;
 }
 
 std::string ConnectionHandler::PlayerId() const {
@@ -364,20 +378,16 @@ ConnectionHandler::HeaderList ConnectionHandler::SetHeaders(std::size_t bodyLeng
 
 void ConnectionHandler::LogRequest(const std::string& requestName, const std::string* requestBody,
                                    const std::string& url, const HeaderList& headers) const {
-    // The player's id in the path is as secret as the query's ids.
-    std::string shownUrl = url;
-    const std::string player = EscapePathSegment(PlayerId());
-    if (const auto at = shownUrl.find("players/" + player); !player.empty() && at != std::string::npos) {
-        shownUrl.replace(at + 8, player.size(), engine::SystemInfo::MaskSecret(player));
-    }
     std::string text = "SERVER REQUEST: " + requestName + (requestBody ? " (POST) " : " (GET) ") +
-                       "info: \nUrl=" + MaskUrlSecrets(shownUrl);
+                       "info: \nUrl=" + MaskUrlSecrets(url);
     if (headers.empty()) {
         text += "\nHeaders: none";
     } else {
         text += "\nHeaders: ";
         for (const auto& [name, value] : headers) {
-            const std::string shown = name == "token" && !value.empty() ? engine::SystemInfo::MaskSecret(value) : value;
+            const std::string shown = SecretMasker::IsSecretName(name) && !value.empty()
+                                          ? engine::SystemInfo::MaskSecret(value)
+                                          : value;
             text += "\"" + name + "\"=\"" + shown + "\" ";
         }
     }

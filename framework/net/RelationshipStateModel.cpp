@@ -3,6 +3,7 @@
 #include "framework/net/HandleRelationshipsUpdateCommand.h"
 #include "framework/net/RelationshipScoreStateModel.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/app/SystemInfo.h"
 
 #include <algorithm>
 
@@ -10,10 +11,12 @@ namespace fw {
 
 namespace {
 
+// A friend's ids on the social networks are as secret as the friend's own: only their ends.
 std::string NetworksText(const std::vector<SocialNetworkData>& networks) {
     std::string text = "[";
     for (std::size_t i = 0; i < networks.size(); ++i) {
-        text += (i ? ", " : "") + std::to_string(static_cast<int>(networks[i].type)) + ":" + networks[i].id;
+        text += (i ? ", " : "") + std::to_string(static_cast<int>(networks[i].type)) + ":" +
+                engine::SystemInfo::MaskSecret(networks[i].id);
     }
     return text + "]";
 }

@@ -172,13 +172,14 @@ bool SyncDataExchange::SaveSharedStamp(IGameDB& db, const std::string& stamp) {
 std::string SyncDataExchange::MaskedAnswer(const std::string& answer, int limit) {
     json::JsonResult<Json> read = json::ParseTree(answer);
     if (!read.ok()) {
-        // Nested too deep: the log names its size, and nothing parses it for the log. Other text
-        // (an error page) is shown as it came.
+        // Nested too deep: the log names its size, and nothing parses it for the log. Other text (an
+        // answer cut by the network, text after the object, a form-encoded error page) is masked as
+        // a log text, which also repairs broken UTF-8.
         if (read.error().message.find("nesting deeper") != std::string::npos) {
             return "(" + std::to_string(answer.size()) + " bytes, nested deeper than " +
                    std::to_string(json::MaxDepth) + " levels: not read)";
         }
-        return StringExtensions::SSubstring(answer, limit);
+        return StringExtensions::SSubstring(SecretMasker::Mask(answer), limit);
     }
     Json parsed = std::move(read).value();
     MaskSecrets(parsed);

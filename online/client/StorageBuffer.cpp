@@ -7,6 +7,7 @@
 #include "online/client/Logger.h"
 #include "runtime/engine/io/Directory.h"
 #include "runtime/engine/io/Path.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 
 #include <exception>
 
@@ -34,6 +35,12 @@ StorageBuffer::~StorageBuffer() {
 void StorageBuffer::InitStream(const std::string& directory, const std::string& filePrefix) {
     if (directory.empty()) {
         BufferLog().LogError("StorageBuffer->InitStream: directory is empty");
+        return;
+    }
+    // After a local wipe nothing is made in the wiped folder until the restart.
+    if (engine::LocalSaveBlock::Blocked()) {
+        BufferLog().LogError("StorageBuffer->InitStream: can NOT open the buffer in " + directory + ": " +
+                             engine::LocalSaveBlock::Reason());
         return;
     }
     try {

@@ -3,6 +3,7 @@
 #include "online/client/BaaSManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/io/File.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <cerrno>
@@ -98,6 +99,11 @@ std::string StorageStream::BufferKey(const std::string& collection, const std::s
 }
 
 StorageStream::StorageStream(std::string filePath) : path_(std::move(filePath)) {
+    // Opening creates the file and may cut its tail: neither in a folder wiped under the running game.
+    if (engine::LocalSaveBlock::Blocked()) {
+        throw std::runtime_error("can NOT open buffer file " + path_ + ": " +
+                                 engine::LocalSaveBlock::Reason());
+    }
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         throw std::runtime_error("can NOT open buffer file " + path_ + ": " + ErrnoText());
@@ -277,6 +283,11 @@ bool StorageStream::Append(RecordType type, const std::string& json) {
         LogError("StorageStream->Append: file is closed: " + path_);
         return false;
     }
+    // The player's data never reaches a folder wiped under the running game.
+    if (engine::LocalSaveBlock::Blocked()) {
+        LogError("StorageStream->Append: can NOT write " + path_ + ": " + engine::LocalSaveBlock::Reason());
+        return false;
+    }
     if (json.empty() || json.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         LogError(
             base::Format("{0}->{1}: record of {2} bytes can NOT be stored", kStorageStreamClass, "Append", json.size()));
@@ -362,10 +373,14 @@ void StorageStream::Flush() {
 void StorageStream::Clear() {
     writeDatas_.clear();
     deleteDatas_.clear();
+    end_ = 0;
+    if (engine::LocalSaveBlock::Blocked()) {
+        LogError("StorageStream->Clear: can NOT empty " + path_ + ": " + engine::LocalSaveBlock::Reason());
+        return;
+    }
     if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
         LogError("StorageStream->Clear: can NOT empty " + path_ + ": " + ErrnoText());
     }
-    end_ = 0;
 }
 
 StorageStream::Blocks StorageStream::ReadAll(std::int32_t blockBytes, const WriteMatch& writeMatch,

@@ -52,7 +52,7 @@ public:
     static std::string BufferKey(const std::string& collection, const std::string& key);
 
     // Opens (creating, mode 0600) and replays the file. Throws std::runtime_error naming the file
-    // when it cannot be opened or read.
+    // when it cannot be opened or read, or while local saves are blocked (engine::LocalSaveBlock).
     explicit StorageStream(std::string filePath);
     ~StorageStream();
     StorageStream(const StorageStream&) = delete;
@@ -65,14 +65,15 @@ public:
     // anything else (false, none).
     std::pair<bool, std::shared_ptr<IServerStorageData>> Read(const IServerStorageId& storageId) const;
     // False when the index refuses (without overwrite: the key has an object or a deletion mark)
-    // or the record could not be appended; the index and the file are then unchanged.
+    // or the record could not be appended (nor is one while local saves are blocked); the index and
+    // the file are then unchanged.
     bool Write(const IServerStorageData& storageData, bool overwrite);
     // False when the index refuses (a deletion mark exists; without force also an object) or the
     // record could not be appended.
     bool Delete(const IServerStorageId& storageId, bool force);
     // Syncs the appended records to disk.
     void Flush();
-    // Empties both maps and the file.
+    // Empties both maps and the file (the file stays as it is while local saves are blocked).
     void Clear();
     // The index in upload blocks: objects and ids separately, in index order, each block's JSON
     // byte counts adding up to at most blockBytes (a single larger entry makes a block of its own).

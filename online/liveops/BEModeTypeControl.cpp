@@ -1,9 +1,10 @@
 #include "online/liveops/BEModeTypeControl.h"
 
-#include "studio/core/debug/BEDebugData.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "online/liveops/BELogger.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 namespace online {
@@ -58,7 +59,9 @@ BEModeType BEModeTypeControl::LoadBEModeType() {
                 }
             }
         } else {
-            BELogger::LogError("unknown stored backend mode \"" + stored + "\", using Live");
+            // The stored text is outside input: a mode name is short, anything longer shows its length.
+            BELogger::LogError("unknown stored backend mode \"" +
+                               fw::SecretMasker::MaskOutsideText(stored, 64) + "\", using Live");
         }
     }
     studio::detail::World<ModeState>().mode = mode;

@@ -1,8 +1,9 @@
 #include "platform/messaging/ActionInfoParser.h"
 
-#include "runtime/engine/web/WebRequest.h"
-
+#include "framework/core/extensions/StringExtensions.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "platform/messaging/InAppMessage.h"
+#include "runtime/engine/web/WebRequest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,18 +41,24 @@ std::optional<ActionInfo> ActionInfoParser::ParseInfo(const std::optional<std::s
     ActionInfo info;
     info.Url = *url;
     if (url->size() > kMaxUrlLength || !ActionInfoParserAbsolute(*url)) {
+        // A refused link may still carry a coupon: masked before it is cut for the log.
         InAppMessagingUtil::Log(Level::Warning, "ActionInfoParser->ParseInfo",
-                                "exception: not an absolute URI: " + url->substr(0, 200));
+                                "exception: not an absolute URI: " +
+                                    fw::StringExtensions::SSubstring(fw::SecretMasker::MaskUrl(*url), 200));
         return info;
     }
-    std::string query;
-    const std::size_t q = url->find('?');
-    if (q != std::string::npos) {
-        const std::size_t hash = url->find('#', q);
-        query = url->substr(q, hash == std::string::npos ? std::string::npos : hash - q);
-    }
-    info.Infos = ParseUrlQuery(query);
+    info.Infos = ParseUrlQuery(QueryOf(*url));
     return info;
+}
+
+std::string ActionInfoParser::QueryOf(const std::string& url) {
+    // The fragment starts at the first "#": a "?" inside it opens no query.
+    const std::size_t hash = url.find('#');
+    const std::size_t q = url.find('?');
+    if (q == std::string::npos || (hash != std::string::npos && hash < q)) {
+        return {};
+    }
+    return url.substr(q, hash == std::string::npos ? std::string::npos : hash - q);
 }
 
 std::optional<std::map<std::string, std::string>> ActionInfoParser::ParseUrlQuery(const std::string& query) {

@@ -22,6 +22,9 @@ public:
     // None for an empty or white-space link; an info without parameters when the link is not an
     // absolute URI or is too long.
     std::optional<ActionInfo> ParseInfo(const std::optional<std::string>& url) const;
+    // The link's query with its "?": from the first "?" to the first "#" (or the end); empty when
+    // there is no "?" or a "#" comes before it.
+    static std::string QueryOf(const std::string& url);
     // None for an empty or white-space query.
     static std::optional<std::map<std::string, std::string>> ParseUrlQuery(const std::string& query);
 };

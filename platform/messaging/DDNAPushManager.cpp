@@ -1,5 +1,6 @@
 #include "platform/messaging/DDNAPushManager.h"
 
+#include "framework/core/extensions/StringExtensions.h"
 #include "platform/messaging/CloudMessagingBinding.h"
 #include "platform/messaging/DDNAPushBinding.h"
 #include "runtime/base/Format.h"
@@ -88,7 +89,7 @@ void DDNAPushManager::AddPendingPush(const std::string& payload, PushReceiveType
     }
     if (_pendingPayloads.size() >= kMaxPendingPayloads) {
         DDNAPushUtil::LogError("DDNAPushManager->AddPendingPush: too many pending payloads, dropped: " +
-                               DDNAPushUtil::PayloadForLog(payload).substr(0, 200));
+                               fw::StringExtensions::SSubstring(DDNAPushUtil::PayloadForLog(payload), 200));
         return;
     }
     _pendingPayloads.emplace_back(payload, receiveType);

@@ -1,8 +1,8 @@
 #include "platform/messaging/DeepLinkReceiver.h"
 
 #include "analytics/MirraFlurry.h"
+#include "framework/core/logging/SecretMasker.h"
 #include "platform/ExtraInfoManager.h"
-#include "platform/messaging/CouponInfoHandler.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "studio/core/util/JsonUtil.h"
 
@@ -76,8 +76,10 @@ void DeepLinkReceiver::OnDeepLinkReceived(const DeepLinkResult& result) {
         DeepLinkReceiverLog(Level::Error, "link value or sub1 too long, not routed");
         return;
     }
-    // With the coupon key, sub1 is the coupon code: only its ends are logged.
-    const std::string shownSub1 = *value == CouponInfoHandler::KEY_COUPON ? engine::SystemInfo::MaskSecret(*sub1) : *sub1;
+    // sub1 is the value of the key the link names (the coupon code of "couponKey"): only its ends are
+    // logged when the one list calls that key secret.
+    const std::string shownSub1 =
+        fw::SecretMasker::IsSecretName(*value) ? engine::SystemInfo::MaskSecret(*sub1) : *sub1;
     DeepLinkReceiverLog(Level::Warning, "value: " + *value + ", sub1: " + shownSub1);
     if (ExtraInfoManager* manager = ExtraInfoManager::Instance()) {
         manager->ReceiveInfo(ExtraInfo{{*value, *sub1}}, SOURCE);

@@ -1,5 +1,6 @@
 #include "platform/services/GameBacktrace.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "platform/LMKPrivacySettings.h"
 #include "platform/services/ServiceConsent.h"
 #include "runtime/base/Format.h"
@@ -35,11 +36,16 @@ void GameBacktrace::OnConsentNotice() {
     client->Refresh();
     engine::Debug::LogError(base::Format("[GameBacktrace] - Startup : backtraceClient.Enabled = {0}",
                                          client->Enabled() ? "True" : "False"));
+    // The report server's texts are outside input: bounded and masked, as the push payloads are.
     client->OnServerResponse = [](const std::string& message, const std::string& response) {
-        engine::Debug::LogError("[GameBacktrace] - OnServerResponse: " + message + " - " + response);
+        engine::Debug::LogError("[GameBacktrace] - OnServerResponse: " +
+                                fw::SecretMasker::MaskOutsideText(message, kMaxLoggedServerText) + " - " +
+                                fw::SecretMasker::MaskOutsideText(response, kMaxLoggedServerText));
     };
     client->OnServerError = [](const std::string& message, const std::string& source) {
-        engine::Debug::LogError("[GameBacktrace] - OnServerError: " + message + " - " + source);
+        engine::Debug::LogError("[GameBacktrace] - OnServerError: " +
+                                fw::SecretMasker::MaskOutsideText(message, kMaxLoggedServerText) + " - " +
+                                fw::SecretMasker::MaskOutsideText(source, kMaxLoggedServerText));
     };
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/sdk/CrashReporterSdk.h"
 #include "studio/core/singleton/GeneralSingleton.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,8 @@ namespace platform {
 class GameBacktrace : public studio::GeneralDefaultSingleton<GameBacktrace> {
 public:
     static constexpr const char* kTemplateName = "GameBacktrace";
+    // Past this many bytes a report server's text is logged as its length only.
+    static constexpr std::size_t kMaxLoggedServerText = 2048;
 
     // Subscribes to the consent notices (once); a consent already settled starts the client at once.
     void StartUp();

@@ -4,9 +4,13 @@
 #include "analytics/MirraFlurry.h"
 #include "framework/core/debug/DebugReportMasker.h"
 #include "framework/core/logging/SecretMasker.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "framework/net/ConnectionHandler.h"
 #include "framework/net/SyncDataExchange.h"
+#include "platform/ExtraInfoManager.h"
 #include "platform/messaging/DDNAPushUtil.h"
+#include "platform/messaging/DeepLinkReceiver.h"
+#include "platform/messaging/DeepLinkResult.h"
 #include "platform/messaging/InAppMessage.h"
 #include "platform/services/HelpShiftSettings.h"
 #include "runtime/base/Utf8.h"
@@ -159,7 +163,34 @@ struct Way {
     std::function<std::string(const std::string& name, const Tree& value)> print;
 };
 
-std::vector<Way> Ways() {
+// Every character of a name percent-encoded, as a link may carry it ("%63%6F..." for "co...").
+std::string EncodedName(const std::string& name) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        out += '%';
+        out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        out += hex[static_cast<unsigned char>(c) & 0xF];
+    }
+    return out;
+}
+
+std::string TextValue(const Tree& v) {
+    return v.is_string() ? v.get<std::string>() : json::Dump(v);
+}
+
+// What the log caught while `act` ran, one line after the other.
+std::string LoggedBy(hftest::LogCapture& log, const std::function<void()>& act) {
+    log.Clear();
+    act();
+    std::string text;
+    for (const auto& line : log.Lines()) {
+        text += line.message + "\n";
+    }
+    return text;
+}
+
+std::vector<Way> Ways(hftest::LogCapture& log) {
     return {
         {"a log line",
          [](const std::string& n, const Tree& v) { return fw::SecretMasker::Mask(TextOf(n, v)); }},
@@ -194,6 +225,43 @@ std::vector<Way> Ways() {
              return platform::DDNAPushUtil::PayloadForLog(
                  json::Dump(Tree{{"status", "FOUND"}, {"deepLink", Tree{{"click_event", Tree{{n, v}}}}}}));
          }},
+        {"a link whose parameter names are percent-encoded",
+         [](const std::string& n, const Tree& v) {
+             return fw::SecretMasker::MaskUrl("app://x?" + EncodedName(n) + "=" + TextValue(v) + "#frag");
+         }},
+        {"a link whose parameters stand in its fragment",
+         [](const std::string& n, const Tree& v) {
+             return fw::SecretMasker::MaskUrl("app://x#section?" + n + "=" + TextValue(v));
+         }},
+        {"the extra-info log",
+         [&log](const std::string& n, const Tree& v) {
+             return LoggedBy(log, [&] {
+                 platform::ExtraInfoManager::Instance()->ReceiveInfo({{n, TextValue(v)}}, "t");
+             });
+         }},
+        {"the deep link's log",
+         [&log](const std::string& n, const Tree& v) {
+             const Tree link{{"status", "FOUND"},
+                             {"deepLink", Tree{{"deep_link_value", n}, {"deep_link_sub1", TextValue(v)}}}};
+             return LoggedBy(log, [&] {
+                 platform::DeepLinkReceiver().OnDeepLinkReceived(
+                     platform::DeepLinkResult::Parse(json::Dump(link)));
+             });
+         }},
+        {"a sync answer cut short",
+         [](const std::string& n, const Tree& v) {
+             const std::string whole = json::Dump(Tree{{"player", Tree{{n, v}, {"level", 3}}}});
+             return fw::SyncDataExchange::MaskedAnswer(whole.substr(0, whole.size() - 12), 100000);
+         }},
+        {"a sync answer with text after it",
+         [](const std::string& n, const Tree& v) {
+             return fw::SyncDataExchange::MaskedAnswer(json::Dump(Tree{{n, v}}) + " \xE9 trailing", 100000);
+         }},
+        {"a form-encoded error page",
+         [](const std::string& n, const Tree& v) {
+             return fw::SyncDataExchange::MaskedAnswer("error=denied&" + n + "=" + TextValue(v) + "&x=1",
+                                                       100000);
+         }},
         {"an in-app message",
          [](const std::string& n, const Tree& v) {
              platform::InAppMessage message;
@@ -206,10 +274,17 @@ std::vector<Way> Ways() {
     };
 }
 
-class SecretMaskingTest : public hftest::EngineFixture {};
+class SecretMaskingTest : public hftest::EngineFixture {
+protected:
+    void TearDown() override {
+        fw::BuildSettings::Reset();
+        EngineFixture::TearDown();
+    }
+};
 
 TEST_F(SecretMaskingTest, EverySecretNameInEveryFormIsMaskedByEveryLogAndEcho) {
-    for (const Way& way : Ways()) {
+    fw::BuildSettings::set_DevelopmentBuild(true);
+    for (const Way& way : Ways(log())) {
         for (const char* name : kSecretNames) {
             EXPECT_TRUE(fw::SecretMasker::IsSecretName(name)) << name;
             for (const Form& form : Forms()) {

@@ -1,6 +1,7 @@
 #include "framework/core/logging/SecretMasker.h"
 
 #include "runtime/base/Utf8.h"
+#include "runtime/engine/web/WebRequest.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <algorithm>
@@ -110,6 +111,11 @@ std::string MaskedWhole(std::string_view value) {
     return json::Dump(parsed.value());
 }
 
+// A query parameter's name as a link's reader decodes it ("%4B" is "K", "+" a space).
+std::string DecodedName(std::string_view name) {
+    return engine::WebRequest::UnEscapeURL(name);
+}
+
 } // namespace
 
 bool SecretMasker::IsSecretName(std::string_view name) {
@@ -206,27 +212,37 @@ std::string SecretMasker::MaskJsonText(std::string_view text) {
 }
 
 std::string SecretMasker::MaskUrl(const std::string& url) {
-    const std::size_t query = url.find('?');
+    // The parameters of the query and those a fragment may carry: a value ends at "&" or "#".
+    const std::size_t query = url.find_first_of("?#");
     if (query == std::string::npos) {
         return base::ValidUtf8(url);
     }
     std::string out = url.substr(0, query + 1);
     std::size_t at = query + 1;
     while (at <= url.size()) {
-        const std::size_t end = std::min(url.find('&', at), url.size());
+        const std::size_t end = std::min(url.find_first_of("&#", at), url.size());
         const std::string pair = url.substr(at, end - at);
         const std::size_t eq = pair.find('=');
-        if (eq != std::string::npos && eq + 1 < pair.size() && IsSecretName(pair.substr(0, eq))) {
+        // A link's reader decodes the name ("coupon%4Bey" is "couponKey"): the list is asked both ways.
+        if (eq != std::string::npos && eq + 1 < pair.size() &&
+            (IsSecretName(pair.substr(0, eq)) || IsSecretName(DecodedName(pair.substr(0, eq))))) {
             out += pair.substr(0, eq + 1) + engine::SystemInfo::MaskSecret(pair.substr(eq + 1));
         } else {
             out += pair;
         }
         if (end < url.size()) {
-            out += '&';
+            out += url[end];
         }
         at = end + 1;
     }
     return base::ValidUtf8(out);
+}
+
+std::string SecretMasker::MaskOutsideText(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        return "<" + std::to_string(text.size()) + " characters>";
+    }
+    return MaskJsonText(text);
 }
 
 } // namespace fw

@@ -32,8 +32,13 @@ struct SecretMasker {
     // replaced; a text that is no JSON is masked as a log text.
     static std::string MaskJsonText(std::string_view text);
 
-    // A URL: the value of every query parameter with a secret name is masked.
+    // A URL: the value of every query or fragment parameter whose name, as it stands or decoded, is
+    // secret is masked.
     static std::string MaskUrl(const std::string& url);
+
+    // Outside text for a log line (a server's answer, a payload): past maxBytes only its length
+    // ("<N characters>"), so it cannot grow a line; otherwise masked as MaskJsonText does.
+    static std::string MaskOutsideText(std::string_view text, std::size_t maxBytes);
 
     // Masks, in place, the values under secret names; `secret` says the tree itself is under one.
     template <class Json> static void MaskTree(Json& tree, bool secret = false) {

@@ -283,6 +283,11 @@ TEST_F(GameDBTest, SyncInfoUpdatesOnlyExistingKeysAndMasksSecrets) {
     ExpectLogContains("GameDB Loaded sync info: \"maxProgress\"=\"0\"");
     EXPECT_FALSE(LogContains("1234567890")) << "the token reaches the log masked";
     ExpectLogContains("\"token\"=\"tok-...cret\"");
+    // Every key the one list calls secret, not only the token.
+    ASSERT_TRUE(db->SaveSyncInfo("playerId", "pl-0987654321-id"));
+    EXPECT_EQ(db->LoadSyncInfo("playerId"), "pl-0987654321-id");
+    EXPECT_FALSE(LogContains("0987654321"));
+    ExpectLogContains("\"playerId\"=\"pl-0...1-id\"");
 }
 
 TEST_F(GameDBTest, CollectedRowContentsStayOutOfTheLog) {

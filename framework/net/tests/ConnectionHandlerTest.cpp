@@ -321,6 +321,40 @@ TEST_F(ConnConnectionTest, SocialConnectionsPostOnlyTheFirstTimeAndNeverLogTheSe
     EXPECT_EQ(request.body, "");
 }
 
+// The request log shows no player's id in a path, the player's own or a friend's, and no token in
+// the headers.
+TEST_F(ConnConnectionTest, TheRequestLogMasksEveryPlayersIdInThePathAndTheTokenHeader) {
+    server.http().Get("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    server.http().Post("/players/.*", [](const httplib::Request&, httplib::Response& res) {
+        hftest::FrameworkServer::AnswerOk(res, "{}");
+    });
+    const std::string own = "pl-4Rt8Yu2Io6Pa9Sd3";
+    const std::string friendId = "fr-7Gh1Jk5Lz3Xc8Vb2";
+    LMPlayerPrefs::SetValue("playerId", own);
+    const struct {
+        RequestType type;
+        std::string data;
+    } cases[] = {
+        {RequestType::GetAvatar, friendId},
+        {RequestType::GetData, ""},
+        {RequestType::RefreshRelationships, ""},
+        {RequestType::GetRelationshipsScores, "lvl3"},
+        {RequestType::Login, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(RequestTypeName(c.type));
+        ClearLog();
+        Send(c.type, c.data);
+        ExpectLogContains("SERVER REQUEST: ");
+        for (const std::string& id : {own, friendId, server.token()}) {
+            EXPECT_FALSE(LogContains(id.substr(4, id.size() - 8))) << id;
+        }
+    }
+    EXPECT_TRUE(LogContains("players/login?")) << "the fixed names of the path stay readable";
+}
+
 TEST_F(ConnConnectionTest, EveryAddressEscapesTheValuesItCarries) {
     LMPlayerPrefs::SetValue("playerId", std::string("7/7"));
     db->SaveSyncInfo("lastStateUpdate", "2024-01-02 10:00:00+02:00");

@@ -19,6 +19,8 @@
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 #include "testing/servers/frameworkserver/FrameworkSyncRoutes.h"
 
+#include "runtime/base/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -757,6 +759,19 @@ TEST(SyncDataExchangeTest, ServerTableNamesAndBlobs) {
         1000);
     for (const char* secret : {"7364554637", "3456789", "g-1234567890", "fb-1234567890", "rnek"}) {
         EXPECT_EQ(answer.find(secret), std::string::npos) << secret << " in " << answer;
+    }
+    // An answer that is no JSON is masked as a log text, and its broken bytes are repaired.
+    for (const std::string broken : {
+             std::string(R"({"player":{"token":"tk-0123456789abcdef","playerEmail":"j)") + "\xFC" +
+                 R"(rgen@example.com","playerId":9182736455)",
+             std::string(R"({"token":"tk-0123456789abcdef"} and then )") + "\xE9\xFF",
+             std::string("error=denied&token=tk-0123456789abcdef&email=j%40example.com&playerId=9182736455"),
+         }) {
+        const std::string shown = SyncDataExchange::MaskedAnswer(broken, 1000);
+        for (const char* secret : {"0123456789abcdef", "example", "27364"}) {
+            EXPECT_EQ(shown.find(secret), std::string::npos) << secret << " in " << shown;
+        }
+        EXPECT_EQ(base::ValidUtf8(shown), shown);
     }
 }
 

@@ -77,6 +77,20 @@ TEST_F(SocialRelationshipsTest, FriendQueriesReadTheStoredRowsAndScoresTellAMiss
     EXPECT_EQ(scores->GetScores("6")->front().ToString(), "[ScoreData: playerId=7, score=55]");
 }
 
+// The load lines of the friends and their scores name the rows, not the friends' ids.
+TEST_F(SocialRelationshipsTest, TheLoadLinesShowNoFriendsId) {
+    SeedFriend("fr-9Kd3Lm7Qp2Xs5Vb8", 300, 12, "https://cdn.example/7.png", "gc-Zr4Tn8Wq1Yh6Je3");
+    db->SaveSharedState(RelationshipScoreStateData::TABLE_NAME, "lv-1",
+                        R"({"id":"lv-1","scores":[{"playerId":"fr-9Kd3Lm7Qp2Xs5Vb8","score":55}]})");
+    ClearLog();
+    ASSERT_EQ(Get<RelationshipStateModel>()->GetFriendCount(), 1);
+    ASSERT_TRUE(Get<RelationshipScoreStateModel>()->GetScores("lv-1").has_value());
+    ExpectLogContains("LOAD SHAREDSTATE (");
+    for (const char* middle : {"9Kd3Lm7Qp2Xs", "Zr4Tn8Wq1Yh6"}) {
+        EXPECT_FALSE(LogContains(middle)) << middle;
+    }
+}
+
 TEST_F(SocialRelationshipsTest, ASyncThatBringsFriendsWarmsTheirPicturesOnceAndOtherTablesRaiseNothing) {
     hftest::FrameworkServer server;
     hftest::FrameworkSocialRoutes routes(server);

@@ -6,6 +6,7 @@
 #include "online/client/IPrefs.h"
 #include "online/client/tests/BufferFileSupport.h"
 #include "runtime/engine/io/File.h"
+#include "runtime/engine/prefs/LocalSaveBlock.h"
 
 #include <filesystem>
 
@@ -147,6 +148,34 @@ TEST_F(StorageBufferTest, ReviewMarksSendRefusedEntriesOneByOneAndGiveUpASingleO
     buffer.Clear();
     EXPECT_EQ(FileBytes("user1_B"), "");
     EXPECT_EQ(StorageBufferValueOf(buffer, "c", "c"), "<absent>");
+}
+
+// After a local wipe under the running game, the buffer writes none of the player's data into the
+// wiped folder: not into a file it already holds open, not into a new one; a restart writes again.
+TEST_F(StorageBufferTest, NothingReachesTheFolderPastALocalWipe) {
+    {
+        StorageBuffer buffer(Folder(), "user1");
+        ASSERT_TRUE(buffer.IsInitialized());
+        buffer.Write({Data("savedata", "main", "1")}, true, false);
+        const std::string before = FileBytes("user1_A");
+        engine::LocalSaveBlock::Block("the local files were wiped");
+        buffer.Write({Data("savedata", "main", "2"), Data("savedata", "other", "3")}, true, false);
+        buffer.Clear();
+        EXPECT_EQ(FileBytes("user1_A"), before);
+        ExpectLogContains("the local files were wiped");
+    }
+    std::filesystem::remove_all(Folder());
+    {
+        StorageBuffer buffer(Folder(), "user1");
+        EXPECT_FALSE(buffer.IsInitialized());
+        buffer.Write({Data("savedata", "main", "4")}, true, false);
+        EXPECT_FALSE(std::filesystem::exists(Folder())) << "no folder, no file in the wiped place";
+    }
+    RestartEngine();
+    StorageBuffer fresh(Folder(), "user1");
+    ASSERT_TRUE(fresh.IsInitialized()) << "a restart writes again";
+    fresh.Write({Data("savedata", "main", "5")}, true, false);
+    EXPECT_EQ(FileBytes("user1_A"), DataRecord("savedata", "main", "5"));
 }
 
 } // namespace

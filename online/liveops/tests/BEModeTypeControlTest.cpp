@@ -70,4 +70,29 @@ TEST_F(BEModeTypeControlTest, SavingStoresTheNameForTheNextStartOnly) {
     EXPECT_EQ(BEModeTypeControl::LoadBEModeType(), BEModeType::Staging);
 }
 
+// A stored name the game does not know is outside text: the log line that refuses it is bounded
+// and shows no secret.
+TEST_F(BEModeTypeControlTest, AnUnknownStoredNameIsLoggedBoundedAndMasked) {
+    const std::string huge(1 << 16, 'Q');
+    const struct {
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {"Prod", "unknown stored backend mode \"Prod\", using Live"},
+        {"token=bt-5Hs8Kd2Lq7Wz", "unknown stored backend mode \"token=bt-5...q7Wz\", using Live"},
+        {huge,
+         "unknown stored backend mode \"<" + std::to_string(huge.size()) + " characters>\", using Live"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ClearLog();
+        engine::PlayerPrefs::SetString(BEModeTypeControl::kPrefsKey, c.stored);
+        EXPECT_EQ(BEModeTypeControl::LoadBEModeType(), BEModeType::Live);
+        ExpectLogContains(c.shown);
+        for (const auto& line : log().Lines()) {
+            EXPECT_LT(line.message.size(), 1000u);
+        }
+    }
+}
+
 } // namespace

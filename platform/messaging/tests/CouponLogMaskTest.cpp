@@ -88,6 +88,22 @@ TEST_F(CouponLogMaskTest, EveryWayInLogsTheCouponCodeByItsEndsOnly) {
              sdk::InAppMessagingSdk::Current().Click(message, std::string("app://x?couponKey=") + kCoupon);
              sdk::InAppMessagingSdk::Current().Dismiss(message);
          }},
+        {"an in-app message's link naming the coupon key percent-encoded",
+         [] {
+             auto* manager = platform::InAppMessagingManager::Instance();
+             manager->set_Receiver(std::make_shared<platform::InAppMessagingReceiver>());
+             manager->Initialize();
+             const sdk::InAppMessagingSdk::Message message{"spring", "spring-2", false, {}};
+             sdk::InAppMessagingSdk::Current().Click(message, std::string("app://x?coupon%4Bey=") + kCoupon);
+         }},
+        {"an in-app message's link refused as no absolute address",
+         [] {
+             auto* manager = platform::InAppMessagingManager::Instance();
+             manager->set_Receiver(std::make_shared<platform::InAppMessagingReceiver>());
+             manager->Initialize();
+             const sdk::InAppMessagingSdk::Message message{"spring", "spring-3", false, {}};
+             sdk::InAppMessagingSdk::Current().Click(message, std::string("not a link?couponKey=") + kCoupon);
+         }},
         {"a push before the adapter is set",
          [push] {
              platform::DDNAPushManager::Instance()->ReceiveMessage(push, platform::PushReceiveType::InLaunch);

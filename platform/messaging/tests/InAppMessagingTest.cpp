@@ -72,6 +72,12 @@ TEST_F(InAppMessagingTest, ActionLinksAreReadByTheQueryStringRules) {
         {"https://x.test/p?a=1&a=2&b=x+y", true, Params{{"a", "1,2"}, {"b", "x y"}}},
         {"https://x.test/p?flag&couponKey=K", true, Params{{"couponKey", "K"}}},
         {"https://x.test/p?v=a=b#frag", true, Params{{"v", "a=b"}}},
+        // The query runs from the first "?" to the first "#"; a "?" inside the fragment opens none.
+        {"game://open#section?couponKey=FREE", true, std::nullopt},
+        {"game://open#?couponKey=FREE", true, std::nullopt},
+        {"game://open?inGamePageKey=Shop#section?couponKey=FREE", true, Params{{"inGamePageKey", "Shop"}}},
+        {"game://open?a=1?b=2#x#y", true, Params{{"a", "1?b=2"}}},
+        {"game://open?#section", true, Params{}},
         {"https://x.test/p", true, std::nullopt},
         {"not a link", true, std::nullopt},
         {"/relative?couponKey=K", true, std::nullopt},

@@ -115,8 +115,19 @@ TEST_F(ReportingStartTest, CrashReportsStartOnceAfterTheConsentNoticeAndOnlyWith
     EXPECT_EQ(client->SentReports(), std::vector<std::string>{"crash-1"}) << "the filter skips nothing";
     reporter.RaiseServerResponse("ok", "{\"id\":1}");
     reporter.RaiseServerError("timeout", "upload");
-    ExpectLogContains("[GameBacktrace] - OnServerResponse: ok - {\"id\":1}");
+    ExpectLogContains("[GameBacktrace] - OnServerResponse: ok - {\"id\":\"***\"}");
     ExpectLogContains("[GameBacktrace] - OnServerError: timeout - upload");
+
+    // The report server's texts are outside input: secrets masked, broken bytes repaired, and a
+    // text past the bound logged as its length.
+    const std::string huge(1 << 20, 'x');
+    ClearLog();
+    reporter.RaiseServerResponse("ok", "token=rt-8Fj2Kd9Ls4Qw7Ez1 \xFF");
+    reporter.RaiseServerError(huge, "upload");
+    ExpectLogContains("[GameBacktrace] - OnServerResponse: ok - token=rt-8...7Ez1 \xEF\xBF\xBD");
+    ExpectLogContains("[GameBacktrace] - OnServerError: <" + std::to_string(huge.size()) +
+                      " characters> - upload");
+    EXPECT_FALSE(LogContains("Kd9Ls4Qw"));
 }
 
 TEST_F(ReportingStartTest, ACrashClientStartsAtOnceWhenTheConsentSettledBeforeStartUp) {

@@ -468,6 +468,35 @@ TEST_F(SocialTest, EverySetterStoresItsValueForTheNextStart) {
     EXPECT_EQ(logText.find("v_email"), std::string::npos) << "the e-mail is not logged";
 }
 
+// The next start's load line names the record, not the ids of the player, the social network or
+// the games platform.
+TEST_F(SocialTest, TheLoadLineShowsNoIdOfThePlayerOrItsNetworks) {
+    auto model = binder.GetInstance<SocialStateModel>();
+    const struct {
+        bool (SocialStateModel::*set)(const std::string&);
+        const char* value;
+        const char* middle;
+    } ids[] = {
+        {&SocialStateModel::SetPlayerId, "pl-7Qx2Rk9Vw4Zt8Ym3", "7Qx2Rk9Vw4Zt"},
+        {&SocialStateModel::SetFacebookId, "fb-Hn5Lc8Pq1Sd6Gj0", "Hn5Lc8Pq1Sd6"},
+        {&SocialStateModel::SetGameCenterId, "gc-Wm3Ba7Xe2Ku9Fr4", "Wm3Ba7Xe2Ku9"},
+        {&SocialStateModel::SetGooglePlayId, "gp-Tz6Ny1Vo8Ic5Eh2", "Tz6Ny1Vo8Ic5"},
+    };
+    for (const auto& id : ids) {
+        ASSERT_TRUE(((*model).*id.set)(id.value));
+    }
+    ASSERT_TRUE(model->SetPlayerName("Mia"));
+    ClearLog();
+    binder.Unbind<SocialStateModel>();
+    binder.Bind<SocialStateModel>().ToSingleton();
+    ASSERT_NE(binder.GetInstance<SocialStateModel>(), model);
+    ExpectLogContains("LOAD STATE (");
+    ExpectLogContains("PlayerName: Mia");
+    for (const auto& id : ids) {
+        EXPECT_FALSE(LogContains(id.middle)) << id.value;
+    }
+}
+
 TEST_F(SocialTest, ThePlayerNameHasOneWriterWhicheverWayItIsSet) {
     binder.Bind<PlayerInfoService>().ToSingleton();
     auto info = binder.GetInstance<PlayerInfoService>();
