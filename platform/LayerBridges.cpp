@@ -1,7 +1,8 @@
 // The platform's side of the lower layers' bridges: the publisher SDK's analytics, billing, rate-us
 // and games-service bridges behind the framework's interfaces (PlatformBridges.h), the native
 // plug-ins and the attribution SDK behind the studio's (StudioBridges.h), and the platform's
-// providers in the main context's slots. All registered during static initialisation.
+// providers in the main context's slots, and the device's current language for the studio's
+// language setting. All registered during static initialisation.
 #include "framework/kernel/injection/GameContextExtensions.h"
 #include "framework/kernel/injection/MainContext.h"
 #include "framework/services/platform/PlatformBridges.h"
@@ -10,6 +11,7 @@
 #include "platform/LMKBilling.h"
 #include "platform/LMKRateUs.h"
 #include "platform/LMKSocial.h"
+#include "platform/native/MirraCommonAndroid.h"
 #include "platform/native/MirraPluginManager.h"
 #include "platform/publishing/IAndroidPermissionWrapper.h"
 #include "platform/publishing/IAudience.h"
@@ -18,6 +20,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/InjectionException.h"
 #include "studio/core/StudioBridges.h"
+#include "studio/core/localization/MirraLanguageSetting.h"
 
 #include <memory>
 
@@ -99,6 +102,12 @@ LMKSocialBridge kSocialBridgeObject;
 const base::Provided<fw::ISocialBridge>::Registrar kSocialBridge{kSocialBridgeObject};
 NativeServices kNativeServicesObject;
 const base::Provided<studio::INativeServices>::Registrar kNativeServices{kNativeServicesObject};
+
+const bool kAndroidLocaleSourceInstalled = [] {
+    studio::MirraLanguageSetting::set_AndroidLocaleSource(
+        [] { return MirraCommonAndroid::GetCurrentLanguage(); });
+    return true;
+}();
 
 // The main context's rows of the platform's providers: shared singletons, checked by resolving.
 template <class K> void ResolvesInMain(fw::MainContext& c) {

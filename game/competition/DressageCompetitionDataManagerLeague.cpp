@@ -3,6 +3,7 @@
 #include "game/competition/DressageCompetitionDataManager.h"
 
 #include "game/competition/ComMathfTool.h"
+#include "runtime/base/Number.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Debug.h"
 
@@ -30,7 +31,10 @@ int DressageCompetitionDataManager::GetPlayerRank(const std::vector<OpponentData
                                           [playerMedals](const OpponentData& r) { return r.TrophiesNum >= playerMedals; }));
 }
 
-float DressageCompetitionDataManager::MeanGain(const TempRefreshParameter& p, float t) {
+namespace {
+
+// The medals left spread over the ticks left at t seconds since the season start.
+float MeanGainPerStep(const TempRefreshParameter& p, float t) {
     const float T = p.TotalCompTime;
     const float left = T - t;
     if (T <= 0.0f || left <= 0.0f || p.SecsToRefresh <= 0) {
@@ -38,7 +42,18 @@ float DressageCompetitionDataManager::MeanGain(const TempRefreshParameter& p, fl
     }
     const float medalsLeft = std::ceil(left * static_cast<float>(p.target) / T);
     const float ticksLeft = std::ceil(left / static_cast<float>(p.SecsToRefresh));
-    return medalsLeft / ticksLeft * p.InitialDiscountRate * std::pow(left / T, p.ActuralDiscountRateFactor);
+    return medalsLeft / ticksLeft;
+}
+
+} // namespace
+
+float DressageCompetitionDataManager::MeanGain(const TempRefreshParameter& p, float t) {
+    const float T = p.TotalCompTime;
+    const float left = T - t;
+    if (T <= 0.0f || left <= 0.0f || p.SecsToRefresh <= 0) {
+        return 0.0f;
+    }
+    return MeanGainPerStep(p, t) * p.InitialDiscountRate * std::pow(left / T, p.ActuralDiscountRateFactor);
 }
 
 double DressageCompetitionDataManager::NormalQuantile(double probability, double mean, double deviation) {
@@ -70,6 +85,9 @@ void DressageCompetitionDataManager::RunTick(const TempRefreshParameter& p, int 
     const float T = p.TotalCompTime;
     const float t = static_cast<float>(tick) * static_cast<float>(p.SecsToRefresh);
     const double mean = MeanGain(p, t);
+    engine::Debug::Log("RefreshPlayerDataAAA " + base::ToInvariant(t) + " " +
+                       base::ToInvariant(static_cast<float>(mean)) + " " +
+                       base::ToInvariant(MeanGainPerStep(p, t)));
     const auto quantile = [&]() {
         return NormalQuantile(draws.uniform(0.0001f, 0.9999f), mean, p.OppsPerStandardDev);
     };
@@ -95,7 +113,8 @@ void DressageCompetitionDataManager::RunTick(const TempRefreshParameter& p, int 
         } else if (t >= draws.normal(p.MeanStartTime * T, p.StartTimeStandardDev)) {
             gain = raisedGain(1.0);
         }
-        rider.TrophiesNum = std::max(rider.TrophiesNum + gain, 0);
+        // Added as drawn: a starter's first-step gain may be a loss.
+        rider.TrophiesNum += gain;
     }
 }
 

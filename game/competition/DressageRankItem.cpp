@@ -223,8 +223,12 @@ void DressageRankItem::InitGiftRulerUis() {
         }
         // The last leagues sit at the bar's right end: their tip opens to the left.
         const float sign = selfData.leagueIndex > 2 ? -1.0f : 1.0f;
-        if (engine::Transform* blank = tip->Find("ImageBlank")) {
+        if (engine::Transform* found = tip->Find("ImageBlank")) {
+            // The background grows with the reward cells it holds.
+            auto* blank = dynamic_cast<engine::RectTransform*>(found);
+            blank = blank != nullptr ? blank : found->gameObject()->AddComponent<engine::RectTransform>();
             blank->set_localScale({sign, 1.0f, 1.0f});
+            blank->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, tipBlankHeight());
         }
     }
     m_GiftRewardTimeCounter = 0.0f;
@@ -461,7 +465,7 @@ engine::GameObject* BuildDressageRankItem(const char* name) {
     arrow->SetActive(false);
     item->RankChangeImage = engine::Ref<engine::GameObject>(arrow);
     auto* tip = engine::GameObject::Create("GiftRewardTip", shown);
-    engine::GameObject::Create("ImageBlank", tip->transform());
+    engine::GameObject::Create("ImageBlank", tip->transform())->AddComponent<engine::RectTransform>();
     engine::GameObject::Create("RewardGrid", tip->transform());
     tip->transform()->set_localScale({0.0f, 0.0f, 0.0f});
     item->GiftRewardTip = engine::Ref<engine::Transform>(tip->transform());

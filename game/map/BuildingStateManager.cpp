@@ -10,6 +10,7 @@
 #include "game/map/BuildingStateManagerInternal.h"
 #include "game/map/FodderGLDData.h"
 #include "game/map/SmithGLDData.h"
+#include "game/training/TrainingRequirement.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -171,12 +172,20 @@ void BuildingStateManager::WireActivityTableSources() {
         };
     }
     if (!sources.activityMinutes) {
+        // The two owners of a work time outside the activities table: the training requirement for
+        // the ring and the riding centre, the product's cost time for the mill and the smith.
         sources.activityMinutes = [](int type, int activity) {
+            const auto activityType = static_cast<ActivityType>(activity);
+            if (type == TypeNumber(BuildingType::HorseRing) ||
+                type == TypeNumber(BuildingType::RidingCenter)) {
+                const auto row = TrainingRequirement::GetInstance()->GetRequirementData(activityType);
+                return row ? row->ActiveTime : -1;
+            }
             std::optional<FodderData> data;
             if (type == TypeNumber(BuildingType::FoodMill)) {
-                data = FodderGLDData::GetInstance()->GetFodderData(static_cast<ActivityType>(activity));
+                data = FodderGLDData::GetInstance()->GetFodderData(activityType);
             } else if (type == TypeNumber(BuildingType::Smith)) {
-                data = SmithGLDData::GetInstance()->GetFodderData(static_cast<ActivityType>(activity));
+                data = SmithGLDData::GetInstance()->GetFodderData(activityType);
             }
             return data ? data->CostTime : -1;
         };

@@ -1,5 +1,6 @@
 #include "game/map/GreenHouseSceneManager.h"
 
+#include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/map/LandItem.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -44,16 +45,47 @@ void GreenHouseSceneManager::Start() {
     if (LandDataManager* land = Land()) {
         _listener = land->LandStructStateChangeSignal.AddListener(
             [this](const LandStruct&, const LandState&) { SyncItems(); });
+        // A reload from the save replaces every plot without a state change: each item is made
+        // again from the plot it now stands for.
+        _reloadListener = land->LandReloadedSignal.AddListener([this] {
+            ClearItems();
+            SyncItems();
+        });
+    }
+    // An upgrade's new plots come through the land manager's own listener, added before this one,
+    // which raises no state change for them.
+    if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+        _buildings = engine::Ref<BuildingStateManager>(buildings.get());
+        _upgradeListener = buildings->UpgradeCompleteSignal.AddListener([this](const BuildingType& type) {
+            if (type == BuildingType::GreenHouse) {
+                SyncItems();
+            }
+        });
     }
     SyncItems();
 }
 
 void GreenHouseSceneManager::OnDestroy() {
-    if (LandDataManager* land = Land(); land != nullptr && _listener != 0) {
+    if (LandDataManager* land = Land()) {
         land->LandStructStateChangeSignal.RemoveListener(_listener);
+        land->LandReloadedSignal.RemoveListener(_reloadListener);
     }
     _listener = 0;
+    _reloadListener = 0;
+    if (BuildingStateManager* buildings = _buildings.get()) {
+        buildings->UpgradeCompleteSignal.RemoveListener(_upgradeListener);
+    }
+    _upgradeListener = 0;
     GameGenericSceneBase::OnDestroy();
+}
+
+void GreenHouseSceneManager::ClearItems() {
+    for (auto& [key, item] : _items) {
+        if (LandItem* gone = item.get()) {
+            engine::Object::Destroy(gone->gameObject());
+        }
+    }
+    _items.clear();
 }
 
 LandItem* GreenHouseSceneManager::Item(const std::string& landKey) const {

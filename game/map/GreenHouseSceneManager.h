@@ -3,7 +3,8 @@
 // plot of the land model, keyed by the plot's LandKey and placed at LandDataManager::GetLandRealPos
 // of its cells under the scene's "Field" object. Merging and splitting plots go through it, so the
 // items follow (the merged plot's item replaces its cells' items, a split plot's item gives way to
-// one per cell), and every land state change brings the items in line with the model again. Its
+// one per cell), and every land state change, a greenhouse upgrade's new plots and a reload of the
+// plots from the save bring the items in line with the model again. Its
 // back leads to the map. Planting, harvesting, watering and rushing from the scene are not built
 // (the model's own operations serve the map and the missions). Owned by the engine.
 
@@ -18,6 +19,7 @@
 
 namespace game {
 
+class BuildingStateManager;
 class LandDataManager;
 class LandItem;
 
@@ -46,11 +48,15 @@ public:
 
 private:
     LandDataManager* Land() const;
+    void ClearItems();
 
     engine::Ref<engine::Transform> _field;
     std::map<std::string, engine::Ref<LandItem>> _items;
     engine::Ref<LandDataManager> _land;
+    engine::Ref<BuildingStateManager> _buildings;
     inject::ListenerId _listener = 0;
+    inject::ListenerId _reloadListener = 0;
+    inject::ListenerId _upgradeListener = 0;
 };
 
 } // namespace game

@@ -220,6 +220,7 @@ void LandDataManager::ForceInitData() {
     _checkInterval = Interal;
     _curGrowingLand = GrowingLand();
     _haveInit = true;
+    LandReloadedSignal.Dispatch();
 }
 
 void LandDataManager::ForceReset() {

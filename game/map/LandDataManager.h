@@ -44,6 +44,9 @@ public:
     // (plot, state before the change), after every state change; the manager's own listener runs
     // first, so listeners see a saved model, a current grid and a current CurReadyPlant.
     inject::Signal<LandStruct, LandState> LandStructStateChangeSignal;
+    // After every (re)load of the plots from the game save (ForceInitData), which raises no state
+    // change for the plots it replaced or added.
+    inject::Signal<> LandReloadedSignal;
 
     // The plots, in creation order (the live list).
     std::vector<LandStruct>& LandDatas() { return _save.LandStructList; }

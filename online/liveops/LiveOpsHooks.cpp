@@ -1,6 +1,8 @@
-// The game's base reaches the live events through these hooks (GameHooks.h).
+// The game's base reaches the live events through these hooks (GameHooks.h, the analytics timers'
+// festival in GameDDNADataBase.h).
 
 #include "game/core/GameHooks.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/FestivalControl.h"
 #include "online/liveops/PageInfoHandler.h"
@@ -8,6 +10,9 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -43,6 +48,23 @@ const base::Hook<void()>::Registrar kLiveOpsHookAnnounce{
             festivals->FestivalSateChangeSignal.Dispatch(festival.Name, festival.LastProgress,
                                                          festival.EventProgress);
         }
+    }};
+
+const base::Hook<int()>::Registrar kLiveOpsHookHoHoHorseLeft{
+    analytics::GameDDNADataBase::HoHoHorseFestivalSecondsLeft, []() -> int {
+        FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();
+        const EachFestivalData* period =
+            festivals != nullptr ? festivals->GetFestivalMainData(FestivalName::HoHoHorse) : nullptr;
+        if (period == nullptr || (period->EventProgress != FestivalEventProgress::Begin &&
+                                  period->EventProgress != FestivalEventProgress::Later)) {
+            return 0;
+        }
+        // As instants: the calendar's local dates are ambiguous in the hour the clocks go back.
+        const double left = std::floor(
+            (period->TimeData.EndTime.ToUniversalTime() - FestivalControl::GameUtcNow()).TotalSeconds());
+        return left > 0.0
+                   ? static_cast<int>(std::min(left, static_cast<double>(std::numeric_limits<int>::max())))
+                   : 0;
     }};
 
 const base::Hook<std::shared_ptr<platform::IExtraInfoHandler>()>::Registrar kLiveOpsHookPageInfo{

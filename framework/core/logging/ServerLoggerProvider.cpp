@@ -1,6 +1,7 @@
 #include "framework/core/logging/ServerLoggerProvider.h"
 
 #include "framework/core/extensions/StringExtensions.h"
+#include "framework/core/logging/FCDebugHooks.h"
 #include "framework/core/logging/SecretMasker.h"
 #include "framework/core/tasks/ExceptionText.h"
 #include "runtime/base/Number.h"
@@ -203,14 +204,15 @@ void ServerLoggerProvider::Connect() {
         return;
     }
     CoreLogger::LogInfo(kModule, "server is in " + address.ip + ":" + std::to_string(address.port));
+    _channel->fd = s;
     if (::connect(s, reinterpret_cast<const sockaddr*>(&endPoint), sizeof endPoint) != 0) {
         const int error = errno;
-        // Dropped before the warning, so it goes to the replaced provider instead of this socket.
-        ::close(s);
+        // Warned while the unconnected socket is still held: this provider's own sink tries it once
+        // (one "socket.Send fail" line in the engine's log) and relays it; then the socket goes.
         CoreLogger::LogWarning(kModule, "failed to connect to socket: " + ErrnoText(error));
+        _channel->Drop();
         return;
     }
-    _channel->fd = s;
     for (const std::string& name : CoreLogger::Modules()) {
         const std::string line = SecretMasker::Mask("+node|" + name + "|LumoraLog") + "\r\n";
         const long sent = _channel->Send(StringExtensions::ToByteArray(line));
@@ -255,11 +257,17 @@ void FCDebug::UnsubscribeOnLogAction(HandlerToken token) {
     OnLogAction().Unsubscribe(token);
 }
 
+// When the contest's debug log is on, the on-screen debug log first, then always the native handler.
 void FCDebug::Register() {
-    const HandlerToken token = OnLogAction().Subscribe(
-        [](const std::string& text) { engine::Debug::LogError("[FCDebug] " + text); });
+    std::vector<HandlerToken> added;
+    if (FCDebugHooks::OpenOnScreenLog()) {
+        added.push_back(
+            OnLogAction().Subscribe([](const std::string& text) { FCDebugHooks::OnScreenLog(text); }));
+    }
+    added.push_back(OnLogAction().Subscribe(
+        [](const std::string& text) { engine::Debug::LogError("[FCDebug] " + text); }));
     std::lock_guard<std::mutex> guard(g_fcDebugTokensLock);
-    FCDebugTokens().push_back(token);
+    FCDebugTokens().insert(FCDebugTokens().end(), added.begin(), added.end());
 }
 
 void FCDebug::Log(const std::string& info) {

@@ -1,6 +1,8 @@
 #include "framework/kernel/boot/GameApplication.h"
 
+#include "framework/core/extensions/KernelAssets.h"
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/core/logging/ServerLoggerProvider.h"
 #include "framework/core/tasks/TaskQueue.h"
 #include "framework/data/IGameDB.h"
 #include "framework/kernel/assets/VexaAssetManager.h"
@@ -31,12 +33,56 @@ bool s_initInProgress = false;
 std::string s_requestingScene;
 engine::Ref<GameApplication> s_instance;
 std::map<std::string, DataElementPtr> s_config;
+// The kernel whose asset manager serves the framework's loads by path; it removes its lookup when it
+// goes, unless another kernel has taken over since.
+const GameApplication* s_assetsOwner = nullptr;
 
 AtomicEvent<>& InitDoneEvent() {
     static AtomicEvent<> e;
     return e;
 }
 
+// The network log provider's server from the "serverLogger" configuration, converted as the
+// configuration's elements convert: an absent "ip" is "", an absent or non-numeric "port" is 0.
+std::optional<ServerAddress> ServerLoggerConfiguration() {
+    const DataElementPtr config = GameApplication::GetConfiguration("serverLogger");
+    if (!config || config->IsNull()) {
+        return std::nullopt;
+    }
+    ServerAddress address;
+    address.ip = DataElement::ToText(config->Get("ip"));
+    try {
+        address.port = DataElement::ToInt32(config->Get("port"));
+    } catch (const std::exception& e) {
+        CoreLogger::LogWarning(GameApplicationLog(),
+                               std::string("the serverLogger configuration's port is not a number: ") +
+                                   e.what());
+        address.port = 0;
+    }
+    return address;
+}
+
+const bool kServerLoggerConfigurationInstalled = [] {
+    ServerLoggerProvider::set_ConfigurationReader(&ServerLoggerConfiguration);
+    return true;
+}();
+
+// The framework's loads by path (KernelAssets) go through this kernel's asset manager from its
+// creation to its end; without a kernel the list views and pools do nothing more.
+void InstallKernelAssets(GameApplication* kernel) {
+    s_assetsOwner = kernel;
+    // Through the asset manager the kernel holds at the time of the load: start-up may replace it.
+    KernelAssets::Install(
+        [self = engine::Ref<GameApplication>(kernel)](const std::string& path) -> engine::GameObject* {
+            GameApplication* live = self.get();
+            IAssetManager* assets = live != nullptr ? live->AssetManager() : nullptr;
+            if (assets == nullptr) {
+                return nullptr;
+            }
+            return dynamic_cast<engine::GameObject*>(
+                assets->GetResource(path, ResourceType::Of<engine::GameObject>()));
+        });
+}
 
 } // namespace
 
@@ -83,7 +129,12 @@ GameApplication::GameApplication(const GameApplication& other)
     BuildDefaults();
 }
 
-GameApplication::~GameApplication() = default;
+GameApplication::~GameApplication() {
+    if (s_assetsOwner == this) {
+        KernelAssets::Uninstall();
+        s_assetsOwner = nullptr;
+    }
+}
 
 IApplicationEvents& GameApplication::ApplicationEvents() {
     return *_applicationEvents;
@@ -130,6 +181,7 @@ void GameApplication::CreateModuleContainer() {
 void GameApplication::Awake() {
     MonoDispatcher::Awake();
     LoggerModules::Register();
+    InstallKernelAssets(this);
     const bool development = BuildSettings::IsDevelopmentBuild();
     engine::Debug::Log(std::string("Setting LGX logging mode : Is logging enabled - ") +
                        (development ? "True" : "False"));

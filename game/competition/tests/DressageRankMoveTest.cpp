@@ -12,6 +12,8 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Slider.h"
 
+#include "runtime/engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -205,6 +207,9 @@ TEST_F(DressageRankMoveTest, ARulersGiftTipOpensOnItsButtonAndClosesByItselfOrOn
     game::DressageRankItem* ruler = bar->rulers().at(0).get();
     EXPECT_EQ(ruler->tipCells(), 1) << "the bronze gift's coins";
     EXPECT_FLOAT_EQ(ruler->tipBlankHeight(), 58.0f);
+    auto* blank = dynamic_cast<engine::RectTransform*>(ruler->GiftRewardTip->Find("ImageBlank"));
+    ASSERT_NE(blank, nullptr);
+    EXPECT_FLOAT_EQ(blank->rect().height, 58.0f) << "the tip's background is as high as its one cell needs";
     EXPECT_EQ(ruler->GiftRewardTip->localScale().x, 0.0f);
 
     ruler->ClickChildBtn("GiftBtn");

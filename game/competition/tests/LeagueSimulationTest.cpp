@@ -140,15 +140,20 @@ TEST_F(LeagueSimulationTest, TicksFollowTheContenderStarterAndSleeperRules) {
         EXPECT_TRUE(script.uniforms.empty());
     }
     {
-        // A low draw gives a negative quantile: raised to 0 for a sleeper that wakes, and a
-        // starter's unraised loss never takes a rider below 0.
+        // A low draw gives a negative quantile: a starter's first-step gain is not raised to 0,
+        // so it may be a loss, even below 0 medals.
         LeagueScript script;
         script.uniforms = {0.0001f};
         script.normals = {-5.0f};
-        std::vector<game::OpponentData> one = comptest::Riders({0});
+        std::vector<game::OpponentData> one = comptest::Riders({2});
         p.OppsPerStandardDev = 10.0f;
+        ClearLog();
         Manager::RunTick(p, 0, one, {}, script.Draws());
-        EXPECT_EQ(one[0].TrophiesNum, 0);
+        const int loss =
+            static_cast<int>(std::ceil(Manager::NormalQuantile(0.0001, Manager::MeanGain(p, 0.0f), 10.0)));
+        ASSERT_LT(loss, -2);
+        EXPECT_EQ(one[0].TrophiesNum, 2 + loss);
+        ExpectLogContains("RefreshPlayerDataAAA 0 ");
     }
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 // The offer step key the start-up flow keeps in the record.
 constexpr const char* kSpecialOfferStepKey = "specialOfferStepKey";
+// The festival's own pack (the store's hohoHorseSpecialOfferTag) and its name in the timers.
+constexpr const char* kHoHoHorsePackTag = "Ho Ho Horse";
+constexpr const char* kHoHoHorseTimerName = "P05";
 
 int WholeSecondsLeft(base::DateTime end, base::DateTime now) {
     return static_cast<int>(std::floor((end - now).TotalSeconds()));
@@ -59,6 +62,12 @@ void GameDDNADataBase::AddPackTimerParameter(Parameters& parameters) {
             auto pack = game::GameAssetsControl::GetSpecialOfferPackData(tag);
             const std::string name = pack && !pack->ddnaName.empty() ? pack->ddnaName : tag;
             sale += (sale.empty() ? "" : "_") + name + "_" + std::to_string(left);
+        }
+        if (!record->IsSpecialOfferPackPurches(kHoHoHorsePackTag)) {
+            if (const int left = HoHoHorseFestivalSecondsLeft(); left > 0) {
+                sale +=
+                    (sale.empty() ? "" : "_") + std::string(kHoHoHorseTimerName) + "_" + std::to_string(left);
+            }
         }
         const int step = record->GetInt(kSpecialOfferStepKey);
         if (step > 0 && step != 4) {

@@ -5,6 +5,7 @@
 // A value held by the builder that sends it.
 
 #include "analytics/IDDNALaunch.h"
+#include "runtime/base/Hook.h"
 
 #include <any>
 #include <map>
@@ -29,10 +30,15 @@ public:
     GameDDNADataBase& AddBaseParameters();
     GameDDNADataBase& AddPackTimerParameter();
 
-    // "saleOptionTimer": each running suit pack as "{ddnaName}_{seconds left}", joined by "_", "NA"
-    // when none runs; "starterPackTimer": the whole seconds left of the starter offer, -1 when the
-    // offer step is 0 or below or 4, or its time is up. Without a game record: "NA" and -1.
+    // "saleOptionTimer": each running suit pack as "{ddnaName}_{seconds left}", then, while the pack
+    // "Ho Ho Horse" is not bought and its festival has time left, "P05_{seconds left}", joined by
+    // "_", "NA" when none runs; "starterPackTimer": the whole seconds left of the starter offer, -1
+    // when the offer step is 0 or below or 4, or its time is up. Without a game record: "NA" and -1.
     static void AddPackTimerParameter(Parameters& parameters);
+
+    // Set by the live events: the whole seconds left of the festival HoHoHorse while it is in
+    // progress or later, 0 when it is not or no time is left. Unset: 0 (no festival).
+    static constinit inline base::Hook<int()> HoHoHorseFestivalSecondsLeft{};
 
     GameDDNAServerData GetServerData() const override;
     void AddOriginData(const std::string& key, std::any value) override;

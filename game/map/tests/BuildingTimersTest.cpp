@@ -26,10 +26,22 @@ std::string Name(Status status) {
     return "?";
 }
 
+// The training requirement's rows as the shipped table has them: the ring's jumping and the riding
+// centre's rider training; the ring's running has no section.
+const char* kTrainingSections = "\n"
+                                "Horse Jump Activity\n"
+                                "Building level,Minutes,Skill,XP,Power\n"
+                                "1,3,10,10,5\n2,5,15,15,6\n3,7,20,20,7\n4,9,25,25,8\n5+,11,30,30,9\n"
+                                "\n"
+                                "Horse Run Activity (rider)\n"
+                                "Building level,Minutes,Skill,XP,Power\n"
+                                "1,4,10,10,5\n2+,7,15,15,6\n";
+
 class BuildingTimersTest : public BuildingWorldTest {
 protected:
     void SetUp() override {
         BuildingWorldTest::SetUp();
+        LoadTables(kResource, (std::string(kActivities) + kTrainingSections).c_str());
         buildings_->MiniGameCompleteSignal.AddListener([this](BuildingType type, ActivityType activity) {
             const auto* state = buildings_->GetBuildingStateStruct(type);
             events_.push_back("complete " + std::to_string(static_cast<int>(type)) + "/" +
@@ -70,8 +82,10 @@ TEST_F(BuildingTimersTest, WorkTimersRunTheirActivityTimeCompleteAtTheCheckAndAr
         {ActivityType::ChangeHorseshoe, BuildingType::Stable, 1, 10 * 60},
         {ActivityType::CleaningStable, BuildingType::Stable, 1, 10 * 60},
         {ActivityType::Car, BuildingType::Truck, 1, 30 * 60},
-        {ActivityType::TrainObstacle, BuildingType::HorseRing, 1, 180},
-        {ActivityType::TrainRiding, BuildingType::RidingCenter, 1, 180},
+        {ActivityType::TrainObstacle, BuildingType::HorseRing, 2, 5 * 60},
+        {ActivityType::TrainObstacle, BuildingType::HorseRing, 5, 11 * 60},
+        {ActivityType::TrainRiding, BuildingType::RidingCenter, 2, 7 * 60},
+        {ActivityType::TrainRunning, BuildingType::HorseRing, 1, 180}, // no requirement row
     };
     for (const TimerCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.activity));

@@ -8,6 +8,7 @@
 #include "game/map/tests/LandTestSupport.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/json/JsonMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,51 @@ TEST_F(GreenHouseSceneTest, TheFieldShowsOneViewPerPlotAndFollowsMergesAndSplits
     for (const char* key : {"5_Land", "6_Land", "1_Land", "2_Land"}) {
         EXPECT_NE(scene_->Item(key), nullptr) << key;
     }
+}
+
+// An upgrade's new plots come through the land model's repair, which raises no state change: the
+// field shows them as soon as the upgrade completes.
+TEST_F(GreenHouseSceneTest, AGreenhouseUpgradeCompletingAddsTheNewPlotsAtOnce) {
+    StartLand(1);
+    OpenScene();
+    ExpectOneViewPerPlot("at level 1");
+    const std::size_t before = land_->LandDatas().size();
+    buildings_->DoStartUpgrade(game::BuildingType::GreenHouse, 600);
+    Advance(600);
+    buildings_->DoCheckBuildingState();
+    ASSERT_EQ(State(game::BuildingType::GreenHouse).Level, 2);
+    EXPECT_GT(land_->LandDatas().size(), before) << "the upgrade opened new cells";
+    EXPECT_TRUE(signals_.empty()) << "the new plots raise no state change";
+    ExpectOneViewPerPlot("right after the upgrade");
+    EXPECT_NE(scene_->Item("7_Land"), nullptr);
+}
+
+// A reload from the save (a cloud copy restored, a reset) replaces the plots without state changes:
+// each view shows the plot as it was reloaded.
+TEST_F(GreenHouseSceneTest, AReloadFromTheSaveRemakesTheFieldFromTheReloadedPlots) {
+    StartLand(3);
+    OpenScene();
+    game::LandSaveData restored = StoredLand();
+    bool planted = false;
+    for (game::LandStruct& plot : restored.LandStructList) {
+        if (plot.LandKey() == "3_Land") {
+            plot.State = game::LandState::Planted;
+            plot.PlantType = "Wheat";
+            plot.ReadyTime = record().nowTime().AddSeconds(600);
+            plot.TotalGrowTime = 600;
+            planted = true;
+        }
+    }
+    ASSERT_TRUE(planted);
+    save().LandSaveData() = json::ToTree(restored);
+    land_->ForceInitData();
+    StepFrames(1);
+    EXPECT_TRUE(signals_.empty());
+    ExpectOneViewPerPlot("after the reload");
+    game::LandItem* item = scene_->Item("3_Land");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Data().State, game::LandState::Planted);
+    EXPECT_EQ(item->Data().PlantType, "Wheat");
 }
 
 TEST_F(GreenHouseSceneTest, TheBackLeadsToTheMap) {

@@ -51,8 +51,10 @@ void AddWheelParts(game::GameWheelBasePopup& popup) {
     auto* blur = Part("Blur", root)->AddComponent<engine::CanvasGroup>();
     blur->set_alpha(0.0f);
     popup.blurUi = blur;
+    // The star effect shows when the wheel comes to rest.
     engine::GameObject* stars = Part("StarParticle", root);
     stars->AddComponent<engine::ParticleSystem>();
+    stars->SetActive(false);
     popup.starParticle = stars;
     engine::GameObject* button = Part("SpinBtn", root);
     // Below the wheel, where a finger presses it.
@@ -105,7 +107,13 @@ HF_TEMPLATE(game::GameWheelBasePopup::kWheel3D, [] {
 })
 
 HF_TEMPLATE(game::GameSpinWheelPopupControl::kTemplateName, [] {
-    return WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
+    engine::GameObject* root =
+        WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
+    // The overlay shown when the wheel stops.
+    engine::GameObject* mask = Part("Mask", root->transform());
+    mask->SetActive(false);
+    root->GetComponent<game::GameSpinWheelPopupControl>()->mask = mask;
+    return root;
 })
 
 HF_TEMPLATE(game::GameNoneWheelPopup::kTemplateName, [] {

@@ -1,10 +1,14 @@
-// The game's base reaches the game server and the contest through these hooks (GameHooks.h).
+// The game's base reaches the game server and the contest through these hooks (GameHooks.h); the
+// contest's log channel (fw::FCDebug) reaches the on-screen debug log through its own (FCDebugHooks.h).
 
+#include "framework/core/logging/FCDebugHooks.h"
 #include "game/core/GameHooks.h"
 #include "online/contest/game/BaaSMPBridge.h"
 #include "online/contest/game/BaasMPServerUtil.h"
 #include "online/contest/game/FCPlayerDataControl.h"
+#include "online/contest/game/FashionContestBuildDebugData.h"
 #include "online/save/BaaSSaveBridge.h"
+#include "studio/core/debug/MWDebug.h"
 
 #include <string>
 
@@ -30,6 +34,18 @@ const base::Hook<std::string(const std::string&)>::Registrar kContestHookSafeDow
 
 const base::Hook<void()>::Registrar kContestHookUploadProfile{
     game::GameHooks::UploadProfileRoleData, [] { FCPlayerDataControl::UploadProfileRoleData(); }};
+
+const base::Hook<bool()>::Registrar kContestHookOpenOnScreenLog{
+    fw::FCDebugHooks::OpenOnScreenLog, [] {
+        if (!FashionContestBuildDebugData::LogEnable()) {
+            return false;
+        }
+        studio::MWDebug::Init();
+        return true;
+    }};
+
+const base::Hook<void(const std::string&)>::Registrar kContestHookOnScreenLog{
+    fw::FCDebugHooks::OnScreenLog, [](const std::string& text) { studio::MWDebug::Log(text); }};
 
 } // namespace
 

@@ -2,13 +2,13 @@
 // each second, the begin popups queued for the map, the sale rules, the store discounts, the sign-in
 // records the next start reads, and calendars that do not read.
 #include "online/liveops/FestivalControl.h"
-#include "studio/core/debug/BEDebugData.h"
 #include "framework/data/SyncConfigsSignal.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/core/analytics/GameDDNADataBase.h"
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalDiscountGLDData.h"
 #include "online/liveops/GameBEControl.h"
@@ -16,6 +16,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/inject/Context.h"
+#include "studio/core/debug/BEDebugData.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -156,6 +158,40 @@ TEST_F(FestivalTest, ASaleEndingInTheRepeatedHourEndsOnceWhenTheClocksGoBack) {
     EXPECT_EQ(seen[9], P::Later);  // 01:30 UTC: the second 02:30, standard time
     EXPECT_EQ(seen[14], P::Later); // 02:20 UTC
     EXPECT_EQ(seen[15], P::End);   // 02:30 UTC
+}
+
+// The store's analytics timers list the festival's own pack while the festival runs (or is in its
+// later hours with time left) and the pack is not bought.
+TEST_F(FestivalTest, TheSaleTimersListTheHoHoHorsePackWhileItsFestivalRunsAndItIsNotBought) {
+    const char* calendar = R"({ "festivals": [ { "Name": "HoHoHorse",
+        "Datas": [ { "TimeData": { "BeginTime": "2026-12-18T00:00:00", "EndTime": "2026-12-20T00:00:00",
+                                   "LaterHours": 24 } } ] } ] })";
+    StartFestivals(calendar);
+    auto timers = [] {
+        analytics::GameDDNADataBase::Parameters p;
+        analytics::GameDDNADataBase::AddPackTimerParameter(p);
+        return std::any_cast<std::string>(p.at("saleOptionTimer"));
+    };
+    struct Case {
+        DateTime at;
+        bool bought;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {LocalTime(12, 17), false, "NA"},
+        {LocalTime(12, 19, 23), false, "P05_3600"},
+        {LocalTime(12, 19, 23), true, "NA"},
+        {LocalTime(12, 20, 1), false, "NA"}, // later hours, no time left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected + (c.bought ? " bought" : ""));
+        wallClock().Set(c.at);
+        festivals->ForceCheck();
+        if (c.bought) {
+            record->AddPurchesedSpecialOfferPack("Ho Ho Horse");
+        }
+        EXPECT_EQ(timers(), c.expected);
+    }
 }
 
 TEST_F(FestivalTest, TheMainPeriodIsTheFirstNotEndedAndTheLastOnceAllEnded) {

@@ -85,6 +85,7 @@ protected:
         CoreLogger::ResetForTests();
         LoggerModules::Register();
         engine::PlayerPrefs::DeleteAll();
+        ServerLoggerProvider::set_ConfigurationReader({});
     }
     void TearDown() override {
         ServerLoggerProvider::set_ConfigurationReader({});
@@ -139,10 +140,11 @@ TEST_F(ServerLoggerProviderTest, UnreachableServerLeavesARelayWithOneLocalWarnin
     auto* provider = Create(port);
     EXPECT_FALSE(provider->IsConnected());
     EXPECT_EQ(Count(":Warning:                  ServerLoggerProvider:failed to connect to socket: "), 1);
-    EXPECT_EQ(Count("socket.Send fail"), 0);
+    // The warning is first tried on the socket not yet dropped: one send failure, then the relay.
+    EXPECT_EQ(Count("ServerLoggerProvider: socket.Send fail 1 "), 1);
     CoreLogger::LogError("Game", "later");
     EXPECT_EQ(Count(":Error:                  Game:later"), 1);
-    EXPECT_EQ(Count("socket.Send fail"), 0);
+    EXPECT_EQ(Count("socket.Send fail"), 1) << "nothing more is attempted on the network";
 }
 
 TEST_F(ServerLoggerProviderTest, WithoutPassthroughAnUnreachableServerLosesEverything) {
