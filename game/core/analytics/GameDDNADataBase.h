@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace analytics {
+namespace game {
 
-class GameDDNADataBase : public IDDNALaunch {
+class GameDDNADataBase : public analytics::IDDNALaunch {
 public:
     using Parameters = std::map<std::string, std::any>;
 
@@ -34,7 +34,7 @@ public:
     // offer step is 0 or below or 4, or its time is up. Without a game record: "NA" and -1.
     static void AddPackTimerParameter(Parameters& parameters);
 
-    GameDDNAServerData GetServerData() const override;
+    analytics::GameDDNAServerData GetServerData() const override;
     void AddOriginData(const std::string& key, std::any value) override;
 
     // Launches a copy of the record; nothing for an empty event name.
@@ -45,4 +45,4 @@ private:
     Parameters _parameters;
 };
 
-} // namespace analytics
+} // namespace game
