@@ -26,7 +26,7 @@ namespace {
 constexpr std::size_t kMaxCampaignEvents = 500;
 
 struct FlurryState : studio::GeneralDefaultSingleton<FlurryState> {
-    std::shared_ptr<platform::IAnalyticsService> service;
+    std::shared_ptr<fw::IAnalyticsService> service;
     bool debugLog = false;
     MirraFlurry::Listener listener;
     std::vector<MirraFlurry::RecordedEvent> campaign;
@@ -136,7 +136,7 @@ void MirraFlurry::LogEventDeltaDNA(const std::string& eventName, const Parameter
         engine::Debug::LogError("MirraFlurry->LogEventDeltaDNA: " + EchoText(eventName, sent));
     }
     if (s.service) {
-        s.service->LogEvent(platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, sent, false);
+        s.service->LogEvent(fw::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, eventName, sent, false);
     } else {
         if (s.campaign.size() >= kMaxCampaignEvents) {
             s.campaign.erase(s.campaign.begin());
@@ -156,7 +156,7 @@ void MirraFlurry::LogEvent(const std::string& eventName, const std::string& para
     LogEventDeltaDNA(eventName, {{parameterName, std::move(value)}});
 }
 
-void MirraFlurry::set_AnalyticsService(std::shared_ptr<platform::IAnalyticsService> service) {
+void MirraFlurry::set_AnalyticsService(std::shared_ptr<fw::IAnalyticsService> service) {
     FlurryState::Instance()->service = std::move(service);
 }
 

@@ -32,7 +32,7 @@ public:
     // An event whose only parameter is the pair.
     static void LogEvent(const std::string& eventName, const std::string& parameterName, std::any value);
 
-    static void set_AnalyticsService(std::shared_ptr<platform::IAnalyticsService> service);
+    static void set_AnalyticsService(std::shared_ptr<fw::IAnalyticsService> service);
     static void set_DebugLog(bool on);
     static void set_EventListener(Listener listener);
     // Raised after every event is sent, with the parameters as sent.

@@ -20,24 +20,24 @@ Products& Products::AddWheelAward(int wheelType, int slotIndex) {
     return AddItem(type + std::to_string(slotIndex), type, 1);
 }
 
-platform::AnalyticsParameters Products::ToParameters() const {
-    platform::AnalyticsParameters out;
+fw::AnalyticsParameters Products::ToParameters() const {
+    fw::AnalyticsParameters out;
     if (!_items.empty()) {
         std::vector<std::any> items;
         for (const auto& item : _items) {
-            platform::AnalyticsParameters fields{
+            fw::AnalyticsParameters fields{
                 {"itemName", item.name}, {"itemAmount", item.amount}, {"itemType", item.type}};
-            items.emplace_back(platform::AnalyticsParameters{{"item", fields}});
+            items.emplace_back(fw::AnalyticsParameters{{"item", fields}});
         }
         out["items"] = std::move(items);
     }
     if (!_currencies.empty()) {
         std::vector<std::any> currencies;
         for (const auto& currency : _currencies) {
-            platform::AnalyticsParameters fields{{"virtualCurrencyName", currency.name},
+            fw::AnalyticsParameters fields{{"virtualCurrencyName", currency.name},
                                                  {"virtualCurrencyAmount", currency.amount},
                                                  {"virtualCurrencyType", currency.type}};
-            currencies.emplace_back(platform::AnalyticsParameters{{"virtualCurrency", fields}});
+            currencies.emplace_back(fw::AnalyticsParameters{{"virtualCurrency", fields}});
         }
         out["virtualCurrencies"] = std::move(currencies);
     }

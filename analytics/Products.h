@@ -44,7 +44,7 @@ public:
     bool empty() const { return _items.empty() && _currencies.empty(); }
 
     // The event-parameter form; lists are std::vector<std::any> of parameter maps.
-    platform::AnalyticsParameters ToParameters() const;
+    fw::AnalyticsParameters ToParameters() const;
 
 private:
     std::vector<Item> _items;

@@ -75,7 +75,7 @@ void BM_EventMigration(benchmark::State& state) {
     platform::EventMigrationUtil::set_SetUserPropertiesMethod(
         [](const platform::EventMigrationUtil::Properties&) {});
 
-    analytics::FirebaseEventBeforeGeoPreprocessor preprocessor;
+    platform::FirebaseEventBeforeGeoPreprocessor preprocessor;
     const Params transaction = TransactionEvent();
     const Params mission = MissionCompletedEvent();
     double migratedSeconds = 0;

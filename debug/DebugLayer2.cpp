@@ -97,7 +97,7 @@ void DebugLayer2::Config::Clear() {
 }
 
 bool DebugLayer2::IsAvailable() {
-    return CommonDebugData::IsGlobalEnabled() ||
+    return studio::CommonDebugData::IsGlobalEnabled() ||
            online::BaasMPServerUtil::ServerName() == online::BaasMPServerUtil::SERVER_NAME_STAGING;
 }
 

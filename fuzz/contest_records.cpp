@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     RoundTrip<game::FashionContestRewardRules>(text);
     RoundTrip<online::FashioncontestNakamaData>(text);
-    RoundTrip<game::FashionContestSaveData>(text);
+    RoundTrip<online::FashionContestSaveData>(text);
     return 0;
 }

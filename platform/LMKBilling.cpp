@@ -20,8 +20,8 @@ namespace {
 
 // The bridge's events of one engine world, relaying the agent's (hooked on first use).
 struct BillingBridgeEvents {
-    base::Event<BillerErrors> init;
-    base::Event<PurchaseIAPResult> purchased;
+    base::Event<fw::BillerErrors> init;
+    base::Event<fw::PurchaseIAPResult> purchased;
     base::Event<bool> restored;
     base::Subscription initHook;
     base::Subscription purchasedHook;
@@ -40,34 +40,34 @@ std::string Mask(const std::string& id) {
 using Failure = sdk::BillingSdk::PurchaseFailure;
 
 // The store's reason of a failed purchase as the bridge reports it.
-void MapPurchaseFailure(Failure reason, PurchaseIAPResult& result) {
-    result.result = PurchaseIAPResultCode::Failed;
+void MapPurchaseFailure(Failure reason, fw::PurchaseIAPResult& result) {
+    result.result = fw::PurchaseIAPResultCode::Failed;
     switch (reason) {
     case Failure::PurchasingUnavailable:
-        result.error = BillerErrors::PURCHASING_UNAVAILABLE;
+        result.error = fw::BillerErrors::PURCHASING_UNAVAILABLE;
         break;
     case Failure::ExistingPurchasePending:
-        result.error = BillerErrors::ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT;
+        result.error = fw::BillerErrors::ATTEMPTING_TO_PURCHASE_PRODUCT_WITH_SAME_RECEIPT;
         break;
     case Failure::ProductUnavailable:
-        result.error = BillerErrors::PRODUCT_UNAVAILABLE;
+        result.error = fw::BillerErrors::PRODUCT_UNAVAILABLE;
         break;
     case Failure::UserCancelled:
-        result.result = PurchaseIAPResultCode::Cancelled;
-        result.error = BillerErrors::NO_ERROR;
+        result.result = fw::PurchaseIAPResultCode::Cancelled;
+        result.error = fw::BillerErrors::NO_ERROR;
         break;
     case Failure::PaymentDeclined:
-        result.error = BillerErrors::PAYMENT_DECLINED;
+        result.error = fw::BillerErrors::PAYMENT_DECLINED;
         break;
     case Failure::DuplicateTransaction:
         // Stays a failure without error, but keeps the transaction id: the store ledger decides
         // whether a grant of it is still owed.
-        result.error = BillerErrors::NO_ERROR;
+        result.error = fw::BillerErrors::NO_ERROR;
         break;
     case Failure::Unknown:
     case Failure::SignatureInvalid:
     default:
-        result.error = BillerErrors::UNKNOWN;
+        result.error = fw::BillerErrors::UNKNOWN;
         break;
     }
     if (reason != Failure::DuplicateTransaction) {
@@ -112,12 +112,12 @@ void RememberPurchased(const std::string& productId) {
     engine::PlayerPrefs::SetString(LMKBilling::kPurchasedListKey, list);
 }
 
-PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
-    PurchaseIAPResult result;
+fw::PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
+    fw::PurchaseIAPResult result;
     result.purchasedItem.id = answer.productId;
     result.purchasedItem.transactionId = answer.transactionId;
-    result.result = static_cast<PurchaseIAPResultCode>(answer.result);
-    result.error = static_cast<BillerErrors>(answer.error);
+    result.result = static_cast<fw::PurchaseIAPResultCode>(answer.result);
+    result.error = static_cast<fw::BillerErrors>(answer.error);
     result.purchasedItem.receipt = answer.receipt;
     if (answer.failure >= 0) {
         const auto reason = static_cast<Failure>(answer.failure);
@@ -126,17 +126,17 @@ PurchaseIAPResult ToResult(const sdk::BillingSdk::Answer& answer) {
         MapPurchaseFailure(reason, result);
         return result;
     }
-    if (result.result == PurchaseIAPResultCode::Success && !LMKBilling::VerifyReceipt(result.purchasedItem)) {
+    if (result.result == fw::PurchaseIAPResultCode::Success && !LMKBilling::VerifyReceipt(result.purchasedItem)) {
         engine::Debug::LogError("LMKBilling: refusing the purchase of " +
                                 engine::SystemInfo::MaskSecret(answer.productId) + " (transaction " +
                                 engine::SystemInfo::MaskSecret(answer.transactionId) +
                                 "): its receipt does not verify");
-        result.result = PurchaseIAPResultCode::Failed;
-        result.error = BillerErrors::UNKNOWN_ERROR;
+        result.result = fw::PurchaseIAPResultCode::Failed;
+        result.error = fw::BillerErrors::UNKNOWN_ERROR;
         result.purchasedItem.transactionId.clear();
         result.purchasedItem.receipt.clear();
     }
-    if (result.result == PurchaseIAPResultCode::Success) {
+    if (result.result == fw::PurchaseIAPResultCode::Success) {
         if (base::ListHolds(sdk::BillingSdk::Current().NoAdsProductIds(), result.purchasedItem.id)) {
             engine::Debug::Log("Billing::ProcessPurchase : IsNoAdsItem=true calling PurchaseAd");
         }
@@ -169,7 +169,7 @@ BillingBridgeEvents& Events() {
             if (error == 0) {
                 engine::Debug::Log("Billing::OnInitialized");
             }
-            target->init.Invoke(static_cast<BillerErrors>(error));
+            target->init.Invoke(static_cast<fw::BillerErrors>(error));
         });
         events.initFailedHook =
             agent.InitFailedEvent().SubscribeScoped([target](sdk::BillingSdk::InitFailure why) {
@@ -177,21 +177,21 @@ BillingBridgeEvents& Events() {
                     target->restored.Invoke(false);
                 }
                 engine::Debug::LogError("Billing::Vexa billing failed to initialize!");
-                BillerErrors error = BillerErrors::UNKNOWN;
+                fw::BillerErrors error = fw::BillerErrors::UNKNOWN;
                 switch (why) {
                 case sdk::BillingSdk::InitFailure::PurchasingUnavailable:
                     engine::Debug::LogError("Billing::Failed to initialize - Billing disabled!");
-                    error = BillerErrors::PURCHASING_UNAVAILABLE;
+                    error = fw::BillerErrors::PURCHASING_UNAVAILABLE;
                     break;
                 case sdk::BillingSdk::InitFailure::NoProductsAvailable:
                     engine::Debug::LogError(
                         "Billing::Failed to initialize - No products available for purchase!");
-                    error = BillerErrors::NO_PRODUCTS_AVAILABLE;
+                    error = fw::BillerErrors::NO_PRODUCTS_AVAILABLE;
                     break;
                 case sdk::BillingSdk::InitFailure::AppNotKnown:
                     engine::Debug::LogError("Billing::Failed to initialize - Is your App correctly uploaded "
                                             "on the relevant publisher console?");
-                    error = BillerErrors::APP_NOT_KNOWN;
+                    error = fw::BillerErrors::APP_NOT_KNOWN;
                     break;
                 }
                 target->init.Invoke(error);
@@ -312,7 +312,7 @@ bool LMKBilling::ConsumePurchase(const std::string& productId, const std::string
     return sdk::BillingSdk::Current().ConsumePurchase(productId, transactionId);
 }
 
-bool LMKBilling::VerifyReceipt(const InAppPurchasableItem& item) {
+bool LMKBilling::VerifyReceipt(const fw::InAppPurchasableItem& item) {
     // The stand-in's built-in key is known to anyone who reads the code: only a development build
     // may trust receipts signed with it.
     if (!sdk::BillingSdk::ReceiptKeyConfigured() && !fw::BuildSettings::IsDevelopmentBuild()) {
@@ -338,11 +338,11 @@ bool LMKBilling::ReadBillingInitialisedFlag() {
     return agent.IsInitialised();
 }
 
-base::Event<BillerErrors>& LMKBilling::OnBillingInitEvent() {
+base::Event<fw::BillerErrors>& LMKBilling::OnBillingInitEvent() {
     return Events().init;
 }
 
-base::Event<PurchaseIAPResult>& LMKBilling::OnItemPurchasedEvent() {
+base::Event<fw::PurchaseIAPResult>& LMKBilling::OnItemPurchasedEvent() {
     return Events().purchased;
 }
 

@@ -46,12 +46,12 @@ public:
     static bool ConsumePurchase(const std::string& productId, const std::string& transactionId);
     // The receipt is the store's signature of this product and transaction. Outside a development
     // build with no receipt key set ("HF_BILLING_RECEIPT_KEY") nothing verifies (logged once).
-    static bool VerifyReceipt(const InAppPurchasableItem& item);
+    static bool VerifyReceipt(const fw::InAppPurchasableItem& item);
     // The billing agent's initialised flag; raises sdk::SdkError when the agent cannot be read.
     static bool ReadBillingInitialisedFlag();
 
-    static base::Event<BillerErrors>& OnBillingInitEvent();
-    static base::Event<PurchaseIAPResult>& OnItemPurchasedEvent();
+    static base::Event<fw::BillerErrors>& OnBillingInitEvent();
+    static base::Event<fw::PurchaseIAPResult>& OnItemPurchasedEvent();
     static base::Event<bool>& OnPurchasesRestoredEvent();
 };
 

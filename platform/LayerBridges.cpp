@@ -41,7 +41,7 @@ public:
 
 class LMKBillingBridge : public fw::IBillingBridge {
 public:
-    bool VerifyReceipt(const InAppPurchasableItem& item) override { return LMKBilling::VerifyReceipt(item); }
+    bool VerifyReceipt(const fw::InAppPurchasableItem& item) override { return LMKBilling::VerifyReceipt(item); }
     bool IsConsumable(const std::string& productId) override { return LMKBilling::IsConsumable(productId); }
     bool ConsumePurchase(const std::string& productId, const std::string& transactionId) override {
         return LMKBilling::ConsumePurchase(productId, transactionId);

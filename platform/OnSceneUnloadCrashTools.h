@@ -17,7 +17,7 @@ public:
     OnSceneUnloadCrashTools() = default;
     OnSceneUnloadCrashTools(const OnSceneUnloadCrashTools& other) : fw::GameView(other) {}
 
-    HF_INJECT(std::shared_ptr<ICrashTools>, crashTools);
+    HF_INJECT(std::shared_ptr<fw::ICrashTools>, crashTools);
 
     void OnDestroy() override;
 };

@@ -8,10 +8,10 @@
 
 #include <exception>
 
-namespace fw {
+namespace platform {
 
 // A name the bindings table may give the billing service (LoadBindingsCommand).
-HF_REGISTER_BINDING_TYPE(IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
+HF_REGISTER_BINDING_TYPE(fw::IBillingService, VexaIAPProvider, "IBillingService", "VexaIAPProvider");
 
 void VexaIAPProvider::Log(const std::string& message) const {
     engine::Debug::Log(std::string(Tag) + ": " + message);
@@ -28,11 +28,11 @@ void VexaIAPProvider::Init() {
                                   "); billing counts as not initialised");
     }
     _initHook = platform::LMKBilling::OnBillingInitEvent().SubscribeScoped(
-        [this](platform::BillerErrors error) { OnBillingInit(error); });
+        [this](fw::BillerErrors error) { OnBillingInit(error); });
     _restoredHook = platform::LMKBilling::OnPurchasesRestoredEvent().SubscribeScoped(
         [this](bool success) { OnPurchasesRestored(success); });
     _purchasedHook = platform::LMKBilling::OnItemPurchasedEvent().SubscribeScoped(
-        [this](const platform::PurchaseIAPResult& result) { OnItemPurchased(result); });
+        [this](const fw::PurchaseIAPResult& result) { OnItemPurchased(result); });
 }
 
 void VexaIAPProvider::InitBilling() {
@@ -96,7 +96,7 @@ void VexaIAPProvider::SendEvent(const std::string& eventName,
     analytics::MirraFlurry::LogEventDeltaDNA(eventName, eventParams);
 }
 
-std::map<std::string, std::any> VexaIAPProvider::ResponseParameters(const platform::PurchaseIAPResult& result,
+std::map<std::string, std::any> VexaIAPProvider::ResponseParameters(const fw::PurchaseIAPResult& result,
                                                                     bool wasInProgress) {
     std::map<std::string, std::any> parameters;
     auto addText = [&](const char* name, const std::string& value) {
@@ -112,8 +112,8 @@ std::map<std::string, std::any> VexaIAPProvider::ResponseParameters(const platfo
     return parameters;
 }
 
-void VexaIAPProvider::OnBillingInit(platform::BillerErrors error) {
-    if (error == platform::BillerErrors::NO_ERROR) {
+void VexaIAPProvider::OnBillingInit(fw::BillerErrors error) {
+    if (error == fw::BillerErrors::NO_ERROR) {
         _isInitialised = true;
     } else {
         engine::Debug::LogWarning(std::string(Tag) + ": Failed to initialize, error " +
@@ -124,9 +124,9 @@ void VexaIAPProvider::OnBillingInit(platform::BillerErrors error) {
     }
 }
 
-void VexaIAPProvider::OnItemPurchased(const platform::PurchaseIAPResult& result) {
+void VexaIAPProvider::OnItemPurchased(const fw::PurchaseIAPResult& result) {
     const bool wasInProgress = _isPurchaseInProgress;
-    Log("OnItemPurchased " + game::MirraPurchaseHelper::Output(result));
+    Log("OnItemPurchased " + platform::MirraPurchaseHelper::Output(result));
     SendEvent(PurchaseResponseEvent, ResponseParameters(result, wasInProgress));
     // An outcome naming another product (one reported late or on the store's own) does not end the
     // purchase that is waiting; one naming no product (a cancel, a failure) does.
@@ -147,4 +147,4 @@ void VexaIAPProvider::OnPurchasesRestored(bool success) {
     }
 }
 
-} // namespace fw
+} // namespace platform

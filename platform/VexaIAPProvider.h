@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-namespace fw {
+namespace platform {
 
-class VexaIAPProvider : public IBillingService {
+class VexaIAPProvider : public fw::IBillingService {
     HF_INJECTABLE(VexaIAPProvider);
 
 public:
@@ -30,19 +30,19 @@ public:
     static constexpr const char* InProgressParam = "purchaseInProgress";
     static constexpr const char* TransactionIdParam = "purchaseTransactionID";
 
-    HF_INJECT(std::shared_ptr<PurchasedIAPSignal>, _purchasedIAPSignal);
-    HF_INJECT(std::shared_ptr<BillerInitDoneSignal>, _billerInitDoneSignal);
-    HF_INJECT(std::shared_ptr<PurchasesRestoredSignal>, _purchasesRestoredSignal);
+    HF_INJECT(std::shared_ptr<fw::PurchasedIAPSignal>, _purchasedIAPSignal);
+    HF_INJECT(std::shared_ptr<fw::BillerInitDoneSignal>, _billerInitDoneSignal);
+    HF_INJECT(std::shared_ptr<fw::PurchasesRestoredSignal>, _purchasesRestoredSignal);
 
     // Reads the bridge's initialised flag and subscribes to its three events.
     void Init();
     HF_POST_CONSTRUCT(Init);
 
-    std::shared_ptr<PurchasedIAPSignal> purchasedIAPSignal() const override { return _purchasedIAPSignal; }
-    std::shared_ptr<BillerInitDoneSignal> billerInitDoneSignal() const override {
+    std::shared_ptr<fw::PurchasedIAPSignal> purchasedIAPSignal() const override { return _purchasedIAPSignal; }
+    std::shared_ptr<fw::BillerInitDoneSignal> billerInitDoneSignal() const override {
         return _billerInitDoneSignal;
     }
-    std::shared_ptr<PurchasesRestoredSignal> purchasesRestoredSignal() const override {
+    std::shared_ptr<fw::PurchasesRestoredSignal> purchasesRestoredSignal() const override {
         return _purchasesRestoredSignal;
     }
     bool IsInitialised() const override { return _isInitialised; }
@@ -64,12 +64,12 @@ public:
     bool IsInitialisedWithLogging() const;
     void SendEvent(const std::string& eventName, const std::map<std::string, std::any>& eventParams);
     // The purchase-response parameters: each only when it has a value (empty texts are dropped).
-    static std::map<std::string, std::any> ResponseParameters(const platform::PurchaseIAPResult& result,
+    static std::map<std::string, std::any> ResponseParameters(const fw::PurchaseIAPResult& result,
                                                               bool wasInProgress);
 
 private:
-    void OnBillingInit(platform::BillerErrors error);
-    void OnItemPurchased(const platform::PurchaseIAPResult& result);
+    void OnBillingInit(fw::BillerErrors error);
+    void OnItemPurchased(const fw::PurchaseIAPResult& result);
     void OnPurchasesRestored(bool success);
     void Log(const std::string& message) const;
 
@@ -82,4 +82,4 @@ private:
     base::Subscription _restoredHook;
 };
 
-} // namespace fw
+} // namespace platform

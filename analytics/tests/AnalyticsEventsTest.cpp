@@ -20,7 +20,7 @@
 
 namespace analyticstest {
 
-using analytics::GameDDNAManager;
+using game::GameDDNAManager;
 using game::MissionData;
 using game::MissionType;
 using game::TaskData;
@@ -106,7 +106,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
                                 "missionName,missionType,taskID,taskName";
     const std::vector<Case> cases = {
         {"level up",
-         [] { analytics::GameDDNALevelUpData::LunchDDNA(8, 10, 200, 30); },
+         [] { game::GameDDNALevelUpData::LunchDDNA(8, 10, 200, 30); },
          "levelUp",
          WithBase("energyReceived,hardCurrencyReceived,levelUpName,softCurrencyReceived"),
          {{"userLevel", "8"},
@@ -116,7 +116,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
           {"softCurrencyBalance", "1200"},
           {"horseName", "NA"}}},
         {"main store entered from the gem bar",
-         [] { analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG); },
+         [] { game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG); },
          "shopEntered",
          WithBase(shop + "," + timers),
          {{"shopID", "Main_gems"},
@@ -125,12 +125,12 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
           {"saleOptionTimer", "NA"},
           {"starterPackTimer", "-1"}}},
         {"shop button",
-         [] { analytics::GameDDNAShopClickData::LunchDDNA("buy"); },
+         [] { game::GameDDNAShopClickData::LunchDDNA("buy"); },
          "shopClicked",
          SortedKeys("buttonID," + shop + "," + timers, false),
          {{"buttonID", "buy"}, {"shopID", "Main_gems"}}},
         {"shop closed",
-         [] { analytics::GameDDNAShopClickData::LunchDDNA_Close(); },
+         [] { game::GameDDNAShopClickData::LunchDDNA_Close(); },
          "shopClicked",
          SortedKeys("buttonID," + shop + "," + timers, false),
          {{"buttonID", "X"}}},
@@ -138,7 +138,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
          [] {
              analytics::Products gems;
              gems.AddVirtualCurrency("Gem", 80);
-             analytics::GameDDNATransactionData::LunchDDNA(&gems, nullptr, true);
+             game::GameDDNATransactionData::LunchDDNA(&gems, nullptr, true);
          },
          "transaction",
          WithBase("buttonID,buttonSource,missionID,missionName,missionType,productsReceived," + shop + "," +
@@ -149,7 +149,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
           {"missionType", "NA"}}},
         {"ui click record",
          [] {
-             analytics::GameDDNAUIInteraction::CreateClick("Map_Store", "button")
+             game::GameDDNAUIInteraction::CreateClick("Map_Store", "button")
                  .Add("extra", "1")
                  .Add("", "x")
                  .Send();
@@ -189,7 +189,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
           {"competitionLevel", "4"},
           {"isTutorial", "true"}}},
         {"contest mission",
-         [] { analytics::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", "c9", "Gala"); },
+         [] { game::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", "c9", "Gala"); },
          "missionFailed",
          WithBase("missionID,missionName,missionType"),
          {{"missionType", "multiplayer_contest"}, {"missionID", "c9"}, {"missionName", "Gala"}}},
@@ -232,7 +232,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
           {"actionType", "store_click"}}},
         {"popup",
          [] {
-             analytics::GameDDNAPopUpData::LunchDDNA("Store_Main", analytics::DDNAPopupResult::Close, nullptr,
+             game::GameDDNAPopUpData::LunchDDNA("Store_Main", analytics::DDNAPopupResult::Close, nullptr,
                                                      false);
          },
          "popUp",
@@ -243,7 +243,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
              game::BuildingStateStruct ring;
              ring.Type_ = game::BuildingType::HorseRing;
              ring.NormalState.Type = static_cast<int>(game::ActivityType::TrainObstacle);
-             analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(ring, false);
+             game::GameDDNAPopUpData::LunchDDNA_BuildBarClose(ring, false);
          },
          "popUp",
          WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
@@ -252,7 +252,7 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
          [] {
              game::BuildingStateStruct silo;
              silo.Type_ = game::BuildingType::Silo;
-             analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(silo, true);
+             game::GameDDNAPopUpData::LunchDDNA_BuildBarClose(silo, true);
          },
          "popUp",
          WithBase("energySpend,popUpLocation,popUpName,popUpOpenType,popUpType,popupResult"),
@@ -269,40 +269,40 @@ TEST_F(AnalyticsEventsTest, EachBuilderSendsItsEventWithItsKeys) {
         }
     }
     events.clear();
-    analytics::GameDDNAMulitiplayer::SendMissionEvent("missionAvailable", "", "Gala");
+    game::GameDDNAMulitiplayer::SendMissionEvent("missionAvailable", "", "Gala");
     manager->SendStoreTestDDNA("", "store_click");
-    analytics::GameDDNAPopUpData::LunchDDNA("", analytics::DDNAPopupResult::Close, nullptr, false);
+    game::GameDDNAPopUpData::LunchDDNA("", analytics::DDNAPopupResult::Close, nullptr, false);
     EXPECT_TRUE(events.empty()) << "no contest, no product, no popup name: nothing goes out";
 }
 
 TEST_F(AnalyticsEventsTest, ShopsStackTheirContextAndTheButtonGoesWithTheTransaction) {
-    using analytics::GameDDNAShopDataBase;
+    using game::GameDDNAShopDataBase;
     analytics::Products coins;
     coins.AddVirtualCurrency("Coin", 500);
     auto transaction = [&] {
-        analytics::GameDDNATransactionData::LunchDDNA(&coins, nullptr, false);
+        game::GameDDNATransactionData::LunchDDNA(&coins, nullptr, false);
         const SentEvent& e = events.back();
         return e.Text("shopID") + "|" + e.Text("shopSource") + "|" + e.Text("buttonID");
     };
     EXPECT_EQ(transaction(), "NA|NA|None") << "no shop open";
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
     EXPECT_EQ(transaction(), "Main_coin|coinsbar|None");
     // The out-of-coins popup over the store.
-    analytics::GameDDNAShopEnterData::EnterOOCPopup();
-    analytics::GameDDNAShopClickData::LunchDDNA("40 Gems for Coins");
+    game::GameDDNAShopEnterData::EnterOOCPopup();
+    game::GameDDNAShopClickData::LunchDDNA("40 Gems for Coins");
     EXPECT_EQ(Named("shopClicked").back().Text("shopID"), "out of coins");
     EXPECT_EQ(transaction(), "out of coins|OOC|40 Gems for Coins");
     GameDDNAShopDataBase::ClearCache();
     EXPECT_EQ(GameDDNAShopDataBase::_buttonID(), "None");
     EXPECT_EQ(transaction(), "Main_coin|coinsbar|None") << "the store's context is back";
     // A shop that caches its own context ends with its ClearCache too.
-    analytics::GameDDNATransactionData::SetShopData("Special offer", "auto_popUp", "special_offer",
+    game::GameDDNATransactionData::SetShopData("Special offer", "auto_popUp", "special_offer",
                                                     "Starter pack");
     EXPECT_EQ(transaction(), "special_offer|auto_popUp|Starter pack");
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&coins, nullptr, "wheel", false);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&coins, nullptr, "wheel", false);
     EXPECT_EQ(events.back().Text("buttonID") + "|" + events.back().Text("missionID"), "wheel|NA");
-    analytics::GameDDNATransactionData::freePlayMissionId() = "A7";
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&coins, nullptr, "wheel", false);
+    game::GameDDNATransactionData::freePlayMissionId() = "A7";
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&coins, nullptr, "wheel", false);
     EXPECT_EQ(events.back().Text("missionID"), "NA");
     EXPECT_EQ(transaction(), "special_offer|auto_popUp|Starter pack") << "the button is restored";
     EXPECT_EQ(events.back().Text("missionID"), "A7") << "the free-play mission is restored";
@@ -314,8 +314,8 @@ TEST_F(AnalyticsEventsTest, ShopsStackTheirContextAndTheButtonGoesWithTheTransac
 }
 
 TEST_F(AnalyticsEventsTest, ATutorialStepGoesOutOncePerPlayerAlsoAfterARestart) {
-    using analytics::GameDDNATutorial;
-    using analytics::GameDDNATutorialStepData;
+    using game::GameDDNATutorial;
+    using game::GameDDNATutorialStepData;
     EXPECT_TRUE(GameDDNATutorialStepData::LunchDDNA(GameDDNATutorial::Skip_timer_display, 0, 5, 0));
     EXPECT_FALSE(GameDDNATutorialStepData::LunchDDNA(GameDDNATutorial::Skip_timer_display, 0, 5, 0));
     ASSERT_EQ(events.size(), 1u);
@@ -448,14 +448,14 @@ TEST_F(AnalyticsEventsTest, PackTimersCountTheRunningSuitPacksAndTheStarterOffer
     for (const Case& c : {Case{0, "-1"}, Case{2, "50"}, Case{4, "-1"}, Case{6, "50"}}) {
         r.SetData("specialOfferStepKey", c.step);
         GameDDNAManager::Parameters p;
-        analytics::GameDDNADataBase::AddPackTimerParameter(p);
+        game::GameDDNADataBase::AddPackTimerParameter(p);
         SentEvent e{"", p};
         EXPECT_EQ(e.Text("saleOptionTimer"), "ProRiding_100_Summer_30") << c.step;
         EXPECT_EQ(e.Text("starterPackTimer"), c.starter) << c.step;
     }
     r.set_specialOfferTime(now.AddSeconds(-1));
     GameDDNAManager::Parameters p;
-    analytics::GameDDNADataBase::AddPackTimerParameter(p);
+    game::GameDDNADataBase::AddPackTimerParameter(p);
     EXPECT_EQ(SentEvent({"", p}).Text("starterPackTimer"), "-1") << "the offer's time is up";
 }
 

@@ -9,17 +9,17 @@
 
 namespace analyticstest {
 
-class RecordingCrashTools : public platform::ICrashTools {
+class RecordingCrashTools : public fw::ICrashTools {
 public:
     void AddBreadCrumb(const std::string& crumb) override { crumbs.push_back(crumb); }
     void ClearAllBreadCrumbs() override { crumbs.clear(); }
     std::vector<std::string> crumbs;
 };
 
-class RecordingAnalytics : public platform::NullAnalyticsProvider {
+class RecordingAnalytics : public fw::NullAnalyticsProvider {
 public:
-    using platform::NullAnalyticsProvider::LogEvent;
-    void LogEvent(std::int64_t targets, const std::string& name, const platform::AnalyticsParameters&,
+    using fw::NullAnalyticsProvider::LogEvent;
+    void LogEvent(std::int64_t targets, const std::string& name, const fw::AnalyticsParameters&,
                   bool) override {
         events.push_back(name + "@" + std::to_string(targets));
     }
@@ -29,7 +29,7 @@ public:
 using AnalyticsFacadeTest = hftest::EngineFixture;
 
 TEST_F(AnalyticsFacadeTest, ProgressBreadcrumbsCarryThePlayersLevel) {
-    auto* manager = analytics::GameDDNAManager::Instance();
+    auto* manager = game::GameDDNAManager::Instance();
     auto tools = std::make_shared<RecordingCrashTools>();
     manager->set_CrashTools(tools);
     manager->SendGameProgressDDNA("EnterScene_Start_Map_To_Dress");

@@ -42,7 +42,7 @@ inline sdk::PublisherAnalyticsSdk& Sdk() {
 inline analytics::CampaignManager& StartCampaign(bool withSdk, const std::shared_ptr<ScriptedPreprocessor>& observer) {
     Sdk().SetAnalyticsAvailable(withSdk);
     if (withSdk) {
-        analytics::MirraFlurry::set_AnalyticsService(std::make_shared<platform::AnalyticsService>());
+        analytics::MirraFlurry::set_AnalyticsService(std::make_shared<fw::AnalyticsService>());
     }
     auto& manager = *analytics::CampaignManager::Instance();
     manager.PreInitialize();

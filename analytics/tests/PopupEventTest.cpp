@@ -41,8 +41,8 @@ protected:
 
 TEST_F(PopupEventTest, ItCarriesTheResultByNameTheOpenTypeAndTheSpend) {
     using analytics::DDNAPopupResult;
-    using analytics::GameDDNAPopUpData;
-    const analytics::GameDDNAPopupSpend spend{5};
+    using game::GameDDNAPopUpData;
+    const game::GameDDNAPopupSpend spend{5};
     GameDDNAPopUpData::LunchDDNA("", DDNAPopupResult::Close, nullptr, false);
     GameDDNAPopUpData::LunchDDNA("Store_Main", DDNAPopupResult::Close, nullptr, false);
     GameDDNAPopUpData::LunchDDNA("fashioncontest_main", DDNAPopupResult::Open, &spend, true,

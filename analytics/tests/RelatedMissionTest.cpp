@@ -50,7 +50,7 @@ TEST_F(RelatedMissionTest, TheFirstOpenMatchingTaskOfAMissionInProgressIsFound) 
                            MakeTask(MissionType::Competition, ActivityType::None, BuildingType::None, 4)}),
         MakeMission("G4", {MakeTask(MissionType::Competition, ActivityType::None, BuildingType::None, 5)}),
     };
-    auto* manager = analytics::GameDDNAManager::Instance();
+    auto* manager = game::GameDDNAManager::Instance();
     manager->set_MissionSource([&missions] { return &missions; });
     struct Case {
         const char* what;
@@ -98,7 +98,7 @@ TEST_F(RelatedMissionTest, WithoutATaskTheCurrentTaskIsLookedUpAndWithoutEitherT
     std::vector<MissionData> missions = {
         MakeMission("N7", {MakeTask(MissionType::BuyGirlClothes)}),
     };
-    auto* manager = analytics::GameDDNAManager::Instance();
+    auto* manager = game::GameDDNAManager::Instance();
     std::vector<std::string> found;
     auto record = [&found](const MissionData* mission, const TaskData*) {
         found.push_back(mission ? mission->id : "none");

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(TransactionEventTest, TypeAndNameFollowWhatMovedAndNothingIsSentForNothing) {
-    using analytics::GameDDNATransactionData;
+    using game::GameDDNATransactionData;
     analytics::Products gems;
     gems.AddVirtualCurrency("Gem", 80);
     analytics::Products coins;

@@ -57,7 +57,7 @@ engine::Routine AdsRoad::Run() {
     // The road shows through the publisher's location manager, whose placements the desktop build
     // simulates (each closes on the frame after it is shown, with no close control to tap): the bound
     // one, unless a configuration left the Null one bound.
-    std::shared_ptr<platform::ILocationManager> locations = injector->TryGetInstance<platform::ILocationManager>();
+    std::shared_ptr<fw::ILocationManager> locations = injector->TryGetInstance<fw::ILocationManager>();
     if (!std::dynamic_pointer_cast<platform::LpxLocationManagerProvider>(locations)) {
         locations = injector->Create<platform::LpxLocationManagerProvider>();
     }
@@ -66,8 +66,8 @@ engine::Routine AdsRoad::Run() {
 
     // The session-start placement, when the SDK announces a session.
     auto closed = std::make_shared<std::vector<std::string>>();
-    Listening closedLog(injector->TryGetInstance<platform::LocationClosedSignal>(),
-                        [closed](const platform::LocationResult& r) {
+    Listening closedLog(injector->TryGetInstance<fw::LocationClosedSignal>(),
+                        [closed](const fw::LocationResult& r) {
                             closed->push_back(r.location->Name());
                             Log("placement closed at " + r.location->Name() +
                                 (r.success ? "" : " (not shown)"));
@@ -89,19 +89,19 @@ engine::Routine AdsRoad::Run() {
     // An interstitial at the scene transition.
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     Log("leaving scene \"" + scene + "\": asking for an interstitial");
-    Listening shownLog(injector->TryGetInstance<platform::InterstitialShownSignal>(),
-                       [](const platform::LocationResult& r) {
+    Listening shownLog(injector->TryGetInstance<fw::InterstitialShownSignal>(),
+                       [](const fw::LocationResult& r) {
                            Log(std::string("interstitial shown at ") + r.location->Name() + ": " +
                                (r.success ? "True" : "False"));
                        });
     Listening doneLog(
-        injector->TryGetInstance<platform::InterstitialDoneSignal>(),
-        [](const platform::LocationResult& r) { Log("interstitial done at " + r.location->Name()); });
+        injector->TryGetInstance<fw::InterstitialDoneSignal>(),
+        [](const fw::LocationResult& r) { Log("interstitial done at " + r.location->Name()); });
     // The request's command, given the road's location manager.
-    auto interstitial = std::make_shared<platform::ShowInterstitialCommand>();
+    auto interstitial = std::make_shared<fw::ShowInterstitialCommand>();
     interstitial->settingsStateModel = injector->TryGetInstance<fw::SettingsStateModel>();
-    interstitial->interstitialShownSignal = injector->TryGetInstance<platform::InterstitialShownSignal>();
-    interstitial->interstitialDoneSignal = injector->TryGetInstance<platform::InterstitialDoneSignal>();
+    interstitial->interstitialShownSignal = injector->TryGetInstance<fw::InterstitialShownSignal>();
+    interstitial->interstitialDoneSignal = injector->TryGetInstance<fw::InterstitialDoneSignal>();
     interstitial->locationManager = locations;
     interstitial->location = nullptr; // the scene transition
     ScriptedPlayer::DirectCall(

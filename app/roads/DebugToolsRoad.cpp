@@ -100,7 +100,7 @@ engine::Routine DebugToolsRoad::Run() {
     } else {
         Log("no debug button on the screen: this build leaves the debug canvas out");
     }
-    if (!debugtools::CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         Log("the debug settings are off: the settings popup's test button hides itself");
         ScriptedPlayer::DirectCall(
             "open the layer-2 menu",

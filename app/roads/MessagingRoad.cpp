@@ -31,7 +31,7 @@ void MessagingRoadLog(const std::string& text) {
 std::string MessagingRoadPromoId() {
     for (int send = 1; send < 1000; ++send) {
         const std::string id = "welcome-back-gems-" + std::to_string(send);
-        if (!platform::PromoReceiver::WasDelivered("id:" + id)) {
+        if (!game::PromoReceiver::WasDelivered("id:" + id)) {
             return id;
         }
     }

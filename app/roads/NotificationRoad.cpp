@@ -50,7 +50,7 @@ engine::Routine NotificationRoad::Run() {
                                              {{"buttonID", std::string("DailyMission_gift_box")}});
     Log("trigger notifications queued: " + std::to_string(manager->TriggerQueue().Items().size()));
 
-    auto signal = studio::MirraRoot::TryGetInstance<platform::RequestGeneralLocalNotificationSignal>();
+    auto signal = studio::MirraRoot::TryGetInstance<fw::RequestGeneralLocalNotificationSignal>();
     auto heard = std::make_shared<bool>(false);
     inject::ListenerId listener = signal ? signal->AddListener([heard] { *heard = true; }) : 0;
     Log("the game goes to the background");

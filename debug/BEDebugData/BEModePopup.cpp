@@ -26,7 +26,7 @@ namespace debugtools {
 
 namespace {
 struct BEModePopupState {
-    std::optional<BECheatData> keys;
+    std::optional<studio::BECheatData> keys;
     engine::Ref<BEModePopup> popup;
 };
 BEModePopupState& BEModePopupWorld() { return studio::detail::World<BEModePopupState>(); }
@@ -63,9 +63,9 @@ void BEModePopupDeleteCachedDocument() {
 }
 } // namespace
 
-void BEModePopup::SetCheatData(const BECheatData& keys) { BEModePopupWorld().keys = keys; }
+void BEModePopup::SetCheatData(const studio::BECheatData& keys) { BEModePopupWorld().keys = keys; }
 
-const std::optional<BECheatData>& BEModePopup::CheatData() { return BEModePopupWorld().keys; }
+const std::optional<studio::BECheatData>& BEModePopup::CheatData() { return BEModePopupWorld().keys; }
 
 BEModePopup::KeyResult BEModePopup::MatchKey(const std::string& typed) {
     const auto& keys = BEModePopupWorld().keys;

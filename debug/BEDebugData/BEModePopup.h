@@ -44,8 +44,8 @@ public:
     // The last key typed (kept for the popup only, never logged).
     std::string m_InputTxt;
 
-    static void SetCheatData(const BECheatData& keys);
-    static const std::optional<BECheatData>& CheatData();
+    static void SetCheatData(const studio::BECheatData& keys);
+    static const std::optional<studio::BECheatData>& CheatData();
     // Which stored key the typed text equals (whole text, case-sensitive, compared in constant
     // time; an empty key never matches). Changes nothing.
     static KeyResult MatchKey(const std::string& typed);

@@ -37,7 +37,7 @@ std::string BaaSExamplesUIBase::Caption(const engine::Dropdown* dropdown) {
 }
 
 bool BaaSExamplesUIBase::IsAllowed() {
-    return fw::BuildSettings::IsDevelopmentBuild() && debugtools::CommonDebugData::IsGlobalEnabled();
+    return fw::BuildSettings::IsDevelopmentBuild() && studio::CommonDebugData::IsGlobalEnabled();
 }
 
 void BaaSExamplesUIBase::Start() {

@@ -18,7 +18,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/ui/Toggle.h"
 
-namespace fw {
+namespace debugtools {
 
 namespace {
 
@@ -50,7 +50,7 @@ engine::GameObject* BuildDebugCanvas() {
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>();
     root->AddComponent<engine::GraphicRaycaster>();
-    auto* canvas = root->AddComponent<DebugCanvas>();
+    auto* canvas = root->AddComponent<fw::DebugCanvas>();
 
     auto* panelObject = UiObject("DebugPanel", root);
     auto* panelRect = panelObject->GetComponent<engine::RectTransform>();
@@ -111,7 +111,7 @@ engine::GameObject* BuildDebugCanvas() {
     buttonRect->set_anchoredPosition(engine::Vector2::zero());
     buttonObject->AddComponent<engine::Image>();
     buttonObject->AddComponent<engine::Button>();
-    auto* button = buttonObject->AddComponent<DebugButton>();
+    auto* button = buttonObject->AddComponent<fw::DebugButton>();
     button->debugPanel = engine::Ref<engine::GameObject>(panelObject);
     button->debugDetailsView = engine::Ref<engine::GameObject>(details);
 
@@ -122,6 +122,6 @@ engine::GameObject* BuildDebugCanvas() {
 
 } // namespace
 
-} // namespace fw
+} // namespace debugtools
 
-HF_TEMPLATE("Debug/DebugCanvas", fw::BuildDebugCanvas)
+HF_TEMPLATE("Debug/DebugCanvas", debugtools::BuildDebugCanvas)

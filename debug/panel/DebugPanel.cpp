@@ -34,7 +34,7 @@
 #include "runtime/engine/web/WebRequest.h"
 #include "runtime/inject/InjectionBinder.h"
 
-namespace fw {
+namespace debugtools {
 
 namespace {
 
@@ -65,7 +65,7 @@ template <class T> std::shared_ptr<T> Optional(const std::shared_ptr<inject::Inj
 } // namespace
 
 DebugPanel::DebugPanel(const DebugPanel& other)
-    : MainView(other), skipTime(other.skipTime), localTime(other.localTime),
+    : fw::MainView(other), skipTime(other.skipTime), localTime(other.localTime),
       serverAddress(other.serverAddress), playerId(other.playerId), playerIdToSwitch(other.playerIdToSwitch),
       detailsView(other.detailsView), detailsText(other.detailsText),
       fakeNoNetworkToggle(other.fakeNoNetworkToggle), noAdsToggle(other.noAdsToggle),
@@ -79,11 +79,11 @@ void DebugPanel::Awake() {
     if (engine::Engine* engine = engine::Engine::Current()) {
         _mainQueue = engine->MainThread();
     }
-    MainView::Awake();
+    fw::MainView::Awake();
 }
 
 void DebugPanel::OnRegister() {
-    MainView::OnRegister();
+    fw::MainView::OnRegister();
     RefreshUI();
     if (engine::InputField* field = playerIdToSwitch.get()) {
         field->set_onEndEdit(engine::InputField::SubmitEvent{});
@@ -112,7 +112,7 @@ void DebugPanel::RefreshUI() {
         server->set_text("Server:" + (configurationService ? configurationService->GetServerUrl() : "N/A"));
     }
     if (engine::Toggle* toggle = fakeNoNetworkToggle.get()) {
-        auto network = Optional<IDebugNetworkSwitch>(injector);
+        auto network = Optional<fw::IDebugNetworkSwitch>(injector);
         toggle->set_isOn(network && network->FakeNoConnection());
     }
     if (engine::Toggle* toggle = noAdsToggle.get()) {
@@ -122,9 +122,9 @@ void DebugPanel::RefreshUI() {
 
 void DebugPanel::Update() {
     if (engine::Text* time = localTime.get()) {
-        if (auto skip = Optional<IDebugTimeSkip>(injector)) {
+        if (auto skip = Optional<fw::IDebugTimeSkip>(injector)) {
             time->set_text(skip->GetLocalTime().ToString());
-        } else if (auto clock = Optional<IServerTime>(injector)) {
+        } else if (auto clock = Optional<fw::IServerTime>(injector)) {
             time->set_text(clock->GetLocalTime().ToString());
         }
     }
@@ -140,12 +140,12 @@ void DebugPanel::Update() {
 }
 
 std::string DebugPanel::PlayerIdText() const {
-    auto player = Optional<IDebugPlayerSwitch>(injector);
+    auto player = Optional<fw::IDebugPlayerSwitch>(injector);
     return player ? player->PlayerId() : "N/A";
 }
 
 void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
-    if (auto player = Optional<IDebugPlayerSwitch>(injector)) {
+    if (auto player = Optional<fw::IDebugPlayerSwitch>(injector)) {
         player->SwitchUser(newPlayerId);
     } else {
         engine::Debug::LogWarning("DebugPanel: no player switch is bound; the player stays as it is");
@@ -166,7 +166,7 @@ void DebugPanel::OnSkipTime(const std::string& skipTypeName) {
                                   "\"; use Day, Hour or Minute");
         return;
     }
-    if (auto skip = Optional<IDebugTimeSkip>(injector)) {
+    if (auto skip = Optional<fw::IDebugTimeSkip>(injector)) {
         skip->SkipTimeForDebug(span);
     } else {
         engine::Debug::LogWarning("DebugPanel: no debug clock is bound; time is not skipped");
@@ -174,7 +174,7 @@ void DebugPanel::OnSkipTime(const std::string& skipTypeName) {
 }
 
 void DebugPanel::ToggleFakeNoConnection() {
-    if (auto network = Optional<IDebugNetworkSwitch>(injector)) {
+    if (auto network = Optional<fw::IDebugNetworkSwitch>(injector)) {
         network->SetFakeNoConnection(!network->FakeNoConnection());
     }
     RefreshUI();
@@ -200,7 +200,7 @@ void DebugPanel::OnTestLogging() {
     // One panel logger for the panel's life: switching the view on again subscribes again to the
     // same logger instead of stacking another handler in front of the engine's.
     if (!_debugPanelLogger) {
-        _debugPanelLogger = DebugPanelLogger::Install();
+        _debugPanelLogger = fw::DebugPanelLogger::Install();
     }
     if (details != nullptr) {
         details->SetActive(true);
@@ -315,12 +315,12 @@ std::string DebugPanel::MyEscapeURL(const std::string& text) {
 
 void DebugPanel::ReportLog() {
     // Only the build decides where device logs go: a synced parameter could redirect them.
-    const std::string& address = BuildSettings::SupportEmail();
+    const std::string& address = fw::BuildSettings::SupportEmail();
     std::vector<std::string> knownIds{engine::SystemInfo::deviceUniqueIdentifier()};
-    if (auto player = Optional<IDebugPlayerSwitch>(injector)) {
+    if (auto player = Optional<fw::IDebugPlayerSwitch>(injector)) {
         knownIds.push_back(player->PlayerId());
     }
-    const std::string log = DebugReportMasker::Mask(_debugData, knownIds);
+    const std::string log = fw::DebugReportMasker::Mask(_debugData, knownIds);
     const std::string subject = MyEscapeURL(engine::Application::productName() + " - Device log");
     const std::string body = MyEscapeURL(
         "Please Enter your message here \n\n\n\n________\n\n Please Do Not Modify This\n\nModel: " +
@@ -371,7 +371,7 @@ void DebugPanel::RestartApp() {
 namespace {
 
 bool DebugPanelTestSuitesAllowed() {
-    if (debugtools::CommonDebugData::IsGlobalEnabled()) {
+    if (studio::CommonDebugData::IsGlobalEnabled()) {
         return true;
     }
     engine::Debug::LogError(
@@ -464,9 +464,9 @@ void DebugPanel::StopLogging() {
 
 void DebugPanel::OnDestroy() {
     StopLogging();
-    MainView::OnDestroy();
+    fw::MainView::OnDestroy();
 }
 
-} // namespace fw
+} // namespace debugtools
 
-HF_REGISTER_COMPONENT(fw::DebugPanel)
+HF_REGISTER_COMPONENT(debugtools::DebugPanel)

@@ -36,11 +36,11 @@ namespace debugtools {
 class TestSuite;
 }
 
-namespace fw {
+namespace debugtools {
 
-class DebugPanel : public MainView {
+class DebugPanel : public fw::MainView {
     HF_COMPONENT(DebugPanel, "fw::DebugPanel")
-    HF_INJECTABLE(DebugPanel, MainView);
+    HF_INJECTABLE(DebugPanel, fw::MainView);
 
 public:
     enum class SkipTimeType { Day = 0, Hour = 1, Minute = 2 };
@@ -52,10 +52,10 @@ public:
     // A copy (Instantiate) takes the scene references, not the log or the logger.
     DebugPanel(const DebugPanel& other);
 
-    HF_INJECT(std::shared_ptr<ConfigurationService>, configurationService);
-    HF_INJECT(std::shared_ptr<SettingsStateModel>, settingsStateModel);
-    HF_INJECT(std::shared_ptr<ISocialService>, socialService);
-    HF_INJECT(std::shared_ptr<platform::LpxRestartAppSignal>, restartAppSignal);
+    HF_INJECT(std::shared_ptr<fw::ConfigurationService>, configurationService);
+    HF_INJECT(std::shared_ptr<fw::SettingsStateModel>, settingsStateModel);
+    HF_INJECT(std::shared_ptr<fw::ISocialService>, socialService);
+    HF_INJECT(std::shared_ptr<fw::LpxRestartAppSignal>, restartAppSignal);
     HF_INJECT(std::shared_ptr<inject::InjectionBinder>, injector);
 
     void RefreshUI();
@@ -98,7 +98,7 @@ public:
     const std::string& debugData() const { return _debugData; }
     const std::string& logData() const { return _logData; }
     bool transparency() const { return transparency_; }
-    const std::shared_ptr<DebugPanelLogger>& debugPanelLogger() const { return _debugPanelLogger; }
+    const std::shared_ptr<fw::DebugPanelLogger>& debugPanelLogger() const { return _debugPanelLogger; }
 
     // Scene references, set on the template.
     engine::Ref<engine::Button> skipTime;
@@ -140,11 +140,11 @@ private:
     std::string _debugData;
     std::string _logData;
     bool transparency_ = false;
-    std::shared_ptr<DebugPanelLogger> _debugPanelLogger;
-    HandlerToken _logToken = 0;
+    std::shared_ptr<fw::DebugPanelLogger> _debugPanelLogger;
+    fw::HandlerToken _logToken = 0;
     std::thread::id _mainThread;
     std::shared_ptr<engine::MainThreadQueue> _mainQueue;
     std::shared_ptr<const engine::Ref<DebugPanel>> _self;
 };
 
-} // namespace fw
+} // namespace debugtools

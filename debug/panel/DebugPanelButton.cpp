@@ -3,7 +3,7 @@
 #include "debug/panel/DebugPanel.h"
 #include "runtime/engine/ui/Button.h"
 
-namespace fw {
+namespace debugtools {
 
 void DebugPanelButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
@@ -21,6 +21,6 @@ void DebugPanelButton::Click() {
     }
 }
 
-} // namespace fw
+} // namespace debugtools
 
-HF_REGISTER_COMPONENT(fw::DebugPanelButton)
+HF_REGISTER_COMPONENT(debugtools::DebugPanelButton)

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace fw {
+namespace debugtools {
 
 class DebugPanel;
 
@@ -29,4 +29,4 @@ public:
     std::string argument;
 };
 
-} // namespace fw
+} // namespace debugtools

@@ -53,7 +53,7 @@ void ABTestDebugItemLayer::OnButtonClick(ABTestDebugItemButton* button) {
     if (button == nullptr || m_ResultData == nullptr) {
         return;
     }
-    if (!CommonDebugData::IsABTestDebugEnabled()) {
+    if (!studio::CommonDebugData::IsABTestDebugEnabled()) {
         engine::Debug::LogWarning("ABTestDebugItemLayer: the A/B-test debug switch is off; nothing stored");
         return;
     }

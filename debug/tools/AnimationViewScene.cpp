@@ -95,7 +95,7 @@ engine::AnimatorOverrideController* AnimationViewScene::CopyController(engine::A
 
 void AnimationViewScene::Start() {
     game::GameGenericSceneBase::Start();
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogError(
             "AnimationViewScene->Start: the viewer needs a development build with the debug "
             "settings on; its controls stay off");

@@ -45,7 +45,7 @@ void BEDebugLogHandler::Log(studio::LogLevel level, const std::string& message) 
     if (engine::Engine::Current() == nullptr) {
         return;
     }
-    if (BEDebug* debug = BEDebugState()._this.get(); debug != nullptr && BEDebugData::IsLogEnabled()) {
+    if (BEDebug* debug = BEDebugState()._this.get(); debug != nullptr && studio::BEDebugData::IsLogEnabled()) {
         debug->Log(level, message);
     }
 }
@@ -77,7 +77,7 @@ void BEDebug::Init() {
         return;
     }
     world.m_IsInited = true;
-    if (BEDebugData::IsEnabled() && BEDebugData::IsLogEnabled()) {
+    if (studio::BEDebugData::IsEnabled() && studio::BEDebugData::IsLogEnabled()) {
         world._this = engine::Ref<BEDebug>(Create());
     }
 }
@@ -95,7 +95,7 @@ BEDebug* BEDebug::Create() {
 }
 
 void BEDebug::Log(const std::string& message) {
-    if (BEDebug* debug = BEDebugState()._this.get(); debug != nullptr && BEDebugData::IsLogEnabled()) {
+    if (BEDebug* debug = BEDebugState()._this.get(); debug != nullptr && studio::BEDebugData::IsLogEnabled()) {
         debug->AddInfo(message);
     }
 }
@@ -127,10 +127,10 @@ std::shared_ptr<studio::ILogHandler> BEDebug::Handler() {
 }
 
 bool BEDebug::LogStatus() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return false;
     }
-    const BEDebugStatus& status = BEDebugStatus::Instance();
+    const studio::BEDebugStatus& status = studio::BEDebugStatus::Instance();
     BEDebugWriteLines("BEDebugStatus: ", status.GetLog());
     BEDebugWriteLines("BEDebugCategoryLog: ", status.categoryLog.ToString());
     return true;

@@ -28,7 +28,7 @@ void BEDebugCopyEventData::Start() {
 }
 
 void BEDebugCopyEventData::OnClick() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     const std::string path = online::BERawDataLoader::BEDataFilePath();
@@ -52,7 +52,7 @@ void BETestEventTrigger::Start() {
 }
 
 void BETestEventTrigger::OnClick() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     switch (actionType) {

@@ -33,10 +33,10 @@ void BEDebugStatusLayer::Show() {
     }
 }
 
-void BEDebugStatusLayer::ShowStatus() { ShowText(BEDebugStatus::Instance().GetLog(), m_ButtonStatus.get()); }
+void BEDebugStatusLayer::ShowStatus() { ShowText(studio::BEDebugStatus::Instance().GetLog(), m_ButtonStatus.get()); }
 
 void BEDebugStatusLayer::ShowCategory() {
-    ShowText(BEDebugStatus::CategoryLog().ToString(), m_ButtonCategory.get());
+    ShowText(studio::BEDebugStatus::CategoryLog().ToString(), m_ButtonCategory.get());
 }
 
 void BEDebugStatusLayer::ShowText(const std::string& text, engine::Button* chosen) {

@@ -14,7 +14,7 @@
 namespace debugtools {
 
 bool BEModeGUI::ShouldShow(online::BEModeType mode) {
-    return BEDebugData::IsEnabled() && (BEDebugData::IsLogEnabled() || mode == online::BEModeType::Staging);
+    return studio::BEDebugData::IsEnabled() && (studio::BEDebugData::IsLogEnabled() || mode == online::BEModeType::Staging);
 }
 
 std::string BEModeGUI::LabelText(bool testEnv, online::BEModeType mode) {
@@ -30,7 +30,7 @@ void BEModeGUI::OnGUI() {
         m_TextStyle = style;
     }
     const online::BEModeType mode = online::BEEventControl::ModeType();
-    const bool testEnv = BEDebugData::UseTestEnvironment();
+    const bool testEnv = studio::BEDebugData::UseTestEnvironment();
     if (!m_InfoContent || mode != m_ModeType || testEnv != m_IsTestEnv) {
         m_ModeType = mode;
         m_IsTestEnv = testEnv;

@@ -42,7 +42,7 @@ void ComABTestDebugPopup::Start() {
 }
 
 void ComABTestDebugPopup::DebugABTest(const std::string& text) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (text.find('+') == std::string::npos) {

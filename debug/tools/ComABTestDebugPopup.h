@@ -20,7 +20,7 @@ class ComABTestDebugPopup : public game::ComPopupBase {
     HF_COMPONENT(ComABTestDebugPopup, "debugtools::ComABTestDebugPopup")
 
 public:
-    static constexpr const char* kPopupName = CommonDebugData::kABTestPopupName;
+    static constexpr const char* kPopupName = studio::CommonDebugData::kABTestPopupName;
     static constexpr const char* kNotCombinedError = "注意这里需要是个组合字符串！TestName+GroupName";
 
     ComABTestDebugPopup() = default;

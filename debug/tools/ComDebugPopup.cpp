@@ -142,11 +142,11 @@ ComDebugPopup::ComDebugPopup() {
 ComDebugPopup::ComDebugPopup(const ComDebugPopup& other) = default;
 
 base::Event<int>& ComDebugPopup::opeDropDownEvent() {
-    return ComDebugPopupState::opeDropDownEvent();
+    return studio::ComDebugPopupState::opeDropDownEvent();
 }
 
 bool& ComDebugPopup::showDressName() {
-    return ComDebugPopupState::showDressName();
+    return studio::ComDebugPopupState::showDressName();
 }
 
 void ComDebugPopup::FindInjected() {
@@ -179,7 +179,7 @@ bool ComDebugPopup::Saved(bool written) {
 
 void ComDebugPopup::Start() {
     game::ComPopupBase::Start();
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         engine::Debug::LogError("ComDebugPopup: the debug panel is off; the popup closes");
         CloseWithoutAnimation();
         return;
@@ -264,7 +264,7 @@ void ComDebugPopup::Fly(const std::string& key, const engine::Ref<engine::InputF
 
 void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
     // Asked when the button acts: a switch turned off since the popup opened stops every cheat.
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         engine::Debug::LogError("ComDebugPopup: the debug panel is off; [" + buttonName + "] ignored");
         _lastSaved = false;
         return;
@@ -374,7 +374,7 @@ void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {
 }
 
 void ComDebugPopup::EnableAutoWork(bool on) {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return;
     }
     FindInjected();
@@ -384,7 +384,7 @@ void ComDebugPopup::EnableAutoWork(bool on) {
 }
 
 void ComDebugPopup::EnableDressName(bool on) {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return;
     }
     showDressName() = on;

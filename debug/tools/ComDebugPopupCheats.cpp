@@ -291,7 +291,7 @@ void ComDebugPopup::InitUiSettings() {
 void ComDebugPopup::SetUserLevel() {
     game::GameRecordStateModel* record = Record();
     const std::optional<int> level = ComDebugPopupCheatsSelected(setLvDropDown, setLvList);
-    if (!CommonDebugData::IsDebugPanelEnabled() || record == nullptr || !level) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled() || record == nullptr || !level) {
         return;
     }
     record->set_level(*level);
@@ -299,7 +299,7 @@ void ComDebugPopup::SetUserLevel() {
     if (game::UiXpControl* bar = game::UiXpControl::instance()) {
         bar->UpdateUis(record->xp(), record->level());
     }
-    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendGameProgressDDNA(base::Format("CoverPage_ResetUserLevel_{0}", *level));
     }
     if (game::GameAssetsControl* assets = game::GameAssetsControl::Instance()) {
@@ -312,7 +312,7 @@ void ComDebugPopup::SetUserLevel() {
 void ComDebugPopup::SetUserFtue() {
     game::GameRecordStateModel* record = Record();
     const std::optional<int> step = ComDebugPopupCheatsSelected(setFtueDropDown, setFtueList);
-    if (!CommonDebugData::IsDebugPanelEnabled() || record == nullptr || !step) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled() || record == nullptr || !step) {
         return;
     }
     record->set_FlowStep(*step);
@@ -467,7 +467,7 @@ void ComDebugPopup::ProcessAddMission() {
     if (missions != nullptr) {
         missions->CheckMissionCanBeComplete(*mission, true);
     }
-    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendMissionAvailableDDNA(*mission);
     }
     record->missionDatas().push_back(*mission);
@@ -533,7 +533,7 @@ void ComDebugPopup::ChangeBuildLevel(int step) {
     FindInjected();
     const std::optional<game::BuildingType> type = ComDebugPopupCheatsSelected(buildingDropDown, _BuildTypes);
     game::GameUpgradesGLD* upgrades = game::GameAssetsControl::gameUpgradesGLD();
-    if (!CommonDebugData::IsDebugPanelEnabled() || !type || !buildingManager || upgrades == nullptr) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled() || !type || !buildingManager || upgrades == nullptr) {
         return;
     }
     game::BuildingStateStruct* state = buildingManager->GetBuildingStateStruct(*type);
@@ -552,7 +552,7 @@ void ComDebugPopup::ChangeBuildLevel(int step) {
 void ComDebugPopup::ChangeGoodsNum(int step) {
     game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
     const std::optional<std::string> name = ComDebugPopupCheatsSelected(goodsDropDown, goodsList);
-    if (!CommonDebugData::IsDebugPanelEnabled() || step == 0 || goods == nullptr || !name ||
+    if (!studio::CommonDebugData::IsDebugPanelEnabled() || step == 0 || goods == nullptr || !name ||
         goods->GetGoodsByName(*name) == nullptr) {
         return;
     }
@@ -582,7 +582,7 @@ void ComDebugPopup::WriteDressageRecord() {
 // --- Resets ---
 
 void ComDebugPopup::ResetICloud() {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return;
     }
     if (online::GameGLDtoCDP* snapshot = online::GameGLDtoCDP::Instance()) {
@@ -625,14 +625,14 @@ async::Task<void> ComDebugPopupCheatsResetBaaS(engine::Ref<ComDebugPopup> popup)
 } // namespace
 
 void ComDebugPopup::ResetBaaS() {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return;
     }
     ComDebugPopupCheatsResetBaaS(engine::Ref<ComDebugPopup>(this));
 }
 
 bool ComDebugPopup::WipeLocalData() {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         engine::Debug::LogError("ComDebugPopup: the debug panel is off; the local data were not wiped");
         return false;
     }
@@ -666,7 +666,7 @@ bool ComDebugPopup::WipeLocalData() {
 // --- The headless entry ---
 
 bool ComDebugPopup::ApplyCheat(const std::string& buttonName, const std::string& value) {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         engine::Debug::LogError("ComDebugPopup: the debug panel is off; cheat [" + buttonName + "] ignored");
         return false;
     }

@@ -72,7 +72,7 @@ DebugLoadingView* DebugLoadingView::Instance() {
 }
 
 void DebugLoadingView::Awake() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogError("DebugLoadingView: the debug tools are off; no loading overlay");
         engine::Object::Destroy(gameObject());
         return;
@@ -118,7 +118,7 @@ void DebugLoadingView::Reset() {
 
 void DebugLoadingView::SetText(const std::string& line, engine::Color color) {
     DebugLoadingView* view = Instance();
-    if (view == nullptr || line.empty() || !CommonDebugData::IsGlobalEnabled()) {
+    if (view == nullptr || line.empty() || !studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     view->AddLine(line, color);

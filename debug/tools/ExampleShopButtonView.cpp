@@ -24,7 +24,7 @@ void ExampleShopButtonView::AddListeners() {
 }
 
 void ExampleShopButtonView::OnClick() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogError(
             "ExampleShopButtonView: the debug settings are off; the example shop stays shut");
         return;

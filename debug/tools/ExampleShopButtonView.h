@@ -20,7 +20,7 @@ public:
     ExampleShopButtonView() = default;
     ExampleShopButtonView(const ExampleShopButtonView& other) : fw::GameView(other) {}
 
-    HF_INJECT(std::shared_ptr<ExampleRequestOpenShopSignal>, openShopSignal);
+    HF_INJECT(std::shared_ptr<fw::ExampleRequestOpenShopSignal>, openShopSignal);
     HF_INJECT(std::shared_ptr<fw::UpdateCurrencySignal>, updateCashSignal);
     HF_INJECT(std::shared_ptr<fw::SoundManager>, soundManager);
     HF_INJECT(std::shared_ptr<fw::CurrencyStateModel>, currencyStateModel);

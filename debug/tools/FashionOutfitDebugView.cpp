@@ -12,7 +12,7 @@ void FashionOutfitDebugViewShow(engine::Text* label, const std::string& value) {
     if (label == nullptr) {
         return;
     }
-    label->gameObject()->SetActive(!value.empty() && CommonDebugData::IsGodMode());
+    label->gameObject()->SetActive(!value.empty() && studio::CommonDebugData::IsGodMode());
     label->set_text(value.substr(0, FashionOutfitDebugView::kShownLength));
 }
 } // namespace

@@ -19,7 +19,7 @@ void FpsCounterTxt::Start() {
 }
 
 void FpsCounterTxt::Update() {
-    if (!CommonDebugData::IsFpsHUDEnable()) {
+    if (!studio::CommonDebugData::IsFpsHUDEnable()) {
         return;
     }
     const float dt = engine::Time::deltaTime();

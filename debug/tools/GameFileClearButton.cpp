@@ -22,7 +22,7 @@ void GameFileClearButton::Awake() {
 }
 
 void GameFileClearButton::OnClick() {
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         return;
     }
     if (m_ClearImmediately) {
@@ -31,7 +31,7 @@ void GameFileClearButton::OnClick() {
         return;
     }
     game::GameFileClear::settings().FileClear_EffectiveDays =
-        FashionContestDebugData::Instance().FileClear_EffectiveDays;
+        online::FashionContestDebugData::Instance().FileClear_EffectiveDays;
     game::GameFileClear::Clear(online::BaaSMPBridge::Now());
     engine::Debug::LogError("GameFileClearButton->OnClick: cached images older than " +
                             std::to_string(game::GameFileClear::settings().FileClear_EffectiveDays) +

@@ -36,7 +36,7 @@ void GamePonytrekTest::InitData() {
     const std::vector<std::string> goods = GoodsNames();
     easyTestData.push_back(
         GameEasyTestFacory::StorageItem("特殊材料", "增加", goods, [](const std::string& name, int n) {
-            if (!CommonDebugData::IsGodMode()) {
+            if (!studio::CommonDebugData::IsGodMode()) {
                 return;
             }
             game::GameGoodsControl* control = game::GameGoodsControl::Instance();
@@ -47,7 +47,7 @@ void GamePonytrekTest::InitData() {
         }));
     easyTestData.push_back(
         GameEasyTestFacory::StorageItem("特殊材料", "减少", goods, [](const std::string& name, int n) {
-            if (!CommonDebugData::IsGodMode()) {
+            if (!studio::CommonDebugData::IsGodMode()) {
                 return;
             }
             game::GameGoodsControl* control = game::GameGoodsControl::Instance();
@@ -57,17 +57,17 @@ void GamePonytrekTest::InitData() {
             }
         }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("汽车奖励弹窗", [] {
-        if (CommonDebugData::IsGodMode()) {
+        if (studio::CommonDebugData::IsGodMode()) {
             game::GameCarRewardPopup::ShowPopup();
         }
     }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("晃动头像星星", [] {
-        if (CommonDebugData::IsGodMode()) {
+        if (studio::CommonDebugData::IsGodMode()) {
             game::GameAnimationCurveDefine::PlayShakeCurve().Invoke(kAvatarShake);
         }
     }));
     easyTestData.push_back(GameEasyTestFacory::NormalItem("当前等级总XP", [] {
-        if (CommonDebugData::IsGodMode()) {
+        if (studio::CommonDebugData::IsGodMode()) {
             engine::Debug::LogError(std::to_string(ExperienceSum()));
         }
     }));

@@ -7,7 +7,7 @@
 namespace debugtools {
 
 std::string GameShowInterstitialButton::LabelText() {
-    return CommonDebugData::IsSkipInterstitialEnabled() ? "Show Interstitial:false"
+    return studio::CommonDebugData::IsSkipInterstitialEnabled() ? "Show Interstitial:false"
                                                         : "Show Interstitial:true";
 }
 
@@ -16,7 +16,7 @@ void GameShowInterstitialButton::OnRegister() {
     if (!nameText) {
         nameText = engine::Ref<engine::Text>(GetComponentInChildren<engine::Text>(true));
     }
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         gameObject()->SetActive(false);
         return;
     }

@@ -35,7 +35,7 @@ float HorseControl::jumpSpeed() const {
 }
 
 void HorseControl::Update() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     RayCasting();
@@ -43,7 +43,7 @@ void HorseControl::Update() {
 }
 
 void HorseControl::LateUpdate() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     LinkAnimator();
@@ -142,7 +142,7 @@ void HorseControl::JumpCallBack() {
 }
 
 void HorseControl::OnPress(bool pressed) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (pressed) {

@@ -48,13 +48,13 @@ bool HorseTest::IsJump() const {
 }
 
 void HorseTest::Update() {
-    if (CommonDebugData::IsGlobalEnabled()) {
+    if (studio::CommonDebugData::IsGlobalEnabled()) {
         UpdateMoveSystem();
     }
 }
 
 void HorseTest::LateUpdate() {
-    if (CommonDebugData::IsGlobalEnabled()) {
+    if (studio::CommonDebugData::IsGlobalEnabled()) {
         LinkAnimator();
     }
 }
@@ -80,7 +80,7 @@ void HorseTest::LinkAnimator() {
 }
 
 void HorseTest::OnAnimatorMove(engine::Vector3 deltaPosition, engine::Quaternion deltaRotation) {
-    if (!CommonDebugData::IsGlobalEnabled() || !HorseTestTimeRuns()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled() || !HorseTestTimeRuns()) {
         return;
     }
     if (_animator && _animator->applyRootMotion() && engine::Time::deltaTime() > 0.0f) {
@@ -98,7 +98,7 @@ void HorseTest::OnAnimatorMove(engine::Vector3 deltaPosition, engine::Quaternion
 }
 
 void HorseTest::OnPress(bool pressed) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (pressed) {
@@ -123,7 +123,7 @@ void AnimTest::Awake() {
 }
 
 void AnimTest::OnAnimatorMove(engine::Vector3 deltaPosition, engine::Quaternion deltaRotation) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     engine::Debug::LogError("---------animator move---------");

@@ -7,7 +7,7 @@
 namespace debugtools {
 
 bool LgxDemo::Allowed(const char* operation) {
-    if (CommonDebugData::IsGlobalEnabled()) {
+    if (studio::CommonDebugData::IsGlobalEnabled()) {
         return true;
     }
     engine::Debug::LogError(std::string("LgxDemo.") + operation +

@@ -21,8 +21,8 @@ public:
     LgxDemo() = default;
     LgxDemo(const LgxDemo& other) : fw::GameView(other) {}
 
-    HF_INJECT(std::shared_ptr<platform::IBannerAds>, bannersAds);
-    HF_INJECT(std::shared_ptr<platform::RequestInterstitialSignal>, requestInterstitialSignal);
+    HF_INJECT(std::shared_ptr<fw::IBannerAds>, bannersAds);
+    HF_INJECT(std::shared_ptr<fw::RequestInterstitialSignal>, requestInterstitialSignal);
     HF_INJECT(std::shared_ptr<fw::IStoreManager>, storeManager);
 
     void ShowBanners();

@@ -189,7 +189,7 @@ void FruitEditorControl::Start() {
 }
 
 void FruitEditorControl::OnLevelSpeedChanged(const std::string& text) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     float speed = 0.0f;

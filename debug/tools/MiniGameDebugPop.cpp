@@ -205,13 +205,13 @@ const std::vector<int>& MiniGameDebugPop::ShownOpponentClicks() const {
 }
 
 void MiniGameDebugPop::Btn1Click7() {
-    if (dressageMiniGameData && CommonDebugData::IsGodMode()) {
+    if (dressageMiniGameData && studio::CommonDebugData::IsGodMode()) {
         dressageMiniGameData->DebugOpponentScoreChange = -2000;
     }
 }
 
 void MiniGameDebugPop::Btn1Click8() {
-    if (dressageMiniGameData && CommonDebugData::IsGodMode()) {
+    if (dressageMiniGameData && studio::CommonDebugData::IsGodMode()) {
         dressageMiniGameData->DebugOpponentScoreChange = 2000;
     }
 }

@@ -101,7 +101,7 @@ void MiniGameEditorPopup::OnButtonClickWithButtonName(const std::string& name) {
         game::ComPopupBase::ClickChildBtn(name);
         return;
     }
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogWarning(std::string(EditorName()) + "->SaveData: the debug switch is off");
         return;
     }
@@ -131,7 +131,7 @@ bool MiniGameEditorPopup::Save() {
 }
 
 void MiniGameEditorPopup::OnValueChangeLevel(const std::string& text) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     int level = 0;
@@ -154,7 +154,7 @@ void MiniGameEditorPopup::OnValueChangeLevel(const std::string& text) {
 }
 
 void MiniGameEditorPopup::OnValueChangeTestMode(bool on) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     engine::Debug::LogError(std::string("OnValueChangeTestMode:") + (on ? "True" : "False"));

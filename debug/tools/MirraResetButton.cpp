@@ -22,7 +22,7 @@ void MirraResetButton::OnRegister() {
     if (!nameText) {
         nameText = engine::Ref<engine::Text>(GetComponentInChildren<engine::Text>(true));
     }
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         gameObject()->SetActive(false);
     }
 }
@@ -54,7 +54,7 @@ bool MirraResetButton::DeleteDatabaseFolder(const std::string& persistentRoot) {
 }
 
 void MirraResetButton::OnClick() {
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         return;
     }
     studio::MirraUINormalButton::OnClick();

@@ -31,7 +31,7 @@ OnGUIDebug* OnGUIDebug::commonDebug() {
 }
 
 void OnGUIDebug::Log(const std::string& message) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (commonDebug() == nullptr) {
@@ -45,7 +45,7 @@ void OnGUIDebug::Log(const std::string& message) {
 }
 
 void OnGUIDebug::NSLog(const std::string& message) {
-    if (CommonDebugData::IsGodMode()) {
+    if (studio::CommonDebugData::IsGodMode()) {
         engine::Debug::LogError(message);
     }
 }
@@ -65,7 +65,7 @@ void OnGUIDebug::Start() {
 }
 
 void OnGUIDebug::OnGUI() {
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         return;
     }
     for (std::size_t i = 0; i < allMessageList.size(); ++i) {

@@ -10,7 +10,7 @@ namespace {
 
 using PublishingTestSuiteReport = std::function<void(const TestCaseResult&)>;
 
-void PublishingTestSuiteShowRewarded(const std::shared_ptr<platform::IRewardedAds>& ads,
+void PublishingTestSuiteShowRewarded(const std::shared_ptr<fw::IRewardedAds>& ads,
                                      const PublishingTestSuiteReport& report) {
     ads->ShowAd()
         .Then([report](bool shown) {
@@ -24,7 +24,7 @@ void PublishingTestSuiteShowRewarded(const std::shared_ptr<platform::IRewardedAd
 } // namespace
 
 void PublishingTestSuite::Init() {
-    using platform::ApplicationLocation;
+    using fw::ApplicationLocation;
     auto ads = rewardedAds;
     auto locations = locationManager;
     auto banners = bannerAds;
@@ -39,7 +39,7 @@ void PublishingTestSuite::Init() {
             "", ads->IsAdReady(), "Rewarded ads are not ready");
     AddTest(
         [interstitial, interstitialDone](const auto& report) {
-            interstitialDone->AddOnce([report](const platform::LocationResult& result) {
+            interstitialDone->AddOnce([report](const fw::LocationResult& result) {
                 report(TestCaseResult::CreateFromCondition(result.success, "Successfully shown",
                                                            "Failed to show"));
             });

@@ -14,12 +14,12 @@ class PublishingTestSuite : public TestSuite {
     HF_INJECTABLE(PublishingTestSuite, TestSuite);
 
 public:
-    HF_INJECT(std::shared_ptr<platform::IRewardedAds>, rewardedAds);
-    HF_INJECT(std::shared_ptr<platform::ILocationManager>, locationManager);
-    HF_INJECT(std::shared_ptr<platform::IBannerAds>, bannerAds);
-    HF_INJECT(std::shared_ptr<platform::RequestAppShelfSignal>, requestAppShelfSignal);
-    HF_INJECT(std::shared_ptr<platform::RequestInterstitialSignal>, requestInterstitialSignal);
-    HF_INJECT(std::shared_ptr<platform::InterstitialDoneSignal>, interstitialDoneSignal);
+    HF_INJECT(std::shared_ptr<fw::IRewardedAds>, rewardedAds);
+    HF_INJECT(std::shared_ptr<fw::ILocationManager>, locationManager);
+    HF_INJECT(std::shared_ptr<fw::IBannerAds>, bannerAds);
+    HF_INJECT(std::shared_ptr<fw::RequestAppShelfSignal>, requestAppShelfSignal);
+    HF_INJECT(std::shared_ptr<fw::RequestInterstitialSignal>, requestInterstitialSignal);
+    HF_INJECT(std::shared_ptr<fw::InterstitialDoneSignal>, interstitialDoneSignal);
 
     void Init();
     HF_POST_CONSTRUCT(Init);

@@ -32,7 +32,7 @@ SkillDebugControl::SkillDebugControl(const SkillDebugControl& other)
       _levelSelectPopup(other._levelSelectPopup) {}
 
 void SkillDebugControl::Start() {
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -81,7 +81,7 @@ void SkillDebugControl::OnSliderValueChange(float value) {
 }
 
 void SkillDebugControl::UpdateLevelState() {
-    if (!CommonDebugData::IsGodMode()) {
+    if (!studio::CommonDebugData::IsGodMode()) {
         return;
     }
     auto save = studio::MirraRoot::TryGetInstance<game::GameSaveModule>();
@@ -101,37 +101,37 @@ void SkillDebugControl::UpdateLevelState() {
 }
 
 void SkillDebugControl::UpdateData(game::RoleSkillType type, int value) {
-    if (_data != nullptr && CommonDebugData::IsGodMode()) {
+    if (_data != nullptr && studio::CommonDebugData::IsGodMode()) {
         _data->DebugSkillDataMap[type] = value;
     }
 }
 
 void SkillDebugControl::ControlMain() {
-    if (_mainPlane && CommonDebugData::IsGodMode()) {
+    if (_mainPlane && studio::CommonDebugData::IsGodMode()) {
         _mainPlane->SetActive(!_mainPlane->activeSelf());
     }
 }
 
 void SkillDebugControl::ToggleCallBack(bool on) {
-    if (_data != nullptr && CommonDebugData::IsGodMode()) {
+    if (_data != nullptr && studio::CommonDebugData::IsGodMode()) {
         _data->DebugSkill = on;
     }
 }
 
 void SkillDebugControl::ShowSkillToggleCallBack(bool on) {
-    if (_data != nullptr && CommonDebugData::IsGodMode()) {
+    if (_data != nullptr && studio::CommonDebugData::IsGodMode()) {
         _data->ShowSkillInfo = on;
     }
 }
 
 void SkillDebugControl::ShowSafeAreaToggleCallBack(bool on) {
-    if (_data != nullptr && CommonDebugData::IsGodMode()) {
+    if (_data != nullptr && studio::CommonDebugData::IsGodMode()) {
         _data->ShowSafeArea = on;
     }
 }
 
 void SkillDebugControl::OpenDebugPopup() {
-    if (!CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return;
     }
     if (game::ComPopupManager* popups = game::ComPopupManager::Instance()) {

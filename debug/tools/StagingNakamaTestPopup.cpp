@@ -70,7 +70,7 @@ void StagingNakamaTestPopup::Awake() {
     if (m_ButtonSave) {
         m_ButtonSave->gameObject()->SetActive(false);
     }
-    m_SaveData = StagingNakamaSaveData::Load();
+    m_SaveData = studio::StagingNakamaSaveData::Load();
     if (m_LocalID) {
         m_LocalID->set_text(online::BaaSManager::Instance()->AnonymousDeviceId());
     }
@@ -139,10 +139,10 @@ void StagingNakamaTestPopup::OnSave() {
     if (m_TipInfo) {
         m_TipInfo->set_text("save success- " + base::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));
     }
-    StagingNakamaSaveData record = m_SaveData;
+    studio::StagingNakamaSaveData record = m_SaveData;
     record.stagingDeviceId = m_InputField ? m_InputField->text() : std::string();
     Reset([record, mode] {
-        StagingNakamaSaveData::Save(record);
+        studio::StagingNakamaSaveData::Save(record);
         online::BEModeTypeControl::SaveBEModeType(mode);
         engine::Application::Quit();
     });

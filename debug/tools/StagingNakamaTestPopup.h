@@ -59,7 +59,7 @@ private:
     async::Task<void> CheckAsync();
     async::Task<void> ResetAsync(std::function<void()> endAction);
 
-    StagingNakamaSaveData m_SaveData;
+    studio::StagingNakamaSaveData m_SaveData;
     bool m_CheckSuccess = false;
     bool m_InCheck = false;
     bool m_InReset = false;

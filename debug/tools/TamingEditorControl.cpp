@@ -43,7 +43,7 @@ void TamingEditorControl::OnButtonClickWithButtonName(const std::string& name) {
         game::ComPopupBase::ClickChildBtn(name);
         return;
     }
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogWarning("TamingEditorControl->SaveData: the debug switch is off");
         return;
     }

@@ -98,7 +98,7 @@ bool TestFileClearControlPrepareFolder(const std::string& folder) {
 
 void TestFileClearControl::Start() {
     cachePath = engine::Application::temporaryCachePath() + "/horse_cache/image/";
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (m_ButtonDetail) {
@@ -140,7 +140,7 @@ void TestFileClearControl::WriteLog(const std::string& text) {
 }
 
 void TestFileClearControl::LogDetail() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     engine::Debug::LogError(cachePath);
@@ -148,7 +148,7 @@ void TestFileClearControl::LogDetail() {
 }
 
 void TestFileClearControl::GenerateTempFile() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     auto* texture = engine::Resources::Load<engine::Texture2D>(kTextureName);
@@ -174,7 +174,7 @@ void TestFileClearControl::GenerateTempFile() {
 }
 
 void TestFileClearControl::DeleteTempFile() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     WriteLog("delete texture, " + GetDetail());

@@ -35,7 +35,7 @@ void TestPop::Start() {
 }
 
 void TestPop::Add(const std::string& goodsName) {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     game::GameGoodsControl* goods = game::GameGoodsControl::Instance();

@@ -74,7 +74,7 @@ void TestSceneManager::RemoveListeners() {
 }
 
 void TestSceneManager::OnSliderChange(float value) {
-    if (!_horseAnimatorControl || !CommonDebugData::IsGlobalEnabled()) {
+    if (!_horseAnimatorControl || !studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     _horseAnimatorControl->SetSpeed(value);
@@ -90,7 +90,7 @@ void TestSceneManager::OnButtonClickWithButtonName(const std::string& buttonName
 }
 
 void TestSceneManager::CrossPlay(const std::string& stateName) {
-    if (!_horseAnimatorControl || !CommonDebugData::IsGlobalEnabled()) {
+    if (!_horseAnimatorControl || !studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     if (engine::Animator* animator = _horseAnimatorControl->HorseAnim()) {

@@ -43,7 +43,7 @@ void TestSuiteView::LoadTestCaseViews() {
     for (engine::GameObject* row : old) {
         engine::Object::Destroy(row);
     }
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogError("TestSuiteView: the debug settings are off; no test case is listed");
         return;
     }
@@ -85,7 +85,7 @@ void TestSuiteView::OnTestClicked(const std::shared_ptr<TestCase>& test, engine:
     if (!test || caseObject == nullptr) {
         return;
     }
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         engine::Debug::LogError("TestSuiteView: the debug settings are off; \"" + test->Description +
                                 "\" does not run");
         return;

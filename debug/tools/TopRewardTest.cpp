@@ -28,7 +28,7 @@ std::string& TopRewardTest::CouponCode() {
 }
 
 TopRewardTest* TopRewardTest::AddTest() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return nullptr;
     }
     auto& state = studio::detail::World<TopRewardTestState>();
@@ -47,7 +47,7 @@ TopRewardTest* TopRewardTest::AddTest() {
 }
 
 void TopRewardTest::ShowTopLayer() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
     online::GameTopRewardManager* manager = online::GameTopRewardManager::Instance();
@@ -62,10 +62,10 @@ void TopRewardTest::ShowTopLayer() {
 }
 
 void TopRewardTest::AddEventTriggerTest() {
-    if (!CommonDebugData::IsGlobalEnabled()) {
+    if (!studio::CommonDebugData::IsGlobalEnabled()) {
         return;
     }
-    analytics::GameDDNAMulitiplayer::SendMissionEvent(kMissionEvent, kTestContestId, kTestContestName);
+    game::GameDDNAMulitiplayer::SendMissionEvent(kMissionEvent, kTestContestId, kTestContestName);
 }
 
 void TopRewardTest::Update() {

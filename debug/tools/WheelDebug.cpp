@@ -46,7 +46,7 @@ WheelDebug::WheelDebug(const WheelDebug& other)
       _wheelBase(other._wheelBase) {}
 
 void WheelDebug::Start() {
-    const bool god = CommonDebugData::IsGodMode();
+    const bool god = studio::CommonDebugData::IsGodMode();
     gameObject()->SetActive(god);
     if (!god || m_Bound) {
         return;
@@ -68,7 +68,7 @@ void WheelDebug::Start() {
 }
 
 void WheelDebug::DoSetWheelTarget() {
-    if (!CommonDebugData::IsGodMode() || !_targetIndex || _targetIndex->text().empty()) {
+    if (!studio::CommonDebugData::IsGodMode() || !_targetIndex || _targetIndex->text().empty()) {
         return;
     }
     if (!_wheelBase) {
@@ -85,7 +85,7 @@ void WheelDebug::DoSetWheelTarget() {
 }
 
 void WheelDebug::DoRandomAward() {
-    if (!CommonDebugData::IsGodMode() || !_randomCount || _randomCount->text().empty()) {
+    if (!studio::CommonDebugData::IsGodMode() || !_randomCount || _randomCount->text().empty()) {
         return;
     }
     if (!_wheelBase) {
@@ -145,7 +145,7 @@ void WheelDebug::OutputLog(const std::map<int, int>& awardCounts,
 }
 
 void WheelDebug::OnDebugClick() {
-    if (!CommonDebugData::IsGodMode() || !_mainPlane) {
+    if (!studio::CommonDebugData::IsGodMode() || !_mainPlane) {
         return;
     }
     _mainPlane->SetActive(!_mainPlane->activeSelf());

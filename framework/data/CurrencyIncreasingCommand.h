@@ -15,7 +15,7 @@ class CurrencyIncreasingCommand : public GameCommand {
 
 public:
     HF_INJECT(GameElementData, amount);
-    HF_INJECT(std::shared_ptr<platform::AnalyticsService>, analytics);
+    HF_INJECT(std::shared_ptr<fw::AnalyticsService>, analytics);
     void Execute() override {}
 };
 

@@ -43,7 +43,7 @@ public:
     HF_INJECT(std::shared_ptr<InventoryStateModel>, inventoryStateModel);
     HF_INJECT(std::shared_ptr<LevelStateModel>, levelStateModel);
     HF_INJECT(std::shared_ptr<SocialStateModel>, socialStateModel);
-    HF_INJECT(std::shared_ptr<platform::IAnalyticsService>, analyticsService);
+    HF_INJECT(std::shared_ptr<fw::IAnalyticsService>, analyticsService);
     HF_INJECT(std::shared_ptr<ISyncService>, syncService);
 
     bool SyncDataOnMatchEnd = true;

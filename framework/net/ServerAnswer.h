@@ -11,12 +11,7 @@ namespace fw {
 // A server's answer as a JSON document, read through the depth-limited reader first: an answer that
 // is no JSON, or nests deeper than the reader allows, comes back discarded (is_discarded()), so that
 // nothing later recurses through a hostile document.
-inline nlohmann::json ReadServerAnswer(std::string_view answer) {
-    if (!json::ParseTree(answer).ok()) {
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    }
-    return nlohmann::json::parse(answer, nullptr, false);
-}
+inline nlohmann::json ReadServerAnswer(std::string_view answer) { return json::ParseDocument(answer); }
 
 // The same read for the code that keeps the answer's key order (the sync's ordered documents): the
 // depth-limited reader's own tree, or a discarded one.

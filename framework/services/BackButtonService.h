@@ -26,7 +26,7 @@ public:
     BackButtonService() = default;
     BackButtonService(const BackButtonService& other) : MainView(other) {}
 
-    HF_INJECT(std::shared_ptr<platform::ILpxCoreServices>, lpxCoreServices);
+    HF_INJECT(std::shared_ptr<fw::ILpxCoreServices>, lpxCoreServices);
 
     void AddListener(IBackButtonListener* listener) override;
     void RemoveListener(IBackButtonListener* listener) override;

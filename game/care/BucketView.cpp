@@ -85,7 +85,7 @@ void BucketView::OnLoadingFinished() {
         }
     }
     startPos = transform()->localPosition();
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Feeding_start);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Feeding_start);
     if (engine::Image* food = food_img.get()) {
         food->transform()->set_localScale(engine::Vector3::zero());
     }
@@ -145,7 +145,7 @@ void BucketView::PutInBucket(const std::string& name) {
             plan->PlayPlanListAni(2);
         }
         state = Full;
-        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Feeding_bucket_full);
+        game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Feeding_bucket_full);
         if (GuideControl) {
             GuideControl->PlayFtue2();
         }

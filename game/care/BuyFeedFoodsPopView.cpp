@@ -45,7 +45,7 @@ std::vector<engine::Ref<ComUiBarBase>> WalletBars() {
 
 void BuyFeedFoodsPopView::Start() {
     ComPopupBase::Start();
-    analytics::GameDDNAShopEnterData::EnterOOFPopup();
+    game::GameDDNAShopEnterData::EnterOOFPopup();
     if (!_listening) {
         engine::Ref<BuyFeedFoodsPopView> self(this);
         _priceListener = studio::MirraSignals::updatePriceSignal().AddListener([self] {
@@ -111,7 +111,7 @@ BuyFeedFoodsPopItemView* BuyFeedFoodsPopView::AddItem(const std::string& name, c
 }
 
 void BuyFeedFoodsPopView::BuyBtnClick() {
-    analytics::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for forages", shoesCountInt));
+    game::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for forages", shoesCountInt));
     if (buyBtnEvent && buyBtnEvent()) {
         _CanSendDDNAClick = false;
         CloseBtnClick();
@@ -136,9 +136,9 @@ void BuyFeedFoodsPopView::OnUnRegister() {
         _listening = false;
     }
     if (_CanSendDDNAClick) {
-        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+        game::GameDDNAShopClickData::LunchDDNA_Close();
     }
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
 }
 
 void BuyFeedFoodsPopView::OnDestroy() {

@@ -11,17 +11,17 @@
 namespace game {
 
 void CareActivityReward::SendRewardTransaction(const std::string& buttonId, const analytics::Products& received) {
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = buttonId;
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->FindRelatedMissionByTask([&received](const MissionData* related, const TaskData* task) {
-            analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, related, task);
+            game::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, related, task);
         });
     } else {
-        analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false);
+        game::GameDDNATransactionData::LunchDDNA(&received, nullptr, false);
     }
-    analytics::GameDDNATransactionData::shopButtonID() = previous;
+    game::GameDDNATransactionData::shopButtonID() = previous;
 }
 
 // Grants a reward through the fly tool when its bar shows, else straight into the record; either

@@ -405,20 +405,20 @@ void CleanSceneManager::SendTransaction(int energy, int satisfaction) {
     }
     analytics::Products spent;
     spent.AddItem(kWaterName, "resources", WaterNeed);
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string saved = button;
     button = "CleanComplete";
     const bool hasReceived = energy > 0;
     auto send = [&](const MissionData* mission, const TaskData* task) {
-        analytics::GameDDNATransactionData::LunchDDNA(hasReceived ? &received : nullptr, &spent, false, mission,
+        game::GameDDNATransactionData::LunchDDNA(hasReceived ? &received : nullptr, &spent, false, mission,
                                                       task);
     };
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->FindRelatedMissionByTask(send);
     } else {
         send(nullptr, nullptr);
     }
-    analytics::GameDDNATransactionData::shopButtonID() = saved;
+    game::GameDDNATransactionData::shopButtonID() = saved;
 }
 
 void CleanSceneManager::PlayEnd() {

@@ -334,7 +334,7 @@ engine::Routine FeedingSceneManager::CoinToFly() {
     if (UISatisfactionControl* gauge = UISatisfactionControl::instance()) {
         gauge->HideAtPos(0.5f);
     }
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Feeding_complete);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Feeding_complete);
     m_Mission.SendCompleted();
 
     if (showDialog) {

@@ -162,7 +162,7 @@ int StableSceneManager::StableLevel() const {
 
 ActivityMission StableSceneManager::StableMission(ActivityType type) {
     return ActivityMission(type == ActivityType::ChangeHorseshoe ? "A12" : "A15",
-                           analytics::GameDDNAMissionTools::ActivityName(type), type);
+                           game::GameDDNAMissionTools::ActivityName(type), type);
 }
 
 ActivityMission& StableSceneManager::Mission(ActivityType type) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace engine {
+class AudioSource;
 class Camera;
 class GameObject;
 class Transform;
@@ -218,6 +219,8 @@ public:
     void PlayAfterScoreSound();
     void PlayPassObstacleSound();
     void FadeIn(engine::GameObject* holder, const std::string& name);
+    // The audio source on a sound holder, or null.
+    static engine::AudioSource* SourceOf(engine::GameObject* holder);
     void FadeOut(engine::GameObject* holder, float time);
     void HideSound();
     // How long a camera clip holds the camera when its template gives no length.

@@ -175,15 +175,15 @@ void CompetitionSceneManager::GrantBoxGift() {
     task.missionType = MissionType::Competition;
     task.competitionLevel = data.SelectedLevelIndex;
     task.final_competitionLevel = data.SelectedLevelIndex;
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->set_curTask(&task);
     }
     goods->SaveRewardData(data.BoxGift);
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = "competition_gift_box";
     goods->SendDDNAByRewardData(data.BoxGift);
-    analytics::GameDDNATransactionData::shopButtonID() = previous;
+    game::GameDDNATransactionData::shopButtonID() = previous;
 }
 
 void CompetitionSceneManager::OnCompleteEnd() {

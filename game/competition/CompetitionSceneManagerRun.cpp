@@ -139,10 +139,10 @@ void CompetitionSceneManager::SendMissionResult() {
     // The notebook missions that reference the run were told of its start; they hear of a miss here.
     result.checkNotebook = false;
     _mission.reset();
-    analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance();
+    game::GameDDNAManager* ddna = game::GameDDNAManager::Instance();
     bool notebookStarted = false;
     if (ddna != nullptr) {
-        for (const analytics::GameDDNAReferenceMission& ref : ddna->FindReferenceMissions(result.task())) {
+        for (const game::GameDDNAReferenceMission& ref : ddna->FindReferenceMissions(result.task())) {
             if (!ref.refTask->ddnaStartedSent) {
                 continue;
             }

@@ -112,7 +112,7 @@ void CompetitionUIControl::ShowFtueGuide(bool slowDown) {
     if (isGuide) {
         return;
     }
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_tutorial_display);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_tutorial_display);
     isGuide = true;
     if (engine::CanvasGroup* guide = _FtueGuide.get()) {
         tween::Tween::Kill(guide);
@@ -129,7 +129,7 @@ void CompetitionUIControl::HideFtureGuide() {
     if (!isGuide) {
         return;
     }
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_tutorial_close);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_tutorial_close);
     isGuide = false;
     if (engine::CanvasGroup* guide = _FtueGuide.get()) {
         tween::Tween::Kill(guide);

@@ -37,7 +37,7 @@ engine::WaitUntil CompetitionUiTools::UnscaledWait(float seconds) {
 }
 
 bool CompetitionUiTools::HaveStartedCompetitionMission(int level) {
-    analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance();
+    game::GameDDNAManager* manager = game::GameDDNAManager::Instance();
     if (manager == nullptr) {
         return false;
     }

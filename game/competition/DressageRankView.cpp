@@ -360,7 +360,7 @@ engine::Routine DressageRankView::ShowGiftEffect() {
             }
         }
         co_yield nullptr;
-        if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+        if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
             const auto [button, achievement] = DressageRankControl::LeagueGiftAchievementIds(league.leagueIndex);
             std::pair<std::string, int> first;
             for (const auto& [name, amount] : league.reward.rewardDic) {

@@ -104,7 +104,7 @@ void DressageSceneManager::WatchDressageEventTag() {
     engine::SceneManager::sceneLoaded()
         .SubscribeScoped([](engine::Scene scene, engine::LoadSceneMode mode) {
             if (mode == engine::LoadSceneMode::Single && !IsDressageSceneName(scene.name())) {
-                analytics::GameDDNATransactionData::IsDressageEvent() = false;
+                game::GameDDNATransactionData::IsDressageEvent() = false;
             }
         })
         .Release();
@@ -451,10 +451,10 @@ engine::Routine DressageSceneManager::EnterDressageStep(int index) {
 }
 
 void DressageSceneManager::SendSelectCompetitionDDNA(int index, const std::pair<std::string, int>& cost) {
-    analytics::GameDDNATransactionData::IsDressageEvent() = true;
-    std::string& missionId = analytics::GameDDNATransactionData::freePlayMissionId();
-    std::string& missionName = analytics::GameDDNATransactionData::freePlayMissionName();
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    game::GameDDNATransactionData::IsDressageEvent() = true;
+    std::string& missionId = game::GameDDNATransactionData::freePlayMissionId();
+    std::string& missionName = game::GameDDNATransactionData::freePlayMissionName();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string oldId = missionId;
     const std::string oldName = missionName;
     const std::string oldButton = button;
@@ -469,7 +469,7 @@ void DressageSceneManager::SendSelectCompetitionDDNA(int index, const std::pair<
     received.AddItem(competitionId, "DressageCompetition", 1);
     analytics::Products spent;
     spent.AddVirtualCurrency(cost.first, cost.second);
-    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
     button = oldButton;
     missionId = oldId;
     missionName = oldName;
@@ -517,7 +517,7 @@ void DressageSceneManager::OnSpeedUp(CompetitionDemandElement* card) {
     card->inRefresh = false;
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", cost);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "Boost_" + competitionId);
 }
 
 void DressageSceneManager::OnTournamentStateChange() {
@@ -549,7 +549,7 @@ void DressageSceneManager::OnMedalCountChange() {
 }
 
 ComPopupBase* DressageSceneManager::ShowDebug() {
-    if (!debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+    if (!studio::CommonDebugData::IsDebugPanelEnabled()) {
         return nullptr;
     }
     ComPopupManager* popups = ComPopupManager::Instance();

@@ -246,7 +246,7 @@ void LeadboardPopup::SlidePanel(float x, float duration, tween::Ease ease) {
 }
 
 void LeadboardPopup::ShowPopup() {
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_leaderboard_display);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_leaderboard_display);
     if (engine::Transform* panel = _panel.get()) {
         engine::Vector3 p = panel->localPosition();
         p.x = _hidePosX;
@@ -373,7 +373,7 @@ void LeadboardPopup::ClosePopup() {
     if (isClosed()) {
         return;
     }
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_leaderboard_close);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_leaderboard_close);
     if (engine::GameObject* prize = _prize.get()) {
         engine::Object::Destroy(prize);
     }

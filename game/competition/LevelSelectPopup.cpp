@@ -272,7 +272,7 @@ void LevelSelectPopup::ClickLevelItem(LevelItem* item) {
     task.missionType = MissionType::Competition;
     task.competitionLevel = _curSelectID;
     task.final_competitionLevel = _curSelectID;
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->set_curTask(&task);
     }
     _levelNeedEnergy = _levelInfoManager != nullptr ? _levelInfoManager->GetLevelCostEnergy(_curSelectID)

@@ -191,7 +191,7 @@ void MiniGameSceneManager::InitData() {
 void MiniGameSceneManager::SendCompetition() {
     if (sendCompetitionEvent) {
         sendCompetitionEvent(m_buttonId, m_competitionData);
-    } else if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    } else if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendDressageCompetitionDDNA(m_buttonId, m_competitionData);
     }
 }

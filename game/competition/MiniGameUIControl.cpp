@@ -51,7 +51,7 @@ void MiniGameUIControl::Awake() {
 }
 
 bool MiniGameUIControl::DebugButtonAllowed() {
-    return fw::BuildSettings::IsDevelopmentBuild() && debugtools::CommonDebugData::IsGodMode();
+    return fw::BuildSettings::IsDevelopmentBuild() && studio::CommonDebugData::IsGodMode();
 }
 
 void MiniGameUIControl::DebugBtnClick() {

@@ -37,7 +37,7 @@ void NoEnergyTip::Close() {
 
 void NoEnergyTip::OnClickStart() {
     GameStorePopup::Open(StoreOpenType::Energy, PrePopHideType::HideAll, "NoEnergyTip->OnClickStart");
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE);
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE);
     if (OnStart) {
         OnStart();
     }

@@ -166,7 +166,7 @@ void SelectTip::Show(const LevelData& data, int energyCost, int level) {
     if (needAudio) {
         studio::MirraAudio::PlaySound("popup_open");
     }
-    m_GameDDNAPopupSpend = analytics::GameDDNAPopupSpend{};
+    m_GameDDNAPopupSpend = game::GameDDNAPopupSpend{};
     m_GameDDNAPopupSpend.energySpend = energyCost;
     _data = data;
     _levelIndex = level;
@@ -309,7 +309,7 @@ void SelectTip::OnCloseFinish() {
 void SelectTip::SendDDNA() {
     const bool started = CompetitionUiTools::HaveStartedCompetitionMission(_levelIndex);
     const bool withSpend = (BuySuccess || m_DDNAPopupResult == analytics::DDNAPopupResult::Start) && started;
-    analytics::GameDDNAPopUpData::LunchDDNA(base::Format("{0}_{1}", _data.LeveName, m_DDNAPopupName),
+    game::GameDDNAPopUpData::LunchDDNA(base::Format("{0}_{1}", _data.LeveName, m_DDNAPopupName),
                                             m_DDNAPopupResult, withSpend ? &m_GameDDNAPopupSpend : nullptr,
                                             false);
 }

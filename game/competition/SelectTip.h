@@ -98,7 +98,7 @@ protected:
     int _needEnergy = 0;
     float _maxAnimTime = 0.0f;
     analytics::DDNAPopupResult m_DDNAPopupResult = analytics::DDNAPopupResult::Close;
-    analytics::GameDDNAPopupSpend m_GameDDNAPopupSpend;
+    game::GameDDNAPopupSpend m_GameDDNAPopupSpend;
     engine::Ref<engine::CanvasGroup> _rootCanvas;
     // Bumped by every Show and Close, so a delayed finish of an earlier one does nothing.
     int _animSerial = 0;

@@ -74,7 +74,7 @@ std::string WinPopupControl::StyleText(int value) const {
 
 void WinPopupControl::Init() {
     ComPopupBase::Init();
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_score_display);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_score_display);
     auto data = studio::MirraRoot::TryGetInstance<CompetitionData>();
     _data = data.get();
     if (_data == nullptr) {
@@ -281,7 +281,7 @@ void WinPopupControl::ClosePopup() {
     if (isClosed()) {
         return;
     }
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Competition_score_close);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Competition_score_close);
     ComPopupBase::ClosePopup();
 }
 

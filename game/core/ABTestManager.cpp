@@ -45,7 +45,7 @@ void ABTestManager::LoadConfig() {
 }
 
 void ABTestManager::StartABTest() {
-    if (debugtools::CommonDebugData::IsABTestRequestEnabled()) {
+    if (studio::CommonDebugData::IsABTestRequestEnabled()) {
         StartCoroutine(RequestABTest(), "RequestABTest");
     } else {
         UseDefaultGroupDirectly();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace online {
+namespace game {
 
 struct BEGrantData {
     std::string grantType;
@@ -20,4 +20,4 @@ struct BEGrantData {
     HF_JSON_FIELDS(BEGrantData, grantType, grantValue, itemIds, collectionIds, makeupIds)
 };
 
-} // namespace online
+} // namespace game

@@ -242,8 +242,8 @@ void ComEnergyUpdateTool::SendEnergyTransaction(int gain) {
     }
     analytics::Products received;
     received.AddVirtualCurrency("Energy", gain);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(
-        &received, nullptr, analytics::GameDDNATransactionData::shopButtonID(), false);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(
+        &received, nullptr, game::GameDDNATransactionData::shopButtonID(), false);
 }
 
 } // namespace game

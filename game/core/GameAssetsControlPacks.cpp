@@ -29,7 +29,7 @@ struct PackSignals {
 };
 
 void Breadcrumb(const std::string& text) {
-    if (auto* manager = analytics::GameDDNAManager::Instance()) {
+    if (auto* manager = game::GameDDNAManager::Instance()) {
         manager->SendGameProgressDDNA(text);
     }
 }

@@ -43,9 +43,9 @@ void GameGenericSceneBase::FindServices() {
     removePopupSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
     baseSoundManager = MirraRoot::TryGetInstance<fw::SoundManager>();
     buildingManager = GameHooks::FindBuildingStateManager();
-    RewardedAdClosedSignal = MirraRoot::TryGetInstance<platform::RewardedAdClosedSignal>();
+    RewardedAdClosedSignal = MirraRoot::TryGetInstance<fw::RewardedAdClosedSignal>();
     GlobalRecordModel = MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
-    locationClosedSignal = MirraRoot::TryGetInstance<platform::LocationClosedSignal>();
+    locationClosedSignal = MirraRoot::TryGetInstance<fw::LocationClosedSignal>();
     buySpecialOfferSignal = MirraRoot::TryGetInstance<GameBuySpecialOfferSignal>();
     BuyClothesSignal = MirraRoot::TryGetInstance<GameBuyClothesSignal>();
 }
@@ -234,8 +234,8 @@ void GameGenericSceneBase::OnRewardADClose(bool result) {
     StartCoroutine(ProcessResumeMusic(), "ProcessResumeMusic");
 }
 
-void GameGenericSceneBase::OnLocationClosed(const platform::LocationResult& closed) {
-    platform::LocationResult result = closed;
+void GameGenericSceneBase::OnLocationClosed(const fw::LocationResult& closed) {
+    fw::LocationResult result = closed;
     if (engine::Application::platform() == engine::RuntimePlatform::OSXEditor) {
         result.sourceAssigned = engine::Random::value() > 0.5f;
     }

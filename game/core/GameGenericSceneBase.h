@@ -21,11 +21,11 @@ class GameObject;
 namespace fw {
 class SoundManager;
 }
-namespace platform {
+namespace fw {
 class LocationClosedSignal;
 class RewardedAdClosedSignal;
 struct LocationResult;
-} // namespace platform
+} // namespace fw
 namespace studio {
 class MirraGlobalRecordModel;
 class MirraStoreUpdateStateSignal;
@@ -59,13 +59,13 @@ public:
     std::shared_ptr<studio::MirraRemovePopupSignal> removePopupSignal;
     std::shared_ptr<fw::SoundManager> baseSoundManager;
     std::shared_ptr<BuildingStateManager> buildingManager;
-    std::shared_ptr<platform::RewardedAdClosedSignal> RewardedAdClosedSignal;
+    std::shared_ptr<fw::RewardedAdClosedSignal> RewardedAdClosedSignal;
     // The scene the Complete button enters.
     studio::MirraSceneID nextSceneId = studio::MirraSceneID::Map;
     // The scene's next button, or none.
     engine::Ref<engine::GameObject> nextButton;
     std::shared_ptr<studio::MirraGlobalRecordModel> GlobalRecordModel;
-    std::shared_ptr<platform::LocationClosedSignal> locationClosedSignal;
+    std::shared_ptr<fw::LocationClosedSignal> locationClosedSignal;
     // A story check is waiting or running.
     bool isCheckingStory = false;
     // Set by a scene while logic runs that must finish before a story check.
@@ -130,7 +130,7 @@ protected:
     void OnApplicationQuit() override;
 
     void OnRewardADClose(bool result);
-    void OnLocationClosed(const platform::LocationResult& result);
+    void OnLocationClosed(const fw::LocationResult& result);
     engine::Routine ProcessResumeMusic();
     engine::Routine UpdateRvStatus();
 

@@ -125,7 +125,7 @@ public:
     bool IsPurchasedCollectionId(const std::string& collectionId);
     // The clothing of a backend package's grants is owned: true for no grants; else false when no
     // grant is a clothing grant or one of them is not owned yet.
-    bool IsPurchasedGrantDatas(const std::vector<online::BEGrantData>& grants);
+    bool IsPurchasedGrantDatas(const std::vector<game::BEGrantData>& grants);
 
     // The localised name of a goods item: "txt_goods_" + the name without blanks, in lower case.
     static std::string GetGoodsTxtBgName(const std::string& name);

@@ -134,9 +134,9 @@ void GameGoodsControl::SendDDNAByRewardData(const GameRewardData& reward) {
         return;
     }
     auto send = [&received](const MissionData* mission, const TaskData* task) {
-        analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, mission, task);
+        game::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, mission, task);
     };
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->FindRelatedMissionByTask(send);
     } else {
         send(nullptr, nullptr);
@@ -219,7 +219,7 @@ bool GameGoodsControl::IsPurchasedCollectionId(const std::string& collectionId) 
     return true;
 }
 
-bool GameGoodsControl::IsPurchasedGrantDatas(const std::vector<online::BEGrantData>& grants) {
+bool GameGoodsControl::IsPurchasedGrantDatas(const std::vector<game::BEGrantData>& grants) {
     if (grants.empty()) {
         return true;
     }

@@ -254,7 +254,7 @@ void GameModuleManager::PreInitHelpShift() {
 void GameModuleManager::PreInitDDNACampaign() {
     Log(Level::Verbose, "PreInitDDNACampaign", "pre init");
     auto* campaign = analytics::CampaignManager::Instance();
-    campaign->RegisterEventBeforeGeoPreprocessor(std::make_shared<analytics::FirebaseEventBeforeGeoPreprocessor>());
+    campaign->RegisterEventBeforeGeoPreprocessor(std::make_shared<platform::FirebaseEventBeforeGeoPreprocessor>());
     campaign->RegisterEventPreprocessor(std::make_shared<analytics::AdShowEventPreprocessor>());
     campaign->PreInitialize();
 }
@@ -323,9 +323,9 @@ void GameModuleManager::InitDDNAPush() {
         Log(Level::Error, "InitDDNAPush", "no push adapter");
         return;
     }
-    auto* promo = adapter->gameObject()->GetComponent<platform::PromoReceiver>();
+    auto* promo = adapter->gameObject()->GetComponent<game::PromoReceiver>();
     if (promo == nullptr) {
-        promo = adapter->gameObject()->AddComponent<platform::PromoReceiver>();
+        promo = adapter->gameObject()->AddComponent<game::PromoReceiver>();
     }
     adapter->RegisterReceiver(promo);
     adapter->RegisterReceiver(std::make_shared<platform::DDNAPushReceiver>());

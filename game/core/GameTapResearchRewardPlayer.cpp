@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace game {
 
 std::string GameTapResearchRewardPlayer::GetCurrencyName(const std::string& currencyName) {
     if (currencyName == "Gem" || currencyName == "gems") {
@@ -41,9 +41,9 @@ std::shared_ptr<game::GameRecordStateModel> Record() {
 // The granted ids the record keeps; the preferences' list when the record keeps none yet.
 std::vector<std::string> GrantedIds(game::GameRecordStateModel& record) {
     if (!record.HasKey(GameTapResearchRewardPlayer::kGrantedKey)) {
-        return GameTapResearchControl::GrantedTransactions();
+        return platform::GameTapResearchControl::GrantedTransactions();
     }
-    if (auto ids = GameTapResearchControl::ReadIdList(record.GetString(GameTapResearchRewardPlayer::kGrantedKey))) {
+    if (auto ids = platform::GameTapResearchControl::ReadIdList(record.GetString(GameTapResearchRewardPlayer::kGrantedKey))) {
         return *ids;
     }
     engine::Debug::LogError(
@@ -53,9 +53,9 @@ std::vector<std::string> GrantedIds(game::GameRecordStateModel& record) {
 }
 
 void StoreGrantedIds(game::GameRecordStateModel& record, std::vector<std::string> ids) {
-    if (ids.size() > GameTapResearchControl::kGrantedTransactionsKept) {
+    if (ids.size() > platform::GameTapResearchControl::kGrantedTransactionsKept) {
         ids.erase(ids.begin(),
-                  ids.end() - static_cast<std::ptrdiff_t>(GameTapResearchControl::kGrantedTransactionsKept));
+                  ids.end() - static_cast<std::ptrdiff_t>(platform::GameTapResearchControl::kGrantedTransactionsKept));
     }
     json::Value::Array items;
     for (const std::string& id : ids) {
@@ -79,7 +79,7 @@ void GameTapResearchRewardPlayer::OnReceiveRewardCollection(const std::vector<sd
     if (rewards.empty()) {
         return;
     }
-    GameTapResearchControl* control = GameTapResearchControl::Instance();
+    platform::GameTapResearchControl* control = platform::GameTapResearchControl::Instance();
     std::shared_ptr<game::GameRecordStateModel> record = Record();
     std::vector<std::string> granted = record ? GrantedIds(*record) : std::vector<std::string>{};
     const size_t before = granted.size();
@@ -120,11 +120,11 @@ void GameTapResearchRewardPlayer::OnReceiveRewardCollection(const std::vector<sd
     if (!stored || reward.rewardDic.empty()) {
         return;
     }
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = "TapResearch";
     goods->SendDDNAByRewardData(reward);
-    analytics::GameDDNATransactionData::shopButtonID() = previous;
+    game::GameDDNATransactionData::shopButtonID() = previous;
 }
 
-} // namespace platform
+} // namespace game

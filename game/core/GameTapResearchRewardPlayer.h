@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace game {
 
 class GameTapResearchRewardPlayer {
 public:
@@ -28,4 +28,4 @@ public:
     static std::string GetCurrencyName(const std::string& currencyName);
 };
 
-} // namespace platform
+} // namespace game

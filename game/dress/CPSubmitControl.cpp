@@ -154,7 +154,7 @@ std::string CPSubmitControl::RoleDataJson(const GameRoleControl* girl, const Gam
 }
 
 void CPSubmitControl::SendPhotoEvent(bool open, const std::string& contestId) {
-    analytics::GameDDNAPopUpData::LunchDDNA(kPhotoPopupName,
+    game::GameDDNAPopUpData::LunchDDNA(kPhotoPopupName,
                                            open ? analytics::DDNAPopupResult::Open : analytics::DDNAPopupResult::Close,
                                            nullptr, false, {{"multiplayerContestID", contestId}});
 }
@@ -390,7 +390,7 @@ void CPSubmitControl::GoSubmit() {
     if (!m_ContestItemData || m_InSubmit || m_InConsume) {
         return;
     }
-    analytics::GameDDNAUIInteraction::CreateClick(kPhotoPopupName, "Submit")
+    game::GameDDNAUIInteraction::CreateClick(kPhotoPopupName, "Submit")
         .Add("multiplayerContestID", m_ContestItemData->id)
         .Send();
     const bool energyLeft = m_EnergyView ? m_EnergyView->ConsumeEnable()
@@ -460,7 +460,7 @@ void CPSubmitControl::OnWriteResult(std::shared_ptr<online::MultiplayerWriteResu
     }
     if (result && result->Status == online::MultiplayerWriteResultStatus::Success) {
         if (m_ContestItemData) {
-            analytics::GameDDNAMulitiplayer::SendMissionEvent("missionCompleted", m_ContestItemData->id,
+            game::GameDDNAMulitiplayer::SendMissionEvent("missionCompleted", m_ContestItemData->id,
                                                               m_ContestItemData->name);
         }
         PlayConsume();

@@ -23,7 +23,7 @@ engine::Routine ContestDiamondView::PlayConsumeProgress(engine::Ref<engine::Game
                                                         engine::Vector3 endPosition, std::function<void()> end) {
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", kPremiumCost);
-    analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
 
     UiDiamondControl* gems = m_DiamondControl.get();
     if (gems == nullptr) {

@@ -45,7 +45,7 @@ engine::Routine ContestEnergyView::PlayConsumeProgress(engine::Ref<engine::GameO
                                                        std::function<void()> end, std::string contestId) {
     analytics::Products spent;
     spent.AddVirtualCurrency(kEnergyCurrency, 1);
-    analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
 
     WriteCount(m_EnergyCount - 1);
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
@@ -82,7 +82,7 @@ void ContestEnergyView::PlayAdd(engine::GameObject* start) {
 engine::Routine ContestEnergyView::PlayAddProgress(engine::Ref<engine::GameObject> start) {
     analytics::Products received;
     received.AddVirtualCurrency(kEnergyCurrency, 1);
-    analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false);
+    game::GameDDNATransactionData::LunchDDNA(&received, nullptr, false);
 
     engine::Ref<engine::GameObject> token;
     if (const engine::GameObject* flyTemplate = m_AddFlyTemplate.get()) {

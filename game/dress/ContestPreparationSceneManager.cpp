@@ -263,7 +263,7 @@ bool ContestPreparationSceneManager::OnBackButtonPress() {
         if (DressageDUControl* step = _dressageDuControl.get()) {
             step->DoBackToLastStep([self] {
                 if (ContestPreparationSceneManager* scene = self.get()) {
-                    analytics::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", scene->SelectedContestId(),
+                    game::GameDDNAMulitiplayer::SendMissionEvent("missionFailed", scene->SelectedContestId(),
                                                                       scene->SelectedContestName());
                     scene->GameGenericSceneBase::OnBackButtonPress();
                 }

@@ -181,8 +181,8 @@ void DressItemBtn::InitUis(const ClothesDataPtr& clothes) {
     }
     if (engine::Text* label = nameText.get()) {
         label->set_text(item.id);
-        label->gameObject()->SetActive(debugtools::CommonDebugData::IsGodMode() &&
-                                       debugtools::ComDebugPopupState::showDressName());
+        label->gameObject()->SetActive(studio::CommonDebugData::IsGodMode() &&
+                                       studio::ComDebugPopupState::showDressName());
     }
     if (engine::Image* icon = iconImage.get()) {
         engine::Transform* t = icon->transform();
@@ -538,7 +538,7 @@ void DressItemBtn::OnPaid(int result) {
         UpdateLockUis();
         return;
     }
-    analytics::GameDDNATransactionData::IsDressageEvent() = CurrentScene() == studio::MirraSceneID::Dressage;
+    game::GameDDNATransactionData::IsDressageEvent() = CurrentScene() == studio::MirraSceneID::Dressage;
     const bool packRunning = !item.specialOfferTag.empty() && SuitPackTool::PackEnable(item.specialOfferTag);
     const bool showOffer = SuitPackTool::BuyNewCloth(item, true);
 
@@ -549,17 +549,17 @@ void DressItemBtn::OnPaid(int result) {
         spent.AddVirtualCurrency(price.currency == PayCurrency::Coin ? "Coin" : "Gem", price.amount);
     }
     if (CurrentScene() == studio::MirraSceneID::Dress) {
-        if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+        if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
             const analytics::Products r = received;
             const analytics::Products s = spent;
             ddna->FindRelatedMissionByTask([r, s](const game::MissionData* mission, const game::TaskData* task) {
-                analytics::GameDDNATransactionData::LunchDDNA(&r, &s, false, mission, task);
+                game::GameDDNATransactionData::LunchDDNA(&r, &s, false, mission, task);
             });
         } else {
-            analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+            game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
         }
     } else {
-        analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
+        game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
                                                                      m_DDNAButtonID.empty() ? "None" : m_DDNAButtonID);
     }
     const bool girl = GirlActivity();
@@ -574,7 +574,7 @@ void DressItemBtn::OnPaid(int result) {
     if (showOffer) {
         const std::string tag = item.specialOfferTag;
         tween::Tween::DelayedCall(0.5f, [tag] {
-            analytics::GameDDNAShopEnterData::EnterStarterPackPopup(tag);
+            game::GameDDNAShopEnterData::EnterStarterPackPopup(tag);
             ProRidingSuitPackPopup::Open(tag);
         });
     }

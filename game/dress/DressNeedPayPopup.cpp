@@ -37,7 +37,7 @@ constexpr const char* kCoinShortPopupKey = "ComCoinNotEnoughPopup";
 constexpr float kCostRowPadding = 85.0f;
 
 void SendInteractionOf(int action, const std::string& popup, const std::string& type) {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendUiInteractionDDNA(action, popup, type);
     }
 }

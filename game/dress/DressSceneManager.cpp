@@ -245,7 +245,7 @@ engine::Routine DressSceneManager::StartRoutine() {
     visit.SendStarted();
     TaskData buyTask;
     buyTask.missionType = horse ? MissionType::BuyHorseClothes : MissionType::BuyGirlClothes;
-    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
         ddna->set_curTask(&buyTask);
     }
     visit.SetFreePlay();

@@ -167,7 +167,7 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
             }
             ActivityMission visit = VisitMission();
             visit.SetFreePlay();
-            analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+            game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
         }
         bool effect = false;
         for (const auto& button : allItemBtns) {
@@ -228,7 +228,7 @@ engine::Routine DressSceneManager::OutfitOffer(std::string tag) {
     co_yield engine::WaitForSeconds{0.5f};
     engine::Ref<ComPopupBase> offer;
     if (!SuitPackTool::UnownedClothes(tag).empty()) {
-        analytics::GameDDNAShopEnterData::EnterStarterPackPopup(tag);
+        game::GameDDNAShopEnterData::EnterStarterPackPopup(tag);
         offer = engine::Ref<ComPopupBase>(ProRidingSuitPackPopup::Open(tag));
     }
     while (offer && !offer->isClosed()) {

@@ -510,7 +510,7 @@ void DressUIControl::ApplyPayResult(int code, const std::vector<GameRoleControl*
             if (gems > 0) {
                 spent.AddVirtualCurrency("Gem", gems);
             }
-            analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
+            game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
                                                                          m_DDNAButtonID.empty() ? "None" : m_DDNAButtonID);
         }
         if (onSuccess) {

@@ -95,7 +95,7 @@ void FCCheckPayCommand::HandleResult(int closeType, GameRoleControl* role,
             if (gems > 0) {
                 spent.AddVirtualCurrency("Gem", gems);
             }
-            analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
+            game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
                                                                          buttonId.empty() ? "None" : buttonId);
         }
         if (endAction) {

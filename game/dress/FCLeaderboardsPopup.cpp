@@ -27,7 +27,7 @@ HF_REGISTER_COMPONENT(game::FCLeaderboardsButton)
 namespace game {
 
 FCLeaderboardsPopup* FCLeaderboardsPopup::Create() {
-    analytics::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false);
+    game::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false);
     return ComPopupManager::ShowPopupOf<FCLeaderboardsPopup>(kTemplatePath, PrePopHideType::HideAll,
                                                              "FCLeaderboardsPopup->Create");
 }

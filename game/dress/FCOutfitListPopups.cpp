@@ -34,7 +34,7 @@ namespace {
 void SendOpenEvent(ComPopupBase& popup, const char* popupKey, const std::string& userId) {
     popup.m_DDNAPopupName = popupKey;
     popup.AddDDNAParamters("multiplayerUserID", userId);
-    analytics::GameDDNAPopUpData::LunchDDNA(popupKey, analytics::DDNAPopupResult::Open, nullptr, false,
+    game::GameDDNAPopUpData::LunchDDNA(popupKey, analytics::DDNAPopupResult::Open, nullptr, false,
                                             popup.m_DDNAParamters);
 }
 

@@ -154,8 +154,8 @@ void FCRankResultPopup::OnCollectReward(FCRankResultItemView* view) {
     const auto points = static_cast<int>(view->ResultPoint());
     analytics::Products received;
     received.AddVirtualCurrency("multiAchievementPoints", points);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, popupKeyName);
-    analytics::GameDDNAMulitiplayer::SendAchievementEvent(reward.contest_id, points);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, popupKeyName);
+    game::GameDDNAMulitiplayer::SendAchievementEvent(reward.contest_id, points);
 
     engine::Ref<FCRankResultPopup> self(this);
     engine::Ref<FCRankResultItemView> held(view);

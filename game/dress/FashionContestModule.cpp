@@ -174,7 +174,7 @@ std::shared_ptr<GameGlobalData> FashionContestModule::GlobalData() const {
     return studio::MirraRoot::TryGetInstance<GameGlobalData>();
 }
 
-FashionContestSaveData* FashionContestModule::saveData() {
+online::FashionContestSaveData* FashionContestModule::saveData() {
     auto save = SaveModule();
     if (!save) {
         return _saveData ? &*_saveData : nullptr;
@@ -186,14 +186,14 @@ FashionContestSaveData* FashionContestModule::saveData() {
         return nullptr;
     }
     if (!_saveData || tree != _savedTree) {
-        auto read = json::FromTree<FashionContestSaveData>(tree);
+        auto read = json::FromTree<online::FashionContestSaveData>(tree);
         if (read.ok()) {
             _saveData = std::move(read.value());
         } else {
             // The stored text stays in the game save until a save writes this record over it.
             engine::Debug::LogError("FashionContestModule->saveData: the contest record is unreadable (" +
                                     read.error().ToString() + "); a new one is used");
-            _saveData = FashionContestSaveData{};
+            _saveData = online::FashionContestSaveData{};
             _saveData->Init(_gldData ? _gldData->blue_energy_default : 0);
         }
         _savedTree = tree;
@@ -238,7 +238,7 @@ void FashionContestModule::InitDataCache() {
     if (!save) {
         engine::Debug::LogError("FashionContestModule->InitDataCache: no game save is bound");
     } else if (saveData() == nullptr) {
-        FashionContestSaveData fresh;
+        online::FashionContestSaveData fresh;
         fresh.Init(_gldData->blue_energy_default);
         _saveData = std::move(fresh);
         StoreSaveData();
@@ -288,7 +288,7 @@ void FashionContestModule::UpdateServerProfileData() {
 
 void FashionContestModule::InitSignals() {
     studio::MirraModuleBase::InitSignals();
-    Bind<FCShowContestButtonSingal>();
+    Bind<online::FCShowContestButtonSingal>();
     Bind<FCUpdateRoleSingal>();
     Bind<FCUpdateRoleTextureSingal>();
     if (_levelUpListener == 0) {
@@ -297,7 +297,7 @@ void FashionContestModule::InitSignals() {
 }
 
 void FashionContestModule::CleanSignals() {
-    Unbind<FCShowContestButtonSingal>();
+    Unbind<online::FCShowContestButtonSingal>();
     Unbind<FCUpdateRoleSingal>();
     Unbind<FCUpdateRoleTextureSingal>();
     if (_levelUpListener != 0) {

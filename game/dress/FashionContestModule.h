@@ -82,7 +82,7 @@ public:
     // The contest record of the game save; none before InitDataCache made one (or without a game
     // save). Changes reach the game save with Save (or StoreSaveData). A game save replaced in the
     // meantime (a cloud restore) is read again.
-    FashionContestSaveData* saveData() override;
+    online::FashionContestSaveData* saveData() override;
     // The player's own contest record from the preferences, loaded on first use (empty when absent or
     // unreadable); then the same object.
     online::FashioncontestNakamaData& nakamaData() override;
@@ -129,7 +129,7 @@ private:
     std::optional<FashionContestGLDData> _gldData;
     std::optional<online::FashioncontestNakamaData> _nakamaData;
     // The contest record and the game save's text it was read from or last written as.
-    std::optional<FashionContestSaveData> _saveData;
+    std::optional<online::FashionContestSaveData> _saveData;
     json::Tree _savedTree;
     std::uint64_t _levelUpListener = 0;
 };

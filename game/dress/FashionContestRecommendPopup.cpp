@@ -32,7 +32,7 @@ void FashionContestRecommendPopup::Start() {
         popup->m_DDNAPopupName = kIntroName;
     }
     FashionContestModule* module = FashionContestModule::Instance();
-    FashionContestSaveData* save = module != nullptr ? module->saveData() : nullptr;
+    online::FashionContestSaveData* save = module != nullptr ? module->saveData() : nullptr;
     auto record = module != nullptr ? module->recordStateModel() : nullptr;
     const int level = record ? record->level() : 1;
     if (save != nullptr && !save->hasRecommend) {
@@ -61,7 +61,7 @@ void FashionContestRecommendPopup::Start() {
     if (popup != nullptr) {
         popup->set_IsAutoOpen(true);
         popup->onClose.Subscribe([](ComPopupBase*) {
-            if (auto signal = studio::MirraRoot::TryGetInstance<FCShowContestButtonSingal>()) {
+            if (auto signal = studio::MirraRoot::TryGetInstance<online::FCShowContestButtonSingal>()) {
                 signal->Dispatch(true);
             }
         });

@@ -24,11 +24,11 @@
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 
-HF_REGISTER_COMPONENT(online::PopupVotingWorkInfo)
-HF_REGISTER_COMPONENT(online::PopupVotingWorkPairView)
-HF_REGISTER_COMPONENT(online::GameVotePanel)
+HF_REGISTER_COMPONENT(game::PopupVotingWorkInfo)
+HF_REGISTER_COMPONENT(game::PopupVotingWorkPairView)
+HF_REGISTER_COMPONENT(game::GameVotePanel)
 
-namespace online {
+namespace game {
 
 namespace {
 
@@ -117,7 +117,7 @@ void PopupVotingWorkInfo::MarkLiked(bool hit, std::int64_t likes, std::function<
         if (self->likesText) {
             self->likesText->set_text(GameVotePanelLikesText(likes));
         }
-        self->StartCoroutine(BaaSWaiter::WaitForTime(0.5f, endAction), "PopupVotingWorkInfo.MarkLiked");
+        self->StartCoroutine(online::BaaSWaiter::WaitForTime(0.5f, endAction), "PopupVotingWorkInfo.MarkLiked");
     };
     engine::GameObject* badge = likesGo.get();
     if (badge == nullptr) {
@@ -170,7 +170,7 @@ void PopupVotingWorkPairView::OnEnable() {
 
 void PopupVotingWorkPairView::ShowContent(VotingPairPtr responseData) {
     _responseData = std::move(responseData);
-    const IVotingWorkPair* pair = _responseData ? _responseData->WorkPair.get() : nullptr;
+    const online::IVotingWorkPair* pair = _responseData ? _responseData->WorkPair.get() : nullptr;
     if (pair != nullptr && pair->Contest() != nullptr && titleText) {
         titleText->set_text(pair->Contest()->name);
     }
@@ -234,7 +234,7 @@ void PopupVotingWorkPairView::OnChoose(PopupVotingWorkInfo* card) {
     const int index = card->m_VoteIndex;
     SelectWork(index);
     SetSelectEnable(false);
-    analytics::GameDDNAUIInteraction::CreateClick(GameVotePanel::popupKey, index == 0 ? "VoteLeft" : "VoteRight")
+    game::GameDDNAUIInteraction::CreateClick(GameVotePanel::popupKey, index == 0 ? "VoteLeft" : "VoteRight")
         .Add("multiplayerWorkID", WorkIdOf(index))
         .Add("multiplayerUserID", UserIdOf(index))
         .Send();
@@ -319,11 +319,11 @@ void PopupVotingWorkPairView::OnPreview(PopupVotingWorkInfo* card) {
     }
     const int index = card->m_VoteIndex;
     const std::string workId = WorkIdOf(index);
-    std::shared_ptr<FashionContestWorkData> work;
+    std::shared_ptr<online::FashionContestWorkData> work;
     if (_responseData) {
         for (const auto& record : _responseData->WorkDatas) {
             if (record && record->WorkId() == workId) {
-                work = std::dynamic_pointer_cast<FashionContestWorkData>(record);
+                work = std::dynamic_pointer_cast<online::FashionContestWorkData>(record);
                 break;
             }
         }
@@ -345,7 +345,7 @@ void PopupVotingWorkPairView::OnPreview(PopupVotingWorkInfo* card) {
     } else if (OnPreviewShow) {
         OnPreviewShow(false);
     }
-    analytics::GameDDNAUIInteraction::CreateClick("fashioncontest_vote_oufit", index == 0 ? "VoteLeft" : "VoteRight")
+    game::GameDDNAUIInteraction::CreateClick("fashioncontest_vote_oufit", index == 0 ? "VoteLeft" : "VoteRight")
         .Add("multiplayerUserID", UserIdOf(index))
         .Add("multiplayerWorkID", workId)
         .Send();
@@ -364,7 +364,7 @@ void GameVotePanel::OnEnable() {
     _wired = true;
     RefreshEnergy(true);
     engine::Ref<GameVotePanel> self(this);
-    if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+    if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
         _energyChanged = bridge->OnEnergyChanged.SubscribeScoped([self] {
             if (self) {
                 self->RefreshEnergy(false);
@@ -388,7 +388,7 @@ void GameVotePanel::OnEnable() {
             }
         };
         view->OnVoteAction = [] {
-            if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+            if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
                 bridge->ContestCache().votePrepareData = nullptr;
             }
         };
@@ -400,7 +400,7 @@ void GameVotePanel::OnDestroy() {
     _energyAdd = {};
     // Photos of pairs only this panel still holds go with it; the contest cache's pair stays for the
     // next opening.
-    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     const VotingPairPtr cached = bridge != nullptr ? bridge->ContestCache().votePrepareData : nullptr;
     for (const VotingPairPtr& held :
          {m_PreWorkResponse, workPairView ? workPairView->ResponseData() : VotingPairPtr()}) {
@@ -415,9 +415,9 @@ base::Event<VotingPairPtr, int, bool>* GameVotePanel::OnLikeHit() {
 }
 
 void GameVotePanel::RefreshEnergy(bool immediately) {
-    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     if (progressBar && bridge != nullptr) {
-        progressBar->SetProgress(bridge->CurrEnergyLikeCount(), BaaSMPBridge::VOTING_ENERGY_MAX_LIKE_COUNT,
+        progressBar->SetProgress(bridge->CurrEnergyLikeCount(), online::BaaSMPBridge::VOTING_ENERGY_MAX_LIKE_COUNT,
                                  immediately);
     }
     if (m_EnergyView) {
@@ -449,33 +449,33 @@ engine::Routine GameVotePanel::PlayProgress() {
     co_yield std::move(get);
     SetInLoading(false);
     VotingPairPtr response = *answer;
-    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
-    if (response && response->Result == VotingWorkPairRequestResult::Success) {
-        BaaSManager::Instance()->Logger().LogVerbose(
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    if (response && response->Result == online::VotingWorkPairRequestResult::Success) {
+        online::BaaSManager::Instance()->Logger().LogVerbose(
             base::Format("{0}->{1}: show work pair: {2}", "BaaSMPBridge", "Play", response->ToString()));
         ShowWorkPair(response);
         StartCoroutine(PrepareWorkResponse(), "GameVotePanel.Prepare");
         co_return;
     }
-    const bool noEnough = response && response->Result == VotingWorkPairRequestResult::NoEnoughWork;
+    const bool noEnough = response && response->Result == online::VotingWorkPairRequestResult::NoEnoughWork;
     if (bridge != nullptr) {
         async::Task<void> message = bridge->ShowMessagePopupAsync(noEnough ? kNoEnoughWorkMessage : kLoadFailedMessage,
                                                                   !noEnough);
-        engine::Routine wait = BaaSWaiter::WaitForTask(message);
+        engine::Routine wait = online::BaaSWaiter::WaitForTask(message);
         co_yield std::move(wait);
     }
     Close();
 }
 
 engine::Routine GameVotePanel::RequestPair(std::function<void(VotingPairPtr)> callback) {
-    BaaSMPBridge* bridge = BaaSMPBridge::Instance();
+    online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
     if (bridge == nullptr) {
         callback(nullptr);
         co_return;
     }
     async::Task<VotingPairPtr> request = bridge->RequestWorkPairDataAsync();
     // A request that fails as a task ends the wait with no answer.
-    engine::Routine wait = BaaSWaiter::WaitForTask<VotingPairPtr>(request, callback);
+    engine::Routine wait = online::BaaSWaiter::WaitForTask<VotingPairPtr>(request, callback);
     co_yield std::move(wait);
 }
 
@@ -487,7 +487,7 @@ engine::Routine GameVotePanel::GetWorkResponse(std::function<void(VotingPairPtr)
         callback(m_PreWorkResponse);
         co_return;
     }
-    if (m_PreWorkResponse && m_PreWorkResponse->Result == VotingWorkPairRequestResult::Success) {
+    if (m_PreWorkResponse && m_PreWorkResponse->Result == online::VotingWorkPairRequestResult::Success) {
         if (!m_PreWorkResponse->ContestEnded()) {
             callback(m_PreWorkResponse);
             co_return;
@@ -499,14 +499,14 @@ engine::Routine GameVotePanel::GetWorkResponse(std::function<void(VotingPairPtr)
     engine::Routine request = RequestPair([answer](VotingPairPtr response) { *answer = std::move(response); });
     co_yield std::move(request);
     VotingPairPtr response = *answer;
-    if (response && response->Result == VotingWorkPairRequestResult::Success) {
+    if (response && response->Result == online::VotingWorkPairRequestResult::Success) {
         if (response->ContestEnded()) {
             response->ClearImages();
             callback(nullptr);
             co_return;
         }
         m_PreWorkResponse = response;
-        if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+        if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
             bridge->ContestCache().votePrepareData = response;
         }
     }
@@ -529,10 +529,10 @@ engine::Routine GameVotePanel::PrepareWorkResponse() {
     engine::Routine request = RequestPair([answer](VotingPairPtr response) { *answer = std::move(response); });
     co_yield std::move(request);
     VotingPairPtr response = *answer;
-    if (response && response->Result == VotingWorkPairRequestResult::Success) {
+    if (response && response->Result == online::VotingWorkPairRequestResult::Success) {
         if (!response->ContestEnded()) {
             m_PreWorkResponse = response;
-            if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+            if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
                 bridge->ContestCache().votePrepareData = response;
             }
         } else {
@@ -542,22 +542,22 @@ engine::Routine GameVotePanel::PrepareWorkResponse() {
     m_InRequestData = false;
 }
 
-const BaaSMPBridge::VotePanelRegistrar kGameVotePanelLauncher{&GameVotePanel::Launch};
+const online::BaaSMPBridge::VotePanelRegistrar kGameVotePanelLauncher{&GameVotePanel::Launch};
 
 void GameVotePanel::Launch(VotingPairPtr pair) {
-    SelectionPopup* popup = GameMPPopupUtil::ShowVotePanel();
+    online::SelectionPopup* popup = online::GameMPPopupUtil::ShowVotePanel();
     GameVotePanel* panel = popup != nullptr ? popup->gameObject()->GetComponent<GameVotePanel>() : nullptr;
     if (panel == nullptr) {
-        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
+        online::BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->LaunchVotePanel: the vote panel cannot be shown");
         return;
     }
     if (auto* likes = panel->OnLikeHit()) {
         likes->Subscribe([](VotingPairPtr response, int index, bool hit) {
-            if (BaaSMPBridge* bridge = BaaSMPBridge::Instance()) {
+            if (online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance()) {
                 // Runs on; nobody awaits it. A failure is logged by the task's end.
                 bridge->OnLikeHit(std::move(response), index, hit).ContinueWith([](const async::Task<void>& ended) {
                     if (!ended.IsCompletedSuccessfully()) {
-                        BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
+                        online::BaaSManager::Instance()->Logger().LogError("BaaSMPBridge->OnLikeHit: the like ended with an error");
                     }
                 });
             }
@@ -568,7 +568,7 @@ void GameVotePanel::Launch(VotingPairPtr pair) {
 }
 
 void GameVotePanel::Close() {
-    if (auto* popup = gameObject()->GetComponent<SelectionPopup>()) {
+    if (auto* popup = gameObject()->GetComponent<online::SelectionPopup>()) {
         popup->gameDDNAPopupStringName = popupKey;
         popup->ClosePopupDirect();
     }
@@ -578,9 +578,9 @@ void GameVotePanel::Close() {
     m_IsClosed = true;
 }
 
-} // namespace online
+} // namespace game
 
-namespace online {
+namespace game {
 namespace {
 
 template <class T> T* GameVotePanelChild(engine::Transform* parent, const char* name) {
@@ -613,7 +613,7 @@ PopupVotingWorkInfo* GameVotePanelCard(engine::Transform* parent, const char* na
 // bar and the pair view with its title, emblem and two cards.
 engine::GameObject* GameVotePanelBuild() {
     auto* root = engine::GameObject::Create("MPVotePanelPopup");
-    auto* popup = root->AddComponent<SelectionPopup>();
+    auto* popup = root->AddComponent<online::SelectionPopup>();
     popup->m_DDNAPopupName = GameVotePanel::popupKey;
     game::PopupTemplates::AddFrame(*popup, "", "");
     game::PopupTemplates::AddCloseButton(*popup);
@@ -627,10 +627,10 @@ engine::GameObject* GameVotePanelBuild() {
     energy->m_TextCount = engine::Ref<engine::Text>(GameVotePanelChild<engine::Text>(energy->transform(), "Count"));
     panel->m_EnergyView = engine::Ref<game::ContestEnergyView>(energy);
     panel->m_FlyFrom = engine::Ref<engine::GameObject>(GameVotePanelObject(body, "FlyFrom"));
-    auto* bar = GameVotePanelChild<ProgressBar>(body, "Progress");
+    auto* bar = GameVotePanelChild<online::ProgressBar>(body, "Progress");
     bar->progressImage = engine::Ref<engine::Image>(GameVotePanelChild<engine::Image>(bar->transform(), "Fill"));
     bar->progressText = engine::Ref<engine::Text>(GameVotePanelChild<engine::Text>(bar->transform(), "Text"));
-    panel->progressBar = engine::Ref<ProgressBar>(bar);
+    panel->progressBar = engine::Ref<online::ProgressBar>(bar);
 
     auto* view = GameVotePanelChild<PopupVotingWorkPairView>(body, "WorkPair");
     view->titleText = engine::Ref<engine::Text>(GameVotePanelChild<engine::Text>(view->transform(), "Title"));
@@ -642,6 +642,6 @@ engine::GameObject* GameVotePanelBuild() {
 }
 
 } // namespace
-} // namespace online
+} // namespace game
 
-HF_TEMPLATE("baas_bridge/MPVotePanelPopup", [] { return online::GameVotePanelBuild(); })
+HF_TEMPLATE("baas_bridge/MPVotePanelPopup", [] { return game::GameVotePanelBuild(); })

@@ -34,12 +34,14 @@ namespace game {
 class ContestEnergyView;
 class GameUINormalButton;
 } // namespace game
-
 namespace online {
-
 class ProgressBar;
+} // namespace online
 
-using VotingPairPtr = std::shared_ptr<VotingWorkPairResponse>;
+namespace game {
+
+
+using VotingPairPtr = std::shared_ptr<online::VotingWorkPairResponse>;
 
 class PopupVotingWorkInfo : public engine::MonoBehaviour {
     HF_COMPONENT(PopupVotingWorkInfo, "online::PopupVotingWorkInfo")
@@ -115,7 +117,7 @@ private:
     VotingPairPtr _responseData;
     bool _inShow = false;
     bool _wired = false;
-    std::vector<std::shared_ptr<IVotingWork>> _works;
+    std::vector<std::shared_ptr<online::IVotingWork>> _works;
     bool m_SelectEnable = false;
     // Work id -> the like count this view last showed or counted for it.
     std::map<std::string, std::int64_t> m_VoteNumberDict;
@@ -140,7 +142,7 @@ public:
     engine::Ref<game::ContestEnergyView> m_EnergyView;
     engine::Ref<engine::GameObject> m_Loading;
     std::function<void()> OnCloseAction;
-    engine::Ref<ProgressBar> progressBar;
+    engine::Ref<online::ProgressBar> progressBar;
     engine::Ref<engine::GameObject> m_FlyFrom;
     engine::Ref<PopupVotingWorkPairView> workPairView;
 
@@ -178,4 +180,4 @@ private:
     base::Subscription _energyAdd;
 };
 
-} // namespace online
+} // namespace game

@@ -40,7 +40,7 @@ void MapFashionContestButton::UpdateNewTip() {
         m_Lock->SetActive(IsLocked(level));
     }
     FashionContestModule* module = FashionContestModule::Instance();
-    FashionContestSaveData* save = module ? module->saveData() : nullptr;
+    online::FashionContestSaveData* save = module ? module->saveData() : nullptr;
     const bool shown = save && IsNewTipShown(level, save->hasRecommendNew);
     if (m_NewTip) {
         m_NewTip->SetActive(shown);
@@ -55,7 +55,7 @@ void MapFashionContestButton::OnClick() {
     if (m_NewTip && m_NewTip->activeSelf()) {
         m_NewTip->SetActive(false);
         if (FashionContestModule* module = FashionContestModule::Instance()) {
-            if (FashionContestSaveData* save = module->saveData()) {
+            if (online::FashionContestSaveData* save = module->saveData()) {
                 save->hasRecommendNew = true;
                 module->Save();
             }

@@ -44,7 +44,7 @@ template <class Bar> void MapFashionContestControlLowerBar() {
 
 } // namespace
 
-bool MapFashionContestControl::IsIntroDue(int level, const FashionContestSaveData& save) {
+bool MapFashionContestControl::IsIntroDue(int level, const online::FashionContestSaveData& save) {
     return (!save.hasRecommend && level > 2) || (!save.hasRecommendActive && level >= 6);
 }
 
@@ -55,14 +55,14 @@ MapFashionContestPopup* MapFashionContestControl::ShowFashionContestPopup(bool a
     MapFashionContestControlLowerBar<UiCoinControl>();
     MapFashionContestControlLowerBar<UiEnergyControl>();
     MapFashionContestControlLowerBar<UiDiamondControl>();
-    analytics::GameDDNAPopUpData::LunchDDNA("fashioncontest_main", analytics::DDNAPopupResult::Open, nullptr, autoOpen);
+    game::GameDDNAPopUpData::LunchDDNA("fashioncontest_main", analytics::DDNAPopupResult::Open, nullptr, autoOpen);
     return MapFashionContestPopup::Create();
 }
 
 void MapFashionContestControl::AddListeners() {
     if (!_buttonShowSingal) {
         _buttonShowSingal = buttonShowSingal ? buttonShowSingal
-                                             : studio::MirraRoot::TryGetInstance<FCShowContestButtonSingal>();
+                                             : studio::MirraRoot::TryGetInstance<online::FCShowContestButtonSingal>();
     }
     if (_buttonShowSingal && _buttonShowListener == 0) {
         engine::Ref<MapFashionContestControl> self(this);
@@ -143,7 +143,7 @@ void MapFashionContestControl::AddRecommendPopup() {
         }
         return;
     }
-    FashionContestSaveData* save = module ? module->saveData() : nullptr;
+    online::FashionContestSaveData* save = module ? module->saveData() : nullptr;
     auto record = module ? module->recordStateModel() : nullptr;
     const int level = record ? record->level() : 1;
     if (save == nullptr || !IsIntroDue(level, *save)) {

@@ -17,9 +17,12 @@
 #include <memory>
 #include <vector>
 
+namespace online {
+struct FashionContestSaveData;
+} // namespace online
+
 namespace game {
 
-struct FashionContestSaveData;
 class MapFashionContestButton;
 class MapFashionContestPopup;
 class FCUIPosition;
@@ -39,7 +42,7 @@ public:
         : fw::GameView(other), m_UIRoot(other.m_UIRoot), m_ButtonFashionContest(other.m_ButtonFashionContest),
           m_PositionList(other.m_PositionList) {}
 
-    HF_INJECT_OPTIONAL(std::shared_ptr<FCShowContestButtonSingal>, buttonShowSingal);
+    HF_INJECT_OPTIONAL(std::shared_ptr<online::FCShowContestButtonSingal>, buttonShowSingal);
 
     // Parent of the button's fly-in copy.
     engine::Ref<engine::Transform> m_UIRoot;
@@ -48,7 +51,7 @@ public:
     bool m_HasAddedRecommendPopup = false;
 
     // The intro is due before level 6 once (from level 3) and from level 6 once.
-    static bool IsIntroDue(int level, const FashionContestSaveData& save);
+    static bool IsIntroDue(int level, const online::FashionContestSaveData& save);
     // Lowers the bars of experience, coins, energy and gems behind the popups, reports the opening
     // ("fashioncontest_main") and opens the contest list (the no-internet popup without network);
     // the list, or none.
@@ -78,7 +81,7 @@ private:
     engine::Routine FlyButtonIn(engine::Ref<engine::GameObject> copy);
 
     // The signal listened to (the injected one, else the module's).
-    std::shared_ptr<FCShowContestButtonSingal> _buttonShowSingal;
+    std::shared_ptr<online::FCShowContestButtonSingal> _buttonShowSingal;
     inject::ListenerId _buttonShowListener = 0;
     inject::ListenerId _levelUpListener = 0;
     engine::Coroutine _fly;

@@ -200,7 +200,7 @@ void MapFashionContestPopup::LaunchVoteFlow(std::shared_ptr<online::VotingWorkPa
         return;
     }
     bridge->LaunchVotePanel(std::move(pair));
-    analytics::GameDDNAPopUpData::LunchDDNA("fashioncontest_vote", analytics::DDNAPopupResult::Open, nullptr, false);
+    game::GameDDNAPopUpData::LunchDDNA("fashioncontest_vote", analytics::DDNAPopupResult::Open, nullptr, false);
 }
 
 void MapFashionContestPopup::HideUis() {
@@ -353,7 +353,7 @@ void MapFashionContestPopup::InitUIContestList(std::shared_ptr<online::ContestMe
         if (!contest.IsActive()) {
             continue;
         }
-        analytics::GameDDNAMulitiplayer::SendMissionEvent("missionAvailable", contest.id, contest.name);
+        game::GameDDNAMulitiplayer::SendMissionEvent("missionAvailable", contest.id, contest.name);
         const bool played = menu->GetPlayed(contest.id);
         engine::Transform* parent = played ? m_PlayedRoot.get() : m_ContestRoot.get();
         MapFashionContestItemView* row = MapFashionContestItemView::Create(parent ? parent : transform());
@@ -500,12 +500,12 @@ void MapFashionContestPopup::EnterContest(const online::FashionContestItemData& 
     handleBackEvent = false;
     CloseWithoutAnimation();
     studio::MirraMainController::EnterScene(studio::MirraSceneID::ContestPreparation);
-    analytics::GameDDNAUIInteraction::CreateClick("fashioncontet_menu_item", "contest_start")
+    game::GameDDNAUIInteraction::CreateClick("fashioncontet_menu_item", "contest_start")
         .Add("UILocation", POPUPKEY)
         .Add("multiplayerName", contest.name)
         .Add("multiplayerContestID", contest.id)
         .Send();
-    analytics::GameDDNAMulitiplayer::SendMissionEvent("missionStarted", contest.id, contest.name);
+    game::GameDDNAMulitiplayer::SendMissionEvent("missionStarted", contest.id, contest.name);
 }
 
 MapFashioncontestEnterPopup* MapFashioncontestEnterPopup::Create() {

@@ -52,7 +52,7 @@ void PlayerProfilePopup::Start() {
     if (m_UserData) {
         AddDDNAParamters("multiplayerUserID", m_UserData->UserID());
     }
-    analytics::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false,
+    game::GameDDNAPopUpData::LunchDDNA(popupKeyName, analytics::DDNAPopupResult::Open, nullptr, false,
                                             m_DDNAParamters);
 }
 

@@ -68,8 +68,8 @@ void GameCarSendPopup::OnSendButtonClick() {
     task.missionType = MissionType::SendCar;
     task.ddnaActionType = "Truck";
     mission.taskList.push_back(task);
-    const analytics::GameDDNAManager::Parameters spend = {{"timer", tGLDTime}};
-    analytics::GameDDNAManager::Instance()->SendMissionStartedDDNA(mission, mission.taskList.front(), false,
+    const game::GameDDNAManager::Parameters spend = {{"timer", tGLDTime}};
+    game::GameDDNAManager::Instance()->SendMissionStartedDDNA(mission, mission.taskList.front(), false,
                                                                    &spend, true);
     CloseBtnClick();
 }

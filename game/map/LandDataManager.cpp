@@ -511,7 +511,7 @@ void LandDataManager::WaterLand(const LandStruct& data) {
 void LandDataManager::SendWaterTransaction(int cost, const std::string& buttonId) {
     analytics::Products spent;
     spent.AddItem(kWaterGoods, "resources", cost);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, buttonId);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, buttonId);
 }
 
 bool LandDataManager::PayWater(int cost, const std::string& buttonId, std::function<void()> water) {

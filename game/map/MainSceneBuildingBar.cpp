@@ -120,7 +120,7 @@ void MainSceneBuildingBar::OnDisable() {
     if (isSpeedUp_) {
         isSpeedUp_ = false;
     } else if (building_) {
-        analytics::GameDDNAPopUpData::LunchDDNA_BuildBarClose(*building_, isUpgrade_);
+        game::GameDDNAPopUpData::LunchDDNA_BuildBarClose(*building_, isUpgrade_);
     }
 }
 

@@ -115,7 +115,7 @@ void MainSceneBuildingTag::Start() {
     }
     OnCameraModeChange(engine::PlayerPrefs::GetInt("MapOpeType", 0));
     if (cameraModeToken_ == 0) {
-        cameraModeToken_ = debugtools::ComDebugPopupState::opeDropDownEvent().Subscribe(
+        cameraModeToken_ = studio::ComDebugPopupState::opeDropDownEvent().Subscribe(
             [this](int mode) { OnCameraModeChange(mode); });
     }
 }
@@ -166,12 +166,12 @@ void MainSceneBuildingTag::RemoveListeners() {
     tapBuildingByTypeEvent().Unsubscribe(std::exchange(tapByTypeToken_, 0));
     showUiEvent().Unsubscribe(std::exchange(showUiToken_, 0));
     forceHideUiEvent().Unsubscribe(std::exchange(forceHideToken_, 0));
-    debugtools::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
+    studio::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
 }
 
 void MainSceneBuildingTag::OnDestroy() {
     // The camera-mode subscription is taken at start, registered or not.
-    debugtools::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
+    studio::ComDebugPopupState::opeDropDownEvent().Unsubscribe(std::exchange(cameraModeToken_, 0));
     fw::GameView::OnDestroy();
 }
 

@@ -210,7 +210,7 @@ void MainSceneBuildingUiInfo::AddRvSkipButton(MainSceneBuildingBar* bar, bool up
     }
     const std::string typeName = BuildingTypeName(static_cast<int>(buildingType()));
     const std::string timerName = upgrade ? std::string(state->Level < 1 ? "Build" : "Upgrade")
-                                          : analytics::GameDDNAMissionTools::ActivityName(
+                                          : game::GameDDNAMissionTools::ActivityName(
                                                 static_cast<ActivityType>(state->NormalState.Type));
     button->rvOrigin = base::Format("RvRush_{0}", typeName);
     button->rvName = base::Format("{0}_Rv_{1}", typeName, timerName);

@@ -58,8 +58,8 @@ using building_ui_info::Left;
 using building_ui_info::SatisfactionAllowsTraining;
 using building_ui_info::Missions;
 
-analytics::GameDDNAManager* Analytics() {
-    return analytics::GameDDNAManager::Instance();
+game::GameDDNAManager* Analytics() {
+    return game::GameDDNAManager::Instance();
 }
 
 } // namespace
@@ -294,27 +294,27 @@ void MainSceneBuildingUiInfo::SetAnalyticsTask(int missionType, const std::strin
     if (const BuildingStateStruct* state = buildingState()) {
         task.activity = static_cast<ActivityType>(state->NormalState.Type);
     }
-    if (analytics::GameDDNAManager* manager = Analytics()) {
+    if (game::GameDDNAManager* manager = Analytics()) {
         manager->set_curTask(&task);
     }
-    analytics::GameDDNATransactionData::freePlayMissionId() = missionId;
-    analytics::GameDDNATransactionData::freePlayMissionName() = missionName;
+    game::GameDDNATransactionData::freePlayMissionId() = missionId;
+    game::GameDDNATransactionData::freePlayMissionName() = missionName;
 }
 
 void MainSceneBuildingUiInfo::DDNASpeedUpTransaction(int pDiamonds) {
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", pDiamonds);
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = "Boost";
-    if (analytics::GameDDNAManager* manager = Analytics()) {
+    if (game::GameDDNAManager* manager = Analytics()) {
         manager->FindRelatedMissionByTask([&spent](const MissionData* mission, const TaskData* task) {
-            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
+            game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
         });
     } else {
-        analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+        game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
     }
-    analytics::GameDDNATransactionData::shopButtonID() = previous;
+    game::GameDDNATransactionData::shopButtonID() = previous;
 }
 
 void MainSceneBuildingUiInfo::ProcessSpeedUp() {
@@ -327,7 +327,7 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     if (engine::GameObject* hand = handTipUi.get()) {
         engine::Object::Destroy(hand);
         handTipUi = {};
-        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Skip_timer_clicked);
+        game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Skip_timer_clicked);
         record->SetData(fixWashSpeedTip, true);
         record->SaveState();
     }
@@ -373,7 +373,7 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     if (upgrading) {
         SetAnalyticsTask(
             static_cast<int>(level < 1 ? MissionType::BuildBuilding : MissionType::UpgradeBuilding),
-            analytics::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
+            game::GameDDNAMissionTools::GetBuildDDNAKey(type), typeName);
         DDNASpeedUpTransaction(price);
         for (auto* bar : {upgradeBarNormal.get(), upgradeBarNormal_rv.get()}) {
             if (bar != nullptr) {
@@ -387,7 +387,7 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
     work.buildingType = type;
     work.activity = activity;
     SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
-                     analytics::GameDDNAMissionTools::GetActivityID(work), typeName);
+                     game::GameDDNAMissionTools::GetActivityID(work), typeName);
     DDNASpeedUpTransaction(price);
     if (workBarNormal) {
         workBarNormal->set_isSpeedUp(true);
@@ -446,7 +446,7 @@ void MainSceneBuildingUiInfo::MiniGameRecover() {
     work.buildingType = buildingType();
     work.activity = static_cast<ActivityType>(state->NormalState.Type);
     SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
-                     analytics::GameDDNAMissionTools::GetActivityID(work),
+                     game::GameDDNAMissionTools::GetActivityID(work),
                      BuildingTypeName(static_cast<int>(buildingType())));
     // The rewards and the collected timer reach the file together: a stop between them would pay
     // the same work again at the next start.

@@ -155,7 +155,7 @@ void MainSceneBuildingUiInfo::ShowUiInfo() {
         work.buildingType = type;
         work.activity = static_cast<ActivityType>(state->NormalState.Type);
         SetAnalyticsTask(static_cast<int>(MissionType::CompleteScene),
-                         analytics::GameDDNAMissionTools::GetActivityID(work), BuildingTypeName(typeNumber));
+                         game::GameDDNAMissionTools::GetActivityID(work), BuildingTypeName(typeNumber));
         _ExtraUIObj->SetActive(true);
         SetShown(enterBtn, false);
         if (enterBtn_canotEnter && enterBtn_canotEnter->transform()->parent() != nullptr) {
@@ -320,7 +320,7 @@ void MainSceneBuildingUiInfo::CheckProgressBar() {
     if (type == BuildingType::CleaningCenter && state->Level < 1 &&
         state->UpgradeState.State == Status::Progress && uiShowed && record &&
         !record->HasKey(fixWashSpeedTip) && !handTipUi && upgradeBarNormal) {
-        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Skip_timer_display);
+        game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Skip_timer_display);
         engine::Transform* bar = upgradeBarNormal->transform();
         const engine::Transform* rush =
             upgradeBarNormal->rushText ? upgradeBarNormal->rushText->transform()->parent() : nullptr;

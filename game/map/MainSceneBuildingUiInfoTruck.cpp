@@ -32,7 +32,7 @@ using Status = BuildingState::Status;
 
 void MainSceneBuildingUiInfo::ShowCarSendPopup(std::function<void()> pAction) {
     SetAnalyticsTask(static_cast<int>(MissionType::SendCar),
-                     analytics::GameDDNAMissionTools::GetBuildDDNAKey(BuildingType::Truck),
+                     game::GameDDNAMissionTools::GetBuildDDNAKey(BuildingType::Truck),
                      BuildingTypeName(static_cast<int>(BuildingType::Truck)));
     auto* popup = ComPopupManager::ShowPopupOf<GameCarSendPopup>(
         GameCarSendPopup::kPath, PrePopHideType::HideAll, "MainSceneBuildingUiInfo");

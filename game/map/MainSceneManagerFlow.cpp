@@ -343,7 +343,7 @@ void MainSceneManager::OnButtonClickWithButtonName(const std::string& buttonName
     } else if (buttonName == "PhotoBtn") {
         // Consumed: the photo button has no action on the map.
     } else if (buttonName == "DebugBtn") {
-        if (popups != nullptr && debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+        if (popups != nullptr && studio::CommonDebugData::IsDebugPanelEnabled()) {
             popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll);
         }
     } else {

@@ -101,7 +101,7 @@ void MainSceneManager::Start() {
                    "ReadyForDeliverPromo");
     InitCamera();
     ShowHideCompetitionUis(false, true);
-    m_MapSubscriptions.push_back(debugtools::ComDebugPopupState::opeDropDownEvent().SubscribeScoped(
+    m_MapSubscriptions.push_back(studio::ComDebugPopupState::opeDropDownEvent().SubscribeScoped(
         [this](int mode) { OnCameraModeChange(mode); }));
     m_MapSubscriptions.push_back(MainSceneBuildingTag::centerCameraEvent().SubscribeScoped(
         [this](BuildingType type) { OnCenterCameraEvent(type); }));
@@ -309,7 +309,7 @@ engine::Routine MainSceneManager::PrepareStartGame() {
         snapshot->SaveData();
     }
     RetainProcessLock();
-    if (shouldShowDebugPop() && debugtools::CommonDebugData::IsDebugPanelEnabled()) {
+    if (shouldShowDebugPop() && studio::CommonDebugData::IsDebugPanelEnabled()) {
         shouldShowDebugPop() = false;
         if (ComPopupManager* popups = ComPopupManager::Instance()) {
             popups->ShowPopupWithBase("ComDebugPopup", PrePopHideType::HideAll);
@@ -324,7 +324,7 @@ engine::Routine MainSceneManager::PrepareStartGame() {
         }};
         co_yield std::move(wait10);
     }
-    platform::PageInfoHandler::ShowPageCache();
+    online::PageInfoHandler::ShowPageCache();
     if (showFashionContest) {
         showFashionContest = false;
         // The list the player left for the contest, shown without its opening animation.

@@ -20,7 +20,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace game {
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string GameGLDNotificationName(const std::string& textKey) {
 } // namespace
 
 void GameGLDNotificationCommand::AddExtraNotification() {
-    RequestGeneralLocalNotificationCommand::AddExtraNotification();
+    platform::RequestGeneralLocalNotificationCommand::AddExtraNotification();
     CropsNotifications();
     BuildingNotifications(true);
     BuildingNotifications(false);
@@ -321,4 +321,4 @@ void GameGLDNotificationCommand::StarterPackNotification() {
     }
 }
 
-} // namespace platform
+} // namespace game

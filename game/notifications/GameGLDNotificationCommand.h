@@ -19,10 +19,10 @@ struct FestivalTimeData;
 enum class FestivalName;
 } // namespace online
 
-namespace platform {
+namespace game {
 
-class GameGLDNotificationCommand : public RequestGeneralLocalNotificationCommand {
-    HF_INJECTABLE(GameGLDNotificationCommand, RequestGeneralLocalNotificationCommand);
+class GameGLDNotificationCommand : public platform::RequestGeneralLocalNotificationCommand {
+    HF_INJECTABLE(GameGLDNotificationCommand, platform::RequestGeneralLocalNotificationCommand);
 
 public:
     static bool BuildingIsConstruct(const game::BuildingStateStruct& state);
@@ -49,4 +49,4 @@ private:
     std::shared_ptr<game::GameGlobalData> _globalData;
 };
 
-} // namespace platform
+} // namespace game

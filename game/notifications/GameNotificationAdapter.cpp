@@ -11,14 +11,14 @@
 
 #include <cmath>
 
-namespace platform {
+namespace game {
 
 namespace {
 
 using Level = studio::LogUtil::LogLevel;
 
 void GameNotificationAdapterLog(Level level, const std::string& operation, const std::string& message) {
-    NotificationUtil::Log(level, "GameNotificationAdapter->" + operation, message);
+    platform::NotificationUtil::Log(level, "GameNotificationAdapter->" + operation, message);
 }
 
 void GameNotificationAdapterReplace(std::string& text, const std::string& pattern, const std::string& value) {
@@ -40,7 +40,7 @@ game::GameRecordStateModel* GameNotificationAdapter::RecordStateModel() {
     return _recordStateModel.get();
 }
 
-void GameNotificationAdapter::OverrideDynamicInfo(NotificationDynamicInfo& dynamicInfo,
+void GameNotificationAdapter::OverrideDynamicInfo(platform::NotificationDynamicInfo& dynamicInfo,
                                                   const std::string& fireKey) {
     OverrideGeneralContent(dynamicInfo);
     if (fireKey == FIRE_ID_ENERGY_READY) {
@@ -52,7 +52,7 @@ void GameNotificationAdapter::OverrideDynamicInfo(NotificationDynamicInfo& dynam
     }
 }
 
-void GameNotificationAdapter::OverrideGeneralContent(NotificationDynamicInfo& dynamicInfo) {
+void GameNotificationAdapter::OverrideGeneralContent(platform::NotificationDynamicInfo& dynamicInfo) {
     game::GameRecordStateModel* record = RecordStateModel();
     if (record == nullptr) {
         return;
@@ -115,7 +115,7 @@ base::DateTime GameNotificationAdapter::ProvideTruckFireTime() {
     return base::DateTime::MinValue;
 }
 
-void GameNotificationAdapter::SetFashionContestInfo(NotificationDynamicInfo& dynamicInfo) {
+void GameNotificationAdapter::SetFashionContestInfo(platform::NotificationDynamicInfo& dynamicInfo) {
     const std::optional<online::FashionContestItemData> contest =
         online::MPContestNotificationData::GetContest();
     GameNotificationAdapterLog(Level::Info, "SetFashionContestInfo",
@@ -129,15 +129,15 @@ void GameNotificationAdapter::SetFashionContestInfo(NotificationDynamicInfo& dyn
     GameNotificationAdapterReplace(dynamicInfo.Text, PATTERN_CONTEST_NAME, contest->name);
 }
 
-void GameNotificationAdapter::OnNotificationScheduled(const Notification& notification, bool simulated) {
+void GameNotificationAdapter::OnNotificationScheduled(const platform::Notification& notification, bool simulated) {
     if (!simulated) {
-        GameNotificationUtil::RecordNotificationScheduledEvent(notification);
+        platform::GameNotificationUtil::RecordNotificationScheduledEvent(notification);
     }
 }
 
-void GameNotificationAdapter::OnNotificationReceived(const Notification& notification, bool simulated) {
+void GameNotificationAdapter::OnNotificationReceived(const platform::Notification& notification, bool simulated) {
     if (!simulated) {
-        GameNotificationUtil::RecordNotificationReceivedEvent(notification);
+        platform::GameNotificationUtil::RecordNotificationReceivedEvent(notification);
     }
     ReceiveExtraInfo(notification.ExtraInfo);
 }
@@ -152,7 +152,7 @@ void GameNotificationAdapter::ReceiveExtraInfo(const studio::ParamDictionary& ex
     if (!extraInfo.is_object() || extraInfo.empty()) {
         return;
     }
-    ExtraInfo infos;
+    platform::ExtraInfo infos;
     std::string joined;
     for (auto it = extraInfo.begin(); it != extraInfo.end(); ++it) {
         std::string value;
@@ -161,7 +161,7 @@ void GameNotificationAdapter::ReceiveExtraInfo(const studio::ParamDictionary& ex
         joined += (joined.empty() ? "" : ", ") + it.key() + ": " + value;
     }
     GameNotificationAdapterLog(Level::Info, "ReceiveExtraInfo", "infos: " + joined);
-    ExtraInfoManager::Instance()->ReceiveInfo(infos, "localNotification");
+    platform::ExtraInfoManager::Instance()->ReceiveInfo(infos, "localNotification");
 }
 
-} // namespace platform
+} // namespace game

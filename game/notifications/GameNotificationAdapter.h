@@ -13,9 +13,9 @@ namespace game {
 class GameRecordStateModel;
 }
 
-namespace platform {
+namespace game {
 
-class GameNotificationAdapter : public INotificationAdapter {
+class GameNotificationAdapter : public platform::INotificationAdapter {
 public:
     static constexpr const char* TypeNameText = "GameNotificationAdapter";
     static constexpr const char* PATTERN_GIRL_NAME = "[Girl name]";
@@ -26,20 +26,20 @@ public:
     static constexpr const char* FIRE_ID_FASHION_CONTEST_END = "FashionContestEnd";
 
     std::string TypeName() const override { return TypeNameText; }
-    void OverrideDynamicInfo(NotificationDynamicInfo& dynamicInfo, const std::string& fireKey) override;
-    void OnNotificationScheduled(const Notification& notification, bool simulated) override;
-    void OnNotificationReceived(const Notification& notification, bool simulated) override;
+    void OverrideDynamicInfo(platform::NotificationDynamicInfo& dynamicInfo, const std::string& fireKey) override;
+    void OnNotificationScheduled(const platform::Notification& notification, bool simulated) override;
+    void OnNotificationReceived(const platform::Notification& notification, bool simulated) override;
     void OnOtherNotificationReceived(const std::string& notificationJson, bool simulated) override;
 
 private:
-    void OverrideGeneralContent(NotificationDynamicInfo& dynamicInfo);
+    void OverrideGeneralContent(platform::NotificationDynamicInfo& dynamicInfo);
     base::DateTime ProvideEnergyFireTime();
     base::DateTime ProvideTruckFireTime();
-    void SetFashionContestInfo(NotificationDynamicInfo& dynamicInfo);
+    void SetFashionContestInfo(platform::NotificationDynamicInfo& dynamicInfo);
     void ReceiveExtraInfo(const studio::ParamDictionary& extraInfo);
     game::GameRecordStateModel* RecordStateModel();
 
     std::shared_ptr<game::GameRecordStateModel> _recordStateModel;
 };
 
-} // namespace platform
+} // namespace game

@@ -11,7 +11,7 @@ namespace {
 
 const base::Hook<std::shared_ptr<platform::INotificationAdapter>()>::Registrar kNotificationHookAdapter{
     GameHooks::NewNotificationAdapter, []() -> std::shared_ptr<platform::INotificationAdapter> {
-        return std::make_shared<platform::GameNotificationAdapter>();
+        return std::make_shared<game::GameNotificationAdapter>();
     }};
 
 } // namespace

@@ -117,7 +117,7 @@ void GameStartModule::InitSignals() {
     Bind<GameBuyPremiumWheelSignal>();
     // The game's grants of a finished purchase; a purchase keeps the sale it started in.
     BindCommand<fw::IAPPurchaseDoneSignal, IAPPurchaseDoneCommand>();
-    BindCommand<platform::RequestGeneralLocalNotificationSignal, platform::GameGLDNotificationCommand>();
+    BindCommand<fw::RequestGeneralLocalNotificationSignal, game::GameGLDNotificationCommand>();
     if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
         ledger->set_DiscountSource(&IAPPurchaseDoneCommand::PurchaseStartDiscount);
         ledger->set_SellsProduct(&IAPPurchaseDoneCommand::StoreItemSells);
@@ -165,8 +165,8 @@ void GameStartModule::InitDatas() {
     BindValue<studio::IMirraSceneGlobalData>(global);
     BindValue<GameGlobalData>(global);
     // Progress breadcrumbs carry the player's level and go to the platform's crash reports.
-    if (auto* breadcrumbs = analytics::GameDDNAManager::Instance()) {
-        breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<platform::ICrashTools>());
+    if (auto* breadcrumbs = game::GameDDNAManager::Instance()) {
+        breadcrumbs->set_CrashTools(studio::MirraRoot::TryGetInstance<fw::ICrashTools>());
         breadcrumbs->set_LevelSource([] {
             // The record needs the game database; without one a new player's level stands in.
             if (!studio::MirraRoot::TryGetInstance<fw::IGameDB>()) {
@@ -218,11 +218,11 @@ void GameStartModule::InitObjects() {
     platform::ETNotificationFactory::Init();
     studio::MirraMainController::set_SceneLockPopupOpener(&SceneLockManager::ShowSceneLockPopup);
     // From launch to the start page, and from the cover page to the map.
-    auto* launchTime = studio::MirraLoad::GetOrAddComponent<analytics::GameDDNALoadingTime>(gameObject());
+    auto* launchTime = studio::MirraLoad::GetOrAddComponent<game::GameDDNALoadingTime>(gameObject());
     launchTime->eventName = "loadingTime";
     launchTime->fromSceneName.clear();
     launchTime->toSceneName = "StartPage";
-    auto* gameLoadingTime = gameObject()->AddComponent<analytics::GameDDNALoadingTime>();
+    auto* gameLoadingTime = gameObject()->AddComponent<game::GameDDNALoadingTime>();
     gameLoadingTime->eventName = "gameLoadingTime";
     gameLoadingTime->fromSceneName = "CoverPage";
     gameLoadingTime->toSceneName = "MainScene";
@@ -297,7 +297,7 @@ namespace {
 constexpr const char* kEnableOdr = "EnableOdr";
 
 void Breadcrumb(const std::string& text) {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendGameProgressDDNA(text);
     }
 }
@@ -378,8 +378,8 @@ void GameStartModule::StartGame() {
     }
     if (auto* survey = platform::GameTapResearchControl::Instance()) {
         survey->Init();
-        survey->OnRewardCollectAction = &platform::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
-        survey->IsGrantedAction = &platform::GameTapResearchRewardPlayer::IsGranted;
+        survey->OnRewardCollectAction = &game::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
+        survey->IsGrantedAction = &game::GameTapResearchRewardPlayer::IsGranted;
         survey->HandOverPending();
     }
 }

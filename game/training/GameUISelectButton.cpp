@@ -141,10 +141,10 @@ void GameUISelectButton::OnClick() {
                             : type == ActivityType::TrainRiding  ? "A5"
                                                                  : nullptr;
     if (missionId != nullptr) {
-        analytics::GameDDNATransactionData::freePlayMissionId() = missionId;
+        game::GameDDNATransactionData::freePlayMissionId() = missionId;
     }
-    analytics::GameDDNATransactionData::freePlayMissionName() = ActivityName(type);
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    game::GameDDNATransactionData::freePlayMissionName() = ActivityName(type);
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         TaskData task;
         task.missionType = MissionType::CompleteScene;
         task.activity = type;

@@ -105,17 +105,17 @@ void PackManager::ReduceGoods(const Stack& stack) {
 void PackManager::SendUpgradeTransaction(const std::string& currency, int cost) {
     analytics::Products spent;
     spent.AddVirtualCurrency(currency, cost);
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = kUpgradeButtonId;
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->FindRelatedMissionByTask([&spent](const MissionData* mission, const TaskData* task) {
-            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
+            game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, task);
         });
     } else {
-        analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
+        game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false);
     }
-    analytics::GameDDNATransactionData::shopButtonID() = previous;
+    game::GameDDNATransactionData::shopButtonID() = previous;
 }
 
 bool PackManager::DoBagUpgrade() {

@@ -415,7 +415,7 @@ void TrainingSceneManager::StartTrainingGame() {
     const ActivityType activity = CurrentActivity();
     if (SatisfactionManager* satisfaction = SatisfactionManager::Instance()) {
         satisfaction->DoReduceActivityPoint(true);
-        satisfaction->SendReduceEventDDNA(analytics::GameDDNAMissionTools::ActivityName(activity) + "Start");
+        satisfaction->SendReduceEventDDNA(game::GameDDNAMissionTools::ActivityName(activity) + "Start");
     }
     SetShown(trainingBackbtn, true);
     SetShown(selectUI, false);

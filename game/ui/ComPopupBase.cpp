@@ -221,7 +221,7 @@ void ComPopupBase::ClosePopup() {
     }
     const std::string& name = !gameDDNAPopupStringName.empty() ? gameDDNAPopupStringName : m_DDNAPopupName;
     if (!name.empty()) {
-        analytics::GameDDNAPopUpData::LunchDDNA(name, m_DDNAPopupResult, &m_GameDDNAPopupSpend, IsAutoOpen(),
+        game::GameDDNAPopUpData::LunchDDNA(name, m_DDNAPopupResult, &m_GameDDNAPopupSpend, IsAutoOpen(),
                                                 m_DDNAParamters);
     }
     onClose.Invoke(this);

@@ -99,8 +99,8 @@ public:
     // Preferred over m_DDNAPopupName when set.
     std::string gameDDNAPopupStringName;
     analytics::DDNAPopupResult m_DDNAPopupResult = analytics::DDNAPopupResult::Close;
-    analytics::GameDDNAPopupSpend m_GameDDNAPopupSpend;
-    analytics::GameDDNAPopUpData::Parameters m_DDNAParamters;
+    game::GameDDNAPopupSpend m_GameDDNAPopupSpend;
+    game::GameDDNAPopUpData::Parameters m_DDNAParamters;
     // Above 0: opened by the game's own queue rather than by the player.
     int autoOpenType = 0;
     bool IsAutoOpen() const { return autoOpenType > 0; }

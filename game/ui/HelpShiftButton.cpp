@@ -7,9 +7,9 @@
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/MirraMainController.h"
 
-HF_REGISTER_COMPONENT(platform::HelpShiftButton)
+HF_REGISTER_COMPONENT(game::HelpShiftButton)
 
-namespace platform {
+namespace game {
 
 std::string HelpShiftButton::PopupName() const {
     const game::ComPopupBase* popup = gameObject()->GetComponentInParent<game::ComPopupBase>(true);
@@ -30,10 +30,10 @@ void HelpShiftButton::OnClick() {
         studio::MirraMainController::ShowNoInternetPopup();
         return;
     }
-    HelpShiftService::Instance()->ShowFAQs();
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    platform::HelpShiftService::Instance()->ShowFAQs();
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendUiInteractionDDNA(1, PopupName(), "HelpShift");
     }
 }
 
-} // namespace platform
+} // namespace game

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace platform {
+namespace game {
 
 class HelpShiftButton : public engine::MonoBehaviour {
     HF_COMPONENT(HelpShiftButton, "platform::HelpShiftButton")
@@ -19,4 +19,4 @@ public:
     std::string PopupName() const;
 };
 
-} // namespace platform
+} // namespace game

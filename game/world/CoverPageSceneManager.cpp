@@ -81,7 +81,7 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
         // the reset again instead of compensating a reset that never happened.
         ComSetLevelPopup::ResetUserProgress(kResetLevel);
         record->set_needResetProgress(2);
-        analytics::GameDDNAManager::Instance()->SendGameProgressDDNA(
+        game::GameDDNAManager::Instance()->SendGameProgressDDNA(
             base::Format("CoverPage_ResetUserLevel_{0}", kResetLevel));
         if (assets != nullptr) {
             assets->ForcePreparePacksToLv(kResetLevel);
@@ -109,7 +109,7 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
 
     // A tester may choose the A/B groups first, once per process: the tests run when the chooser
     // closes.
-    if (debugtools::CommonDebugData::IsABTestDebugEnabled() && !studio::MirraGlobalData::m_GamePlayIsStarted()) {
+    if (studio::CommonDebugData::IsABTestDebugEnabled() && !studio::MirraGlobalData::m_GamePlayIsStarted()) {
         engine::Ref<CoverPageSceneManager> self(this);
         if (studio::DebugToolHooks::OpenABTestChooser([self] {
                 if (CoverPageSceneManager* cover = self.get()) {
@@ -138,7 +138,7 @@ void CoverPageSceneManager::ABTestCheck() {
 
 void CoverPageSceneManager::OnPopupClose(const std::string& popupKey) {
     GameGenericSceneBase::OnPopupClose(popupKey);
-    if (popupKey == debugtools::CommonDebugData::kABTestPopupName) {
+    if (popupKey == studio::CommonDebugData::kABTestPopupName) {
         ABTestCheck();
     }
 }
@@ -179,8 +179,8 @@ void CoverPageSceneManager::StartSession() {
     // in this process starts no second session.
     studio::MirraGlobalData::set_GamePlayIsStarted(true);
     engine::Debug::Log(std::string(kLog) + "ChangeScene: the play session starts");
-    analytics::GameDDNAManager::Instance()->SendSessionStartDDNA();
-    if (auto signal = studio::MirraRoot::TryGetInstance<platform::LpxSessionStartSignal>()) {
+    game::GameDDNAManager::Instance()->SendSessionStartDDNA();
+    if (auto signal = studio::MirraRoot::TryGetInstance<fw::LpxSessionStartSignal>()) {
         signal->Dispatch();
     }
 }

@@ -13,9 +13,9 @@
 #include <cmath>
 #include <memory>
 
-HF_REGISTER_COMPONENT(platform::AttManager)
+HF_REGISTER_COMPONENT(online::AttManager)
 
-namespace platform {
+namespace online {
 
 AttManager::AttManager() : _requestLock(online::BEDDNARequestLock::CreateLock("att_ab_test", 2)) {}
 
@@ -30,7 +30,7 @@ void AttManager::Log(const std::string& operation, const std::string& message) {
 void AttManager::RegisterListen() {
     Log("RegisterListen", "start");
     engine::Ref<AttManager> self(this);
-    _shouldAsk = LMKCore::OnShouldAskForIDFA().SubscribeScoped([self](bool shouldAsk) {
+    _shouldAsk = platform::LMKCore::OnShouldAskForIDFA().SubscribeScoped([self](bool shouldAsk) {
         if (self) {
             self->OnShouldAskForIDFA(shouldAsk);
         }
@@ -47,8 +47,8 @@ void AttManager::LaunchFlow(bool shouldAsk) {
 }
 
 engine::Routine AttManager::LaunchFlowCoro(bool shouldAsk) {
-    AttEventUtil::SendEventForCheckAuthorization(AuthorizationStatus ? AuthorizationStatus() : "NotDetermined");
-    AttEventUtil::SendEventForLMKNotify(shouldAsk);
+    platform::AttEventUtil::SendEventForCheckAuthorization(platform::AuthorizationStatus ? platform::AuthorizationStatus() : "NotDetermined");
+    platform::AttEventUtil::SendEventForLMKNotify(shouldAsk);
     if (!shouldAsk) {
         Log("LaunchFlow", "should not ask, end");
         co_return;
@@ -59,8 +59,8 @@ engine::Routine AttManager::LaunchFlowCoro(bool shouldAsk) {
 
 engine::Routine AttManager::AskForAtt() {
     Log("AskForAtt", "start");
-    AttEventUtil::SendEventForAskForIdfa();
-    LMKCore::AskForIDFA();
+    platform::AttEventUtil::SendEventForAskForIdfa();
+    platform::LMKCore::AskForIDFA();
     co_yield nullptr;
     Log("AskForAtt", "end");
 }
@@ -73,7 +73,7 @@ engine::Routine AttManager::ShowApproachPopupCoro(std::string group) {
     const bool pelliton = group == ATT_TEST_GROUP_VALUE_PELLITON_APPROACH;
     const bool tidewoven = group == ATT_TEST_GROUP_VALUE_TIDEWOVEN_APPROACH;
     if (!pelliton && !tidewoven) {
-        AttEventUtil::SendEventForApproachPopup(EVENT_PARAM_POPUP_TYPE_NONE, "");
+        platform::AttEventUtil::SendEventForApproachPopup(EVENT_PARAM_POPUP_TYPE_NONE, "");
         Log("ShowApproachPopupCoro", "no popup");
         co_return;
     }
@@ -86,7 +86,7 @@ engine::Routine AttManager::ShowApproachPopupCoro(std::string group) {
         name = EVENT_PARAM_POPUP_NAME_TIDEWOVEN;
         result = analytics::DDNAPopupResult::Next;
     }
-    AttEventUtil::SendEventForApproachPopup(type, name);
+    platform::AttEventUtil::SendEventForApproachPopup(type, name);
     std::shared_ptr<bool> closed = ShowApproachPopup(pelliton, name, result);
     engine::WaitUntil untilClosed{[closed] { return *closed; }};
     co_yield untilClosed;
@@ -101,7 +101,7 @@ std::shared_ptr<bool> AttManager::ShowApproachPopup(bool pelliton, const std::st
         if (*closed) {
             return;
         }
-        AttEventUtil::SendEventForPopupResult(name, result);
+        platform::AttEventUtil::SendEventForPopupResult(name, result);
         *closed = true;
     };
     if (pelliton) {
@@ -121,7 +121,7 @@ void AttManager::ShowPellitonApproachPopup(std::function<void(int index)> endAct
 }
 
 void AttManager::ShowTidewovenApproachPopup(std::function<void(int index)> endAction) {
-    auto* popup = studio::MirraLoad::InstantiateOrCreate<AttTidewovenPopup>(TIDEWOVEN_POPUP_NAME, nullptr,
+    auto* popup = studio::MirraLoad::InstantiateOrCreate<platform::AttTidewovenPopup>(TIDEWOVEN_POPUP_NAME, nullptr,
                                                                              studio::MirraLoad::TransStayOption::Local);
     if (popup == nullptr) {
         if (endAction) {
@@ -162,7 +162,7 @@ void AttManager::LaunchDdnaFlow(GroupAction endAction) {
     auto race = std::make_shared<Race>();
     race->start = engine::Time::realtimeSinceStartupAsDouble();
     Log("LaunchDdnaFlow", "request start");
-    AttEventUtil::SendEventForABTestRequest();
+    platform::AttEventUtil::SendEventForABTestRequest();
     auto close = [race, endAction](const std::string& group, bool timedOut) {
         if (!race->open) {
             return;
@@ -173,7 +173,7 @@ void AttManager::LaunchDdnaFlow(GroupAction endAction) {
         if (RecordedTestGroup().empty()) {
             set_RecordedTestGroup(group);
         }
-        AttEventUtil::SendEventForABTestResponse(group, static_cast<long long>(std::llround(elapsed * 1000.0)), timedOut);
+        platform::AttEventUtil::SendEventForABTestResponse(group, static_cast<long long>(std::llround(elapsed * 1000.0)), timedOut);
         if (endAction) {
             endAction(group);
         }
@@ -201,13 +201,13 @@ engine::Routine AttManager::TimeoutCoro(std::function<void()> onTimeout) {
     onTimeout();
 }
 
-std::shared_ptr<bool> AttManager::SendCampaignRequest(std::shared_ptr<std::shared_ptr<AttCampaign>> answered) {
+std::shared_ptr<bool> AttManager::SendCampaignRequest(std::shared_ptr<std::shared_ptr<platform::AttCampaign>> answered) {
     auto done = std::make_shared<bool>(false);
     auto callback = [answered, done](std::shared_ptr<analytics::BaseCampaign> campaign) {
-        *answered = std::dynamic_pointer_cast<AttCampaign>(campaign);
+        *answered = std::dynamic_pointer_cast<platform::AttCampaign>(campaign);
         *done = true;
     };
-    analytics::CampaignManager::Instance()->RequestDecisionPoint(std::make_shared<AttCampaign>(), callback, false);
+    analytics::CampaignManager::Instance()->RequestDecisionPoint(std::make_shared<platform::AttCampaign>(), callback, false);
     return done;
 }
 
@@ -225,7 +225,7 @@ engine::Routine AttManager::RequestABTestCoro(GroupAction endAction) {
     Log("RequestABTest", "wait for retain");
     co_yield online::BEDDNARequestLock::WaitForRetain(_requestLock);
     Log("RequestABTest", "request start");
-    auto answered = std::make_shared<std::shared_ptr<AttCampaign>>();
+    auto answered = std::make_shared<std::shared_ptr<platform::AttCampaign>>();
     auto done = SendCampaignRequest(answered);
     engine::WaitUntil untilAnswered{[done] { return *done; }};
     co_yield untilAnswered;
@@ -244,4 +244,4 @@ engine::Routine AttManager::RequestABTestCoro(GroupAction endAction) {
     }
 }
 
-} // namespace platform
+} // namespace online

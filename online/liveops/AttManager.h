@@ -18,8 +18,10 @@
 #include <string>
 
 namespace platform {
-
 class AttCampaign;
+} // namespace platform
+
+namespace online {
 
 class AttManager : public studio::MonoDefaultSingleton<AttManager> {
     HF_COMPONENT(AttManager, "platform::AttManager")
@@ -77,10 +79,10 @@ private:
     // Shows the design and returns the flag its close sets.
     std::shared_ptr<bool> ShowApproachPopup(bool pelliton, const std::string& name, analytics::DDNAPopupResult result);
     // Sends the campaign request and returns the flag its answer sets.
-    static std::shared_ptr<bool> SendCampaignRequest(std::shared_ptr<std::shared_ptr<AttCampaign>> answered);
+    static std::shared_ptr<bool> SendCampaignRequest(std::shared_ptr<std::shared_ptr<platform::AttCampaign>> answered);
 
     online::BEDDNARequestLock::LockPtr _requestLock;
     base::Subscription _shouldAsk;
 };
 
-} // namespace platform
+} // namespace online

@@ -48,17 +48,17 @@ void BEEventControl::Initialize() {
     BESaveData::set_OnSaveAction([] { GameGLDtoCDP::Instance()->SaveData(); });
     BELogger::Initialize();
     InitModeType();
-    if (!debugtools::BEDebugData::IsEnabled()) {
+    if (!studio::BEDebugData::IsEnabled()) {
         BELogger::LogInfo("backend switched off by the debug settings");
         ApplyRawData(BERawDataLoader::Result{});
         return;
     }
-    debugtools::BEDebugStatus::Instance().EventJsonDownloadState = "download start";
+    studio::BEDebugStatus::Instance().EventJsonDownloadState = "download start";
     auto timing = std::make_shared<BEClassTime>("LoadJson");
-    BERawDataLoader::Load(ModeType(), debugtools::BEDebugData::UseTestEnvironment(),
+    BERawDataLoader::Load(ModeType(), studio::BEDebugData::UseTestEnvironment(),
                           [timing](BERawDataLoader::Result result) {
                               timing->Stop();
-                              debugtools::BEDebugStatus::CategoryLog().AddTime("LoadJson", *timing);
+                              studio::BEDebugStatus::CategoryLog().AddTime("LoadJson", *timing);
                               BEEventControl::Instance()->ApplyRawData(std::move(result));
                               BERequestPreparationData::RequestStartup();
                           });
@@ -77,7 +77,7 @@ BEModeType BEEventControl::ModeType() {
 void BEEventControl::ApplyRawData(BERawDataLoader::Result result) {
     RawDataSourceType = result.source;
     m_RawData = std::move(result.data);
-    auto& status = debugtools::BEDebugStatus::Instance();
+    auto& status = studio::BEDebugStatus::Instance();
     status.EventJsonDownloadState = DownloadState(RawDataSourceType);
     status.RequestJsonComplete = true;
     BELogger::LogInfo(std::string("RawDataSourceType ") + RawDataSourceTypeName(RawDataSourceType));
@@ -110,7 +110,7 @@ void BEEventControl::UpdateEventActive() {
             m_EventData.m_ActiveDataList.push_back(event);
         }
     }
-    debugtools::BEDebugStatus::CategoryLog().Add(
+    studio::BEDebugStatus::CategoryLog().Add(
         "EventTrigger", std::to_string(m_EventData.m_ActiveDataList.size()) + " of " +
                             std::to_string(m_EventData.m_AllDataList.size()) + " events active");
     GameBEControl::Instance()->Init(m_RawData ? &*m_RawData : nullptr, m_EventData.m_ActiveDataList);

@@ -16,7 +16,7 @@ void BELogger::Initialize() {
 }
 
 std::string BELogger::FilterPrefix() {
-    return studio::Logger::GetLogPrefix(debugtools::BEDebugData::LogLevel()) + kTag;
+    return studio::Logger::GetLogPrefix(studio::BEDebugData::LogLevel()) + kTag;
 }
 
 std::string BELogger::FormatLine(const std::string& message) {
@@ -24,7 +24,7 @@ std::string BELogger::FormatLine(const std::string& message) {
 }
 
 void BELogger::Log(const std::string& message) {
-    studio::Logger::Log(debugtools::BEDebugData::LogLevel(), FormatLine(message));
+    studio::Logger::Log(studio::BEDebugData::LogLevel(), FormatLine(message));
 }
 
 void BELogger::LogError(const std::string& message) { engine::Debug::LogError(FormatLine(message)); }

@@ -43,7 +43,7 @@ void BEModeTypeControl::SaveBEModeType(BEModeType mode) {
 
 BEModeType BEModeTypeControl::LoadBEModeType() {
     BEModeType mode = BEModeType::Live;
-    if (debugtools::BEDebugData::IsQAMode()) {
+    if (studio::BEDebugData::IsQAMode()) {
         mode = BEModeType::QA;
     } else if (engine::PlayerPrefs::HasKey(kPrefsKey)) {
         const std::string stored = engine::PlayerPrefs::GetString(kPrefsKey);

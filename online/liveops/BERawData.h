@@ -45,7 +45,7 @@ struct BEAppData {
 struct BECouponGroupData {
     std::string groupId;
     std::vector<std::string> coupons;
-    std::vector<BEGrantData> grants;
+    std::vector<game::BEGrantData> grants;
     // The window the coupons are valid in (Unix seconds); 0 for no bound.
     std::int64_t startTime = 0;
     std::int64_t endTime = 0;

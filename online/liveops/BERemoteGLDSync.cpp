@@ -29,11 +29,11 @@ std::vector<BEParentEventData> BERemoteGLDSync::GetParentData(bool needActive) {
     const char* source = RawDataSourceTypeName(control->RawDataSourceType);
     if (data == nullptr) {
         cached = BERawDataLoader::ReadCache(static_cast<std::size_t>(BELinkSettingsData::Current().maxDocumentBytes),
-                                            BEEventControl::ModeType(), debugtools::BEDebugData::UseTestEnvironment());
+                                            BEEventControl::ModeType(), studio::BEDebugData::UseTestEnvironment());
         data = cached ? &*cached : nullptr;
         source = "Cache";
     }
-    debugtools::BEDebugStatus::CategoryLog().Add("RemoteGLD", std::string("source ") + (data ? source : "None"));
+    studio::BEDebugStatus::CategoryLog().Add("RemoteGLD", std::string("source ") + (data ? source : "None"));
     std::vector<BEParentEventData> events;
     if (data == nullptr) {
         return events;

@@ -32,7 +32,7 @@ void BERequestPreparationData::ParseData() {
         analytics::MirraFlurry::LogEventDeltaDNA("beTrack", {{"beTrackInfo", std::string("no beCheatData")}});
         return;
     }
-    auto keys = json::FromJson<debugtools::BECheatData>(text);
+    auto keys = json::FromJson<studio::BECheatData>(text);
     if (!keys.ok()) {
         // The error names the path, never the text, which holds the keys.
         BELogger::LogError("beCheatData unreadable");
@@ -43,7 +43,7 @@ void BERequestPreparationData::ParseData() {
 }
 
 void BERequestPreparationData::RequestStartup() {
-    if (!debugtools::BEDebugData::IsEnabled()) {
+    if (!studio::BEDebugData::IsEnabled()) {
         return;
     }
     if (BERequestRunner* runner = BERequestRunner::Instance()) {

@@ -17,7 +17,7 @@ HF_REGISTER_COMPONENT(online::BERequestRunner)
 namespace online {
 
 engine::Routine BERequestRunner::RunStartupRequest() {
-    auto& status = debugtools::BEDebugStatus::Instance();
+    auto& status = studio::BEDebugStatus::Instance();
     auto* campaigns = analytics::CampaignManager::Instance();
     const float initLimit = engine::Time::unscaledTime() + BERequestPreparationData::kWaitInitSeconds;
     while (!campaigns->IsInitialized() && engine::Time::unscaledTime() < initLimit) {
@@ -42,7 +42,7 @@ engine::Routine BERequestRunner::RunStartupRequest() {
         [ended, weakLock, timing](std::shared_ptr<analytics::BaseCampaign> answered) {
             *ended = true;
             timing->Stop();
-            auto& s = debugtools::BEDebugStatus::Instance();
+            auto& s = studio::BEDebugStatus::Instance();
             s.RequestDDNAComplete = answered != nullptr && answered->HasResponse();
             s.categoryLog.AddTime(BERequestPreparationData::kDecisionPoint, *timing);
             BEDDNARequestLock::Release(weakLock.lock());

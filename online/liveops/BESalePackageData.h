@@ -17,8 +17,8 @@ struct BESalePackageData {
     std::string backgroundArtId;
     std::string title;
     bool showOldValue = false;
-    std::vector<BEGrantData> grants;
-    std::vector<BEGrantData> extraGrants;
+    std::vector<game::BEGrantData> grants;
+    std::vector<game::BEGrantData> extraGrants;
     std::string IAPId;
 
     HF_JSON_FIELDS(BESalePackageData, packageId, artId, backgroundArtId, title, showOldValue, grants, extraGrants,

@@ -26,7 +26,7 @@ std::string BESubItemDataExtensions::GetTitleText(const BESubItemData&, const st
     if (!text.empty() && text != title) {
         return text;
     }
-    return debugtools::BEDebugData::IsTextEditor() ? title : std::string();
+    return studio::BEDebugData::IsTextEditor() ? title : std::string();
 }
 
 } // namespace online

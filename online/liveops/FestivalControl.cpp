@@ -221,7 +221,7 @@ bool FestivalControl::IsInBESale() const {
 }
 
 bool FestivalControl::BackendBlocksStoreSale() const {
-    return debugtools::BEDebugData::IsEnabled() && (!GameBEControl::BEReady() || IsInBESale());
+    return studio::BEDebugData::IsEnabled() && (!GameBEControl::BEReady() || IsInBESale());
 }
 
 float FestivalControl::FestivalStoreDiscount(FestivalName name, int index) const {

@@ -5,7 +5,7 @@
 
 namespace online {
 
-bool GameBEControl::BEReady() { return !debugtools::BEDebugData::IsEnabled() || Instance()->m_Ready; }
+bool GameBEControl::BEReady() { return !studio::BEDebugData::IsEnabled() || Instance()->m_Ready; }
 
 void GameBEControl::Init(const BERawData* data, const std::vector<BEParentEventData>& active) {
     // Purchases in flight keep their records across a refresh.

@@ -6,7 +6,7 @@
 namespace online {
 
 namespace {
-void Add(const std::vector<BEGrantData>& grants, analytics::Products& products) {
+void Add(const std::vector<game::BEGrantData>& grants, analytics::Products& products) {
     for (const auto& grant : grants) {
         if (grant.grantType == "Clothing") {
             for (const auto& id : grant.itemIds) {
@@ -20,7 +20,7 @@ void Add(const std::vector<BEGrantData>& grants, analytics::Products& products) 
 } // namespace
 
 void GameBEDDNALog::TransactionData::Send() const {
-    analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, true);
+    game::GameDDNATransactionData::LunchDDNA(&received, nullptr, true);
 }
 
 GameBEDDNALog::TransactionData GameBEDDNALog::CreateTransactionData(const GameBEStoreItemData& item) {

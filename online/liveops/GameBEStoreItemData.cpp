@@ -8,7 +8,7 @@
 namespace online {
 
 namespace {
-void AddGrants(const std::vector<BEGrantData>& grants, game::GameRewardData& reward) {
+void AddGrants(const std::vector<game::BEGrantData>& grants, game::GameRewardData& reward) {
     for (const auto& grant : grants) {
         if (grant.grantType == "Clothing") {
             for (const auto& id : grant.itemIds) {

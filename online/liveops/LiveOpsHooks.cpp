@@ -69,7 +69,7 @@ const base::Hook<int()>::Registrar kLiveOpsHookHoHoHorseLeft{
 
 const base::Hook<std::shared_ptr<platform::IExtraInfoHandler>()>::Registrar kLiveOpsHookPageInfo{
     game::GameHooks::NewPageInfoHandler, []() -> std::shared_ptr<platform::IExtraInfoHandler> {
-        return std::make_shared<platform::PageInfoHandler>();
+        return std::make_shared<online::PageInfoHandler>();
     }};
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
-namespace platform {
+namespace online {
 
 namespace {
 struct PageCache {
@@ -21,7 +21,7 @@ bool PopupOpen(const std::string& key) {
 }
 } // namespace
 
-bool PageInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& source) {
+bool PageInfoHandler::HandleInfo(const platform::ExtraInfo& info, const std::string& source) {
     (void)source;
     auto it = info.find(KEY_PAGE);
     if (it == info.end()) {
@@ -40,7 +40,7 @@ bool PageInfoHandler::HandleInfo(const ExtraInfo& info, const std::string& sourc
 
 void PageInfoHandler::Test() {
     PageInfoHandler handler;
-    handler.HandleInfo(ExtraInfo{{KEY_PAGE, "FashionContest_Show"}}, "debug");
+    handler.HandleInfo(platform::ExtraInfo{{KEY_PAGE, "FashionContest_Show"}}, "debug");
 }
 
 std::string& PageInfoHandler::pageKeyCache() {
@@ -76,4 +76,4 @@ void PageInfoHandler::ShowPage(const std::string& pageKey) {
     }
 }
 
-} // namespace platform
+} // namespace online

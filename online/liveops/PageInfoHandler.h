@@ -7,15 +7,15 @@
 
 #include <string>
 
-namespace platform {
+namespace online {
 
-class PageInfoHandler : public IExtraInfoHandler {
+class PageInfoHandler : public platform::IExtraInfoHandler {
 public:
     static constexpr const char* KEY_PAGE = "inGamePageKey";
 
     std::string TypeName() const override { return "PageInfoHandler"; }
     // Takes an "inGamePageKey" entry: shows the page on the map, or keeps it until the map is entered.
-    bool HandleInfo(const ExtraInfo& info, const std::string& source) override;
+    bool HandleInfo(const platform::ExtraInfo& info, const std::string& source) override;
     // Debug entry: asks for the contest page the same way.
     static void Test();
 
@@ -29,4 +29,4 @@ public:
     static void ShowPage(const std::string& pageKey);
 };
 
-} // namespace platform
+} // namespace online

@@ -391,7 +391,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
     }
 
     if (oldVersion) {
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        if (auto* ddna = game::GameDDNAManager::Instance()) {
             ddna->SendGameProgressDDNA(base::Format("CDPSync_ResetUserLevel_{0}", 4));
         }
         record->set_needResetProgress(2);
@@ -410,7 +410,7 @@ void GameGLDtoCDP::SyncDataToLocal(const GLDtoCDPData& data) {
     game::GameSaveModule::DataResumedSignal().Dispatch();
 
     const int level = record->level();
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendGameProgressDDNA(base::Format("CDPSync_ResetAssetsRecord_{0}", level));
     }
     if (game::GameAssetsControl* assets = game::GameAssetsControl::Instance()) {

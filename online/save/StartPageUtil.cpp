@@ -229,7 +229,7 @@ engine::Routine StartPageUtil::WaitForStartDataSync() {
 }
 
 void StartPageUtil::SendUIInteractionEvent(const std::string& uiName) {
-    analytics::GameDDNAManager::Instance()->SendUiInteractionDDNA(0, std::string(EVENT_PARAM_UI_NAME) + "_" + uiName,
+    game::GameDDNAManager::Instance()->SendUiInteractionDDNA(0, std::string(EVENT_PARAM_UI_NAME) + "_" + uiName,
                                                                  "button");
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr const char* PARAM_GAME_TIME = "game_time";
     static constexpr int MAX_GAME_PLAY_MINUTES = 300;
 
-    HF_INJECT(std::shared_ptr<IAnalyticsService>, analyticsService);
+    HF_INJECT(std::shared_ptr<fw::IAnalyticsService>, analyticsService);
 
     // The event's name; "" for a value without one.
     static std::string ToName(GeneralAnalyticsEvents event);
@@ -36,13 +36,13 @@ public:
     void ReportIAPPurchase(const std::string& productId);
     void ReportIAPPurchaseCompleted(const std::string& productId);
 
-    const AnalyticsParameters& eventParams() const { return _eventParams; }
+    const fw::AnalyticsParameters& eventParams() const { return _eventParams; }
 
 private:
     void SetDefaultEventParams();
     void Send(const std::string& name);
 
-    AnalyticsParameters _eventParams;
+    fw::AnalyticsParameters _eventParams;
 };
 
 } // namespace platform

@@ -19,7 +19,7 @@
 #include "platform/analytics/TutorialSkipEventMigrator.h"
 #include "platform/analytics/TutorialStepEventMigrator.h"
 
-namespace analytics {
+namespace platform {
 
 namespace {
 using Level = studio::LogUtil::LogLevel;
@@ -60,7 +60,7 @@ void FirebaseEventBeforeGeoPreprocessor::RegisterMigrator(
     _migrators.emplace(migrator->TargetEventName(), std::move(migrator));
 }
 
-bool FirebaseEventBeforeGeoPreprocessor::WillRecordEvent(CampaignEvent& event) {
+bool FirebaseEventBeforeGeoPreprocessor::WillRecordEvent(analytics::CampaignEvent& event) {
     const auto it = _migrators.find(event.name);
     if (it == _migrators.end()) {
         return true;
@@ -76,4 +76,4 @@ bool FirebaseEventBeforeGeoPreprocessor::WillRecordEvent(CampaignEvent& event) {
     return true;
 }
 
-} // namespace analytics
+} // namespace platform

@@ -15,16 +15,16 @@ namespace platform {
 class IDDNAToFirebaseEventMigrator;
 }
 
-namespace analytics {
+namespace platform {
 
-class FirebaseEventBeforeGeoPreprocessor : public IEventPreprocessor {
+class FirebaseEventBeforeGeoPreprocessor : public analytics::IEventPreprocessor {
 public:
     FirebaseEventBeforeGeoPreprocessor();
     ~FirebaseEventBeforeGeoPreprocessor() override;
 
     std::string TypeName() const override { return "FirebaseEventBeforeGeoPreprocessor"; }
     // Always true.
-    bool WillRecordEvent(CampaignEvent& event) override;
+    bool WillRecordEvent(analytics::CampaignEvent& event) override;
     // A migrator for an event that already has one is skipped: the first one wins.
     void RegisterMigrator(std::shared_ptr<platform::IDDNAToFirebaseEventMigrator> migrator);
     bool HasMigrator(const std::string& eventName) const { return _migrators.count(eventName) > 0; }
@@ -33,4 +33,4 @@ private:
     std::map<std::string, std::shared_ptr<platform::IDDNAToFirebaseEventMigrator>> _migrators;
 };
 
-} // namespace analytics
+} // namespace platform

@@ -47,7 +47,7 @@ public:
     MirraPluginManager();
     MirraPluginManager(const MirraPluginManager& other);
 
-    HF_INJECT(std::shared_ptr<RequestGeneralLocalNotificationSignal>, requestGeneralLocalNotificationSignal);
+    HF_INJECT(std::shared_ptr<fw::RequestGeneralLocalNotificationSignal>, requestGeneralLocalNotificationSignal);
 
     // --- Local notifications (static: the command that plans them calls these) ---
     // Schedules one notification (sender "in_game", fired at fireDate, repeated by the interval) and

@@ -13,7 +13,7 @@
 namespace platform {
 
 void RequestGeneralLocalNotificationCommand::Execute() {
-    _isTestMode = debugtools::CommonDebugData::IsNotificationTestModeEnabled();
+    _isTestMode = studio::CommonDebugData::IsNotificationTestModeEnabled();
     Retain();
     // Released however the plan ends, a throw from one of its parts included.
     const base::OnExit release{[this] { Release(); }};

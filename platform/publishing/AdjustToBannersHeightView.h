@@ -19,9 +19,9 @@ public:
     AdjustToBannersHeightView() = default;
     AdjustToBannersHeightView(const AdjustToBannersHeightView& other) : fw::MainView(other) {}
 
-    HF_INJECT(std::shared_ptr<IBannerAds>, bannerAds);
-    HF_INJECT(std::shared_ptr<BannerAdsShownSignal>, bannerAdsShownSignal);
-    HF_INJECT(std::shared_ptr<BannerAdsHiddenSignal>, bannerAdsHiddenSignal);
+    HF_INJECT(std::shared_ptr<fw::IBannerAds>, bannerAds);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsShownSignal>, bannerAdsShownSignal);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsHiddenSignal>, bannerAdsHiddenSignal);
 
     void Start() override;
     // Puts the element at its starting height, raised by the banner while banners show.

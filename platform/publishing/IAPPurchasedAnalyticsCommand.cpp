@@ -14,7 +14,7 @@ void IAPPurchasedAnalyticsCommand::Execute() {
         Log("Execute - Skipping report to analytics since restore flag is set");
         return;
     }
-    if (purchaseResult.result != PurchaseIAPResultCode::Success) {
+    if (purchaseResult.result != fw::PurchaseIAPResultCode::Success) {
         return;
     }
     if (!analyticsService || !billingService) {

@@ -14,15 +14,14 @@ class IBillingService;
 
 namespace platform {
 
-class IAnalyticsService;
 
 class IAPPurchasedAnalyticsCommand : public fw::GameCommand {
     HF_INJECTABLE(IAPPurchasedAnalyticsCommand, fw::GameCommand);
 
 public:
-    HF_INJECT(PurchaseIAPResult, purchaseResult);
+    HF_INJECT(fw::PurchaseIAPResult, purchaseResult);
     HF_INJECT(std::shared_ptr<fw::IBillingService>, billingService);
-    HF_INJECT(std::shared_ptr<IAnalyticsService>, analyticsService);
+    HF_INJECT(std::shared_ptr<fw::IAnalyticsService>, analyticsService);
 
     void Execute() override;
 
@@ -31,3 +30,6 @@ public:
 };
 
 } // namespace platform
+namespace fw {
+class IAnalyticsService;
+} // namespace fw

@@ -3,7 +3,7 @@
 #include "platform/LMKAppsFlyer.h"
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::IAppsFlyer, platform::LpxAppsFlyerProvider, "IAppsFlyer",
+HF_REGISTER_BINDING_TYPE(fw::IAppsFlyer, platform::LpxAppsFlyerProvider, "IAppsFlyer",
                          "LpxAppsFlyerProvider");
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class LpxAppsFlyerProvider : public IAppsFlyer {
+class LpxAppsFlyerProvider : public fw::IAppsFlyer {
     HF_INJECTABLE(LpxAppsFlyerProvider);
 
 public:

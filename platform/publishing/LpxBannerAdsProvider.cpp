@@ -2,7 +2,7 @@
 
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::LpxBannerAdsProvider, "IBannerAds", "LpxBannerAdsProvider");
+HF_REGISTER_BINDING_TYPE(fw::IBannerAds, platform::LpxBannerAdsProvider, "IBannerAds", "LpxBannerAdsProvider");
 
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/Debug.h"

@@ -9,25 +9,25 @@
 
 namespace platform {
 
-class LpxBannerAdsProvider : public IBannerAds {
+class LpxBannerAdsProvider : public fw::IBannerAds {
     HF_INJECTABLE(LpxBannerAdsProvider);
 
 public:
-    HF_INJECT(std::shared_ptr<BannerAdsShownSignal>, _bannerAdsShownSignal);
-    HF_INJECT(std::shared_ptr<BannerAdsHiddenSignal>, _bannerAdsHiddenSignal);
-    HF_INJECT(std::shared_ptr<BannerAdsWillDisplaySignal>, _bannerAdsWillDisplaySignal);
-    HF_INJECT(std::shared_ptr<BannerAdsClosedSignal>, _bannerAdsClosedSignal);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsShownSignal>, _bannerAdsShownSignal);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsHiddenSignal>, _bannerAdsHiddenSignal);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsWillDisplaySignal>, _bannerAdsWillDisplaySignal);
+    HF_INJECT(std::shared_ptr<fw::BannerAdsClosedSignal>, _bannerAdsClosedSignal);
 
-    std::shared_ptr<BannerAdsShownSignal> bannerAdsShownSignal() const override {
+    std::shared_ptr<fw::BannerAdsShownSignal> bannerAdsShownSignal() const override {
         return _bannerAdsShownSignal;
     }
-    std::shared_ptr<BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override {
+    std::shared_ptr<fw::BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override {
         return _bannerAdsHiddenSignal;
     }
-    std::shared_ptr<BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() const override {
+    std::shared_ptr<fw::BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() const override {
         return _bannerAdsWillDisplaySignal;
     }
-    std::shared_ptr<BannerAdsClosedSignal> bannerAdsClosedSignal() const override {
+    std::shared_ptr<fw::BannerAdsClosedSignal> bannerAdsClosedSignal() const override {
         return _bannerAdsClosedSignal;
     }
     bool IsShowing() const override { return _isShowingBanners; }

@@ -5,7 +5,7 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::ILpxCoreInitializer, platform::LpxCoreInitializer, "ILpxCoreInitializer",
+HF_REGISTER_BINDING_TYPE(fw::ILpxCoreInitializer, platform::LpxCoreInitializer, "ILpxCoreInitializer",
                          "LpxCoreInitializer");
 
 namespace platform {
@@ -24,7 +24,7 @@ async::Promise<> LpxCoreInitializer::Init() {
     if (firstSceneLoadedSignal) {
         firstSceneLoadedSignal->AddOnce([loaded = _firstSceneLoaded](std::string) { *loaded = true; });
     }
-    std::weak_ptr<LpxSessionStartSignal> sessionStart = lpxSessionStartSignal;
+    std::weak_ptr<fw::LpxSessionStartSignal> sessionStart = lpxSessionStartSignal;
     _newSession = LMKCore::OnNewLMKSessionEvent().SubscribeScoped([sessionStart] {
         engine::Debug::Log("LpxCoreInitialzer : LPX is Ready - attempting to display session start");
         if (auto signal = sessionStart.lock()) {

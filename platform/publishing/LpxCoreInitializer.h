@@ -14,12 +14,12 @@
 
 namespace platform {
 
-class LpxCoreInitializer : public ILpxCoreInitializer {
+class LpxCoreInitializer : public fw::ILpxCoreInitializer {
     HF_INJECTABLE(LpxCoreInitializer);
 
 public:
-    HF_INJECT(std::shared_ptr<LpxSessionStartSignal>, lpxSessionStartSignal);
-    HF_INJECT(std::shared_ptr<LpxRestartAppSignal>, lpxRestartAppSignal);
+    HF_INJECT(std::shared_ptr<fw::LpxSessionStartSignal>, lpxSessionStartSignal);
+    HF_INJECT(std::shared_ptr<fw::LpxRestartAppSignal>, lpxRestartAppSignal);
     HF_INJECT(std::shared_ptr<fw::FirstSceneLoadedSignal>, firstSceneLoadedSignal);
 
     async::Promise<> Init() override;

@@ -3,7 +3,7 @@
 #include "platform/LMKCore.h"
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::ILpxCoreServices, platform::LpxCoreServices, "ILpxCoreServices",
+HF_REGISTER_BINDING_TYPE(fw::ILpxCoreServices, platform::LpxCoreServices, "ILpxCoreServices",
                          "LpxCoreServices");
 
 namespace platform {

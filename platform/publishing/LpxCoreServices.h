@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class LpxCoreServices : public ILpxCoreServices {
+class LpxCoreServices : public fw::ILpxCoreServices {
     HF_INJECTABLE(LpxCoreServices);
 
 public:

@@ -4,7 +4,7 @@
 #include "platform/publishing/LpxCoreInitializer.h"
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::ICrashTools, platform::LpxCrashTools, "ICrashTools", "LpxCrashTools");
+HF_REGISTER_BINDING_TYPE(fw::ICrashTools, platform::LpxCrashTools, "ICrashTools", "LpxCrashTools");
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-class LpxCrashTools : public ICrashTools {
+class LpxCrashTools : public fw::ICrashTools {
     HF_INJECTABLE(LpxCrashTools);
 
 public:

@@ -2,7 +2,7 @@
 
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::ILocationManager, platform::LpxLocationManagerProvider, "ILocationManager", "LpxLocationManagerProvider");
+HF_REGISTER_BINDING_TYPE(fw::ILocationManager, platform::LpxLocationManagerProvider, "ILocationManager", "LpxLocationManagerProvider");
 
 #include "framework/services/sound/SoundSignals.h"
 #include "platform/LMKCore.h"
@@ -18,8 +18,8 @@ namespace platform {
 
 namespace {
 
-LocationResult FailedResult(const ApplicationLocation* location, std::string message) {
-    LocationResult result;
+fw::LocationResult FailedResult(const fw::ApplicationLocation* location, std::string message) {
+    fw::LocationResult result;
     result.location = location;
     result.message = std::move(message);
     return result;
@@ -54,20 +54,20 @@ void LpxLocationManagerProvider::Init() {
     }));
 }
 
-bool LpxLocationManagerProvider::IsReady(const ApplicationLocation* location) const {
+bool LpxLocationManagerProvider::IsReady(const fw::ApplicationLocation* location) const {
     if (location == nullptr) {
         return false;
     }
-    if (location == ApplicationLocation::AppLoaded()) {
+    if (location == fw::ApplicationLocation::AppLoaded()) {
         return LMKCrossPromotion::IsReady();
     }
-    if (location == ApplicationLocation::MoreApps()) {
+    if (location == fw::ApplicationLocation::MoreApps()) {
         return LMKPromotion::IsReady();
     }
     return LMKInterstitials::IsReady();
 }
 
-std::shared_ptr<IPopupHandle> LpxLocationManagerProvider::Get(const ApplicationLocation* location) {
+std::shared_ptr<fw::IPopupHandle> LpxLocationManagerProvider::Get(const fw::ApplicationLocation* location) {
     std::shared_ptr<PopupHandle> handle = injector->Create<PopupHandle>();
     // The handle asks this manager, whichever one the context binds.
     if (auto self = weak_from_this().lock()) {
@@ -77,12 +77,12 @@ std::shared_ptr<IPopupHandle> LpxLocationManagerProvider::Get(const ApplicationL
     return handle;
 }
 
-async::Promise<LocationResult> LpxLocationManagerProvider::Show(const ApplicationLocation* location) {
+async::Promise<fw::LocationResult> LpxLocationManagerProvider::Show(const fw::ApplicationLocation* location) {
     const std::string name = location != nullptr ? location->Name() : std::string("null");
     engine::Debug::Log("LpxLocationManagerProvider.Show for location " + name);
-    async::Promise<LocationResult> promise;
+    async::Promise<fw::LocationResult> promise;
     if (auto waiting = locationResultPromises.find(location); waiting != locationResultPromises.end()) {
-        async::Promise<LocationResult> last = waiting->second;
+        async::Promise<fw::LocationResult> last = waiting->second;
         locationResultPromises.erase(waiting);
         last.Resolve(
             FailedResult(location, base::Format("LpxLocationManagerProvider.Show : Terminate last location "
@@ -124,9 +124,9 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
         }
     };
     bool shown = false;
-    if (location == ApplicationLocation::MoreApps()) {
+    if (location == fw::ApplicationLocation::MoreApps()) {
         shown = LMKPromotion::ShowStand(name, onContinue);
-    } else if (location == ApplicationLocation::AppLoaded()) {
+    } else if (location == fw::ApplicationLocation::AppLoaded()) {
         shown = LMKCrossPromotion::Show(name, onContinue);
     } else {
         shown = LMKInterstitials::Show(name, onContinue);
@@ -139,9 +139,9 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
         Complete(location, shown);
     }
     if (auto waiting = locationResultPromises.find(location); waiting != locationResultPromises.end()) {
-        async::Promise<LocationResult> answer = waiting->second;
+        async::Promise<fw::LocationResult> answer = waiting->second;
         locationResultPromises.erase(waiting);
-        answer.Resolve(LocationResult::FromReport(name, shown, shown ? 1 : 0));
+        answer.Resolve(fw::LocationResult::FromReport(name, shown, shown ? 1 : 0));
     } else {
         engine::Debug::LogError(base::Format(
             "LpxLocationManagerProvider.OnShown : location {0} already ended with other reason.", name));
@@ -149,16 +149,16 @@ async::Promise<LocationResult> LpxLocationManagerProvider::Show(const Applicatio
     return promise;
 }
 
-void LpxLocationManagerProvider::Complete(const ApplicationLocation* location, bool shown) {
+void LpxLocationManagerProvider::Complete(const fw::ApplicationLocation* location, bool shown) {
     _isLocationActive = false;
     if (_locationClosedSignal) {
-        _locationClosedSignal->Dispatch(LocationResult::FromReport(location->Name(), shown, shown ? 2 : 0));
+        _locationClosedSignal->Dispatch(fw::LocationResult::FromReport(location->Name(), shown, shown ? 2 : 0));
     }
 }
 
 void LpxLocationManagerProvider::DispatchLoaded(const std::string& name) {
     if (_locationLoadedSignal) {
-        _locationLoadedSignal->Dispatch(LocationResult::FromReport(name, true, 2));
+        _locationLoadedSignal->Dispatch(fw::LocationResult::FromReport(name, true, 2));
     }
 }
 

@@ -24,47 +24,47 @@ class InjectionBinder;
 
 namespace platform {
 
-class LpxLocationManagerProvider : public ILocationManager,
+class LpxLocationManagerProvider : public fw::ILocationManager,
                                    public std::enable_shared_from_this<LpxLocationManagerProvider> {
     HF_INJECTABLE(LpxLocationManagerProvider);
 
 public:
-    HF_INJECT(std::shared_ptr<ICrashTools>, crashTools);
+    HF_INJECT(std::shared_ptr<fw::ICrashTools>, crashTools);
     HF_INJECT(std::shared_ptr<fw::PauseGameMusicSignal>, pauseGameMusicSignal);
-    HF_INJECT(std::shared_ptr<LocationLoadedSignal>, _locationLoadedSignal);
-    HF_INJECT(std::shared_ptr<LocationShownSignal>, locationShownSignal);
-    HF_INJECT(std::shared_ptr<LocationClosedSignal>, _locationClosedSignal);
+    HF_INJECT(std::shared_ptr<fw::LocationLoadedSignal>, _locationLoadedSignal);
+    HF_INJECT(std::shared_ptr<fw::LocationShownSignal>, locationShownSignal);
+    HF_INJECT(std::shared_ptr<fw::LocationClosedSignal>, _locationClosedSignal);
     HF_INJECT(std::shared_ptr<inject::InjectionBinder>, injector);
 
     void Init();
     HF_POST_CONSTRUCT(Init);
 
-    std::shared_ptr<LocationLoadedSignal> locationLoadedSignal() const override {
+    std::shared_ptr<fw::LocationLoadedSignal> locationLoadedSignal() const override {
         return _locationLoadedSignal;
     }
-    void set_locationLoadedSignal(std::shared_ptr<LocationLoadedSignal> signal) override {
+    void set_locationLoadedSignal(std::shared_ptr<fw::LocationLoadedSignal> signal) override {
         _locationLoadedSignal = std::move(signal);
     }
-    std::shared_ptr<LocationClosedSignal> locationClosedSignal() const override {
+    std::shared_ptr<fw::LocationClosedSignal> locationClosedSignal() const override {
         return _locationClosedSignal;
     }
-    void set_locationClosedSignal(std::shared_ptr<LocationClosedSignal> signal) override {
+    void set_locationClosedSignal(std::shared_ptr<fw::LocationClosedSignal> signal) override {
         _locationClosedSignal = std::move(signal);
     }
-    bool IsReady(const ApplicationLocation* location) const override;
+    bool IsReady(const fw::ApplicationLocation* location) const override;
     bool IsViewVisible() const override { return _isLocationActive; }
-    std::shared_ptr<IPopupHandle> Get(const ApplicationLocation* location) override;
-    async::Promise<LocationResult> Show(const ApplicationLocation* location) override;
+    std::shared_ptr<fw::IPopupHandle> Get(const fw::ApplicationLocation* location) override;
+    async::Promise<fw::LocationResult> Show(const fw::ApplicationLocation* location) override;
 
     const std::vector<std::string>& interstitialLocations() const { return _interstitialLocations; }
 
 private:
     void OnInterstitialsReady(bool ready);
-    void Complete(const ApplicationLocation* location, bool shown);
+    void Complete(const fw::ApplicationLocation* location, bool shown);
     void DispatchLoaded(const std::string& name);
 
     std::vector<base::Subscription> _bridgeEvents;
-    std::map<const ApplicationLocation*, async::Promise<LocationResult>> locationResultPromises;
+    std::map<const fw::ApplicationLocation*, async::Promise<fw::LocationResult>> locationResultPromises;
     std::vector<std::string> _interstitialLocations;
     bool _isLocationActive = false;
     // Read by the SDK's callbacks, which may outlive this provider.

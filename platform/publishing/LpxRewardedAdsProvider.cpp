@@ -2,7 +2,7 @@
 
 #include "runtime/inject/TypeRegistry.h"
 
-HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::LpxRewardedAdsProvider, "IRewardedAds", "LpxRewardedAdsProvider");
+HF_REGISTER_BINDING_TYPE(fw::IRewardedAds, platform::LpxRewardedAdsProvider, "IRewardedAds", "LpxRewardedAdsProvider");
 
 #include "platform/publishing/LMKRewardedAds.h"
 #include "runtime/engine/core/Debug.h"

@@ -13,16 +13,16 @@
 
 namespace platform {
 
-class LpxRewardedAdsProvider : public IRewardedAds {
+class LpxRewardedAdsProvider : public fw::IRewardedAds {
     HF_INJECTABLE(LpxRewardedAdsProvider);
 
 public:
     static constexpr const char* kPlayingError =
         "Attempted to show a rewarded video while a video is playing";
 
-    HF_INJECT(std::shared_ptr<RewardedAdReadySignal>, rewardedAdReadySignal);
-    HF_INJECT(std::shared_ptr<RewardedAdWillShowSignal>, rewardedAdWillShowSignal);
-    HF_INJECT(std::shared_ptr<RewardedAdClosedSignal>, rewardedAdClosedSignal);
+    HF_INJECT(std::shared_ptr<fw::RewardedAdReadySignal>, rewardedAdReadySignal);
+    HF_INJECT(std::shared_ptr<fw::RewardedAdWillShowSignal>, rewardedAdWillShowSignal);
+    HF_INJECT(std::shared_ptr<fw::RewardedAdClosedSignal>, rewardedAdClosedSignal);
 
     void Init();
     HF_POST_CONSTRUCT(Init);

@@ -18,12 +18,12 @@ void MoreAppsButtonView::OnRegister() {
     fw::HookClick(gameObject(), [this] { OnClick(); });
     Refresh();
     if (locationClosedSignal) {
-        _closedListener = locationClosedSignal->AddListener([this](const LocationResult& result) {
+        _closedListener = locationClosedSignal->AddListener([this](const fw::LocationResult& result) {
             const std::string name =
                 result.location != nullptr ? result.location->Name() : std::string("null");
             engine::Debug::Log(base::Format(
                 "MoreAppsButtonView.OnLocationClosed {0} - Refreshing more apps button visibility", name));
-            if (result.location != ApplicationLocation::MoreApps()) {
+            if (result.location != fw::ApplicationLocation::MoreApps()) {
                 Refresh();
             }
         });
@@ -52,7 +52,7 @@ void MoreAppsButtonView::SetVisible(bool visible, bool interactable) {
 }
 
 void MoreAppsButtonView::Refresh() {
-    if (locationManager && locationManager->IsReady(ApplicationLocation::MoreApps())) {
+    if (locationManager && locationManager->IsReady(fw::ApplicationLocation::MoreApps())) {
         SetVisible(true, true);
     } else if (hideIfNotReady) {
         SetVisible(false, false);

@@ -32,11 +32,11 @@ public:
     float checkShowAvailabilityLoopLength = 2;
     int _maxRefreshAttempts = 3;
 
-    HF_INJECT(std::shared_ptr<RequestAppShelfSignal>, requestAppShelfSignal);
+    HF_INJECT(std::shared_ptr<fw::RequestAppShelfSignal>, requestAppShelfSignal);
     HF_INJECT(std::shared_ptr<fw::SoundManager>, soundManager);
     HF_INJECT(std::shared_ptr<fw::NetworkCheck>, networkCheck);
-    HF_INJECT(std::shared_ptr<ILocationManager>, locationManager);
-    HF_INJECT(std::shared_ptr<LocationClosedSignal>, locationClosedSignal);
+    HF_INJECT(std::shared_ptr<fw::ILocationManager>, locationManager);
+    HF_INJECT(std::shared_ptr<fw::LocationClosedSignal>, locationClosedSignal);
 
     void Start() override;
     void OnClick();

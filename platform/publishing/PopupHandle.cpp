@@ -15,8 +15,8 @@ std::string PopupHandle::LocationName() const {
     return _location != nullptr ? _location->Name() : std::string("null");
 }
 
-LocationResult PopupHandle::Failed() const {
-    LocationResult result;
+fw::LocationResult PopupHandle::Failed() const {
+    fw::LocationResult result;
     result.location = _location;
     return result;
 }
@@ -53,14 +53,14 @@ void PopupHandle::ShowNow() {
     std::weak_ptr<PopupHandle> weak = weak_from_this();
     if (auto signal = locationManager->locationClosedSignal()) {
         _listenedClosedSignal = signal;
-        _closedListener = signal->AddListener([weak](const LocationResult& r) {
+        _closedListener = signal->AddListener([weak](const fw::LocationResult& r) {
             if (auto self = weak.lock()) {
                 self->Close(r);
             }
         });
     }
     locationManager->Show(_location).Done(
-        [weak](const LocationResult& r) {
+        [weak](const fw::LocationResult& r) {
             if (auto self = weak.lock()) {
                 self->ReportShown(r);
             }
@@ -76,13 +76,13 @@ void PopupHandle::ShowNow() {
 }
 
 engine::Routine PopupHandle::WaitForLocation(std::weak_ptr<PopupHandle> weak, float timeout) {
-    std::shared_ptr<LocationLoadedSignal> loaded;
+    std::shared_ptr<fw::LocationLoadedSignal> loaded;
     inject::ListenerId listener = 0;
     if (auto self = weak.lock()) {
         self->locationLoaded = false;
         loaded = self->locationManager->locationLoadedSignal();
         if (loaded) {
-            listener = loaded->AddListener([weak](const LocationResult& r) {
+            listener = loaded->AddListener([weak](const fw::LocationResult& r) {
                 auto handle = weak.lock();
                 if (handle && r.location == handle->_location) {
                     handle->locationLoaded = true;
@@ -126,7 +126,7 @@ engine::Routine PopupHandle::WaitForLocation(std::weak_ptr<PopupHandle> weak, fl
     }
 }
 
-void PopupHandle::ReportShown(const LocationResult& result) {
+void PopupHandle::ReportShown(const fw::LocationResult& result) {
     if (_resultReported) {
         return;
     }
@@ -135,7 +135,7 @@ void PopupHandle::ReportShown(const LocationResult& result) {
     _result->Dispatch(result);
     if (_earlyClose) {
         // The manager closed the placement before its result came back (a refused placement).
-        LocationResult early = *_earlyClose;
+        fw::LocationResult early = *_earlyClose;
         _earlyClose.reset();
         Close(early);
     } else if (!result.success) {
@@ -143,7 +143,7 @@ void PopupHandle::ReportShown(const LocationResult& result) {
     }
 }
 
-void PopupHandle::Close(const LocationResult& result) {
+void PopupHandle::Close(const fw::LocationResult& result) {
     if (result.location != _location) {
         return;
     }

@@ -15,19 +15,19 @@
 
 namespace platform {
 
-class PopupHandle : public IPopupHandle, public std::enable_shared_from_this<PopupHandle> {
+class PopupHandle : public fw::IPopupHandle, public std::enable_shared_from_this<PopupHandle> {
     HF_INJECTABLE(PopupHandle);
 
 public:
-    HF_INJECT(std::shared_ptr<ILocationManager>, locationManager);
+    HF_INJECT(std::shared_ptr<fw::ILocationManager>, locationManager);
     HF_INJECT(std::shared_ptr<fw::IRoutineRunner>, routineRunner);
 
     ~PopupHandle() override;
 
-    std::shared_ptr<inject::Signal<LocationResult>> Closed() override { return _closed; }
-    std::shared_ptr<inject::Signal<LocationResult>> Result() { return _result; }
-    const ApplicationLocation* Location() const override { return _location; }
-    void set_Location(const ApplicationLocation* location) override { _location = location; }
+    std::shared_ptr<inject::Signal<fw::LocationResult>> Closed() override { return _closed; }
+    std::shared_ptr<inject::Signal<fw::LocationResult>> Result() { return _result; }
+    const fw::ApplicationLocation* Location() const override { return _location; }
+    void set_Location(const fw::ApplicationLocation* location) override { _location = location; }
     std::string Name() const override { return "LPXPopup"; }
     void Open(float timeout) override { Open(nullptr, timeout); }
     // timeout <= 0: a location that is not ready fails at once.
@@ -37,24 +37,24 @@ public:
 private:
     static engine::Routine WaitForLocation(std::weak_ptr<PopupHandle> weak, float timeout);
     void ShowNow();
-    void ReportShown(const LocationResult& result);
-    void Close(const LocationResult& result);
+    void ReportShown(const fw::LocationResult& result);
+    void Close(const fw::LocationResult& result);
     void StopListeningForClose();
     std::string LocationName() const;
-    LocationResult Failed() const;
+    fw::LocationResult Failed() const;
 
-    std::shared_ptr<inject::Signal<LocationResult>> _closed =
-        std::make_shared<inject::Signal<LocationResult>>();
-    std::shared_ptr<inject::Signal<LocationResult>> _result =
-        std::make_shared<inject::Signal<LocationResult>>();
-    const ApplicationLocation* _location = nullptr;
+    std::shared_ptr<inject::Signal<fw::LocationResult>> _closed =
+        std::make_shared<inject::Signal<fw::LocationResult>>();
+    std::shared_ptr<inject::Signal<fw::LocationResult>> _result =
+        std::make_shared<inject::Signal<fw::LocationResult>>();
+    const fw::ApplicationLocation* _location = nullptr;
     bool locationLoaded = false;
     bool locationClosed = true;
     // Per opening: the result went out; the close went out; a close that came before the result.
     bool _resultReported = false;
     bool _closeReported = false;
-    std::optional<LocationResult> _earlyClose;
-    std::shared_ptr<LocationClosedSignal> _listenedClosedSignal;
+    std::optional<fw::LocationResult> _earlyClose;
+    std::shared_ptr<fw::LocationClosedSignal> _listenedClosedSignal;
     inject::ListenerId _closedListener = 0;
 };
 

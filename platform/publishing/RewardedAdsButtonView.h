@@ -30,8 +30,8 @@ public:
     int amount = 1;
     bool hideIfNoVideosAvalable = false;
 
-    HF_INJECT(std::shared_ptr<IRewardedAds>, rewardedAds);
-    HF_INJECT(std::shared_ptr<RequestRewardedAdsSignal>, requestRewardedAdsSignal);
+    HF_INJECT(std::shared_ptr<fw::IRewardedAds>, rewardedAds);
+    HF_INJECT(std::shared_ptr<fw::RequestRewardedAdsSignal>, requestRewardedAdsSignal);
     HF_INJECT(std::shared_ptr<fw::SoundManager>, soundManager);
 
     void OnClick();

@@ -16,9 +16,9 @@
 
 namespace platformtest {
 
-using platform::BillerErrors;
+using fw::BillerErrors;
 using platform::LMKBilling;
-using platform::PurchaseIAPResultCode;
+using fw::PurchaseIAPResultCode;
 using Failure = sdk::BillingSdk::PurchaseFailure;
 
 class BridgeBillingTest : public BridgeTest {
@@ -31,10 +31,10 @@ protected:
                                   {"id":"noads_pack","price":"$2.99","currency":"USD","amount":2.99,"consumable":false}])");
     }
     sdk::BillingSdk& agent() { return sdk::BillingSdk::Current(); }
-    std::optional<platform::PurchaseIAPResult> BillingBuy(const std::string& productId) {
-        std::optional<platform::PurchaseIAPResult> outcome;
+    std::optional<fw::PurchaseIAPResult> BillingBuy(const std::string& productId) {
+        std::optional<fw::PurchaseIAPResult> outcome;
         auto hook = LMKBilling::OnItemPurchasedEvent().SubscribeScoped(
-            [&](const platform::PurchaseIAPResult& r) { outcome = r; });
+            [&](const fw::PurchaseIAPResult& r) { outcome = r; });
         LMKBilling::PurchaseItem(productId);
         StepFrames(1);
         return outcome;

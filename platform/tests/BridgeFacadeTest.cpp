@@ -90,7 +90,7 @@ TEST_F(BridgeFacadeTest, WithoutAnImplementationEveryFacadeAnswersItsDefault) {
 
 TEST_F(BridgeFacadeTest, SetUpRunsOnceAddsTheKnownReceiversAndStartsTheSdk) {
     platform::LpxCoreInitializer initializer;
-    initializer.lpxSessionStartSignal = std::make_shared<platform::LpxSessionStartSignal>();
+    initializer.lpxSessionStartSignal = std::make_shared<fw::LpxSessionStartSignal>();
     initializer.firstSceneLoadedSignal = std::make_shared<fw::FirstSceneLoadedSignal>();
     int sessions = 0;
     initializer.lpxSessionStartSignal->AddListener([&] { ++sessions; });

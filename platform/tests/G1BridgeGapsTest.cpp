@@ -51,7 +51,7 @@ TEST_F(G1BridgeGapsTest, FocusAndPauseReachTheCoreEventsOnceEachAfterSetUp) {
 
 TEST_F(G1BridgeGapsTest, EndingATimedEventReachesTheSdkOnlyWhenItsAnalyticsSideIsThere) {
     auto& analytics = sdk::PublisherAnalyticsSdk::Current();
-    platform::AnalyticsService service;
+    fw::AnalyticsService service;
 
     service.EndLogEvent("loading", {{"scene", std::string("Farm")}});
     EXPECT_TRUE(analytics.EndedEvents().empty());

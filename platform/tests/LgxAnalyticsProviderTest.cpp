@@ -26,7 +26,7 @@ protected:
         // The local server speaks loopback http, which only development builds accept.
         fw::BuildSettings::set_DevelopmentBuild(true);
         factory = engine::GameObject::Create("Kernel")->AddComponent<fw::TaskFactory>();
-        provider = std::make_shared<platform::LgxAnalyticsProvider>();
+        provider = std::make_shared<fw::LgxAnalyticsProvider>();
         provider->gameDB = inject::NonOwning<fw::IGameDB>(db.get());
         provider->routineFactory = inject::NonOwning<fw::ICoroutineFactory>(factory);
         provider->Init();
@@ -48,8 +48,8 @@ protected:
 
     hftest::FrameworkServer server;
     fw::TaskFactory* factory = nullptr;
-    std::shared_ptr<platform::LgxAnalyticsProvider> provider;
-    platform::AnalyticsService analytics;
+    std::shared_ptr<fw::LgxAnalyticsProvider> provider;
+    fw::AnalyticsService analytics;
 };
 
 TEST_F(LgxReportTest, TheServiceHandsEveryReportToTheFrameworkServer) {
@@ -102,7 +102,7 @@ TEST_F(LgxReportTest, ReportsOfNoLevelOrNoEndPointAreNotSentAndAFailedOneIsNotRe
 }
 
 // The service knows its report sink only as the interface the main context binds.
-class RecordingLgxProvider : public platform::ILgxAnalyticsProvider {
+class RecordingLgxProvider : public fw::ILgxAnalyticsProvider {
 public:
     void ReviveReport(const std::string& levelConfigId, bool, bool, bool, bool, bool, int reviveCounter,
                       int popupType) override {
@@ -124,7 +124,7 @@ public:
 
 TEST(LgxProviderInterfaceTest, TheServiceHandsEachReportToTheBoundProviderWithAllItsValues) {
     auto sink = std::make_shared<RecordingLgxProvider>();
-    platform::AnalyticsService service;
+    fw::AnalyticsService service;
     service.set_LgxAnalyticsProvider(sink);
     service.LevelReport("7", true, true, true, 90);
     service.ReviveReport("7", true, true, false, false, false, 3, 2);

@@ -15,7 +15,7 @@
 
 namespace platformtest {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 
 class NullProvidersTest : public hftest::EngineFixture {
 protected:
@@ -23,12 +23,12 @@ protected:
         hftest::EngineFixture::SetUp();
         context = std::make_unique<inject::Context>(engine::GameObject::Create("Root"));
         auto& b = context->injectionBinder();
-        b.Bind<platform::LocationLoadedSignal>().ToSingleton();
-        b.Bind<platform::LocationClosedSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsShownSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsHiddenSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsWillDisplaySignal>().ToSingleton();
-        b.Bind<platform::BannerAdsClosedSignal>().ToSingleton();
+        b.Bind<fw::LocationLoadedSignal>().ToSingleton();
+        b.Bind<fw::LocationClosedSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsShownSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsHiddenSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
+        b.Bind<fw::BannerAdsClosedSignal>().ToSingleton();
     }
     void TearDown() override {
         context.reset();
@@ -39,18 +39,18 @@ protected:
 };
 
 TEST_F(NullProvidersTest, TheCoreInitializerResolvesAtOnceAndTheSameOnEveryCall) {
-    platform::NullLpxCoreInitializer initializer;
+    fw::NullLpxCoreInitializer initializer;
     int resolved = 0;
     initializer.Init().Then([&] { ++resolved; });
     EXPECT_EQ(resolved, 1);
     auto again = initializer.Init();
     EXPECT_EQ(again.CurState(), async::PromiseState::Resolved);
     EXPECT_TRUE(initializer.Done());
-    EXPECT_FALSE(platform::NullLpxCoreServices().OnBackPressed());
+    EXPECT_FALSE(fw::NullLpxCoreServices().OnBackPressed());
 }
 
 TEST_F(NullProvidersTest, RewardedAdsClaimReadinessButEveryShowEndsUnwatched) {
-    platform::NullRewardedAds ads;
+    fw::NullRewardedAds ads;
     EXPECT_TRUE(ads.IsAdReady());
     EXPECT_FALSE(ads.IsAdPlaying());
     for (int show = 0; show < 2; ++show) {
@@ -62,9 +62,9 @@ TEST_F(NullProvidersTest, RewardedAdsClaimReadinessButEveryShowEndsUnwatched) {
 }
 
 TEST_F(NullProvidersTest, BannersClaimToShowButAreNeverActiveAndTheirPromisesNeverSettle) {
-    auto banners = binder().Create<platform::NullBannerAds>();
-    EXPECT_EQ(banners->bannerAdsShownSignal(), binder().GetInstance<platform::BannerAdsShownSignal>());
-    EXPECT_EQ(banners->bannerAdsClosedSignal(), binder().GetInstance<platform::BannerAdsClosedSignal>());
+    auto banners = binder().Create<fw::NullBannerAds>();
+    EXPECT_EQ(banners->bannerAdsShownSignal(), binder().GetInstance<fw::BannerAdsShownSignal>());
+    EXPECT_EQ(banners->bannerAdsClosedSignal(), binder().GetInstance<fw::BannerAdsClosedSignal>());
     EXPECT_TRUE(banners->IsShowing());
     EXPECT_FALSE(banners->IsActive());
     EXPECT_FALSE(banners->IsAlignedToTop());
@@ -75,8 +75,8 @@ TEST_F(NullProvidersTest, BannersClaimToShowButAreNeverActiveAndTheirPromisesNev
 }
 
 TEST_F(NullProvidersTest, LocationsAreNeverReadyAndTheirHandlesNeverReport) {
-    auto locations = binder().Create<platform::NullLocations>();
-    EXPECT_EQ(locations->locationLoadedSignal(), binder().GetInstance<platform::LocationLoadedSignal>());
+    auto locations = binder().Create<fw::NullLocations>();
+    EXPECT_EQ(locations->locationLoadedSignal(), binder().GetInstance<fw::LocationLoadedSignal>());
     EXPECT_FALSE(locations->IsReady(ApplicationLocation::Interstitial()));
     EXPECT_FALSE(locations->IsViewVisible());
     EXPECT_EQ(locations->Show(ApplicationLocation::Interstitial()).CurState(), async::PromiseState::Pending);
@@ -88,8 +88,8 @@ TEST_F(NullProvidersTest, LocationsAreNeverReadyAndTheirHandlesNeverReport) {
     EXPECT_FALSE(handle->IsReady());
     int results = 0;
     int closes = 0;
-    handle->Closed()->AddListener([&](const platform::LocationResult&) { ++closes; });
-    handle->Open([&](const platform::LocationResult&) { ++results; }, 5.0f);
+    handle->Closed()->AddListener([&](const fw::LocationResult&) { ++closes; });
+    handle->Open([&](const fw::LocationResult&) { ++results; }, 5.0f);
     handle->Open(0.0f);
     StepFrames(3);
     EXPECT_EQ(results, 0);
@@ -101,8 +101,8 @@ TEST_F(NullProvidersTest, LocationsAreNeverReadyAndTheirHandlesNeverReport) {
 }
 
 TEST_F(NullProvidersTest, EachOperationThatLogsWritesItsOwnLine) {
-    platform::NullAnalyticsProvider analytics;
-    platform::NullLpxCrashTools crash;
+    fw::NullAnalyticsProvider analytics;
+    fw::NullLpxCrashTools crash;
     struct Case {
         std::function<void()> call;
         std::string line;
@@ -135,8 +135,8 @@ TEST_F(NullProvidersTest, EachOperationThatLogsWritesItsOwnLine) {
 }
 
 TEST_F(NullProvidersTest, TheAnalyticsServiceSendsTheShortFormToItsTargets) {
-    platform::AnalyticsService analytics;
-    EXPECT_EQ(analytics.Targets(), platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
+    fw::AnalyticsService analytics;
+    EXPECT_EQ(analytics.Targets(), fw::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
     analytics.set_Targets(5);
     analytics.LogEvent("level_up", {{"level", 3}}, false);
     EXPECT_EQ(analytics.LastEvent(), "level_up");
@@ -161,7 +161,7 @@ TEST(ApplicationLocationTest, OneInstancePerNameAndResultsReadTheAttributeBits) 
     };
     for (const Case& c :
          {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
-        const auto result = platform::LocationResult::FromReport("moreApps", true, c.attributes);
+        const auto result = fw::LocationResult::FromReport("moreApps", true, c.attributes);
         EXPECT_EQ(result.location, ApplicationLocation::MoreApps());
         EXPECT_TRUE(result.success);
         EXPECT_EQ(result.sourceAssigned, c.sourceAssigned) << c.attributes;
@@ -174,7 +174,7 @@ TEST(ApplicationLocationTest, OneInstancePerNameAndResultsReadTheAttributeBits) 
 
 namespace platformtest {
 
-class RecordingCrashTools : public platform::ICrashTools {
+class RecordingCrashTools : public fw::ICrashTools {
 public:
     void AddBreadCrumb(const std::string& crumb) override { crumbs.push_back(crumb); }
     void ClearAllBreadCrumbs() override { crumbs.clear(); }
@@ -184,7 +184,7 @@ public:
 TEST_F(NullProvidersTest, TheSceneUnloadViewLeavesABreadcrumbNamingItsScene) {
     auto crash = std::make_shared<RecordingCrashTools>();
     auto& b = binder();
-    b.Bind<platform::ICrashTools>().ToValue(std::static_pointer_cast<platform::ICrashTools>(crash));
+    b.Bind<fw::ICrashTools>().ToValue(std::static_pointer_cast<fw::ICrashTools>(crash));
     b.Bind<fw::StartSignal>().ToSingleton();
     b.Bind<fw::StartSceneSignal>().ToSingleton();
     b.Bind<fw::GameStateModel>().ToSingleton();

@@ -162,7 +162,7 @@ TEST_F(SurveyPanelTest, TheRewardPlayerKnowsTheGamesThreeCurrenciesByTheirExactN
         {"", ""},             {"gold", ""},
     };
     for (const auto& [name, goods] : cases) {
-        EXPECT_EQ(platform::GameTapResearchRewardPlayer::GetCurrencyName(name), goods) << name;
+        EXPECT_EQ(game::GameTapResearchRewardPlayer::GetCurrencyName(name), goods) << name;
     }
 }
 

@@ -60,6 +60,13 @@ JsonResult<Tree> ParseTree(std::string_view text) {
     }
 }
 
+nlohmann::json ParseDocument(std::string_view text) {
+    if (FindTooDeep(text) != std::string_view::npos) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+}
+
 std::string Dump(const Tree& tree) {
     return tree.dump(-1, ' ', false, Tree::error_handler_t::replace);
 }

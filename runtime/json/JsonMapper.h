@@ -73,6 +73,9 @@ template <> struct Adapter<base::DateTime> {
 // Parses text into a tree (syntax only). Nesting is limited to MaxDepth levels.
 inline constexpr int MaxDepth = 256;
 JsonResult<Tree> ParseTree(std::string_view text);
+// Reads outside text once into an unordered document under the same depth limit: a text that is no
+// JSON, or nests deeper than MaxDepth, comes back discarded (is_discarded()). Never throws.
+nlohmann::json ParseDocument(std::string_view text);
 // Compact text of a tree; invalid UTF-8 in strings is replaced rather than thrown.
 std::string Dump(const Tree& tree);
 

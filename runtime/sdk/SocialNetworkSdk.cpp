@@ -128,8 +128,8 @@ std::string SocialValue::ToText() const {
 
 SocialNetworkResult::SocialNetworkResult(std::string rawResult, std::string error, bool cancelled)
     : raw_(std::move(rawResult)), error_(std::move(error)), cancelled_(cancelled) {
-    // The depth-limited reader first: the converter below recurses once per level.
-    const auto doc = json::ParseTree(raw_).ok() ? nlohmann::json::parse(raw_, nullptr, false) : nlohmann::json();
+    // Depth-limited: the converter below recurses once per level.
+    const auto doc = json::ParseDocument(raw_);
     if (doc.is_object()) {
         const SocialValue content = SocialNetworkSdkFromJson(doc);
         dictionary_ = *content.AsDictionary();

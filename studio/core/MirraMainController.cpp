@@ -388,7 +388,7 @@ void MirraMainController::RecodeSessionNumber() {
     if (!days) {
         return;
     }
-    if (debugtools::CommonDebugData::IsGodMode()) {
+    if (studio::CommonDebugData::IsGodMode()) {
         engine::Debug::LogError(base::Format("RRRRRR TotalDays {0}", *days));
     }
     if (sessions >= 30 && engine::PlayerPrefs::GetInt("AFSession30Event", 0) < 1 && *days < 30.0) {
@@ -412,7 +412,7 @@ void MirraMainController::ReportMilestone(const std::string& eventName, const st
         engine::Debug::LogWarning("MirraMainController: no native services; " + eventName + " not reported");
     }
     engine::PlayerPrefs::SetInt(prefKey, 1);
-    if (debugtools::CommonDebugData::IsGodMode()) {
+    if (studio::CommonDebugData::IsGodMode()) {
         engine::Debug::LogError("RRRRRR " + prefKey);
     }
 }

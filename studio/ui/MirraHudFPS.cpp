@@ -14,11 +14,11 @@ HF_REGISTER_COMPONENT(studio::MirraHudFPS)
 namespace studio {
 
 void MirraHudFPS::Start() {
-    if (!debugtools::CommonDebugData::IsFpsHUDEnable()) {
+    if (!studio::CommonDebugData::IsFpsHUDEnable()) {
         engine::Object::Destroy(this);
         return;
     }
-    startPos = debugtools::CommonDebugData::FPSHudStartPos();
+    startPos = studio::CommonDebugData::FPSHudStartPos();
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     displayRect.x = std::clamp(startPos.x * width, 0.0f, std::max(0.0f, width - displayRect.width));

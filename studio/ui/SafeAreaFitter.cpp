@@ -71,7 +71,7 @@ bool SafeAreaFitter::RefreshSafeArea() {
     if (safeArea == _lastSafeArea && _fitMode == _lastFitMode) {
         return true;
     }
-    if (debugtools::CommonDebugData::IsDebugLogEnabled()) {
+    if (studio::CommonDebugData::IsDebugLogEnabled()) {
         engine::Debug::LogError(base::Format("ScreenSafeAreaFitter->RefreshSafeArea: obj: [{0}] {1} -> {2}",
                                              gameObject()->name(), _lastSafeArea.ToString(),
                                              safeArea.ToString()),

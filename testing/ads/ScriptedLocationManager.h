@@ -12,7 +12,7 @@
 
 namespace adstest {
 
-class ScriptedLocationManager : public platform::ILocationManager {
+class ScriptedLocationManager : public fw::ILocationManager {
 public:
     struct Script {
         bool ready = false;
@@ -20,32 +20,32 @@ public:
         bool closeAtOnce = false; // else the close waits for Close(location)
     };
 
-    void SetScript(const platform::ApplicationLocation* location, Script script) { scripts_[location] = script; }
-    void SetReady(const platform::ApplicationLocation* location, bool ready) { scripts_[location].ready = ready; }
+    void SetScript(const fw::ApplicationLocation* location, Script script) { scripts_[location] = script; }
+    void SetReady(const fw::ApplicationLocation* location, bool ready) { scripts_[location].ready = ready; }
     // Closes every open handle of the placement (the ad was dismissed).
-    void Close(const platform::ApplicationLocation* location);
-    int Opened(const platform::ApplicationLocation* location) const;
+    void Close(const fw::ApplicationLocation* location);
+    int Opened(const fw::ApplicationLocation* location) const;
 
-    std::shared_ptr<platform::LocationLoadedSignal> locationLoadedSignal() const override { return loaded_; }
-    void set_locationLoadedSignal(std::shared_ptr<platform::LocationLoadedSignal> s) override { loaded_ = std::move(s); }
-    std::shared_ptr<platform::LocationClosedSignal> locationClosedSignal() const override { return closed_; }
-    void set_locationClosedSignal(std::shared_ptr<platform::LocationClosedSignal> s) override { closed_ = std::move(s); }
-    bool IsReady(const platform::ApplicationLocation* location) const override;
+    std::shared_ptr<fw::LocationLoadedSignal> locationLoadedSignal() const override { return loaded_; }
+    void set_locationLoadedSignal(std::shared_ptr<fw::LocationLoadedSignal> s) override { loaded_ = std::move(s); }
+    std::shared_ptr<fw::LocationClosedSignal> locationClosedSignal() const override { return closed_; }
+    void set_locationClosedSignal(std::shared_ptr<fw::LocationClosedSignal> s) override { closed_ = std::move(s); }
+    bool IsReady(const fw::ApplicationLocation* location) const override;
     bool IsViewVisible() const override { return !open_.empty(); }
-    std::shared_ptr<platform::IPopupHandle> Get(const platform::ApplicationLocation* location) override;
-    async::Promise<platform::LocationResult> Show(const platform::ApplicationLocation* location) override;
+    std::shared_ptr<fw::IPopupHandle> Get(const fw::ApplicationLocation* location) override;
+    async::Promise<fw::LocationResult> Show(const fw::ApplicationLocation* location) override;
 
     // Used by the handles.
-    Script ScriptOf(const platform::ApplicationLocation* location) const;
+    Script ScriptOf(const fw::ApplicationLocation* location) const;
     // Counts an opened handle; keeps it (when given) until its placement closes.
-    void NoteOpened(const platform::ApplicationLocation* location, std::shared_ptr<platform::IPopupHandle> handle);
+    void NoteOpened(const fw::ApplicationLocation* location, std::shared_ptr<fw::IPopupHandle> handle);
 
 private:
-    std::map<const platform::ApplicationLocation*, Script> scripts_;
-    std::map<const platform::ApplicationLocation*, int> opened_;
-    std::vector<std::shared_ptr<platform::IPopupHandle>> open_;
-    std::shared_ptr<platform::LocationLoadedSignal> loaded_ = std::make_shared<platform::LocationLoadedSignal>();
-    std::shared_ptr<platform::LocationClosedSignal> closed_ = std::make_shared<platform::LocationClosedSignal>();
+    std::map<const fw::ApplicationLocation*, Script> scripts_;
+    std::map<const fw::ApplicationLocation*, int> opened_;
+    std::vector<std::shared_ptr<fw::IPopupHandle>> open_;
+    std::shared_ptr<fw::LocationLoadedSignal> loaded_ = std::make_shared<fw::LocationLoadedSignal>();
+    std::shared_ptr<fw::LocationClosedSignal> closed_ = std::make_shared<fw::LocationClosedSignal>();
 };
 
 } // namespace adstest

@@ -4,7 +4,7 @@
 
 namespace adstest {
 
-void ScriptedRewardedAds::Observe(const std::shared_ptr<platform::RequestRewardedAdsSignal>& requests) {
+void ScriptedRewardedAds::Observe(const std::shared_ptr<fw::RequestRewardedAdsSignal>& requests) {
     if (requests) {
         requests->AddListener([this](const fw::GameElementData& reward) { currentKey_ = reward.key; });
     }

@@ -13,7 +13,7 @@
 
 namespace adstest {
 
-class ScriptedRewardedAds : public platform::IRewardedAds {
+class ScriptedRewardedAds : public fw::IRewardedAds {
 public:
     struct Script {
         bool watched = true;
@@ -23,7 +23,7 @@ public:
     bool ready = true;
 
     // Learns the key of each request from the signal (before the show command runs).
-    void Observe(const std::shared_ptr<platform::RequestRewardedAdsSignal>& requests);
+    void Observe(const std::shared_ptr<fw::RequestRewardedAdsSignal>& requests);
     void SetScript(const std::string& key, Script script) { scripts_[key] = script; }
     // Answers the held show.
     void Finish(bool watched);

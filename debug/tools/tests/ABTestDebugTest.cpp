@@ -41,7 +41,7 @@ protected:
     }
     static void ChooserSwitch(bool on) {
         ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
-        debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = on;
+        studio::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = on;
     }
     ComABTestDebugPopup* MakeForcePopup(bool globalSwitch) {
         studio::DebugSettings* debug = studio::DebugSettings::Instance();

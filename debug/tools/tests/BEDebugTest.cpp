@@ -34,7 +34,7 @@
 namespace {
 
 using debugtools::BEDebug;
-using debugtools::BEDebugData;
+using studio::BEDebugData;
 using ShowType = debugtools::BEDebug::ShowType;
 
 class BEDebugTest : public hftest::EngineFixture {
@@ -236,12 +236,12 @@ TEST_F(BEDebugTest, ADoubleTapWithinTheWindowCopiesTheLineAndFlashesIt) {
 }
 
 TEST_F(BEDebugTest, TheStatusPageShowsTheStatusAndTheCategoryNotesAndRemembersTheView) {
-    auto& status = debugtools::BEDebugStatus::Instance();
+    auto& status = studio::BEDebugStatus::Instance();
     status.EventJsonDownloadState = "download success, remote";
     status.CampaignInitialized = true;
     status.time = "12:00";
-    debugtools::BEDebugStatus::CategoryLog().Add("LoadJson", "0.25 s");
-    debugtools::BEDebugStatus::CategoryLog().Add("Campaign", "3 events");
+    studio::BEDebugStatus::CategoryLog().Add("LoadJson", "0.25 s");
+    studio::BEDebugStatus::CategoryLog().Add("Campaign", "3 events");
     BEDebug* debug = StartedOverlay();
     debug->m_ButtonDetail->onClick().Invoke();
     StepFrames(1);
@@ -262,7 +262,7 @@ TEST_F(BEDebugTest, TheStatusPageShowsTheStatusAndTheCategoryNotesAndRemembersTh
 
     popup->m_ButtonClose->onClick().Invoke();
     EXPECT_FALSE(popup->gameObject()->activeSelf());
-    debugtools::BEDebugStatus::CategoryLog().Add("LoadJson", "0.5 s");
+    studio::BEDebugStatus::CategoryLog().Add("LoadJson", "0.5 s");
     debug->ShowDetail();
     EXPECT_EQ(page->m_TextInfo->text(), "LoadJson:\n    0.25 s\n    0.5 s\nCampaign:\n    3 events\n")
         << "the category view is shown again";
@@ -372,8 +372,8 @@ TEST_F(BEDebugTest, TestEventButtonsSendTheirEventsOnlyWithTheGlobalSwitch) {
 }
 
 TEST_F(BEDebugTest, TheStatusLinesReachTheLogOnlyWithTheGlobalSwitch) {
-    debugtools::BEDebugStatus::Instance().EventJsonDownloadState = "download start";
-    debugtools::BEDebugStatus::CategoryLog().Add("LoadJson", "0.1 s");
+    studio::BEDebugStatus::Instance().EventJsonDownloadState = "download start";
+    studio::BEDebugStatus::CategoryLog().Add("LoadJson", "0.1 s");
     studio::DebugSettings::Instance()->set_IsEnabled(false);
     EXPECT_FALSE(BEDebug::LogStatus());
     EXPECT_FALSE(LogContains("EventJsonDownloadState"));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using debugtools::BEDebugData;
+using studio::BEDebugData;
 using online::BEModeType;
 
 // Starts in a development build with the debug switch on.

@@ -134,7 +134,7 @@ TEST_F(BEModePopupTest, EmptyKeysNeverMatchAndNoKeysMeansNoCheck) {
 }
 
 TEST_F(BEModePopupTest, TheKeysTextFormMasksThem) {
-    const debugtools::BECheatData keys{kLiveKey, kStagingKey};
+    const studio::BECheatData keys{kLiveKey, kStagingKey};
     EXPECT_EQ(keys.ToString(), "liveKey: live...6789, stagingKey: stag...3210");
 }
 

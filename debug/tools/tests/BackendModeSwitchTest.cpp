@@ -43,7 +43,7 @@ protected:
     void StartBackend() {
         fw::BuildSettings::set_DevelopmentBuild(true);
         studio::DebugSettings::Instance()->set_IsEnabled(true);
-        debugtools::BEDebugData::EditableSettings()->enableLog = true;
+        studio::BEDebugData::EditableSettings()->enableLog = true;
         if (studio::LogDebugData::SettingsInstance() == nullptr) {
             studio::DebugSettings::Instance()->AddModule(std::make_unique<studio::LogDebugData>());
         }

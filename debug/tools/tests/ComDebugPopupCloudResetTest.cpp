@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         bridgetest::CloudGameFixture::SetUp();
         debugswitchtest::DevelopmentDebugOn();
-        debugtools::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
+        studio::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
         auto& b = binder();
         b.Bind<studio::MirraPopupShowSignal>().ToSingleton();
         b.Bind<studio::MirraPopupClosedSignal>().ToSingleton();

@@ -16,7 +16,7 @@
 namespace {
 
 using debugtools::ComDebugPopup;
-using debugtools::CommonDebugData;
+using studio::CommonDebugData;
 
 class ComDebugPopupOpenersTest : public mapflowtest::MapWorldTest {
 protected:

@@ -41,7 +41,7 @@
 namespace {
 
 using debugtools::ComDebugPopup;
-using debugtools::CommonDebugData;
+using studio::CommonDebugData;
 namespace fs = std::filesystem;
 
 // Turns the debug panel on (or off) in a development build (or not).

@@ -11,7 +11,7 @@
 
 namespace {
 
-using debugtools::CommonDebugData;
+using studio::CommonDebugData;
 
 class CommonDebugDataTest : public hftest::EngineFixture {
 protected:

@@ -18,8 +18,8 @@ namespace debugswitchtest {
 inline void DebugSwitchOn() {
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
-    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
     }
     debug->set_IsEnabled(true);
 }

@@ -43,7 +43,7 @@ protected:
         binder.Bind<fw::IGeneralDialogService>().ToValue(std::shared_ptr<fw::IGeneralDialogService>());
         binder.Bind<fw::NetworkCheck>().ToSingleton();
         binder.Bind<fw::ISocialService>().ToValue(social);
-        binder.Bind<platform::RequestInterstitialSignal>().ToSingleton();
+        binder.Bind<fw::RequestInterstitialSignal>().ToSingleton();
         unbinders.push_back([](inject::InjectionBinder& b) {
             b.Unbind<fw::EnergySystemService>();
             b.Unbind<fw::EnergyStateModel>();
@@ -151,9 +151,9 @@ TEST_F(FrameworkServiceSuitesTest, SocialCasesNeedTheNetworkWhenTheSuiteOpens) {
 }
 
 TEST_F(FrameworkServiceSuitesTest, TheDemoScreenBuysNoAdsAndAsksForTheDefaultInterstitial) {
-    std::vector<const platform::ApplicationLocation*> requested;
-    Get<platform::RequestInterstitialSignal>()->AddListener(
-        [&](const platform::ApplicationLocation* location) { requested.push_back(location); });
+    std::vector<const fw::ApplicationLocation*> requested;
+    Get<fw::RequestInterstitialSignal>()->AddListener(
+        [&](const fw::ApplicationLocation* location) { requested.push_back(location); });
     auto* object = engine::GameObject::Create("LgxDemo");
     created.push_back(object);
     auto* demo = object->AddComponent<debugtools::LgxDemo>();
@@ -173,7 +173,7 @@ TEST_F(FrameworkServiceSuitesTest, TheDemoScreenBuysNoAdsAndAsksForTheDefaultInt
 
     studio::DebugSettings::Instance()->set_IsEnabled(true);
     demo->ShowInterstitial();
-    EXPECT_EQ(requested, (std::vector<const platform::ApplicationLocation*>{nullptr}));
+    EXPECT_EQ(requested, (std::vector<const fw::ApplicationLocation*>{nullptr}));
     demo->PurchaseRemoveAds();
     StepFrames(2);
     ExpectLogContains("PurchaseRemoveAds - Result:Success");

@@ -31,7 +31,7 @@ protected:
     }
     static void GodMode(bool on) {
         ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
-        debugtools::CommonDebugData::SettingsInstance()->godMode = on;
+        studio::CommonDebugData::SettingsInstance()->godMode = on;
     }
 
     // A duel over the shipped tables: player level 10, unlock level 5, regular items only.

@@ -58,7 +58,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using debugtools::CommonDebugData;
+using studio::CommonDebugData;
 using debugtools::DebugLayer2;
 
 class OtherDebugButtonsTest : public hftest::EngineFixture {
@@ -552,9 +552,9 @@ TEST_F(OtherDebugButtonsTest, KeysTAndUShowTheCouponAndSendTheMissionEvent) {
 TEST_F(OtherDebugButtonsTest,
        TheContestDebugDataTakesTheBuildSecondsOnlyInADevelopmentBuildAndSetsTheCleanUp) {
     online::FashionContestBuildDebugData::set_LastContestUpdateSeconds(3);
-    EXPECT_EQ(debugtools::FashionContestDebugData::Load().LastContestUpdateSeconds, 3);
+    EXPECT_EQ(online::FashionContestDebugData::Load().LastContestUpdateSeconds, 3);
     fw::BuildSettings::set_DevelopmentBuild(false);
-    const auto& data = debugtools::FashionContestDebugData::Load();
+    const auto& data = online::FashionContestDebugData::Load();
     EXPECT_EQ(data.LastContestUpdateSeconds, 10) << "a store build keeps the asset's value";
     EXPECT_EQ(data.profileLoadCount, 64);
     EXPECT_FALSE(data.profileDebugMode);
@@ -571,7 +571,7 @@ TEST_F(OtherDebugButtonsTest, OutOfRangeValuesOfTheContestDebugAssetFallBackToTh
         << R"( "LastContestUpdateSeconds": -4})";
     engine::Resources::set_root(root.string());
     fw::BuildSettings::set_DevelopmentBuild(false);
-    const auto data = debugtools::FashionContestDebugData::Load();
+    const auto data = online::FashionContestDebugData::Load();
     engine::Resources::set_root(previousRoot);
     EXPECT_EQ(data.profileLoadCount, 32);
     EXPECT_EQ(data.FileClear_CheckHours, 6);

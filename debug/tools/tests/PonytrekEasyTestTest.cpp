@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(debugswitchtest::DevelopmentDebugOn());
-        debugtools::CommonDebugData::SettingsInstance()->godMode = true;
+        studio::CommonDebugData::SettingsInstance()->godMode = true;
         game::GameAssetsControl::InitGLD("general",
                                          "Other,1\n\nLevel,XP\n1,100\n2,250\n3,500\n4,800\n5+,1200\n", "");
         StartGoods();
@@ -85,7 +85,7 @@ TEST_F(PonytrekEasyTestTest, GoodsAreAddedAndRemovedByTheChosenItemAndNumber) {
     Storage(1)->Run();
     EXPECT_EQ(Count("Stone"), stone + 3) << "a storage item starts with number 1";
 
-    debugtools::CommonDebugData::SettingsInstance()->godMode = false;
+    studio::CommonDebugData::SettingsInstance()->godMode = false;
     Storage(0)->Run();
     EXPECT_EQ(Count("Stone"), stone + 3) << "nothing outside god mode";
 }

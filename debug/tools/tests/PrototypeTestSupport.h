@@ -17,8 +17,8 @@ class PrototypeDebugFixture : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         hftest::EngineFixture::SetUp();
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            studio::DebugSettings::Instance()->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+            studio::DebugSettings::Instance()->AddModule(std::make_unique<studio::CommonDebugData>());
         }
         ResetSwitches();
         fw::BuildSettings::set_DevelopmentBuild(true);
@@ -31,12 +31,12 @@ protected:
         hftest::EngineFixture::TearDown();
     }
     static void ResetSwitches() {
-        auto* s = debugtools::CommonDebugData::SettingsInstance();
+        auto* s = studio::CommonDebugData::SettingsInstance();
         s->godMode = false;
         s->m_IsFpsHudEnable = false;
     }
-    static debugtools::CommonDebugData::Settings& Switches() {
-        return *debugtools::CommonDebugData::SettingsInstance();
+    static studio::CommonDebugData::Settings& Switches() {
+        return *studio::CommonDebugData::SettingsInstance();
     }
     // Global switch and development build as a case asks.
     static void SetGate(bool developmentBuild, bool globalSwitch) {

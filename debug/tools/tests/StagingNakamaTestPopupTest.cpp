@@ -118,7 +118,7 @@ TEST_F(StagingNakamaTestPopupTest, APassedCheckShowsSaveAndTypingWithdrawsIt) {
     popup->m_InputField->set_text("staging-other-device");
     popup->m_ButtonSave->onClick().Invoke();
     EXPECT_EQ(popup->m_TipInfo->text(), "save failed - need check first");
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(debugtools::StagingNakamaSaveData::kPrefsKey));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(studio::StagingNakamaSaveData::kPrefsKey));
     EXPECT_FALSE(popup->inReset());
 }
 
@@ -136,7 +136,7 @@ TEST_F(StagingNakamaTestPopupTest, SavingACheckedIdResetsTheGameStoresTheIdAndQu
     popup->m_ButtonClose->onClick().Invoke();
     ASSERT_TRUE(StepUntil([] { return engine::Application::quitRequested(); }));
     EXPECT_NE(engine::Object::FindObjectOfType<debugtools::StagingNakamaTestPopup>(), nullptr);
-    EXPECT_EQ(debugtools::StagingNakamaSaveData::Load().stagingDeviceId, "staging-known-device");
+    EXPECT_EQ(studio::StagingNakamaSaveData::Load().stagingDeviceId, "staging-known-device");
     engine::Application::ClearQuitRequest();
 }
 

@@ -81,8 +81,8 @@ protected:
 };
 
 TEST_F(StoreBuildDebugGateTest, EveryModuleSwitchAndStoredOptionActsOnlyInADevelopmentBuild) {
-    using debugtools::BEDebugData;
-    using debugtools::CommonDebugData;
+    using studio::BEDebugData;
+    using studio::CommonDebugData;
     struct Row {
         const char* what;
         bool gated; // false: read the same in both builds
@@ -140,7 +140,7 @@ TEST_F(StoreBuildDebugGateTest, EveryModuleSwitchAndStoredOptionActsOnlyInADevel
         fw::BuildSettings::set_DevelopmentBuild(development);
         // What an edited or restored preferences file could hold.
         engine::PlayerPrefs::SetString(debugtools::ProductionModeSwitch::kModeKey, "staging");
-        debugtools::StagingNakamaSaveData::Save({"staging-device-0001"});
+        studio::StagingNakamaSaveData::Save({"staging-device-0001"});
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.what) + (development ? " in a development build" : " in a store build"));
             EXPECT_EQ(row.acts(), development || !row.gated);
@@ -151,7 +151,7 @@ TEST_F(StoreBuildDebugGateTest, EveryModuleSwitchAndStoredOptionActsOnlyInADevel
 TEST_F(StoreBuildDebugGateTest, AStoreBuildWithAnAccessCodeKeepsTheStoredModeAndOneWithoutLogsTheRefusalOnce) {
     fw::BuildSettings::set_DevelopmentBuild(false);
     engine::PlayerPrefs::SetString(debugtools::ProductionModeSwitch::kModeKey, "staging");
-    debugtools::StagingNakamaSaveData::Save({"staging-device-0001"});
+    studio::StagingNakamaSaveData::Save({"staging-device-0001"});
     EXPECT_FALSE(StoredModeTaken());
     EXPECT_FALSE(StoredModeTaken());
     EXPECT_FALSE(online::BaasMPServerUtil::IsStagingTest());

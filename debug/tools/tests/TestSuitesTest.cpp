@@ -51,8 +51,8 @@ protected:
         fw::BuildSettings::set_DevelopmentBuild(true);
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<studio::CommonDebugData>());
         }
         debug->set_IsEnabled(true);
         auto& b = binder();
@@ -64,19 +64,19 @@ protected:
         b.Bind<fw::IBackButtonService>().To<fw::NullBackButtonService>().ToSingleton();
         b.Bind<fw::ConfigurationService>().ToSingleton();
         b.Bind<fw::ISocialService>().To<fw::NullSocialProvider>().ToSingleton();
-        b.Bind<platform::LpxRestartAppSignal>().ToSingleton();
-        b.Bind<platform::RequestAppShelfSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsShownSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsHiddenSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsWillDisplaySignal>().ToSingleton();
-        b.Bind<platform::BannerAdsClosedSignal>().ToSingleton();
-        b.Bind<platform::IBannerAds>().To<platform::LpxBannerAdsProvider>().ToSingleton();
-        commands().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
-        Get<platform::RequestAppShelfSignal>()->AddListener([this] { ++appShelfRequests_; });
+        b.Bind<fw::LpxRestartAppSignal>().ToSingleton();
+        b.Bind<fw::RequestAppShelfSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsShownSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsHiddenSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
+        b.Bind<fw::BannerAdsClosedSignal>().ToSingleton();
+        b.Bind<fw::IBannerAds>().To<platform::LpxBannerAdsProvider>().ToSingleton();
+        commands().Bind<fw::RequestInterstitialSignal>().To<fw::ShowInterstitialCommand>();
+        Get<fw::RequestAppShelfSignal>()->AddListener([this] { ++appShelfRequests_; });
 
         canvas_ = engine::GameObject::Create("DebugCanvas", root_->transform());
         panel_ =
-            engine::GameObject::Create("DebugPanel", canvas_->transform())->AddComponent<fw::DebugPanel>();
+            engine::GameObject::Create("DebugPanel", canvas_->transform())->AddComponent<debugtools::DebugPanel>();
         StepFrames(1);
         ClearLog();
     }
@@ -127,7 +127,7 @@ protected:
     }
 
     engine::GameObject* canvas_ = nullptr;
-    fw::DebugPanel* panel_ = nullptr;
+    debugtools::DebugPanel* panel_ = nullptr;
     int appShelfRequests_ = 0;
 };
 
@@ -357,8 +357,8 @@ TEST_F(TestSuitesTest, TheExampleShopButtonClicksAndOpensTheShopOverWhatShows) {
     b.Bind<fw::IModalityManager>().ToValue(std::static_pointer_cast<fw::IModalityManager>(modality));
     b.Bind<fw::SoundManagerReadySignal>().ToSingleton();
     b.Bind<fw::SoundManager>().ToSingleton();
-    b.Bind<debugtools::ExampleRequestOpenShopSignal>().ToSingleton();
-    commands().Bind<debugtools::ExampleRequestOpenShopSignal>().To<debugtools::ExampleShopButtonCommand>();
+    b.Bind<fw::ExampleRequestOpenShopSignal>().ToSingleton();
+    commands().Bind<fw::ExampleRequestOpenShopSignal>().To<fw::ExampleShopButtonCommand>();
     auto* go = engine::GameObject::Create("ShopButton", canvas_->transform());
     go->AddComponent<engine::Button>();
     go->AddComponent<debugtools::ExampleShopButtonView>();

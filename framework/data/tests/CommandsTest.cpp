@@ -31,7 +31,7 @@ protected:
         binder.Bind<CurrencyIncreasingSignal>().ToSingleton();
         binder.Bind<CurrencyDecreasingSignal>().ToSingleton();
         binder.Bind<NewLevelSignal>().ToSingleton();
-        binder.Bind<platform::AnalyticsService>().ToValue(analytics);
+        binder.Bind<fw::AnalyticsService>().ToValue(analytics);
         binder.Bind<ISyncService>().ToValue(std::static_pointer_cast<ISyncService>(sync));
         commands = std::make_unique<inject::CommandBinder>(binder);
         commands->Bind<CurrencyIncreasingSignal>().To<CurrencyIncreasingCommand>();
@@ -45,7 +45,7 @@ protected:
 
     inject::InjectionBinder binder;
     std::unique_ptr<inject::CommandBinder> commands;
-    std::shared_ptr<platform::AnalyticsService> analytics = std::make_shared<platform::AnalyticsService>();
+    std::shared_ptr<fw::AnalyticsService> analytics = std::make_shared<fw::AnalyticsService>();
     std::shared_ptr<RecordingSync> sync = std::make_shared<RecordingSync>();
 };
 

@@ -62,9 +62,7 @@ std::string ModuleContainer::NameOf(std::type_index type) {
     return inject::ShortTypeName(type);
 }
 
-void ModuleContainer::Init(int fromStage, int toStage) {
-    CoreLogger::LogDebug(GameApplicationLog(), base::Format("requested blocking initialization of modules stages {0} to {1}",
-                                             fromStage, toStage));
+void ModuleContainer::InitSelected(int fromStage, int toStage, const LocatedModule& located, const StartInit& start) {
     std::vector<std::type_index> noted;
     const auto available = _availableModules;
     for (const auto& [type, ref] : available) {
@@ -76,7 +74,9 @@ void ModuleContainer::Init(int fromStage, int toStage) {
         if (module->Stage() < fromStage || module->Stage() > toStage) {
             continue;
         }
-        CoreLogger::LogDebug(GameApplicationLog(), base::Format("located module {0}", NameOf(type)));
+        if (located) {
+            located(type);
+        }
         noted.push_back(type);
         if (Holds(_modules, type)) {
             continue;
@@ -88,21 +88,35 @@ void ModuleContainer::Init(int fromStage, int toStage) {
             Put(_failedModules, type, module);
             continue;
         }
-        const TaskEnding ending = RunToEnd(init);
-        // The initialiser may have destroyed its own module: only a live one counts as initialised.
-        module = ref.get();
-        if (module != nullptr && TaskEndingExtensions::IsOk(ending)) {
-            CoreLogger::LogDebug(GameApplicationLog(), base::Format("successfully initialized module {0}", NameOf(type)));
-            Put(_modules, type, module);
-        } else {
-            CoreLogger::LogDebug(GameApplicationLog(), base::Format("failed to initalize module {0}: {1}", NameOf(type),
-                                                     fw::ToString(ending)));
-            Put(_failedModules, type, module);
-        }
+        start(type, ref, std::move(init));
     }
     for (const auto& type : noted) {
         Erase(_availableModules, type);
     }
+}
+
+void ModuleContainer::Init(int fromStage, int toStage) {
+    CoreLogger::LogDebug(GameApplicationLog(), base::Format("requested blocking initialization of modules stages {0} to {1}",
+                                             fromStage, toStage));
+    InitSelected(
+        fromStage, toStage,
+        [](std::type_index type) {
+            CoreLogger::LogDebug(GameApplicationLog(), base::Format("located module {0}", NameOf(type)));
+        },
+        [this](std::type_index type, const engine::Ref<IModule>& ref, TaskPtr init) {
+            const TaskEnding ending = RunToEnd(init);
+            // The initialiser may have destroyed its own module: only a live one counts as initialised.
+            IModule* module = ref.get();
+            if (module != nullptr && TaskEndingExtensions::IsOk(ending)) {
+                CoreLogger::LogDebug(GameApplicationLog(),
+                                     base::Format("successfully initialized module {0}", NameOf(type)));
+                Put(_modules, type, module);
+            } else {
+                CoreLogger::LogDebug(GameApplicationLog(), base::Format("failed to initalize module {0}: {1}",
+                                                                        NameOf(type), fw::ToString(ending)));
+                Put(_failedModules, type, module);
+            }
+        });
 }
 
 void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> handler) {
@@ -111,54 +125,31 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
         base::Format(
             "requesgted non blocking initialization of modules stages {0} to {1}; total available: {2}",
             fromStage, toStage, static_cast<int>(_availableModules.size())));
-    std::vector<std::type_index> noted;
     std::vector<TaskPtr> tasks;
     auto pending = std::make_shared<int>(0);
-    const auto available = _availableModules;
-    for (const auto& [type, ref] : available) {
-        IModule* module = ref.get();
-        if (module == nullptr) {
-            Erase(_availableModules, type); // destroyed since it was collected
-            continue;
-        }
-        if (module->Stage() < fromStage || module->Stage() > toStage) {
-            continue;
-        }
-        noted.push_back(type);
-        if (Holds(_modules, type)) {
-            continue;
-        }
-        TaskPtr init = module->GetInitializer(*this);
-        if (!init) {
-            CoreLogger::LogError(GameApplicationLog(),
-                                 base::Format("failed to retrieve initializer for module {0}", NameOf(type)));
-            Put(_failedModules, type, module);
-            continue;
-        }
-        tasks.push_back(init);
-        ++*pending;
-        CoreLogger::LogDebug(GameApplicationLog(), base::Format("located module {0} - starting init", NameOf(type)));
-        const std::type_index t = type;
-        const engine::Ref<IModule> m = ref;
-        init->SubscribeDone([this, pending, t, m](TaskEnding e) {
-            --*pending;
-            IModule* live = m.get();
-            if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
-                CoreLogger::LogDebug(
-                    GameApplicationLog(), base::Format("successfully done with module {0} ({1}); {2} modules remaining",
-                                        NameOf(t), fw::ToString(e), *pending));
-                Put(_modules, t, live);
-            } else {
-                CoreLogger::LogDebug(GameApplicationLog(),
-                                     base::Format("failed with module {0} ({1}); {2} modules remaining",
-                                                  NameOf(t), fw::ToString(e), *pending));
-                Put(_failedModules, t, live);
-            }
-        });
-    }
-    for (const auto& type : noted) {
-        Erase(_availableModules, type);
-    }
+    InitSelected(fromStage, toStage, nullptr,
+                 [this, &tasks, pending](std::type_index type, const engine::Ref<IModule>& ref, TaskPtr init) {
+                     tasks.push_back(init);
+                     ++*pending;
+                     CoreLogger::LogDebug(GameApplicationLog(),
+                                          base::Format("located module {0} - starting init", NameOf(type)));
+                     init->SubscribeDone([this, pending, type, ref](TaskEnding e) {
+                         --*pending;
+                         IModule* live = ref.get();
+                         if (live != nullptr && TaskEndingExtensions::IsOk(e)) {
+                             CoreLogger::LogDebug(
+                                 GameApplicationLog(),
+                                 base::Format("successfully done with module {0} ({1}); {2} modules remaining",
+                                              NameOf(type), fw::ToString(e), *pending));
+                             Put(_modules, type, live);
+                         } else {
+                             CoreLogger::LogDebug(GameApplicationLog(),
+                                                  base::Format("failed with module {0} ({1}); {2} modules remaining",
+                                                               NameOf(type), fw::ToString(e), *pending));
+                             Put(_failedModules, type, live);
+                         }
+                     });
+                 });
     _taskFactory.Parallelize(std::move(tasks))
         ->Start(
             [handler](TaskEnding) {

@@ -10,6 +10,7 @@
 #include "framework/kernel/boot/IServiceResolver.h"
 #include "runtime/engine/core/Ref.h"
 
+#include <functional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -46,6 +47,13 @@ private:
     static bool Holds(const std::vector<Entry>& map, std::type_index type);
     static void Erase(std::vector<Entry>& map, std::type_index type);
     static void Put(std::vector<Entry>& map, std::type_index type, IModule* module);
+    // The selection both Inits share: walks the available modules of the stages, drops the destroyed
+    // ones, calls `located` for each one in range and `start` with the initializer of each one not
+    // initialised yet (one without an initializer fails here); the ones in range leave the available
+    // list at the end.
+    using LocatedModule = std::function<void(std::type_index)>;
+    using StartInit = std::function<void(std::type_index, const engine::Ref<IModule>&, TaskPtr)>;
+    void InitSelected(int fromStage, int toStage, const LocatedModule& located, const StartInit& start);
     static std::string NameOf(std::type_index type);
     void StartOne(std::type_index type, IModule* module);
 

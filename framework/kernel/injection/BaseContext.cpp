@@ -51,8 +51,8 @@ const GameContextBinding kGameBindings[] = {
      }},
     {"Services", "IAnalyticsService -> AnalyticsService (re-bound, shared)",
      [](GameContext& c) {
-         Extensions::ReBind<platform::IAnalyticsService>(c.injectionBinder())
-             .To<platform::AnalyticsService>()
+         Extensions::ReBind<fw::IAnalyticsService>(c.injectionBinder())
+             .To<fw::AnalyticsService>()
              .ToSingleton()
              .CrossContext();
      }},
@@ -70,7 +70,7 @@ const GameContextBinding kGameBindings[] = {
      "UpEventSignal (this context only, from the studio)",
      [](GameContext& c) { GameContextExtensions::Run(GameContext::kFingerGestureSignalsSlot, c); }},
     {"Services", "RequestGeneralLocalNotificationSignal (this context only)",
-     &BindOwn<platform::RequestGeneralLocalNotificationSignal>},
+     &BindOwn<fw::RequestGeneralLocalNotificationSignal>},
     {"Services", "MirraGlobalRecordModel (this context only, from the studio)",
      [](GameContext& c) { GameContextExtensions::Run(GameContext::kGlobalRecordModelSlot, c); }},
     // The game's choice of session-start command: the studio's variant, which shows the placement

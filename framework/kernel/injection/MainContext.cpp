@@ -193,7 +193,7 @@ void BindStartChain(MainContext& c) {
     c.commandBinder()
         .Bind<StartSignal>()
         .To<LoadBindingsCommand>()
-        .To<platform::SetupLpxCommand>()
+        .To<fw::SetupLpxCommand>()
         .To<InitCommand>()
         .To<StartCommand>()
         .InSequence()
@@ -379,31 +379,31 @@ const MainContextBinding kBindings[] = {
     // 6 BindPublishingInterface
     HF_EXTENSION("PublishingInterface", "IAudience -> LpxAudienceProvider (from the platform)",
                  MainContext::kAudienceSlot),
-    HF_SHARED("PublishingInterface", platform::LpxSessionStartSignal),
-    HF_SHARED("PublishingInterface", platform::LpxRestartAppSignal),
-    HF_SHARED("PublishingInterface", platform::RequestAppShelfSignal),
-    HF_COMMAND("PublishingInterface", platform::RequestAppShelfSignal, platform::ShowAppShelfCommand),
-    HF_SHARED("PublishingInterface", platform::RewardedAdReadySignal),
-    HF_SHARED("PublishingInterface", platform::RewardedAdWillShowSignal),
-    HF_SHARED("PublishingInterface", platform::RewardedAdClosedSignal),
-    HF_SHARED("PublishingInterface", platform::RequestRewardedAdsSignal),
-    HF_COMMAND("PublishingInterface", platform::RequestRewardedAdsSignal, platform::ShowRewardedAdsCommand),
-    HF_SHARED("PublishingInterface", platform::RewardedAdResultSignal),
-    HF_COMMAND("PublishingInterface", platform::RewardedAdResultSignal, platform::RewardedAdResultHandlerCommand),
-    HF_SHARED("PublishingInterface", platform::BannerAdsShownSignal),
-    HF_SHARED("PublishingInterface", platform::BannerAdsHiddenSignal),
-    HF_SHARED("PublishingInterface", platform::BannerAdsClosedSignal),
-    HF_SHARED("PublishingInterface", platform::BannerAdsWillDisplaySignal),
-    HF_SHARED("PublishingInterface", platform::RequestBannersSignal),
-    HF_COMMAND("PublishingInterface", platform::RequestBannersSignal, platform::ShowBannersCommand),
+    HF_SHARED("PublishingInterface", fw::LpxSessionStartSignal),
+    HF_SHARED("PublishingInterface", fw::LpxRestartAppSignal),
+    HF_SHARED("PublishingInterface", fw::RequestAppShelfSignal),
+    HF_COMMAND("PublishingInterface", fw::RequestAppShelfSignal, fw::ShowAppShelfCommand),
+    HF_SHARED("PublishingInterface", fw::RewardedAdReadySignal),
+    HF_SHARED("PublishingInterface", fw::RewardedAdWillShowSignal),
+    HF_SHARED("PublishingInterface", fw::RewardedAdClosedSignal),
+    HF_SHARED("PublishingInterface", fw::RequestRewardedAdsSignal),
+    HF_COMMAND("PublishingInterface", fw::RequestRewardedAdsSignal, fw::ShowRewardedAdsCommand),
+    HF_SHARED("PublishingInterface", fw::RewardedAdResultSignal),
+    HF_COMMAND("PublishingInterface", fw::RewardedAdResultSignal, fw::RewardedAdResultHandlerCommand),
+    HF_SHARED("PublishingInterface", fw::BannerAdsShownSignal),
+    HF_SHARED("PublishingInterface", fw::BannerAdsHiddenSignal),
+    HF_SHARED("PublishingInterface", fw::BannerAdsClosedSignal),
+    HF_SHARED("PublishingInterface", fw::BannerAdsWillDisplaySignal),
+    HF_SHARED("PublishingInterface", fw::RequestBannersSignal),
+    HF_COMMAND("PublishingInterface", fw::RequestBannersSignal, fw::ShowBannersCommand),
     HF_SHARED("PublishingInterface", PauseGameMusicSignal),
-    HF_SHARED("PublishingInterface", platform::RequestInterstitialSignal),
-    HF_COMMAND("PublishingInterface", platform::RequestInterstitialSignal, platform::ShowInterstitialCommand),
-    HF_SHARED("PublishingInterface", platform::InterstitialShownSignal),
-    HF_SHARED("PublishingInterface", platform::InterstitialDoneSignal),
-    HF_SHARED("PublishingInterface", platform::LocationLoadedSignal),
-    HF_SHARED("PublishingInterface", platform::LocationShownSignal),
-    HF_SHARED("PublishingInterface", platform::LocationClosedSignal),
+    HF_SHARED("PublishingInterface", fw::RequestInterstitialSignal),
+    HF_COMMAND("PublishingInterface", fw::RequestInterstitialSignal, fw::ShowInterstitialCommand),
+    HF_SHARED("PublishingInterface", fw::InterstitialShownSignal),
+    HF_SHARED("PublishingInterface", fw::InterstitialDoneSignal),
+    HF_SHARED("PublishingInterface", fw::LocationLoadedSignal),
+    HF_SHARED("PublishingInterface", fw::LocationShownSignal),
+    HF_SHARED("PublishingInterface", fw::LocationClosedSignal),
 
     // 7 BindSettings
     HF_SHARED("Settings", RequestOpenSettingsSignal),
@@ -484,8 +484,8 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("Sounds", SoundManager),
 
     // 12 BindAnalytics
-    HF_SHARED_AS("Analytics", platform::ILgxAnalyticsProvider, platform::LgxAnalyticsProvider),
-    HF_SHARED("Analytics", platform::AnalyticsService),
+    HF_SHARED_AS("Analytics", fw::ILgxAnalyticsProvider, fw::LgxAnalyticsProvider),
+    HF_SHARED("Analytics", fw::AnalyticsService),
     HF_COMMAND("Analytics", CurrencyIncreasingSignal, CurrencyIncreasingCommand),
     HF_COMMAND("Analytics", CurrencyDecreasingSignal, CurrencyDecreasingCommand),
 
@@ -531,8 +531,8 @@ const MainContextBinding kBindings[] = {
     HF_COMMAND("StartStrange", CollectGameElementsSignal, CollectGameElementsCommand),
 
     // 19 The testers' example shop button
-    HF_SHARED("Debug", debugtools::ExampleRequestOpenShopSignal),
-    HF_COMMAND("Debug", debugtools::ExampleRequestOpenShopSignal, debugtools::ExampleShopButtonCommand),
+    HF_SHARED("Debug", fw::ExampleRequestOpenShopSignal),
+    HF_COMMAND("Debug", fw::ExampleRequestOpenShopSignal, fw::ExampleShopButtonCommand),
 };
 
 #undef HF_SHARED

@@ -31,20 +31,20 @@ namespace fw {
 
 // The (interface, implementation) pairs the bindings table may name. A name outside this list is
 // refused by the injection framework and logged as a binding that did not load.
-HF_REGISTER_BINDING_TYPE(platform::ILocationManager, platform::NullLocations, "ILocationManager",
+HF_REGISTER_BINDING_TYPE(fw::ILocationManager, fw::NullLocations, "ILocationManager",
                          "NullLocations");
-HF_REGISTER_BINDING_TYPE(platform::ILpxCoreInitializer, platform::NullLpxCoreInitializer,
+HF_REGISTER_BINDING_TYPE(fw::ILpxCoreInitializer, fw::NullLpxCoreInitializer,
                          "ILpxCoreInitializer", "NullLpxCoreInitializer");
-HF_REGISTER_BINDING_TYPE(platform::ILpxCoreServices, platform::NullLpxCoreServices, "ILpxCoreServices",
+HF_REGISTER_BINDING_TYPE(fw::ILpxCoreServices, fw::NullLpxCoreServices, "ILpxCoreServices",
                          "NullLpxCoreServices");
-HF_REGISTER_BINDING_TYPE(platform::IAppsFlyer, platform::NullLpxAppsFlyer, "IAppsFlyer", "NullLpxAppsFlyer");
+HF_REGISTER_BINDING_TYPE(fw::IAppsFlyer, fw::NullLpxAppsFlyer, "IAppsFlyer", "NullLpxAppsFlyer");
 HF_REGISTER_BINDING_TYPE(ISocialNetworkService, NullSocialNetworkProvider, "ISocialNetworkService",
                          "NullSocialNetworkProvider");
 HF_REGISTER_BINDING_TYPE(ISocialService, NullSocialProvider, "ISocialService", "NullSocialProvider");
 HF_REGISTER_BINDING_TYPE(ISocialService, SocialService, "ISocialService", "SocialService");
-HF_REGISTER_BINDING_TYPE(platform::IRewardedAds, platform::NullRewardedAds, "IRewardedAds",
+HF_REGISTER_BINDING_TYPE(fw::IRewardedAds, fw::NullRewardedAds, "IRewardedAds",
                          "NullRewardedAds");
-HF_REGISTER_BINDING_TYPE(platform::IBannerAds, platform::NullBannerAds, "IBannerAds", "NullBannerAds");
+HF_REGISTER_BINDING_TYPE(fw::IBannerAds, fw::NullBannerAds, "IBannerAds", "NullBannerAds");
 HF_REGISTER_BINDING_TYPE(IBillingService, NullBillingService, "IBillingService", "NullBillingService");
 HF_REGISTER_BINDING_TYPE(IRateUsService, NullRateUsService, "IRateUsService", "NullRateUsService");
 HF_REGISTER_BINDING_TYPE(IRateUsService, RateUsService, "IRateUsService", "RateUsService");
@@ -54,11 +54,11 @@ HF_REGISTER_BINDING_TYPE(IShareService, NullShareServiceProvider, "IShareService
 HF_REGISTER_BINDING_TYPE(IShareService, ShareService, "IShareService", "ShareService");
 HF_REGISTER_BINDING_TYPE(INotificationService, NullNotificationService, "INotificationService",
                          "NullNotificationService");
-HF_REGISTER_BINDING_TYPE(platform::IAnalyticsService, platform::NullAnalyticsProvider, "IAnalyticsService",
+HF_REGISTER_BINDING_TYPE(fw::IAnalyticsService, fw::NullAnalyticsProvider, "IAnalyticsService",
                          "NullAnalyticsProvider");
-HF_REGISTER_BINDING_TYPE(platform::IAnalyticsService, platform::AnalyticsService, "IAnalyticsService",
+HF_REGISTER_BINDING_TYPE(fw::IAnalyticsService, fw::AnalyticsService, "IAnalyticsService",
                          "AnalyticsService");
-HF_REGISTER_BINDING_TYPE(platform::ICrashTools, platform::NullLpxCrashTools, "ICrashTools",
+HF_REGISTER_BINDING_TYPE(fw::ICrashTools, fw::NullLpxCrashTools, "ICrashTools",
                          "NullLpxCrashTools");
 
 void LoadBindingsCommand::Execute() {
@@ -89,21 +89,21 @@ template <class T, class S> void LoadBindingsCommand::LoadNullProvider() {
 }
 
 void LoadBindingsCommand::LoadNullBindings() {
-    LoadNullProvider<platform::ILocationManager, platform::NullLocations>();
-    LoadNullProvider<platform::ILpxCoreInitializer, platform::NullLpxCoreInitializer>();
-    LoadNullProvider<platform::ILpxCoreServices, platform::NullLpxCoreServices>();
-    LoadNullProvider<platform::IAppsFlyer, platform::NullLpxAppsFlyer>();
+    LoadNullProvider<fw::ILocationManager, fw::NullLocations>();
+    LoadNullProvider<fw::ILpxCoreInitializer, fw::NullLpxCoreInitializer>();
+    LoadNullProvider<fw::ILpxCoreServices, fw::NullLpxCoreServices>();
+    LoadNullProvider<fw::IAppsFlyer, fw::NullLpxAppsFlyer>();
     LoadNullProvider<ISocialNetworkService, NullSocialNetworkProvider>();
     LoadNullProvider<ISocialService, NullSocialProvider>();
-    LoadNullProvider<platform::IRewardedAds, platform::NullRewardedAds>();
-    LoadNullProvider<platform::IBannerAds, platform::NullBannerAds>();
+    LoadNullProvider<fw::IRewardedAds, fw::NullRewardedAds>();
+    LoadNullProvider<fw::IBannerAds, fw::NullBannerAds>();
     LoadNullProvider<IBillingService, NullBillingService>();
     LoadNullProvider<IRateUsService, NullRateUsService>();
     LoadNullProvider<IAppInfo, NullAppInfoService>();
     LoadNullProvider<IShareService, NullShareServiceProvider>();
     LoadNullProvider<INotificationService, NullNotificationService>();
-    LoadNullProvider<platform::IAnalyticsService, platform::NullAnalyticsProvider>();
-    LoadNullProvider<platform::ICrashTools, platform::NullLpxCrashTools>();
+    LoadNullProvider<fw::IAnalyticsService, fw::NullAnalyticsProvider>();
+    LoadNullProvider<fw::ICrashTools, fw::NullLpxCrashTools>();
 }
 
 bool InitCommand::DebugCanvasAllowed() {
@@ -217,7 +217,7 @@ void FirstSceneLoadedCommand::ReportLoadingTime() {
     parameters["clientVersion"] = engine::Application::version();
     parameters["loadingTime"] = seconds;
     parameters["platform"] = std::string("ANDROID");
-    analyticsService->LogEvent(platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime",
+    analyticsService->LogEvent(fw::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime",
                                parameters, false);
 }
 

@@ -109,7 +109,7 @@ public:
         ANDROID_TABLET = 4
     };
     HF_INJECT(std::string, sceneName);
-    HF_INJECT(std::shared_ptr<platform::AnalyticsService>, analyticsService);
+    HF_INJECT(std::shared_ptr<fw::AnalyticsService>, analyticsService);
     void Execute() override;
     void ReportLoadingTime();
     static PlatformType Platform() { return PlatformType::ANDROID; }

@@ -30,7 +30,7 @@ public:
     HF_INJECT(std::shared_ptr<GamePausedSignal>, gamePausedSignal);
     HF_INJECT(std::shared_ptr<GameQuitSignal>, gameQuitSignal);
     HF_INJECT_OPTIONAL(std::shared_ptr<GameResumedSignal>, gameResumedSignal);
-    HF_INJECT(std::shared_ptr<platform::ICrashTools>, crashTools);
+    HF_INJECT(std::shared_ptr<fw::ICrashTools>, crashTools);
     void Init();
     HF_POST_CONSTRUCT(Init);
     ~SceneManagerEvents();

@@ -21,13 +21,13 @@ struct ClockLevelReport {
     int score = 0;
 };
 
-class ClockMatchAnalytics : public platform::IAnalyticsService {
+class ClockMatchAnalytics : public fw::IAnalyticsService {
 public:
     std::int64_t Targets() const override { return 0; }
     void set_Targets(std::int64_t) override {}
-    void LogEvent(const std::string&, const platform::AnalyticsParameters&, bool) override {}
-    void LogEvent(std::int64_t, const std::string&, const platform::AnalyticsParameters&, bool) override {}
-    void EndLogEvent(const std::string&, const platform::AnalyticsParameters&) override {}
+    void LogEvent(const std::string&, const fw::AnalyticsParameters&, bool) override {}
+    void LogEvent(std::int64_t, const std::string&, const fw::AnalyticsParameters&, bool) override {}
+    void EndLogEvent(const std::string&, const fw::AnalyticsParameters&) override {}
     void ReportPurchase(const std::string&, const std::string&, const std::string&) override {}
     void ReviveReport(const std::string&, bool, bool, bool, bool, bool, int, int) override {}
     void LevelReport(const std::string& levelId, bool won, bool firstTime, bool firstWin, int score) override {
@@ -74,8 +74,8 @@ protected:
         binder.Bind<ProgressStateModel>().ToSingleton();
         binder.Bind<LevelStateModel>().ToSingleton();
         binder.Bind<SocialStateModel>().ToSingleton();
-        binder.Bind<platform::IAnalyticsService>().ToValue(
-            std::static_pointer_cast<platform::IAnalyticsService>(analytics));
+        binder.Bind<fw::IAnalyticsService>().ToValue(
+            std::static_pointer_cast<fw::IAnalyticsService>(analytics));
         binder.Bind<ISyncService>().ToValue(std::static_pointer_cast<ISyncService>(sync));
         binder.Bind<MatchStateModel>().ToSingleton();
         binder.GetInstance<FirstWinInLevelSignal>()->AddListener(

@@ -37,28 +37,28 @@ void ShowSessionStartCommand::Execute() {
     if (!locationManager) {
         return;
     }
-    _popupHandle = locationManager->Get(platform::ApplicationLocation::AppLoaded());
+    _popupHandle = locationManager->Get(fw::ApplicationLocation::AppLoaded());
     if (!_popupHandle) {
         return;
     }
     Retain();
     auto self = std::static_pointer_cast<ShowSessionStartCommand>(shared_from_this());
     _closedListener = _popupHandle->Closed()->AddListener(
-        [self](const platform::LocationResult& result) { self->OnClosed(result); });
+        [self](const fw::LocationResult& result) { self->OnClosed(result); });
     const float timeout = generalParamtersConfigModel
                               ? generalParamtersConfigModel->GetFloat("SessionStartTimeOut", 10.0f)
                               : 10.0f;
     _popupHandle->Open(
-        [self](const platform::LocationResult& result) {
+        [self](const fw::LocationResult& result) {
             self->Log(std::string("ShowSessionStartCommand - result: ") +
                       (result.success ? "True" : "False"));
         },
         timeout);
 }
 
-void ShowSessionStartCommand::OnClosed(const platform::LocationResult&) {
+void ShowSessionStartCommand::OnClosed(const fw::LocationResult&) {
     // The listener holds this command; take the handle out first so the removal cannot end it early.
-    std::shared_ptr<platform::IPopupHandle> handle = std::move(_popupHandle);
+    std::shared_ptr<fw::IPopupHandle> handle = std::move(_popupHandle);
     auto self = shared_from_this();
     if (handle) {
         handle->Closed()->RemoveListener(_closedListener);

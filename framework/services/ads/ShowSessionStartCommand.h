@@ -21,16 +21,16 @@ class ShowSessionStartCommand : public GameCommand {
 
 public:
     HF_INJECT(std::shared_ptr<SettingsStateModel>, settingsStateModel);
-    HF_INJECT(std::shared_ptr<platform::ILocationManager>, locationManager);
+    HF_INJECT(std::shared_ptr<fw::ILocationManager>, locationManager);
     HF_INJECT(std::shared_ptr<GeneralParameterConfigModel>, generalParamtersConfigModel);
-    HF_INJECT(std::shared_ptr<platform::RequestBannersSignal>, requestBannersSignal);
+    HF_INJECT(std::shared_ptr<fw::RequestBannersSignal>, requestBannersSignal);
 
     void Execute() override;
 
 private:
-    void OnClosed(const platform::LocationResult& result);
+    void OnClosed(const fw::LocationResult& result);
 
-    std::shared_ptr<platform::IPopupHandle> _popupHandle;
+    std::shared_ptr<fw::IPopupHandle> _popupHandle;
     inject::ListenerId _closedListener = 0;
 };
 

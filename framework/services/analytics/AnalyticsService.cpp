@@ -3,7 +3,7 @@
 #include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/core/Debug.h"
 
-namespace platform {
+namespace fw {
 
 void AnalyticsService::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters,
                                 bool timed) {
@@ -65,4 +65,4 @@ void AnalyticsService::CustomReport(const std::string& endPoint, const std::stri
     }
 }
 
-} // namespace platform
+} // namespace fw

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 // The publisher SDK's analytics target bits.
 struct AnalyticsTargets {
@@ -65,4 +65,4 @@ private:
     HF_INJECT_OPTIONAL(std::shared_ptr<ILgxAnalyticsProvider>, lgxAnalytics);
 };
 
-} // namespace platform
+} // namespace fw

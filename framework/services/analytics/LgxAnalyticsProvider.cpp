@@ -8,7 +8,7 @@
 
 #include <charconv>
 
-namespace platform {
+namespace fw {
 
 namespace {
 
@@ -138,4 +138,4 @@ void LgxAnalyticsProvider::CustomReport(const std::string& endPoint, const std::
     Send(fw::LgxAnalyticsEventType::CustomReport, data, endPoint);
 }
 
-} // namespace platform
+} // namespace fw

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace fw {
 
 class LgxAnalyticsProvider : public ILgxAnalyticsProvider {
     HF_INJECTABLE(LgxAnalyticsProvider);
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<fw::ConnectionHandler> _connectionHandler = std::make_shared<fw::ConnectionHandler>();
 };
 
-} // namespace platform
+} // namespace fw

@@ -9,7 +9,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 
-namespace debugtools {
+namespace fw {
 
 void ExampleShopButtonCommand::Execute() {
     fw::CoreLogger::LogDebug("ExampleShopButtonCommand", "Execute");
@@ -19,10 +19,10 @@ void ExampleShopButtonCommand::Execute() {
     }
 }
 
-} // namespace debugtools
+} // namespace fw
 
 // The example shop's popup: a plain modal that the back key closes.
-HF_TEMPLATE(debugtools::ExampleShopButtonCommand::kTemplatePath, [] {
+HF_TEMPLATE(fw::ExampleShopButtonCommand::kTemplatePath, [] {
     auto* root = engine::GameObject::Create("ExampleShopModal");
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Image>();

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace debugtools {
+namespace fw {
 
 class ExampleRequestOpenShopSignal : public inject::Signal<> {};
 
@@ -24,4 +24,4 @@ public:
     void Execute() override;
 };
 
-} // namespace debugtools
+} // namespace fw

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 namespace {
 
@@ -109,4 +109,4 @@ LocationResult LocationResult::FromReport(const std::string& locationName, bool 
     return result;
 }
 
-} // namespace platform
+} // namespace fw

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace fw {
 
 class ApplicationLocation {
 public:
@@ -55,4 +55,4 @@ struct LocationResult {
     static LocationResult FromReport(const std::string& locationName, bool success, int attributes);
 };
 
-} // namespace platform
+} // namespace fw

@@ -7,7 +7,7 @@
 #include "framework/services/platform/ApplicationLocation.h"
 #include "runtime/inject/Signal.h"
 
-namespace platform {
+namespace fw {
 
 class LpxSessionStartSignal : public inject::Signal<> {};
 class LpxRestartAppSignal : public inject::Signal<> {};
@@ -33,4 +33,4 @@ class LocationClosedSignal : public inject::Signal<LocationResult> {};
 class ParentalGateClosedSignal : public inject::Signal<> {};
 class RequestGeneralLocalNotificationSignal : public inject::Signal<> {};
 
-} // namespace platform
+} // namespace fw

@@ -2,7 +2,7 @@
 
 #include "runtime/engine/core/Debug.h"
 
-namespace platform {
+namespace fw {
 
 void NullPopupHandle::Open(float) {
     engine::Debug::Log("NullPopupHandle.Open");
@@ -55,4 +55,4 @@ void NullLpxCrashTools::ClearAllBreadCrumbs() {
     engine::Debug::Log("NullLpxCrashTools.ClearAllBreadCrumbs");
 }
 
-} // namespace platform
+} // namespace fw

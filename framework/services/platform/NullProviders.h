@@ -8,7 +8,7 @@
 #include "framework/services/platform/PlatformServices.h"
 #include "runtime/inject/Injectable.h"
 
-namespace platform {
+namespace fw {
 
 // A handle that never opens anything: its result callback and its close are never called.
 class NullPopupHandle : public IPopupHandle {
@@ -158,4 +158,4 @@ public:
     void ClearAllBreadCrumbs() override;
 };
 
-} // namespace platform
+} // namespace fw

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace fw {
 struct InAppPurchasableItem;
 }
 
@@ -35,7 +35,7 @@ class IBillingBridge {
 public:
     virtual ~IBillingBridge() = default;
     // The receipt is the store's signature of this product and transaction.
-    virtual bool VerifyReceipt(const platform::InAppPurchasableItem& item) = 0;
+    virtual bool VerifyReceipt(const fw::InAppPurchasableItem& item) = 0;
     virtual bool IsConsumable(const std::string& productId) = 0;
     // Tells the store the purchase was granted; false when it holds no such unconsumed purchase.
     virtual bool ConsumePurchase(const std::string& productId, const std::string& transactionId) = 0;

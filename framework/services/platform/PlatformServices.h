@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace fw {
 
 // A handle on one location: opens it and reports its result and its close.
 class IPopupHandle {
@@ -127,4 +127,4 @@ public:
     virtual void ClearAllBreadCrumbs() = 0;
 };
 
-} // namespace platform
+} // namespace fw

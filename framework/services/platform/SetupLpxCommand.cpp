@@ -1,6 +1,6 @@
 #include "framework/services/platform/SetupLpxCommand.h"
 
-namespace platform {
+namespace fw {
 
 void SetupLpxCommand::Execute() {
     Log("Execute");
@@ -9,4 +9,4 @@ void SetupLpxCommand::Execute() {
     lpxCoreInitializer->Init().Then([self] { self->Release(); });
 }
 
-} // namespace platform
+} // namespace fw

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 class SetupLpxCommand : public fw::GameCommand {
     HF_INJECTABLE(SetupLpxCommand, fw::GameCommand);
@@ -16,4 +16,4 @@ public:
     void Execute() override;
 };
 
-} // namespace platform
+} // namespace fw

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace platform {
+namespace fw {
 
 class ILgxAnalyticsProvider {
 public:
@@ -23,4 +23,4 @@ public:
     virtual void CustomReport(const std::string& endPoint, const std::string& data) = 0;
 };
 
-} // namespace platform
+} // namespace fw

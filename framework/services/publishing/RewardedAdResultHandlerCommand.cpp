@@ -3,7 +3,7 @@
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"
 
-namespace platform {
+namespace fw {
 
 void RewardedAdResultHandlerCommand::Execute() {
     Log(std::string("RewardedAdResultHandlerCommand.Execute - watched ad result:") +
@@ -27,4 +27,4 @@ void RewardedAdResultHandlerCommand::Execute() {
     }
 }
 
-} // namespace platform
+} // namespace fw

@@ -13,7 +13,7 @@ class CurrencyStateModel;
 class InventoryStateModel;
 } // namespace fw
 
-namespace platform {
+namespace fw {
 
 class RewardedAdResultHandlerCommand : public fw::GameCommand {
     HF_INJECTABLE(RewardedAdResultHandlerCommand, fw::GameCommand);
@@ -27,4 +27,4 @@ public:
     void Execute() override;
 };
 
-} // namespace platform
+} // namespace fw

@@ -2,7 +2,7 @@
 
 #include "runtime/engine/core/Debug.h"
 
-namespace platform {
+namespace fw {
 
 void ShowAppShelfCommand::Execute() {
     engine::Debug::Log("ShowAppShelfCommand : Attempting to show app shelf");
@@ -44,4 +44,4 @@ void ShowAppShelfCommand::OnClosed() {
     Release();
 }
 
-} // namespace platform
+} // namespace fw

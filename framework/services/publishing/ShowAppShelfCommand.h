@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 class ShowAppShelfCommand : public fw::GameCommand {
     HF_INJECTABLE(ShowAppShelfCommand, fw::GameCommand);
@@ -27,4 +27,4 @@ private:
     bool bannersWereShown = false;
 };
 
-} // namespace platform
+} // namespace fw

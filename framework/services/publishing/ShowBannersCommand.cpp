@@ -2,7 +2,7 @@
 
 #include "framework/data/SettingsStateModel.h"
 
-namespace platform {
+namespace fw {
 
 void ShowBannersCommand::Execute() {
     const bool active = bannerAds && bannerAds->IsActive();
@@ -14,4 +14,4 @@ void ShowBannersCommand::Execute() {
     }
 }
 
-} // namespace platform
+} // namespace fw

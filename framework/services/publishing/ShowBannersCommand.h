@@ -11,7 +11,7 @@ namespace fw {
 class SettingsStateModel;
 }
 
-namespace platform {
+namespace fw {
 
 class ShowBannersCommand : public fw::GameCommand {
     HF_INJECTABLE(ShowBannersCommand, fw::GameCommand);
@@ -23,4 +23,4 @@ public:
     void Execute() override;
 };
 
-} // namespace platform
+} // namespace fw

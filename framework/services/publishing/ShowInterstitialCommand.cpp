@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 void ShowInterstitialCommand::Execute() {
     const bool showingAds = !settingsStateModel || settingsStateModel->ShowingAds();
@@ -87,4 +87,4 @@ void ShowInterstitialCommand::OnInterstitialCloseResult(const LocationResult& re
     Release();
 }
 
-} // namespace platform
+} // namespace fw

@@ -13,7 +13,7 @@ namespace fw {
 class SettingsStateModel;
 }
 
-namespace platform {
+namespace fw {
 
 class ShowInterstitialCommand : public fw::GameCommand {
     HF_INJECTABLE(ShowInterstitialCommand, fw::GameCommand);
@@ -36,4 +36,4 @@ private:
     bool _closed = false;
 };
 
-} // namespace platform
+} // namespace fw

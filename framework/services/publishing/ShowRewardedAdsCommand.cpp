@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 void ShowRewardedAdsCommand::Execute() {
     Log(Tag() + " Attempting to show Rewarded Ads");
@@ -45,4 +45,4 @@ void ShowRewardedAdsCommand::Answer(bool watched) {
     }
 }
 
-} // namespace platform
+} // namespace fw

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace platform {
+namespace fw {
 
 class ShowRewardedAdsCommand : public fw::GameCommand {
     HF_INJECTABLE(ShowRewardedAdsCommand, fw::GameCommand);
@@ -26,4 +26,4 @@ private:
     bool _answered = false;
 };
 
-} // namespace platform
+} // namespace fw

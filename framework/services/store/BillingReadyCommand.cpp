@@ -40,11 +40,11 @@ void BillingReadyCommand::RetryDeliveredGrants() {
         if (iapLedger->IsGranted(entry.transactionId)) {
             continue;
         }
-        platform::PurchaseIAPResult result;
+        fw::PurchaseIAPResult result;
         result.purchasedItem.id = entry.productId;
         result.purchasedItem.transactionId = entry.transactionId;
         result.purchasedItem.receipt = entry.receipt;
-        result.result = platform::PurchaseIAPResultCode::Success;
+        result.result = fw::PurchaseIAPResultCode::Success;
         IBillingBridge* billing = base::Provided<IBillingBridge>::Get();
         if (billing == nullptr || !billing->VerifyReceipt(result.purchasedItem)) {
             engine::Debug::LogError("BillingReadyCommand: delivered transaction " + maskedTransaction + " of " +

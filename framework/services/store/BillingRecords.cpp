@@ -1,6 +1,6 @@
 #include "framework/services/store/BillingRecords.h"
 
-namespace platform {
+namespace fw {
 
 std::string BillerErrorsName(BillerErrors error) {
     switch (error) {
@@ -40,4 +40,4 @@ std::string PurchaseIAPResultCodeName(PurchaseIAPResultCode code) {
     return std::to_string(static_cast<int>(code));
 }
 
-} // namespace platform
+} // namespace fw

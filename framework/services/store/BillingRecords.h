@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace fw {
 
 // The billing agent's error codes; NO_ERROR means ready, or a purchase without error. The last
 // four are the framework's own (a cancelled purchase, a product its configuration does not know, an
@@ -55,4 +55,4 @@ struct PurchaseIAPResult {
     BillerErrors error = BillerErrors::NO_ERROR;
 };
 
-} // namespace platform
+} // namespace fw

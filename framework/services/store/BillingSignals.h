@@ -10,12 +10,12 @@
 
 namespace fw {
 
-class PurchasedIAPSignal : public inject::Signal<platform::PurchaseIAPResult> {};
-class IAPPurchaseDoneSignal : public inject::Signal<platform::PurchaseIAPResult> {};
+class PurchasedIAPSignal : public inject::Signal<fw::PurchaseIAPResult> {};
+class IAPPurchaseDoneSignal : public inject::Signal<fw::PurchaseIAPResult> {};
 // Carries whether the restore succeeded.
 class PurchasesRestoredSignal : public inject::Signal<bool> {};
 class RequestRestoreSignal : public inject::Signal<> {};
-class BillerInitDoneSignal : public inject::Signal<platform::BillerErrors> {};
+class BillerInitDoneSignal : public inject::Signal<fw::BillerErrors> {};
 class RequestPurchaseInAppItemSignal : public inject::Signal<IAPConfigData> {};
 
 } // namespace fw

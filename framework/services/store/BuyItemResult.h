@@ -27,10 +27,10 @@ std::string CurrencyTypeName(CurrencyType type);
 
 struct BuyItemResult {
     BuyItemResultCode resultCode = BuyItemResultCode::Success;
-    std::optional<platform::PurchaseIAPResult> purchaseIAPResult;
+    std::optional<fw::PurchaseIAPResult> purchaseIAPResult;
 
     BuyItemResult() = default;
-    BuyItemResult(BuyItemResultCode code, std::optional<platform::PurchaseIAPResult> iapResult)
+    BuyItemResult(BuyItemResultCode code, std::optional<fw::PurchaseIAPResult> iapResult)
         : resultCode(code), purchaseIAPResult(std::move(iapResult)) {}
 };
 

@@ -14,7 +14,7 @@ const char* TrueFalse(bool value) {
 }
 
 // Without the store's bridge nothing verifies, so nothing is granted.
-bool VerifyReceipt(const platform::InAppPurchasableItem& item) {
+bool VerifyReceipt(const fw::InAppPurchasableItem& item) {
     IBillingBridge* billing = base::Provided<IBillingBridge>::Get();
     if (billing == nullptr) {
         engine::Debug::LogError("IAPPurchasedCommand: no billing bridge; the receipt is not verified");
@@ -40,10 +40,10 @@ template <class Model> std::function<void()> KeepRecord(const std::shared_ptr<Mo
 }
 } // namespace
 
-void IAPPurchasedCommand::Refuse(platform::BillerErrors error) {
+void IAPPurchasedCommand::Refuse(fw::BillerErrors error) {
     Fail();
-    platform::PurchaseIAPResult failed = purchaseResult;
-    failed.result = platform::PurchaseIAPResultCode::Failed;
+    fw::PurchaseIAPResult failed = purchaseResult;
+    failed.result = fw::PurchaseIAPResultCode::Failed;
     failed.error = error;
     iapPurchaseDoneSignal->Dispatch(failed);
 }
@@ -56,7 +56,7 @@ void IAPPurchasedCommand::RetryDuplicateTransaction() {
         Log("duplicate transaction " + masked + ": nothing owed for it");
         return;
     }
-    platform::InAppPurchasableItem item;
+    fw::InAppPurchasableItem item;
     item.id = entry->productId;
     item.transactionId = transactionId;
     item.receipt = entry->receipt;
@@ -69,13 +69,13 @@ void IAPPurchasedCommand::RetryDuplicateTransaction() {
     // granted: the grant the ledger owes is retried as at a start.
     Log("duplicate transaction " + masked + " is delivered, not granted: retrying its grant");
     purchaseResult.purchasedItem = item;
-    purchaseResult.result = platform::PurchaseIAPResultCode::Success;
-    purchaseResult.error = platform::BillerErrors::NO_ERROR;
+    purchaseResult.result = fw::PurchaseIAPResultCode::Success;
+    purchaseResult.error = fw::BillerErrors::NO_ERROR;
 }
 
 void IAPPurchasedCommand::Execute() {
-    if (purchaseResult.result == platform::PurchaseIAPResultCode::Failed &&
-        purchaseResult.error == platform::BillerErrors::NO_ERROR &&
+    if (purchaseResult.result == fw::PurchaseIAPResultCode::Failed &&
+        purchaseResult.error == fw::BillerErrors::NO_ERROR &&
         !purchaseResult.purchasedItem.transactionId.empty()) {
         RetryDuplicateTransaction();
     }
@@ -84,7 +84,7 @@ void IAPPurchasedCommand::Execute() {
     // Purchase logs name products and transactions by their first and last four characters only.
     const std::string maskedProduct = engine::SystemInfo::MaskSecret(productId);
     Log("IAP id: " + maskedProduct);
-    if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
+    if (purchaseResult.result != fw::PurchaseIAPResultCode::Success) {
         Log("Purchase failed");
         if (productId.empty() || iapLedger->IsInProgress(productId)) {
             iapLedger->DropPending(productId.empty() ? iapLedger->InProgressProductId() : productId);
@@ -134,14 +134,14 @@ void IAPPurchasedCommand::Execute() {
                                     " is kept delivered, unconsumed, to be granted at a later start");
         }
         iapLedger->EndPurchase();
-        Refuse(platform::BillerErrors::ITEM_UNAVAILABLE);
+        Refuse(fw::BillerErrors::ITEM_UNAVAILABLE);
         return;
     }
     if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId,
                                                                    purchaseResult.purchasedItem.receipt)) {
         engine::Debug::LogError(Tag() + ": could not record transaction " + maskedTransaction +
                                 "; not granting " + maskedProduct + " now");
-        Refuse(platform::BillerErrors::UNKNOWN_ERROR);
+        Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         return;
     }
     if (transactionId.empty()) {
@@ -173,7 +173,7 @@ void IAPPurchasedCommand::Execute() {
     if (transactionId.empty()) {
         if (!grant()) {
             engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" + failure + ")");
-            Refuse(platform::BillerErrors::UNKNOWN_ERROR);
+            Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         }
         return;
     }
@@ -188,7 +188,7 @@ void IAPPurchasedCommand::Execute() {
         engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" +
                                 (failure.empty() ? std::string("not saved") : failure) +
                                 "); transaction " + maskedTransaction + " stays delivered");
-        Refuse(platform::BillerErrors::UNKNOWN_ERROR);
+        Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         return;
     }
     ConsumePurchase(productId, transactionId);

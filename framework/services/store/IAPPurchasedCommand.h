@@ -36,11 +36,11 @@ class IAPPurchasedCommand : public GameCommand {
     HF_INJECTABLE(IAPPurchasedCommand, GameCommand);
 
 public:
-    HF_INJECT(platform::PurchaseIAPResult, purchaseResult);
+    HF_INJECT(fw::PurchaseIAPResult, purchaseResult);
     HF_INJECT(std::shared_ptr<ItemConfigModel>, itemConfigModel);
     HF_INJECT(std::shared_ptr<SettingsStateModel>, settingsStateModel);
     HF_INJECT(std::shared_ptr<IAPConfigModel>, iapConfigModel);
-    HF_INJECT(std::shared_ptr<platform::IBannerAds>, bannerAds);
+    HF_INJECT(std::shared_ptr<fw::IBannerAds>, bannerAds);
     HF_INJECT(std::shared_ptr<CollectGameElementsSignal>, collectGameElementsSignal);
     HF_INJECT(std::shared_ptr<IAPPurchaseDoneSignal>, iapPurchaseDoneSignal);
     HF_INJECT(std::shared_ptr<IAPLedgerStateModel>, iapLedger);
@@ -54,7 +54,7 @@ public:
 
 private:
     // Marks the command failed and reports the outcome done with a failing code.
-    void Refuse(platform::BillerErrors error);
+    void Refuse(fw::BillerErrors error);
     // A failure the store calls a duplicate transaction: when the ledger holds the transaction as
     // delivered and not granted, the purchase becomes that delivery again (its grant is retried).
     void RetryDuplicateTransaction();

@@ -28,7 +28,7 @@ void PurchaseInAppItemCommand::Execute() {
     _productId = IAPConfigModel::GetIAPId(iapConfigData);
     std::weak_ptr<PurchaseInAppItemCommand> weak =
         std::static_pointer_cast<PurchaseInAppItemCommand>(shared_from_this());
-    _listener = purchasedIAPSignal->AddListener([weak](const platform::PurchaseIAPResult& result) {
+    _listener = purchasedIAPSignal->AddListener([weak](const fw::PurchaseIAPResult& result) {
         if (auto self = weak.lock()) {
             self->OnPurchased(result);
         }
@@ -49,7 +49,7 @@ void PurchaseInAppItemCommand::Execute() {
     billingService->PurchaseItem(_productId);
 }
 
-void PurchaseInAppItemCommand::OnPurchased(const platform::PurchaseIAPResult& result) {
+void PurchaseInAppItemCommand::OnPurchased(const fw::PurchaseIAPResult& result) {
     const std::string& product = result.purchasedItem.id;
     if (!product.empty() && product != _productId) {
         engine::Debug::Log("PurchaseInAppItemCommand - outcome for " + product + " while buying " +
@@ -68,10 +68,10 @@ void PurchaseInAppItemCommand::OnTimedOut() {
                               "s; the purchase counts as failed");
     billingService->AbandonPurchase();
     Finish();
-    platform::PurchaseIAPResult failed;
+    fw::PurchaseIAPResult failed;
     failed.purchasedItem.id = _productId;
-    failed.result = platform::PurchaseIAPResultCode::Failed;
-    failed.error = platform::BillerErrors::PURCHASE_TIMED_OUT;
+    failed.result = fw::PurchaseIAPResultCode::Failed;
+    failed.error = fw::BillerErrors::PURCHASE_TIMED_OUT;
     iapPurchaseDoneSignal->Dispatch(failed);
 }
 

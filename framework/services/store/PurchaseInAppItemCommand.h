@@ -45,7 +45,7 @@ public:
     void Execute() override;
 
 private:
-    void OnPurchased(const platform::PurchaseIAPResult& result);
+    void OnPurchased(const fw::PurchaseIAPResult& result);
     void OnTimedOut();
     // Closes the modal, stops listening and waiting, and lets the run go on.
     void Finish();

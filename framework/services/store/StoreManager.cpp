@@ -200,14 +200,14 @@ void StoreManager::BuyItemByIAP(const ItemConfigData& item, const Promise& promi
     auto listener = std::make_shared<inject::ListenerId>(0);
     std::weak_ptr<IAPPurchaseDoneSignal> signal = iapPurchaseDoneSignal;
     *listener = iapPurchaseDoneSignal->AddListener(
-        [promise, productId, listener, signal](const platform::PurchaseIAPResult& result) {
+        [promise, productId, listener, signal](const fw::PurchaseIAPResult& result) {
             if (!result.purchasedItem.id.empty() && result.purchasedItem.id != productId) {
                 return;
             }
             if (auto done = signal.lock()) {
                 done->RemoveListener(*listener);
             }
-            const BuyItemResultCode code = result.result == platform::PurchaseIAPResultCode::Success
+            const BuyItemResultCode code = result.result == fw::PurchaseIAPResultCode::Success
                                                ? BuyItemResultCode::Success
                                                : BuyItemResultCode::InAppPurchaseFailed;
             promise.Resolve(BuyItemResult(code, result));

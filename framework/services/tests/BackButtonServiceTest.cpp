@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FakeLpxCore : public platform::ILpxCoreServices {
+class FakeLpxCore : public fw::ILpxCoreServices {
 public:
     bool IsReady() const override { return true; }
     bool OnBackPressed() override {
@@ -62,8 +62,8 @@ protected:
         engine::Application::ClearQuitRequest();
         lpx = std::make_shared<FakeLpxCore>();
         MakeContext([this](inject::InjectionBinder& b) {
-            b.Bind<platform::ILpxCoreServices>().ToValue(
-                std::static_pointer_cast<platform::ILpxCoreServices>(lpx));
+            b.Bind<fw::ILpxCoreServices>().ToValue(
+                std::static_pointer_cast<fw::ILpxCoreServices>(lpx));
             service = engine::GameObject::Create("GameRoot")->AddComponent<BackButtonService>();
             b.Bind<IBackButtonService>().ToValue(service);
         });

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         context = MakeContext([this](inject::InjectionBinder& b) {
-            b.Bind<platform::ILpxCoreServices>().ToValue(std::make_shared<platform::NullLpxCoreServices>());
+            b.Bind<fw::ILpxCoreServices>().ToValue(std::make_shared<fw::NullLpxCoreServices>());
             back = engine::GameObject::Create("Back")->AddComponent<BackButtonService>();
             b.Bind<IBackButtonService>().ToValue(back);
         });

@@ -285,7 +285,7 @@ TEST_F(WashSceneTest, TheTransactionReceivesEnergyOnlyWhenTheDesignGivesSome) {
         EXPECT_EQ(washtest::WashParam(t, "missionID"), "A6");
         EXPECT_EQ(t.count("productsReceived") > 0, c.received);
         EXPECT_EQ(t.count("productsSpent"), 1u);
-        EXPECT_NE(analytics::GameDDNATransactionData::shopButtonID(), "CleanComplete") << "restored after";
+        EXPECT_NE(game::GameDDNATransactionData::shopButtonID(), "CleanComplete") << "restored after";
         StepSeconds(5.0f);
         engine::Object::DestroyImmediate(wash.gameObject());
         for (auto* content : engine::Object::FindObjectsOfType<game::CleaningSceneContent>()) {

@@ -118,8 +118,8 @@ TEST_P(CompMissionEndingTest, TheRunsPlaceSendsItsC1EventWithTheLevelAndSpend) {
     const CompMissionEndingCase c = GetParam();
     SetReferenceScores(CompMissionScoresForPlace(c.place));
     game::CompetitionSceneManager& scene = StartScene(10);
-    EXPECT_EQ(analytics::GameDDNATransactionData::freePlayMissionId(), "C1");
-    EXPECT_EQ(analytics::GameDDNATransactionData::freePlayMissionName(), "Take part in a competition");
+    EXPECT_EQ(game::GameDDNATransactionData::freePlayMissionId(), "C1");
+    EXPECT_EQ(game::GameDDNATransactionData::freePlayMissionName(), "Take part in a competition");
     CompMissionRunLevel2(scene);
     ASSERT_EQ(data_->CurLevelRanking, c.place);
 

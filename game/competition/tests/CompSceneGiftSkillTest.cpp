@@ -63,7 +63,7 @@ protected:
 TEST_F(CompSceneGiftSkillTest, APodiumGiftIsGrantedReportedAsTheGiftBoxAndTheProfileIsUploaded) {
     SetReferenceScores({400, 300, 200, 100, 90, 80, 70, 60});
     game::GameAssetsControl::InitGLD("giftboxes", kCompGiftBoxes, "");
-    analytics::GameDDNATransactionData::shopButtonID() = "before";
+    game::GameDDNATransactionData::shopButtonID() = "before";
     const int xpBefore = record().xp();
     const int coinsBefore = record().coinNum();
     const int uploadsBefore = online::FCPlayerDataControl::UploadCount();
@@ -80,9 +80,9 @@ TEST_F(CompSceneGiftSkillTest, APodiumGiftIsGrantedReportedAsTheGiftBoxAndThePro
     EXPECT_EQ(data_->BoxGift.GetRewardCount("Coin"), 50);
     EXPECT_EQ(record().coinNum(), coinsBefore + 50);
     EXPECT_EQ(std::count(buttons_.begin(), buttons_.end(), "competition_gift_box"), 1);
-    EXPECT_EQ(analytics::GameDDNATransactionData::shopButtonID(), "before") << "the button is restored";
-    ASSERT_NE(analytics::GameDDNAManager::Instance(), nullptr);
-    const game::TaskData* task = analytics::GameDDNAManager::Instance()->curTask();
+    EXPECT_EQ(game::GameDDNATransactionData::shopButtonID(), "before") << "the button is restored";
+    ASSERT_NE(game::GameDDNAManager::Instance(), nullptr);
+    const game::TaskData* task = game::GameDDNAManager::Instance()->curTask();
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->missionType, game::MissionType::Competition);
     EXPECT_EQ(task->competitionLevel, 1);

@@ -18,7 +18,7 @@ constexpr const char* kSceneFaultMap = "DressageFaultTestMap";
 class DressageSceneFaultTest : public dressagetest::DressageSceneWorldTest {
 protected:
     void TearDown() override {
-        analytics::GameDDNATransactionData::IsDressageEvent() = false;
+        game::GameDDNATransactionData::IsDressageEvent() = false;
         engine::SceneRegistry::Unregister(game::DressageSceneManager::kDuelSceneName);
         engine::SceneRegistry::Unregister(kSceneFaultMap);
         DressageSceneWorldTest::TearDown();
@@ -60,21 +60,21 @@ TEST_F(DressageSceneFaultTest, TheDressageTagLastsThroughTheDuelAndEndsOutsideTh
     engine::SceneRegistry::Register(kSceneFaultMap, -1, [](engine::Scene) { engine::GameObject::Create("Map"); });
     SetWeek();
     game::DressageSceneManager& scene = StartScene();
-    analytics::GameDDNATransactionData::IsDressageEvent() = false;
+    game::GameDDNATransactionData::IsDressageEvent() = false;
     scene.OnSelectItem(0);
     StepSeconds(1.0f);
     EXPECT_EQ(Count("transaction"), 1);
-    ASSERT_TRUE(analytics::GameDDNATransactionData::IsDressageEvent()) << "the entry's purchase is tagged";
+    ASSERT_TRUE(game::GameDDNATransactionData::IsDressageEvent()) << "the entry's purchase is tagged";
 
     engine::SceneManager::LoadScene(game::DressageSceneManager::kDuelSceneName);
     StepFrames(3);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), game::DressageSceneManager::kDuelSceneName);
-    EXPECT_TRUE(analytics::GameDDNATransactionData::IsDressageEvent()) << "the duel is part of the entry";
+    EXPECT_TRUE(game::GameDDNATransactionData::IsDressageEvent()) << "the duel is part of the entry";
 
     engine::SceneManager::LoadScene(kSceneFaultMap);
     StepFrames(3);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), kSceneFaultMap);
-    EXPECT_FALSE(analytics::GameDDNATransactionData::IsDressageEvent())
+    EXPECT_FALSE(game::GameDDNATransactionData::IsDressageEvent())
         << "purchases on the map are not the tournament's";
 }
 

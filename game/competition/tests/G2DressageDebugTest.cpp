@@ -24,11 +24,11 @@ TEST_F(G2DressageDebugTest, TheDebugPopupNeedsADevelopmentBuildAndTheDebugPanels
     templates().Add<debugtools::ComDebugPopup>("ComDebugPopup");
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
-    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
     }
     debug->set_IsEnabled(true);
-    debugtools::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
+    studio::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
     SetWeek();
     game::DressageSceneManager& scene = StartScene();
 
@@ -36,10 +36,10 @@ TEST_F(G2DressageDebugTest, TheDebugPopupNeedsADevelopmentBuildAndTheDebugPanels
     EXPECT_EQ(scene.ShowDebug(), nullptr) << "a release build";
 
     fw::BuildSettings::set_DevelopmentBuild(true);
-    debugtools::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = false;
+    studio::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = false;
     EXPECT_EQ(scene.ShowDebug(), nullptr) << "debug panels off";
 
-    debugtools::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
+    studio::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = true;
     EXPECT_NE(scene.ShowDebug(), nullptr);
     StepFrames(1);
     const std::vector<std::string> open = OpenPopupNames();

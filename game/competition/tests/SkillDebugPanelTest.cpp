@@ -35,10 +35,10 @@ protected:
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         ASSERT_NE(debug, nullptr);
         debug->set_IsEnabled(true);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<studio::CommonDebugData>());
         }
-        debugtools::CommonDebugData::SettingsInstance()->godMode = on;
+        studio::CommonDebugData::SettingsInstance()->godMode = on;
     }
     static SkillDebugControl* Panel(game::LevelSelectPopup* popup) {
         std::vector<SkillDebugControl*> found = popup->GetComponentsInChildren<SkillDebugControl>(true);
@@ -157,7 +157,7 @@ TEST_F(SkillDebugPanelTest, TheCommonDebugPopupOpensOnlyWithTheDebugPanelSwitch)
     ASSERT_NE(panel, nullptr);
     for (bool panelSwitch : {false, true}) {
         SCOPED_TRACE(panelSwitch ? "debug panel switch on" : "debug panel switch off");
-        debugtools::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = panelSwitch;
+        studio::CommonDebugData::SettingsInstance()->m_IsDebugPanelEnabled = panelSwitch;
         panel->OpenDebugPopup();
         StepFrames(1);
         bool shown = false;

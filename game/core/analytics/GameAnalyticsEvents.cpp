@@ -5,18 +5,18 @@
 #include "game/core/analytics/GameDDNAPopUpData.h"
 #include "runtime/base/Provided.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
-class GameAnalyticsEvents final : public IGameAnalyticsEvents {
+class GameAnalyticsEvents final : public analytics::IGameAnalyticsEvents {
 public:
     void SendUiInteraction(int actionType, const std::string& uiName, const std::string& uiType) override {
         if (auto* ddna = GameDDNAManager::Instance()) {
             ddna->SendUiInteractionDDNA(actionType, uiName, uiType);
         }
     }
-    void SendPopupResult(const std::string& popupName, DDNAPopupResult result) override {
+    void SendPopupResult(const std::string& popupName, analytics::DDNAPopupResult result) override {
         GameDDNAPopUpData::LunchDDNA(popupName, result, nullptr, true);
     }
     bool HasGameRecord() override {
@@ -29,6 +29,6 @@ GameAnalyticsEvents kGameAnalyticsEvents;
 
 } // namespace
 
-const base::Provided<IGameAnalyticsEvents>::Registrar kGameAnalyticsEventsRow{kGameAnalyticsEvents};
+const base::Provided<analytics::IGameAnalyticsEvents>::Registrar kGameAnalyticsEventsRow{kGameAnalyticsEvents};
 
-} // namespace analytics
+} // namespace game

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -79,8 +79,8 @@ void GameDDNADataBase::AddPackTimerParameter(Parameters& parameters) {
     parameters[ddnakeys::kStarterPackTimer] = starter;
 }
 
-GameDDNAServerData GameDDNADataBase::GetServerData() const {
-    return GameDDNAServerData{_eventName, _parameters};
+analytics::GameDDNAServerData GameDDNADataBase::GetServerData() const {
+    return analytics::GameDDNAServerData{_eventName, _parameters};
 }
 
 void GameDDNADataBase::AddOriginData(const std::string& key, std::any value) {
@@ -95,7 +95,7 @@ void GameDDNADataBase::Send() const {
     if (GameDDNAManager::Instance() == nullptr) {
         return;
     }
-    MirraDDNASignals::LaunchSignal().Dispatch(std::make_shared<GameDDNADataBase>(*this));
+    analytics::MirraDDNASignals::LaunchSignal().Dispatch(std::make_shared<GameDDNADataBase>(*this));
 }
 
-} // namespace analytics
+} // namespace game

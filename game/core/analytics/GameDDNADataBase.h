@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-namespace analytics {
+namespace game {
 
-class GameDDNADataBase : public IDDNALaunch {
+class GameDDNADataBase : public analytics::IDDNALaunch {
 public:
     using Parameters = std::map<std::string, std::any>;
 
@@ -40,7 +40,7 @@ public:
     // progress or later, 0 when it is not or no time is left. Unset: 0 (no festival).
     static constinit inline base::Hook<int()> HoHoHorseFestivalSecondsLeft{};
 
-    GameDDNAServerData GetServerData() const override;
+    analytics::GameDDNAServerData GetServerData() const override;
     void AddOriginData(const std::string& key, std::any value) override;
 
     // Launches a copy of the record; nothing for an empty event name.
@@ -51,4 +51,4 @@ private:
     Parameters _parameters;
 };
 
-} // namespace analytics
+} // namespace game

@@ -3,7 +3,7 @@
 // player values every event carries, the shop context and the reward names are spelled once.
 // Constants only.
 
-namespace analytics::ddnakeys {
+namespace game::ddnakeys {
 
 // Player values added to most events (GameDDNAManager::AddBaseParaments).
 inline constexpr const char* kUserLevel = "userLevel";
@@ -36,4 +36,4 @@ inline constexpr const char* kXpReceived = "xpReceived";
 // The value of a text field that has nothing to say.
 inline constexpr const char* kNA = "NA";
 
-} // namespace analytics::ddnakeys
+} // namespace game::ddnakeys

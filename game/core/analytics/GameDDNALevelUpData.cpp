@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 void GameDDNALevelUpData::LunchDDNA(int level, int gems, int coins, int energy) {
     GameDDNALevelUpData data;
@@ -17,4 +17,4 @@ void GameDDNALevelUpData::LunchDDNA(int level, int gems, int coins, int energy) 
     data.Send();
 }
 
-} // namespace analytics
+} // namespace game

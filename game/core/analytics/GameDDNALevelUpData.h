@@ -4,7 +4,7 @@
 
 #include "game/core/analytics/GameDDNADataBase.h"
 
-namespace analytics {
+namespace game {
 
 class GameDDNALevelUpData : public GameDDNADataBase {
 public:
@@ -14,4 +14,4 @@ public:
     static void LunchDDNA(int level, int gems, int coins, int energy);
 };
 
-} // namespace analytics
+} // namespace game

@@ -8,7 +8,7 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/modules/MirraRoot.h"
 
-namespace analytics {
+namespace game {
 
 float GameDDNALoadingTime::TimeSinceLaunch() {
     if (auto listener = studio::MirraRoot::TryGetInstance<fw::ILaunchTimeListener>()) {
@@ -49,13 +49,13 @@ void GameDDNALoadingTime::Report(float fromTime) {
     const float elapsed = TimeSinceLaunch() - fromTime;
     const int seconds = elapsed > 0.0f ? static_cast<int>(elapsed) : 0;
     const int level = GameDDNAManager::Instance() ? GameDDNAManager::Instance()->PlayerLevel() : 1;
-    MirraFlurry::LogEventDeltaDNA(eventName, {{"clientVersion", engine::Application::version()},
+    analytics::MirraFlurry::LogEventDeltaDNA(eventName, {{"clientVersion", engine::Application::version()},
                                               {"loadingTime", seconds},
                                               {"platform", std::string("ANDROID")},
                                               {"userLevel", level}});
     engine::Object::Destroy(this);
 }
 
-} // namespace analytics
+} // namespace game
 
-HF_REGISTER_COMPONENT(analytics::GameDDNALoadingTime)
+HF_REGISTER_COMPONENT(game::GameDDNALoadingTime)

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNALoadingTime : public engine::MonoBehaviour {
     HF_COMPONENT(GameDDNALoadingTime, "analytics::GameDDNALoadingTime")
@@ -43,4 +43,4 @@ private:
     bool _reported = false;
 };
 
-} // namespace analytics
+} // namespace game

@@ -15,7 +15,7 @@
 #include "runtime/base/Format.h"
 #include "studio/core/modules/MirraRoot.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -41,21 +41,21 @@ std::string OleDate(base::DateTime time) {
     return base::Format("{0}", days);
 }
 
-void AddDressageValues(MirraFlurry::Parameters& parameters, const MirraFlurry::Parameters* season) {
-    const MirraFlurry::Parameters defaults{{"eventWeek", -1},
+void AddDressageValues(analytics::MirraFlurry::Parameters& parameters, const analytics::MirraFlurry::Parameters* season) {
+    const analytics::MirraFlurry::Parameters defaults{{"eventWeek", -1},
                                            {"leagueID", std::string(ddnakeys::kNA)},
                                            {ddnakeys::kMedalsBalance, 0},
                                            {"timeInEvent", -1},
                                            {"competitionType", std::string(ddnakeys::kNA)}};
     for (const auto& [key, value] : defaults) {
-        auto given = season ? season->find(key) : MirraFlurry::Parameters::const_iterator{};
+        auto given = season ? season->find(key) : analytics::MirraFlurry::Parameters::const_iterator{};
         parameters[key] = season && given != season->end() ? given->second : value;
     }
 }
 
-template <class Map> MirraFlurry::Parameters ConvertRewards(const Map& rewards, bool received) {
+template <class Map> analytics::MirraFlurry::Parameters ConvertRewards(const Map& rewards, bool received) {
     const std::string suffix = received ? "Received" : "Spend";
-    MirraFlurry::Parameters out;
+    analytics::MirraFlurry::Parameters out;
     for (const auto& [kind, amount] : rewards) {
         std::string name = kind == "Gem"                  ? "hardCurrency" + suffix
                            : kind == "Coin"               ? "softCurrency" + suffix
@@ -70,19 +70,19 @@ template <class Map> MirraFlurry::Parameters ConvertRewards(const Map& rewards, 
     return out;
 }
 
-void LaunchRecord(const MirraDDNASignals::LaunchRecord& record) {
+void LaunchRecord(const analytics::MirraDDNASignals::LaunchRecord& record) {
     if (!record) {
         return;
     }
-    GameDDNAServerData data = record->GetServerData();
-    MirraFlurry::LogEventDeltaDNA(data.eventKey, data.values);
+    analytics::GameDDNAServerData data = record->GetServerData();
+    analytics::MirraFlurry::LogEventDeltaDNA(data.eventKey, data.values);
 }
 
 } // namespace
 
 GameDDNAManager::GameDDNAManager() {
     // The listener holds no manager: the signal and the manager go with the same world.
-    MirraDDNASignals::LaunchSignal().AddListener(&LaunchRecord);
+    analytics::MirraDDNASignals::LaunchSignal().AddListener(&LaunchRecord);
 }
 
 GameDDNAManager::~GameDDNAManager() = default;
@@ -313,7 +313,7 @@ void GameDDNAManager::SendDressageAchienementDDNA(const std::string& buttonID,
 }
 
 void GameDDNAManager::SendDressageCompetitionDDNA(const std::string& buttonID,
-                                                  const CompetitionDDNAParameter& competition,
+                                                  const analytics::CompetitionDDNAParameter& competition,
                                                   const Parameters* seasonParameters) {
     GameDDNADataBase data("competition");
     data.AddEventData(ddnakeys::kButtonID, buttonID);
@@ -426,7 +426,7 @@ void GameDDNAManager::SendGameProgressDDNA(const std::string& text) {
 }
 
 void GameDDNAManager::SendSessionStartDDNA() {
-    MirraFlurry::LogEventDeltaDNA("sessionStart", {{"userLevel", PlayerLevel()}});
+    analytics::MirraFlurry::LogEventDeltaDNA("sessionStart", {{"userLevel", PlayerLevel()}});
 }
 
 void GameDDNAManager::FindRelatedMissionByTask(const RelatedMissionAction& action,
@@ -452,4 +452,4 @@ void GameDDNAManager::FindRelatedMissionByTask(const RelatedMissionAction& actio
     action(nullptr, nullptr);
 }
 
-} // namespace analytics
+} // namespace game

@@ -33,10 +33,11 @@ class GameRecordStateModel;
 struct MissionData;
 struct TaskData;
 } // namespace game
-
 namespace analytics {
-
 struct CompetitionDDNAParameter;
+} // namespace analytics
+
+namespace game {
 
 // A notebook mission and its task that match a task an event is about; valid until the record's
 // mission list changes.
@@ -116,7 +117,7 @@ public:
                                      const std::pair<std::string, int>& reward,
                                      const Parameters* seasonParameters = nullptr);
     // "competition" of a dressage duel; "competitionType" comes with the season parameters ("NA").
-    void SendDressageCompetitionDDNA(const std::string& buttonID, const CompetitionDDNAParameter& competition,
+    void SendDressageCompetitionDDNA(const std::string& buttonID, const analytics::CompetitionDDNAParameter& competition,
                                      const Parameters* seasonParameters = nullptr);
 
     // "uiInteraction": action type 1 is a click, any other an impression.
@@ -142,7 +143,7 @@ public:
     void set_MissionSource(std::function<const std::vector<game::MissionData>*()> source) {
         _missionSource = std::move(source);
     }
-    void set_CrashTools(std::shared_ptr<platform::ICrashTools> tools) { _crashTools = std::move(tools); }
+    void set_CrashTools(std::shared_ptr<fw::ICrashTools> tools) { _crashTools = std::move(tools); }
     const std::vector<std::string>& Breadcrumbs() const { return _breadcrumbs; }
 
 private:
@@ -152,9 +153,9 @@ private:
 
     std::function<int()> _levelSource;
     std::function<const std::vector<game::MissionData>*()> _missionSource;
-    std::shared_ptr<platform::ICrashTools> _crashTools;
+    std::shared_ptr<fw::ICrashTools> _crashTools;
     std::vector<std::string> _breadcrumbs;
     std::unique_ptr<game::TaskData> _curTask;
 };
 
-} // namespace analytics
+} // namespace game

@@ -1,6 +1,6 @@
 #include "game/core/analytics/GameDDNAMissionStartedData.h"
 
-namespace analytics {
+namespace game {
 
 std::string GameDDNAMissionStartedData::FormatName(game::MissionType value) {
     switch (value) {
@@ -56,4 +56,4 @@ std::string GameDDNAMissionStartedData::FormatName(game::MissionType value) {
     return std::to_string(static_cast<int>(value));
 }
 
-} // namespace analytics
+} // namespace game

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAMissionStartedData {
 public:
@@ -14,4 +14,4 @@ public:
     static std::string FormatName(game::MissionType type);
 };
 
-} // namespace analytics
+} // namespace game

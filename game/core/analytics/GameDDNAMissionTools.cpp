@@ -3,7 +3,7 @@
 #include "game/core/analytics/GameDDNAMissionStartedData.h"
 #include "game/core/MissionData.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -187,4 +187,4 @@ void GameDDNAMissionTools::AddMissionParameters(Parameters& parameters, const ga
     }
 }
 
-} // namespace analytics
+} // namespace game

@@ -16,7 +16,7 @@ struct MissionData;
 struct TaskData;
 } // namespace game
 
-namespace analytics {
+namespace game {
 
 struct GameDDNAMisssionType {
     game::MissionType missionType = game::MissionType::CompleteScene;
@@ -47,4 +47,4 @@ public:
                                      const game::TaskData* task, bool notebookMission, bool isTutorial);
 };
 
-} // namespace analytics
+} // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/core/analytics/GameDDNADataBase.h"
 
-namespace analytics {
+namespace game {
 
 void GameDDNAMulitiplayer::SendMissionEvent(const std::string& eventName, const std::string& contestId,
                                             const std::string& contestName) {
@@ -29,4 +29,4 @@ void GameDDNAMulitiplayer::SendAchievementEvent(const std::string& rewardKey, in
     data.Send();
 }
 
-} // namespace analytics
+} // namespace game

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAMulitiplayer {
 public:
@@ -18,4 +18,4 @@ public:
     static void SendAchievementEvent(const std::string& rewardKey, int amount);
 };
 
-} // namespace analytics
+} // namespace game

@@ -5,51 +5,51 @@
 #include "game/core/BuildingStateStruct.h"
 #include "runtime/engine/scenes/SceneManager.h"
 
-namespace analytics {
+namespace game {
 
-std::string DDNAPopupResultName(DDNAPopupResult result) {
+std::string DDNAPopupResultName(analytics::DDNAPopupResult result) {
     switch (result) {
-    case DDNAPopupResult::None:
+    case analytics::DDNAPopupResult::None:
         return "None";
-    case DDNAPopupResult::OK:
+    case analytics::DDNAPopupResult::OK:
         return "OK";
-    case DDNAPopupResult::Close:
+    case analytics::DDNAPopupResult::Close:
         return "Close";
-    case DDNAPopupResult::Buy:
+    case analytics::DDNAPopupResult::Buy:
         return "Buy";
-    case DDNAPopupResult::Share:
+    case analytics::DDNAPopupResult::Share:
         return "Share";
-    case DDNAPopupResult::Start:
+    case analytics::DDNAPopupResult::Start:
         return "Start";
-    case DDNAPopupResult::GO:
+    case analytics::DDNAPopupResult::GO:
         return "GO";
-    case DDNAPopupResult::Send:
+    case analytics::DDNAPopupResult::Send:
         return "Send";
-    case DDNAPopupResult::RemoveThem:
+    case analytics::DDNAPopupResult::RemoveThem:
         return "RemoveThem";
-    case DDNAPopupResult::Retry:
+    case analytics::DDNAPopupResult::Retry:
         return "Retry";
-    case DDNAPopupResult::Open:
+    case analytics::DDNAPopupResult::Open:
         return "Open";
-    case DDNAPopupResult::Next:
+    case analytics::DDNAPopupResult::Next:
         return "Next";
-    case DDNAPopupResult::Allow:
+    case analytics::DDNAPopupResult::Allow:
         return "Allow";
-    case DDNAPopupResult::Local:
+    case analytics::DDNAPopupResult::Local:
         return "Local";
-    case DDNAPopupResult::Cloud:
+    case analytics::DDNAPopupResult::Cloud:
         return "Cloud";
-    case DDNAPopupResult::VoteLeft:
+    case analytics::DDNAPopupResult::VoteLeft:
         return "VoteLeft";
-    case DDNAPopupResult::VoteRight:
+    case analytics::DDNAPopupResult::VoteRight:
         return "VoteRight";
-    case DDNAPopupResult::Submit:
+    case analytics::DDNAPopupResult::Submit:
         return "Submit";
     }
     return std::to_string(static_cast<int>(result));
 }
 
-GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, DDNAPopupResult result,
+GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, analytics::DDNAPopupResult result,
                                            const GameDDNAPopupSpend* spend, bool isAuto) {
     GameDDNADataBase data("popUp");
     data.AddEventData("popUpName", popupName);
@@ -62,7 +62,7 @@ GameDDNADataBase GameDDNAPopUpData::Create(const std::string& popupName, DDNAPop
     return data;
 }
 
-void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, DDNAPopupResult result,
+void GameDDNAPopUpData::LunchDDNA(const std::string& popupName, analytics::DDNAPopupResult result,
                                   const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra) {
     if (popupName.empty()) {
         return;
@@ -79,8 +79,8 @@ void GameDDNAPopUpData::LunchDDNA_BuildBarClose(const game::BuildingStateStruct&
         name += "_" + GameDDNAMissionTools::ActivityName(
                           static_cast<game::ActivityType>(building.NormalState.Type));
     }
-    LunchDDNA(name, DDNAPopupResult::Close, nullptr, false,
+    LunchDDNA(name, analytics::DDNAPopupResult::Close, nullptr, false,
               {{"popUpType", std::string(isUpgrade ? "upgrade" : "work")}});
 }
 
-} // namespace analytics
+} // namespace game

@@ -15,10 +15,10 @@ namespace game {
 struct BuildingStateStruct;
 } // namespace game
 
-namespace analytics {
+namespace game {
 
 // The event's text for a result ("Close", "GO"); the number for a value without a name.
-std::string DDNAPopupResultName(DDNAPopupResult result);
+std::string DDNAPopupResultName(analytics::DDNAPopupResult result);
 
 // What a popup cost the player.
 struct GameDDNAPopupSpend {
@@ -30,14 +30,14 @@ public:
     using Parameters = std::map<std::string, std::any>;
 
     // The "popUp" record with the fields below, to complete (AddEventData) and Send.
-    static GameDDNADataBase Create(const std::string& popupName, DDNAPopupResult result,
+    static GameDDNADataBase Create(const std::string& popupName, analytics::DDNAPopupResult result,
                                    const GameDDNAPopupSpend* spend, bool isAuto);
 
     // Sends "popUp" with popUpName, popupResult, popUpOpenType ("auto" or "requiredClick"),
     // popUpLocation (the active scene unless the extra parameters name one), energySpend (0 without
     // a spend record) and userLevel; the extra parameters are added last, then the player values.
     // Nothing for an empty name.
-    static void LunchDDNA(const std::string& popupName, DDNAPopupResult result,
+    static void LunchDDNA(const std::string& popupName, analytics::DDNAPopupResult result,
                           const GameDDNAPopupSpend* spend, bool isAuto, const Parameters& extra = {});
 
     // A building's timer bar closed: result Close, the building's name as the popup ("{building}_
@@ -45,4 +45,4 @@ public:
     static void LunchDDNA_BuildBarClose(const game::BuildingStateStruct& building, bool isUpgrade);
 };
 
-} // namespace analytics
+} // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/core/analytics/GameDDNAKeys.h"
 
-namespace analytics {
+namespace game {
 
 void GameDDNAShopClickData::LunchDDNA(const std::string& buttonID) {
     _buttonID() = buttonID;
@@ -17,4 +17,4 @@ void GameDDNAShopClickData::LunchDDNA_Close() {
     LunchDDNA("X");
 }
 
-} // namespace analytics
+} // namespace game

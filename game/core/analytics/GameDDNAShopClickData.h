@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAShopClickData : public GameDDNAShopDataBase {
 public:
@@ -18,4 +18,4 @@ public:
     static void LunchDDNA_Close();
 };
 
-} // namespace analytics
+} // namespace game

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -73,4 +73,4 @@ GameDDNAShopDataBase& GameDDNAShopDataBase::AddShopData() {
     return *this;
 }
 
-} // namespace analytics
+} // namespace game

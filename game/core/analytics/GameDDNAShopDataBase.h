@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAShopDataBase : public GameDDNADataBase {
 public:
@@ -33,4 +33,4 @@ public:
     GameDDNAShopDataBase& AddShopData();
 };
 
-} // namespace analytics
+} // namespace game

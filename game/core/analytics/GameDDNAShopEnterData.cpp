@@ -3,7 +3,7 @@
 #include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"
 
-namespace analytics {
+namespace game {
 
 void GameDDNAShopEnterData::Enter(const std::string& shopID, const std::string& shopName,
                                   const std::string& shopSource) {
@@ -13,28 +13,28 @@ void GameDDNAShopEnterData::Enter(const std::string& shopID, const std::string& 
     }
 }
 
-void GameDDNAShopEnterData::EnterMainStore(DDNAShopSource source, const std::string& buttonSourceName) {
-    const char* shop = source == DDNAShopSource::OOC   ? "Main_coin"
-                       : source == DDNAShopSource::OOG ? "Main_gems"
-                       : source == DDNAShopSource::OOE ? "Main_energy"
+void GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource source, const std::string& buttonSourceName) {
+    const char* shop = source == analytics::DDNAShopSource::OOC   ? "Main_coin"
+                       : source == analytics::DDNAShopSource::OOG ? "Main_gems"
+                       : source == analytics::DDNAShopSource::OOE ? "Main_energy"
                                                        : "Main store";
     Enter(shop, shop, buttonSourceName.empty() ? DDNAShopSourceName(source) : buttonSourceName);
 }
 
 void GameDDNAShopEnterData::EnterGoodsPopup() {
-    Enter("out of materials", "out of materials", DDNAShopSourceName(DDNAShopSource::OOM));
+    Enter("out of materials", "out of materials", DDNAShopSourceName(analytics::DDNAShopSource::OOM));
 }
 
 void GameDDNAShopEnterData::EnterOOCPopup() {
-    Enter("out of coins", "out of coins", DDNAShopSourceName(DDNAShopSource::OOC));
+    Enter("out of coins", "out of coins", DDNAShopSourceName(analytics::DDNAShopSource::OOC));
 }
 
 void GameDDNAShopEnterData::EnterOOEPopup() {
-    Enter("out of energy", "out of energy", DDNAShopSourceName(DDNAShopSource::OOE));
+    Enter("out of energy", "out of energy", DDNAShopSourceName(analytics::DDNAShopSource::OOE));
 }
 
 void GameDDNAShopEnterData::EnterOOFPopup() {
-    Enter("out of forage", "out of forage", DDNAShopSourceName(DDNAShopSource::OOF));
+    Enter("out of forage", "out of forage", DDNAShopSourceName(analytics::DDNAShopSource::OOF));
 }
 
 void GameDDNAShopEnterData::EnterVipPopup(const std::string& source) {
@@ -46,4 +46,4 @@ void GameDDNAShopEnterData::EnterStarterPackPopup(const std::string& outfitTag) 
     Enter(outfitTag, pack && !pack->ddnaName.empty() ? pack->ddnaName : outfitTag, "Auto_buyPremiumItem");
 }
 
-} // namespace analytics
+} // namespace game

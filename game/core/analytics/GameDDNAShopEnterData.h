@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAShopEnterData : public GameDDNAShopDataBase {
 public:
@@ -17,7 +17,7 @@ public:
 
     // Shop id and name "Main_coin" (OOC), "Main_gems" (OOG), "Main_energy" (OOE), else "Main
     // store"; the source is the button source name, or the source's name when that is empty.
-    static void EnterMainStore(DDNAShopSource source, const std::string& buttonSourceName = {});
+    static void EnterMainStore(analytics::DDNAShopSource source, const std::string& buttonSourceName = {});
     static void EnterGoodsPopup();                        // OOM, "out of materials"
     static void EnterOOCPopup();                          // OOC, "out of coins"
     static void EnterOOEPopup();                          // OOE, "out of energy"
@@ -31,4 +31,4 @@ public:
     static void Enter(const std::string& shopID, const std::string& shopName, const std::string& shopSource);
 };
 
-} // namespace analytics
+} // namespace game

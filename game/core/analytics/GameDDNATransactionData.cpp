@@ -7,7 +7,7 @@
 #include "game/core/MissionData.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -21,13 +21,13 @@ TransactionContext& Context() {
     return studio::detail::World<TransactionContext>();
 }
 
-bool HasProducts(const Products* products) {
+bool HasProducts(const analytics::Products* products) {
     return products != nullptr && !products->empty();
 }
 
 } // namespace
 
-void GameDDNATransactionData::LunchDDNA(const Products* received, const Products* spent, bool isStorePurchase,
+void GameDDNATransactionData::LunchDDNA(const analytics::Products* received, const analytics::Products* spent, bool isStorePurchase,
                                         const game::MissionData* mission, const game::TaskData* task) {
     if (!HasProducts(received) && !HasProducts(spent)) {
         return;
@@ -75,7 +75,7 @@ void GameDDNATransactionData::LunchDDNA(const Products* received, const Products
     data.Send();
 }
 
-void GameDDNATransactionData::DDNANoMissionTransaction(const Products* received, const Products* spent,
+void GameDDNATransactionData::DDNANoMissionTransaction(const analytics::Products* received, const analytics::Products* spent,
                                                        const std::string& buttonID, bool isStorePurchase) {
     TransactionContext& c = Context();
     const std::string id = c.freePlayMissionId;
@@ -112,4 +112,4 @@ bool& GameDDNATransactionData::IsDressageEvent() {
     return Context().isDressageEvent;
 }
 
-} // namespace analytics
+} // namespace game

@@ -15,19 +15,19 @@ struct MissionData;
 struct TaskData;
 } // namespace game
 
-namespace analytics {
+namespace game {
 
 class GameDDNATransactionData {
 public:
     // Sends the event; nothing when neither side has products. A store purchase is "PURCHASE" /
     // "Store Purchase", anything else "TRADE" and "use" when something was spent, else "collect".
     // Without a mission the free-play mission id and name go out, with mission type "NA".
-    static void LunchDDNA(const Products* received, const Products* spent, bool isStorePurchase,
+    static void LunchDDNA(const analytics::Products* received, const analytics::Products* spent, bool isStorePurchase,
                           const game::MissionData* mission = nullptr, const game::TaskData* task = nullptr);
 
     // As LunchDDNA without a mission: mission id and name "NA" and the given button, for this event
     // only (the free-play mission and the current button are restored).
-    static void DDNANoMissionTransaction(const Products* received, const Products* spent,
+    static void DDNANoMissionTransaction(const analytics::Products* received, const analytics::Products* spent,
                                          const std::string& buttonID, bool isStorePurchase = false);
 
     // Pushes the shop context of the following transaction and click events (the shop's ClearCache
@@ -46,4 +46,4 @@ public:
     static std::string& freePlayMissionName();
 };
 
-} // namespace analytics
+} // namespace game

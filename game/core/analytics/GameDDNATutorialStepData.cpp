@@ -5,7 +5,7 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "game/core/GameRecordStateModel.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool GameDDNATutorialStepData::LunchDDNA(GameDDNATutorial step, int gems, int co
     return true;
 }
 
-} // namespace analytics
+} // namespace game

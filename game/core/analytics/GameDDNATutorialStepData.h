@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 enum class GameDDNATutorial {
     Enter_Start_page = -1,
@@ -46,4 +46,4 @@ public:
     static std::string SentKey(GameDDNATutorial step);
 };
 
-} // namespace analytics
+} // namespace game

@@ -2,7 +2,7 @@
 
 #include "runtime/engine/scenes/SceneManager.h"
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -39,4 +39,4 @@ GameDDNAUIInteraction& GameDDNAUIInteraction::Add(const std::string& key, const 
     return *this;
 }
 
-} // namespace analytics
+} // namespace game

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace analytics {
+namespace game {
 
 class GameDDNAUIInteraction : public GameDDNADataBase {
 public:
@@ -25,4 +25,4 @@ public:
     static std::string CurrentLocation();
 };
 
-} // namespace analytics
+} // namespace game

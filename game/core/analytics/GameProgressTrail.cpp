@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace analytics {
+namespace game {
 
 namespace {
 
@@ -23,4 +23,4 @@ const base::Provided<studio::IGameProgressTrail>::Registrar kGameProgressTrail{k
 
 } // namespace
 
-} // namespace analytics
+} // namespace game

@@ -59,7 +59,7 @@ protected:
         binder.Bind<fw::SyncStatesSignal>().ToSingleton();
         binder.Bind<GameRecordStateModel>().ToSingleton();
         studio::MirraRoot::set_Context(context.get());
-        debugtools::CommonDebugData::set_IsABTestRequestEnabled(requestSwitch);
+        studio::CommonDebugData::set_IsABTestRequestEnabled(requestSwitch);
     }
     void StopGame() {
         studio::MirraRoot::set_Context(nullptr);
@@ -237,7 +237,7 @@ TEST_F(ABTestRunTest, WithTheRequestSwitchOffEveryAllowedTestPlaysTheDefaultGrou
     WriteConfig(R"({"itemList": [
         {"name": "abtest_default_gems", "decisionPoint": "gemsDP"},
         {"name": "abtest_energy_gain", "decisionPoint": "energyDP"}]})");
-    debugtools::CommonDebugData::set_IsABTestRequestEnabled(false);
+    studio::CommonDebugData::set_IsABTestRequestEnabled(false);
     game::ComEnergyUpdateTool::set_refillDuration(60.0f);
     ABTestManager& manager = Run();
     EXPECT_TRUE(manager.allABTestReady()) << "the default groups are played at once";
@@ -337,16 +337,16 @@ INSTANTIATE_TEST_SUITE_P(Progress, DefaultGemsTest,
 TEST_F(ABTestRunTest, TheRequestSwitchIsOffUnlessTheDebugSettingsTurnItOn) {
     StopGame();
     RestartEngine();
-    EXPECT_FALSE(debugtools::CommonDebugData::IsABTestRequestEnabled()) << "no debug settings asset";
+    EXPECT_FALSE(studio::CommonDebugData::IsABTestRequestEnabled()) << "no debug settings asset";
     engine::File::WriteAllText(
         (resources / "debug/debug_settings.json").string(),
         R"({"isEnabled": false, "moduleDatas": [{"$type": "debugtools::CommonDebugData",
                                    "settings": {"m_IsABTestRequestEnabled": true}}]})");
     RestartEngine();
-    EXPECT_TRUE(debugtools::CommonDebugData::IsABTestRequestEnabled()) << "ungated by the global switch";
-    EXPECT_FALSE(debugtools::CommonDebugData::IsGlobalEnabled());
-    debugtools::CommonDebugData::set_IsABTestRequestEnabled(false);
-    EXPECT_FALSE(debugtools::CommonDebugData::IsABTestRequestEnabled());
+    EXPECT_TRUE(studio::CommonDebugData::IsABTestRequestEnabled()) << "ungated by the global switch";
+    EXPECT_FALSE(studio::CommonDebugData::IsGlobalEnabled());
+    studio::CommonDebugData::set_IsABTestRequestEnabled(false);
+    EXPECT_FALSE(studio::CommonDebugData::IsABTestRequestEnabled());
 }
 
 } // namespace

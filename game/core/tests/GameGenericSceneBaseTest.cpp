@@ -153,8 +153,8 @@ protected:
         binder.Bind<fw::SoundManager>().ToSingleton();
         binder.Bind<game::GameRecordStateModel>().ToSingleton();
         binder.Bind<game::UpdateRvStatusSignal>().ToSingleton();
-        binder.Bind<platform::RewardedAdClosedSignal>().ToSingleton();
-        binder.Bind<platform::LocationClosedSignal>().ToSingleton();
+        binder.Bind<fw::RewardedAdClosedSignal>().ToSingleton();
+        binder.Bind<fw::LocationClosedSignal>().ToSingleton();
         binder.Bind<studio::MirraStoreUpdateStateSignal>().ToSingleton();
         binder.Bind<game::GameBuySpecialOfferSignal>().ToSingleton();
         binder.Bind<game::GameBuyClothesSignal>().ToSingleton();
@@ -311,8 +311,8 @@ TEST_F(GameGenericSceneBaseTest, TheScenesHearPopupStoreOfferAndClothesSignalsUn
     EXPECT_EQ(Calls(), Strings{}) << "the dress scene's listeners went with it";
     for (auto* signal : std::initializer_list<inject::SignalBase*>{
              Get<studio::MirraStoreUpdateStateSignal>().get(), Get<game::GameBuySpecialOfferSignal>().get(),
-             Get<game::GameBuyClothesSignal>().get(), Get<platform::RewardedAdClosedSignal>().get(),
-             Get<platform::LocationClosedSignal>().get()}) {
+             Get<game::GameBuyClothesSignal>().get(), Get<fw::RewardedAdClosedSignal>().get(),
+             Get<fw::LocationClosedSignal>().get()}) {
         EXPECT_EQ(signal->listenerCount(), 1u) << "only the map listens";
     }
 }
@@ -363,7 +363,7 @@ TEST_F(GameGenericSceneBaseTest, AClosedAdOrLocationRestoresTheRecordsMutesOneFr
     studio::MirraAudio::MuteAllSoundLayers(studio::MirraAudio::MUTE_CALLER_GAME);
     studio::MirraAudio::UnMuteSoundLayer(studio::MirraAudio::MUTE_CALLER_GAME, fw::SoundLayer::Music);
 
-    Get<platform::RewardedAdClosedSignal>()->Dispatch(true);
+    Get<fw::RewardedAdClosedSignal>()->Dispatch(true);
     ExpectLogContains("MirraAudio.IsOn is : Trueresult is : ");
     EXPECT_TRUE(studio::MirraAudio::IsMutedBy(studio::MirraAudio::MUTE_CALLER_GAME, fw::SoundLayer::Main));
     StepFrames(1);
@@ -371,9 +371,9 @@ TEST_F(GameGenericSceneBaseTest, AClosedAdOrLocationRestoresTheRecordsMutesOneFr
     EXPECT_FALSE(studio::MirraAudio::IsMutedBy(studio::MirraAudio::MUTE_CALLER_GAME, fw::SoundLayer::Main));
 
     record->SetLayerMuted(fw::SoundLayer::Music, false);
-    platform::LocationResult result;
+    fw::LocationResult result;
     result.sourceAssigned = true;
-    Get<platform::LocationClosedSignal>()->Dispatch(result);
+    Get<fw::LocationClosedSignal>()->Dispatch(result);
     ExpectLogContains("MirraAudio.IsOn is : Trueresult is : True");
     EXPECT_TRUE(studio::MirraAudio::IsMutedBy(studio::MirraAudio::MUTE_CALLER_GAME, fw::SoundLayer::Music));
     StepFrames(1);

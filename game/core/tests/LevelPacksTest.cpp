@@ -61,7 +61,7 @@ protected:
         return engine::File::ReadAllText(path).value_or("<none>");
     }
     static std::vector<std::string> Breadcrumbs() {
-        return analytics::GameDDNAManager::Instance()->Breadcrumbs();
+        return game::GameDDNAManager::Instance()->Breadcrumbs();
     }
     static bool HasBreadcrumb(const std::string& text) {
         const auto crumbs = Breadcrumbs();

@@ -203,12 +203,12 @@ protected:
     static std::string Text(const analytics::MirraFlurry::Parameters& p, const char* key) {
         return std::any_cast<std::string>(p.at(key));
     }
-    static const std::vector<std::any>& List(const platform::AnalyticsParameters& set, const char* key) {
+    static const std::vector<std::any>& List(const fw::AnalyticsParameters& set, const char* key) {
         return std::any_cast<const std::vector<std::any>&>(set.at(key));
     }
-    static platform::AnalyticsParameters Entry(const std::any& entry, const char* key) {
-        return std::any_cast<platform::AnalyticsParameters>(
-            std::any_cast<const platform::AnalyticsParameters&>(entry).at(key));
+    static fw::AnalyticsParameters Entry(const std::any& entry, const char* key) {
+        return std::any_cast<fw::AnalyticsParameters>(
+            std::any_cast<const fw::AnalyticsParameters&>(entry).at(key));
     }
 
     std::vector<analytics::MirraFlurry::Parameters> events_;
@@ -227,7 +227,7 @@ TEST_F(RewardAnalyticsTest, ABundleIsOneCollectTransactionOfItsGoodsAndCurrencie
     EXPECT_EQ(Text(e, "missionID"), "NA");
     EXPECT_EQ(Text(e, "missionType"), "NA");
     EXPECT_EQ(e.count("productsSpent"), 0u);
-    const auto& received = std::any_cast<const platform::AnalyticsParameters&>(e.at("productsReceived"));
+    const auto& received = std::any_cast<const fw::AnalyticsParameters&>(e.at("productsReceived"));
     const auto& items = List(received, "items");
     ASSERT_EQ(items.size(), 1u);
     const auto item = Entry(items[0], "item");
@@ -253,7 +253,7 @@ TEST_F(RewardAnalyticsTest, TheTransactionCarriesTheMissionOfTheCurrentTask) {
     game::TaskData task;
     task.missionType = game::MissionType::HarvestPlant;
     missions[0].taskList.push_back(task);
-    auto* manager = analytics::GameDDNAManager::Instance();
+    auto* manager = game::GameDDNAManager::Instance();
     manager->set_MissionSource([&missions] { return &missions; });
     manager->set_curTask(&task);
     goods.SendDDNAByRewardData(Bundle({{"Wheat", 3}}));
@@ -275,7 +275,7 @@ TEST_F(RewardGrantTest, OwnershipOfBackendGrants) {
         "");
     dress().PurchaseItem("top_1");
     auto grant = [](const char* type, std::vector<std::string> items, std::vector<std::string> collections) {
-        online::BEGrantData g;
+        game::BEGrantData g;
         g.grantType = type;
         g.itemIds = std::move(items);
         g.collectionIds = std::move(collections);

@@ -95,12 +95,12 @@ TEST_F(FCContestListTabsTest, TheIntroShowsItsStartButtonFromLevelSixAndSetsItsF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Record().set_level(c.level);
-        game::FashionContestSaveData* save = module().saveData();
+        online::FashionContestSaveData* save = module().saveData();
         ASSERT_NE(save, nullptr);
         save->hasRecommend = c.recommendBefore;
         save->hasRecommendActive = false;
         int flownIn = 0;
-        auto signal = studio::MirraRoot::TryGetInstance<game::FCShowContestButtonSingal>();
+        auto signal = studio::MirraRoot::TryGetInstance<online::FCShowContestButtonSingal>();
         ASSERT_TRUE(signal);
         const auto listener = signal->AddListener([&flownIn](bool show) { flownIn += show ? 1 : 0; });
         game::ComPopupBase* popup = game::FashionContestRecommendPopup::Create();

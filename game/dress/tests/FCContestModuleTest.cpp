@@ -22,7 +22,7 @@ namespace fctest {
 using FCModuleTest = FCContestWorldTest;
 
 TEST_F(FCModuleTest, AFirstStartMakesTheRecordAndTheNextStartReadsWhatWasSaved) {
-    game::FashionContestSaveData* first = module().saveData();
+    online::FashionContestSaveData* first = module().saveData();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->hasRecommend);
     EXPECT_FALSE(first->hasRecommendActive);
@@ -40,7 +40,7 @@ TEST_F(FCModuleTest, AFirstStartMakesTheRecordAndTheNextStartReadsWhatWasSaved) 
     EXPECT_NE(StoredSave().find(R"("hasRecommend":true)"), std::string::npos);
 
     StartAgain();
-    const game::FashionContestSaveData* next = module().saveData();
+    const online::FashionContestSaveData* next = module().saveData();
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->hasRecommend);
     EXPECT_FALSE(next->hasRecommendActive);
@@ -69,7 +69,7 @@ TEST_F(FCModuleTest, TheMultiplayerLayerReachesTheRunningModuleUntilItGoes) {
     // Something that is not an engine object cannot be the running module.
     class Loose : public online::IFashionContestModule {
     public:
-        game::FashionContestSaveData* saveData() override { return nullptr; }
+        online::FashionContestSaveData* saveData() override { return nullptr; }
         online::FashioncontestNakamaData& nakamaData() override { return record; }
         void SaveNakamaData() override {}
         base::DateTime Now() const override { return base::DateTime::Now(); }
@@ -118,7 +118,7 @@ TEST_F(FCModuleTest, AnUnreadableRecordIsLoggedAndReplacedOnlyWhenSaved) {
     save().set_FashionContestSaveData(json::Tree{{"hasRecommend", "yes"}});
     save().SaveState();
     StartAgain();
-    const game::FashionContestSaveData* read = module().saveData();
+    const online::FashionContestSaveData* read = module().saveData();
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(LogContains("the contest record is unreadable"));
     EXPECT_FALSE(read->hasRecommend);

@@ -134,7 +134,7 @@ TEST(FCScreensIntro, IntroAndNewTipByLevelAndFlags) {
         {7, true, true, true, false, false, false},   {6, false, true, false, true, true, false},
     };
     for (const Case& c : cases) {
-        game::FashionContestSaveData save;
+        online::FashionContestSaveData save;
         save.hasRecommend = c.hasRecommend;
         save.hasRecommendActive = c.hasRecommendActive;
         save.hasRecommendNew = c.hasRecommendNew;

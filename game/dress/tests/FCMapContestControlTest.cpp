@@ -68,7 +68,7 @@ protected:
 
 TEST_F(FCMapContestControlTest, ALevelUpQueuesTheDueIntroAndTheIntrosSignalFliesTheButtonIn) {
     Record().set_level(2);
-    game::FashionContestSaveData* save = module().saveData();
+    online::FashionContestSaveData* save = module().saveData();
     ASSERT_NE(save, nullptr);
     save->hasRecommend = false;
     save->hasRecommendActive = false;
@@ -81,7 +81,7 @@ TEST_F(FCMapContestControlTest, ALevelUpQueuesTheDueIntroAndTheIntrosSignalFlies
     EXPECT_TRUE(control->m_HasAddedRecommendPopup) << "the level-up on the map queues the intro";
     EXPECT_FALSE(control->ButtonShown()) << "the button waits for the intro to close";
 
-    auto signal = studio::MirraRoot::TryGetInstance<game::FCShowContestButtonSingal>();
+    auto signal = studio::MirraRoot::TryGetInstance<online::FCShowContestButtonSingal>();
     ASSERT_TRUE(signal);
     signal->Dispatch(true);
     engine::GameObject* copy = FlyCopy();
@@ -97,7 +97,7 @@ TEST_F(FCMapContestControlTest, ALevelUpQueuesTheDueIntroAndTheIntrosSignalFlies
 
 TEST_F(FCMapContestControlTest, AControlListensWhileItIsOnTheMapAndACopyListensOnItsOwn) {
     Record().set_level(2);
-    game::FashionContestSaveData* save = module().saveData();
+    online::FashionContestSaveData* save = module().saveData();
     ASSERT_NE(save, nullptr);
     save->hasRecommend = false;
     save->hasRecommendActive = false;
@@ -118,7 +118,7 @@ TEST_F(FCMapContestControlTest, AControlListensWhileItIsOnTheMapAndACopyListensO
     Record().set_level(3);
     game::UiXpControl::LevelUpSignal().Dispatch(3);
     EXPECT_TRUE(copy->m_HasAddedRecommendPopup) << "the copy's level-up queues the intro";
-    auto signal = studio::MirraRoot::TryGetInstance<game::FCShowContestButtonSingal>();
+    auto signal = studio::MirraRoot::TryGetInstance<online::FCShowContestButtonSingal>();
     ASSERT_TRUE(signal);
     signal->Dispatch(true);
     StepSeconds(game::MapFashionContestControl::kFlySeconds + 0.1f);

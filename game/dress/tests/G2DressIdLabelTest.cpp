@@ -26,10 +26,10 @@ protected:
 TEST_F(G2DressIdLabelTest, TheIdShowsOnlyInDevelopmentBuildsWithGodModeAndTheSwitch) {
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
-    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
     }
-    ASSERT_NE(debugtools::CommonDebugData::SettingsInstance(), nullptr);
+    ASSERT_NE(studio::CommonDebugData::SettingsInstance(), nullptr);
     struct Case {
         const char* name;
         bool development, global, godMode, showDressName, shown;
@@ -46,9 +46,9 @@ TEST_F(G2DressIdLabelTest, TheIdShowsOnlyInDevelopmentBuildsWithGodModeAndTheSwi
     for (const Case& c : cases) {
         fw::BuildSettings::set_DevelopmentBuild(c.development);
         debug->set_IsEnabled(c.global);
-        debugtools::CommonDebugData::SettingsInstance()->godMode = c.godMode;
+        studio::CommonDebugData::SettingsInstance()->godMode = c.godMode;
         debugtools::ComDebugPopup::showDressName() = c.showDressName;
-        EXPECT_EQ(debugtools::CommonDebugData::IsGodMode(), c.development && c.global && c.godMode) << c.name;
+        EXPECT_EQ(studio::CommonDebugData::IsGodMode(), c.development && c.global && c.godMode) << c.name;
 
         auto* button = engine::GameObject::Create("DressItemBtn")->AddComponent<game::DressItemBtn>();
         auto* label = engine::GameObject::Create("nameText", button->transform())->AddComponent<engine::Text>();

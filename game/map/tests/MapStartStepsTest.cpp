@@ -74,7 +74,7 @@ protected:
         global_->set_CurSceneID(studio::MirraSceneID::Map);
         sdk::PublisherAnalyticsSdk::Current().SetAnalyticsAvailable(true);
         sdk::PublisherAnalyticsSdk::Current().ClearLoggedEvents();
-        platform::PageInfoHandler::pageKeyCache().clear();
+        online::PageInfoHandler::pageKeyCache().clear();
     }
     game::MainSceneManager& PlaceMap(int flowStep) {
         record().set_FlowStep(flowStep);
@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(MapStartStepsTest, TheLateStepsRunInTheirPlaceAfterTheSetUp) {
-    platform::PageInfoHandler::pageKeyCache() = "SocialConnect";
+    online::PageInfoHandler::pageKeyCache() = "SocialConnect";
     game::MissionData mission = MapStepsMission("D1", 1, game::MissionStatus::Claim);
     record().missionDatas() = {mission};
     global_->curMission = mission;
@@ -138,7 +138,7 @@ TEST_F(MapStartStepsTest, TheLateStepsRunInTheirPlaceAfterTheSetUp) {
     EXPECT_TRUE(seen.missionCheckStarted) << "the daily-mission check comes before the focus";
     EXPECT_EQ(seen.eventsSent, 0) << "the started event is the last step before the campaigns";
     EXPECT_EQ(MapStepsEventCount("main_scene_started"), 1);
-    EXPECT_TRUE(platform::PageInfoHandler::pageKeyCache().empty());
+    EXPECT_TRUE(online::PageInfoHandler::pageKeyCache().empty());
     EXPECT_FALSE(global_->curMission.has_value());
     EXPECT_FALSE(global_->curTask.has_value());
 }
@@ -182,11 +182,11 @@ class MapStartStepsPageTest : public MapStartStepsTest, public ::testing::WithPa
 TEST_P(MapStartStepsPageTest, AKeptPageIsQueuedForTheMapOnce) {
     const MapStepsPageCase& c = GetParam();
     global_->set_CurSceneID(c.scene);
-    platform::PageInfoHandler::pageKeyCache() = c.page;
+    online::PageInfoHandler::pageKeyCache() = c.page;
     // Before the first-time flow is past, queued popups wait, so the entry stays to be seen.
     PlaceMap(10);
     StepSeconds(1.5f);
-    EXPECT_TRUE(platform::PageInfoHandler::pageKeyCache().empty()) << "shown once, then forgotten";
+    EXPECT_TRUE(online::PageInfoHandler::pageKeyCache().empty()) << "shown once, then forgotten";
     std::vector<std::string> expected;
     if (c.queued != nullptr) {
         expected.push_back(c.queued);

@@ -30,10 +30,10 @@ protected:
         BuildingPanelWorld::SetUp();
         engine::Templates::Unregister("ComBuildingUiPrefab");
         engine::Templates::Register("ComBuildingUiPrefab", [] { return RvButtonPanelTemplate(); });
-        requests_ = std::make_shared<platform::RequestRewardedAdsSignal>();
-        results_ = std::make_shared<platform::RewardedAdResultSignal>();
-        binder().Bind<platform::RequestRewardedAdsSignal>().ToValue(requests_);
-        binder().Bind<platform::RewardedAdResultSignal>().ToValue(results_);
+        requests_ = std::make_shared<fw::RequestRewardedAdsSignal>();
+        results_ = std::make_shared<fw::RewardedAdResultSignal>();
+        binder().Bind<fw::RequestRewardedAdsSignal>().ToValue(requests_);
+        binder().Bind<fw::RewardedAdResultSignal>().ToValue(results_);
         binder().Bind<game::UpdateRvStatusSignal>().ToSingleton();
         requests_->AddListener([this](const fw::GameElementData& d) { requested_.push_back(d.key); });
         studio::MirraLocalization::Set("English", {{"txt_agegate_skip", "SKIP"}});
@@ -67,8 +67,8 @@ protected:
         results_->Dispatch(watched, fw::GameElementData(fw::GameElementType::State, key, 0));
     }
 
-    std::shared_ptr<platform::RequestRewardedAdsSignal> requests_;
-    std::shared_ptr<platform::RewardedAdResultSignal> results_;
+    std::shared_ptr<fw::RequestRewardedAdsSignal> requests_;
+    std::shared_ptr<fw::RewardedAdResultSignal> results_;
     std::vector<std::string> requested_;
 };
 

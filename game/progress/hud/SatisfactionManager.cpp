@@ -247,19 +247,19 @@ void SatisfactionManager::SendEvent(const std::string& buttonID, bool gain) {
     }
     analytics::Products products;
     products.AddItem("horseSatisfaction", "power", gain ? _satisfactionGld.IncreaseValue : _satisfactionGld.DecreaseValue);
-    std::string& button = analytics::GameDDNAShopDataBase::_buttonID();
+    std::string& button = game::GameDDNAShopDataBase::_buttonID();
     const std::string previous = button;
     button = buttonID;
     auto send = [&products, gain](const MissionData* mission, const TaskData* task) {
-        analytics::GameDDNATransactionData::LunchDDNA(gain ? &products : nullptr, gain ? nullptr : &products, false,
+        game::GameDDNATransactionData::LunchDDNA(gain ? &products : nullptr, gain ? nullptr : &products, false,
                                                       mission, task);
     };
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->FindRelatedMissionByTask(send);
     } else {
         send(nullptr, nullptr);
     }
-    analytics::GameDDNAShopDataBase::_buttonID() = previous;
+    game::GameDDNAShopDataBase::_buttonID() = previous;
 }
 
 void SatisfactionManager::DispatchChangeSate() {

@@ -134,7 +134,7 @@ void UiCoinControl::CheckHaveEnoughValue(int pValue, const std::function<void(in
 
 void UiCoinControl::ClickAddCoin() {
     GameStorePopup::Open(StoreOpenType::Coins, PrePopHideType::HideGrayBg, "UiCoinControl->ClickAddCoin");
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOC, "coinsbar");
 }
 
 void UiCoinControl::ClickWholeBtn() {

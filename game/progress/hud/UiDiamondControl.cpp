@@ -112,7 +112,7 @@ void UiDiamondControl::ClickAddBtn() {
     }
     GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
                          "UiDiamondControl->ClickAddBtn");
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "gemsbar");
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "gemsbar");
 }
 
 void UiDiamondControl::ClickWholeBtn() {
@@ -129,7 +129,7 @@ bool UiDiamondControl::CheckHaveEnoughValue(int pValue, bool) {
     }
     GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideGrayBg,
                          "UiDiamondControl->CheckHaveEnoughValue");
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG);
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG);
     return false;
 }
 

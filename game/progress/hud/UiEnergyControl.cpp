@@ -50,7 +50,7 @@ void UiEnergyControl::AddValueForSaveNoLimite(int pValue) {
 
 void UiEnergyControl::ClickAddBtn() {
     GameStorePopup::Open(StoreOpenType::Energy, PrePopHideType::HideGrayBg, "UiEnergyControl->ClickAddBtn");
-    analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE, "energybar");
+    game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOE, "energybar");
 }
 
 void UiEnergyControl::ClickWholeBtn() {

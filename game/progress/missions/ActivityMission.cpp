@@ -32,12 +32,12 @@ ActivityMission ActivityMission::Competition(int level, int ranking) {
 }
 
 void ActivityMission::SetFreePlay() const {
-    analytics::GameDDNATransactionData::freePlayMissionId() = mission.id;
-    analytics::GameDDNATransactionData::freePlayMissionName() = mission.ddnaName;
+    game::GameDDNATransactionData::freePlayMissionId() = mission.id;
+    game::GameDDNATransactionData::freePlayMissionName() = mission.ddnaName;
 }
 
 void ActivityMission::BeginContext(GameGlobalData* global) {
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->set_curTask(&task());
     }
     SetFreePlay();
@@ -47,7 +47,7 @@ void ActivityMission::BeginContext(GameGlobalData* global) {
 }
 
 void ActivityMission::SendStarted(const Parameters* spend) {
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->SendMissionStartedDDNA(mission, task(), checkNotebook, spend, canRepeatStarted);
         m_Open = true;
     }
@@ -55,21 +55,21 @@ void ActivityMission::SendStarted(const Parameters* spend) {
 
 void ActivityMission::SendCompleted(const Parameters* receive) {
     m_Open = false;
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->SendMissionCompletedDDNA(mission, task(), checkNotebook, receive);
     }
 }
 
 void ActivityMission::SendFailed(const Parameters* extra) {
     m_Open = false;
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->SendMissionFailedDDNA(mission, task(), checkNotebook, extra);
     }
 }
 
 void ActivityMission::SendAbandoned(const Parameters* spend) {
     m_Open = false;
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->SendMissionAbandonedDDNA(mission, task(), checkNotebook, spend);
     }
 }

@@ -360,10 +360,10 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
         if (mission != nullptr && !mission->taskList.empty()) {
             analytics::Products spent;
             spent.AddVirtualCurrency("Gem", price);
-            std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+            std::string& button = game::GameDDNATransactionData::shopButtonID();
             const std::string before = button;
             button = "MissionRushButton";
-            analytics::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission,
+            game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission,
                                                           &mission->taskList.front());
             button = before;
         }

@@ -366,8 +366,8 @@ void ComMissionPopup::OnShowFinished() {
             for (ComMissionItem* row : rows) {
                 MissionData* m = row->selfMission();
                 if (m != nullptr && m->status == MissionStatus::Claim) {
-                    analytics::GameDDNATutorialStepData::LunchDDNA(
-                        analytics::GameDDNATutorial::Mission_claim_display);
+                    game::GameDDNATutorialStepData::LunchDDNA(
+                        game::GameDDNATutorial::Mission_claim_display);
                     PointAt(row, row->claimBtn.get(), "claimBtn");
                     break;
                 }

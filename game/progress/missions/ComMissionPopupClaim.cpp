@@ -73,7 +73,7 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     }
     ++completeMissionAmount;
     if (!record.HasKey(claimTipKey)) {
-        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Mission_claim_clicked);
+        game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Mission_claim_clicked);
         record.SetData(claimTipKey, true);
     }
     DestoryHandTip();
@@ -131,8 +131,8 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         }
         return;
     }
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
-        const auto received = analytics::GameDDNAManager::ConvertRewardDicToDDNADic(mission.rewardDic);
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
+        const auto received = game::GameDDNAManager::ConvertRewardDicToDDNADic(mission.rewardDic);
         for (TaskData& task : mission.taskList) {
             if (task.ddnaCompletedSent) {
                 continue;
@@ -273,7 +273,7 @@ void ComMissionPopup::ProcessRefreshMission(ComMissionItem* pItem) {
                    rows.end());
         if (ComMissionItem* item = popup->CreateItem(shown, place)) {
             rows.emplace_back(item);
-            if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+            if (auto* ddna = game::GameDDNAManager::Instance()) {
                 ddna->SendMissionAvailableDDNA(shown);
             }
         }

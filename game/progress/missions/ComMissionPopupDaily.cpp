@@ -64,7 +64,7 @@ void ComMissionPopup::Rush() {
     }
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "speedupDailyMission");
+    game::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "speedupDailyMission");
 }
 
 void ComMissionPopup::ResetDailyMission() {

@@ -299,7 +299,7 @@ void ComMissionPopup::ProcessGoBtn(const MissionData& pMission, const TaskData& 
 
 void ComMissionPopup::ProcessMissionGoBtn(const MissionData& pMission, const TaskData& pTask) {
     if (recordStateModel && recordStateModel->FlowStep() == 6) {
-        analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Mission_tutorial_display);
+        game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Mission_tutorial_display);
     }
     DestoryHandTip();
     if (recordStateModel) {

@@ -149,7 +149,7 @@ std::vector<MissionData> MissionProgress::TryToCompleteMission(const TaskData& p
                 task.final_competitionMedal = pTempData.competitionMedal;
             }
             if (mission.typeIndex == 1 && before == MissionStatus::None && task.status != MissionStatus::None) {
-                auto* ddna = analytics::GameDDNAManager::Instance();
+                auto* ddna = game::GameDDNAManager::Instance();
                 if (!task.ddnaStartedSent) {
                     task.isAuto = true;
                     ddna->SendMissionStartedDDNA(mission, task, false);

@@ -53,10 +53,10 @@ void RefreshMissionPopup::AddListeners() {
         recordStateModel = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     }
     if (!requestRvSignal) {
-        requestRvSignal = studio::MirraRoot::TryGetInstance<platform::RequestRewardedAdsSignal>();
+        requestRvSignal = studio::MirraRoot::TryGetInstance<fw::RequestRewardedAdsSignal>();
     }
     if (!rvResultSignal) {
-        rvResultSignal = studio::MirraRoot::TryGetInstance<platform::RewardedAdResultSignal>();
+        rvResultSignal = studio::MirraRoot::TryGetInstance<fw::RewardedAdResultSignal>();
     }
     if (!updateRvStatusSignal) {
         updateRvStatusSignal = studio::MirraRoot::TryGetInstance<UpdateRvStatusSignal>();
@@ -90,7 +90,7 @@ void RefreshMissionPopup::OnRvStateChange() {
     const bool ready = MirraAdsControl::RVReady();
     SetButtons(ready);
     if (ready) {
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        if (auto* ddna = game::GameDDNAManager::Instance()) {
             ddna->SendRvImpressionDDNA(rvOrigin, rvName);
         }
     }
@@ -133,7 +133,7 @@ void RefreshMissionPopup::OnButtonClick(const std::string& buttonName) {
         }
         analytics::Products spent;
         spent.AddVirtualCurrency("Gem", cost);
-        analytics::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "refreshMissionButton");
+        game::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, "refreshMissionButton");
         onRvResultAction.Invoke(true);
         ClosePopup();
     } else if (buttonName == "rvBtn") {
@@ -170,7 +170,7 @@ void RefreshMissionPopup::RvResultEvent(bool pResult, const fw::GameElementData&
 }
 
 void RefreshMissionPopup::ProcessRewerd() {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendRvWatchedDDNA(rvOrigin, rvName);
     }
     if (rvResultSignal) {

@@ -261,7 +261,7 @@ void UiMissionControl::AppendOffered(MissionData mission) {
     }
     CheckMissionCanBeComplete(mission, true);
     recordStateModel->missionDatas().push_back(std::move(mission));
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendMissionAvailableDDNA(recordStateModel->missionDatas().back());
     }
 }

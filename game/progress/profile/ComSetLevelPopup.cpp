@@ -182,7 +182,7 @@ bool ComSetLevelPopup::GetNcMissionListByCluster(GameRecordStateModel& record, i
     RecordMap<StoryStepData> story;
     story[step.cluster] = step;
     record.Record().curStory = std::move(story);
-    auto* ddna = analytics::GameDDNAManager::Instance();
+    auto* ddna = game::GameDDNAManager::Instance();
     for (const MissionData& mission : missions) {
         if (mission.id == "N17") {
             record.Record().boolKeyValueDic["EnableFieldDry"] = true;
@@ -292,7 +292,7 @@ void ComSetLevelPopup::CloseBtnClick() {
     if (!alreadyPaid) {
         analytics::Products received;
         received.AddVirtualCurrency("Gem", rewardDiamond);
-        analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, m_DDNAPopupName);
+        game::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, m_DDNAPopupName);
     }
 }
 

@@ -12,12 +12,12 @@ void SettingOpenFacebookButton::OnClick() {
     const AppURLData data{pageId, webURL, "facebook"};
     const auto opened = static_cast<AppURLOpenType>(AppURLUnit::Open(data));
 
-    analytics::GameDDNAUIInteraction::CreateClick("Facebook_Community", "Facebook_Community").Send();
+    game::GameDDNAUIInteraction::CreateClick("Facebook_Community", "Facebook_Community").Send();
 
     analytics::MirraFlurry::Parameters parameters;
     parameters["socialType"] = std::string("Facebook");
     parameters["launchType"] = std::string(opened == AppURLOpenType::App ? "App" : "Web");
-    if (auto* manager = analytics::GameDDNAManager::Instance()) {
+    if (auto* manager = game::GameDDNAManager::Instance()) {
         manager->AddBaseParaments(parameters);
     }
     analytics::MirraFlurry::LogEventDeltaDNA("socialLaunch", parameters);

@@ -59,7 +59,7 @@ std::string ComEnergyNotEnoughPopupView::PriceText(int needDiamond, int diamonds
 
 void ComEnergyNotEnoughPopupView::Start() {
     ComPopupBase::Start();
-    analytics::GameDDNAShopEnterData::EnterOOEPopup();
+    game::GameDDNAShopEnterData::EnterOOEPopup();
     auto record = Record();
     const int energy = record ? record->energy() : 0;
     offsetEnergy = static_cast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(needEnergy) - energy, 0));
@@ -106,7 +106,7 @@ void ComEnergyNotEnoughPopupView::Buy() {
         engine::Debug::LogError("ComEnergyNotEnoughPopupView->Buy: no game record; nothing bought");
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for energys", needDiamond));
+    game::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for energys", needDiamond));
     if (offsetEnergy < 1) {
         // The energy came in meanwhile (regeneration, a reward): nothing to sell, the spender can pay.
         purchaseResult = true;
@@ -140,9 +140,9 @@ void ComEnergyNotEnoughPopupView::Buy() {
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", needDiamond);
     auto send = [&received, &spent](const MissionData* mission, const TaskData* task) {
-        analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false, mission, task);
+        game::GameDDNATransactionData::LunchDDNA(&received, &spent, false, mission, task);
     };
-    if (analytics::GameDDNAManager* manager = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* manager = game::GameDDNAManager::Instance()) {
         manager->FindRelatedMissionByTask(send);
     } else {
         send(nullptr, nullptr);
@@ -188,9 +188,9 @@ void ComEnergyNotEnoughPopupView::OnDestroy() {
         _priceListening = false;
     }
     if (_CanSendDDNAClose) {
-        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+        game::GameDDNAShopClickData::LunchDDNA_Close();
     }
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
     ComPopupBase::OnDestroy();
 }
 

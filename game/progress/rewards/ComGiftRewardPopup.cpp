@@ -160,10 +160,10 @@ void ComGiftRewardPopup::ApplyGiftType() {
         _SendReward = true;
         if (tool != nullptr && tool->rewardData) {
             const GameRewardData& r = *tool->rewardData;
-            analytics::GameDDNALevelUpData::LunchDDNA(curLevel, r.GetRewardCount("Gem"), r.GetRewardCount("Coin"),
+            game::GameDDNALevelUpData::LunchDDNA(curLevel, r.GetRewardCount("Gem"), r.GetRewardCount("Coin"),
                                                       r.GetRewardCount("Energy"));
         } else {
-            analytics::GameDDNALevelUpData::LunchDDNA(curLevel, 0, 0, 0);
+            game::GameDDNALevelUpData::LunchDDNA(curLevel, 0, 0, 0);
         }
         break;
     case GiftType::Competition:
@@ -305,11 +305,11 @@ void ComGiftRewardPopup::Start() {
     ComPopupBase::Start();
     if (_SendReward) {
         if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-            std::string& button = analytics::GameDDNAShopDataBase::_buttonID();
+            std::string& button = game::GameDDNAShopDataBase::_buttonID();
             const std::string previous = button;
             button = base::Format("{0}_gift_box", GiftTypeName(giftType));
             goods->SendDDNAByRewardData(*tool->rewardData);
-            analytics::GameDDNAShopDataBase::_buttonID() = previous;
+            game::GameDDNAShopDataBase::_buttonID() = previous;
         }
     }
     if (_SendTruck) {
@@ -322,8 +322,8 @@ void ComGiftRewardPopup::Start() {
         task.ddnaActionType = "Truck";
         task.curCompleteCount = task.needCompleteCount;
         mission.taskList.push_back(task);
-        const auto received = analytics::GameDDNAManager::ConvertRewardDicToDDNADic(tool->rewardData->rewardDic);
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        const auto received = game::GameDDNAManager::ConvertRewardDicToDDNADic(tool->rewardData->rewardDic);
+        if (auto* ddna = game::GameDDNAManager::Instance()) {
             ddna->SendMissionCompletedDDNA(mission, mission.taskList.front(), false, &received);
         }
     }

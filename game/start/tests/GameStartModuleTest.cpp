@@ -255,7 +255,7 @@ TEST_F(MainRoadTest, TheStartChainCreatesTheControllerWhichEntersAScenesByIdAndC
     EXPECT_EQ(global->FrontSceneID(), MirraSceneID::Map);
     EXPECT_TRUE(controller->TouchEnable());
     ExpectLogContains("MirraSceneSwitchControl->LoadScene: end Map -> StartPage");
-    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const auto& crumbs = game::GameDDNAManager::Instance()->Breadcrumbs();
     // The test's first scene has no scene manager to tell the global data its id: the switch starts from
     // None.
     EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "EnterScene_End_None_To_Map_lv[1]"), crumbs.end());
@@ -288,7 +288,7 @@ TEST_F(MainRoadTest, TheStartRefreshesTheGoodsFromTheShippedTablesAndTheSiloCoun
     EXPECT_NE(stored.find("\"Snow Peas\":{\"type\":\"Plant\""), std::string::npos) << stored;
     // A new install: the level packs are on and the breadcrumbs name a new player.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("EnableOdr", 0), 1);
-    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const auto& crumbs = game::GameDDNAManager::Instance()->Breadcrumbs();
     auto has = [&crumbs](const std::string& c) { return std::find(crumbs.begin(), crumbs.end(), c) != crumbs.end(); };
     EXPECT_TRUE(has("StartModule_NewPlayerEnableOdr_lv[1]"));
     EXPECT_FALSE(has("StartModule_OldPlayerEnableOdr_lv[1]"));
@@ -304,7 +304,7 @@ TEST_F(MainRoadTest, TheLoadingTimeReportersSendTheLaunchAndTheCoverToMapStretch
     std::vector<std::pair<std::string, float>> loads;
     auto watch =
         engine::SceneManager::sceneLoaded().SubscribeScoped([&](engine::Scene scene, engine::LoadSceneMode) {
-            loads.emplace_back(scene.name(), analytics::GameDDNALoadingTime::TimeSinceLaunch());
+            loads.emplace_back(scene.name(), game::GameDDNALoadingTime::TimeSinceLaunch());
         });
     StepFrames(40);
     auto* start =
@@ -352,7 +352,7 @@ TEST_F(MainRoadTest, TheLoadingTimeReportersSendTheLaunchAndTheCoverToMapStretch
         EXPECT_EQ(std::any_cast<std::string>(e->parameters.at("platform")), "ANDROID") << e->name;
         EXPECT_EQ(std::any_cast<int>(e->parameters.at("userLevel")), 1) << e->name;
     }
-    EXPECT_EQ(start->gameObject()->GetComponent<analytics::GameDDNALoadingTime>(), nullptr)
+    EXPECT_EQ(start->gameObject()->GetComponent<game::GameDDNALoadingTime>(), nullptr)
         << "both reporters removed themselves";
 }
 

@@ -31,10 +31,10 @@ void GameComRvBtn::Start() {
 void GameComRvBtn::AddListeners() {
     studio::MirraUINormalButton::AddListeners();
     if (!requestRvSignal) {
-        requestRvSignal = studio::MirraRoot::TryGetInstance<platform::RequestRewardedAdsSignal>();
+        requestRvSignal = studio::MirraRoot::TryGetInstance<fw::RequestRewardedAdsSignal>();
     }
     if (!rvResultSignal) {
-        rvResultSignal = studio::MirraRoot::TryGetInstance<platform::RewardedAdResultSignal>();
+        rvResultSignal = studio::MirraRoot::TryGetInstance<fw::RewardedAdResultSignal>();
     }
     if (!updateRvStatusSignal) {
         updateRvStatusSignal = studio::MirraRoot::TryGetInstance<UpdateRvStatusSignal>();
@@ -67,7 +67,7 @@ void GameComRvBtn::OnRvStateChange() {
     const bool ready = isRvReady();
     ShowLook(ready);
     if (ready) {
-        if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+        if (auto* ddna = game::GameDDNAManager::Instance()) {
             ddna->SendRvImpressionDDNA(rvOrigin, rvName);
         }
     }
@@ -108,7 +108,7 @@ void GameComRvBtn::RvResultEvent(bool pResult, const fw::GameElementData& pData)
 }
 
 void GameComRvBtn::ProcessRewerd() {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendRvWatchedDDNA(rvOrigin, rvName);
     }
     if (rvResultSignal) {

@@ -15,10 +15,10 @@
 namespace engine {
 class GameObject;
 }
-namespace platform {
+namespace fw {
 class RequestRewardedAdsSignal;
 class RewardedAdResultSignal;
-} // namespace platform
+} // namespace fw
 
 namespace game {
 
@@ -33,8 +33,8 @@ public:
     GameComRvBtn(const GameComRvBtn& other);
 
     // Found in the game context when the button adds its listeners, unless set before.
-    std::shared_ptr<platform::RequestRewardedAdsSignal> requestRvSignal;
-    std::shared_ptr<platform::RewardedAdResultSignal> rvResultSignal;
+    std::shared_ptr<fw::RequestRewardedAdsSignal> requestRvSignal;
+    std::shared_ptr<fw::RewardedAdResultSignal> rvResultSignal;
     std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
 
     std::string rvOrigin; // analytics origin

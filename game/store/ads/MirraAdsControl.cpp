@@ -59,11 +59,11 @@ private:
 
 // Listeners of one interstitial attempt; removed when the attempt's routine ends or is dropped.
 struct InterstitialWait {
-    const platform::ApplicationLocation* location = nullptr;
+    const fw::ApplicationLocation* location = nullptr;
     bool shown = false;
     bool done = false;
-    std::shared_ptr<platform::InterstitialShownSignal> shownSignal;
-    std::shared_ptr<platform::InterstitialDoneSignal> doneSignal;
+    std::shared_ptr<fw::InterstitialShownSignal> shownSignal;
+    std::shared_ptr<fw::InterstitialDoneSignal> doneSignal;
     inject::ListenerId shownId{};
     inject::ListenerId doneId{};
 
@@ -205,8 +205,8 @@ bool MirraAdsControl::IsNoAdsPurchased() {
     return MirraStoreControl::Instance()->IsPurchased(studio::MirraStoreID::NoAds);
 }
 
-bool MirraAdsControl::CanShowInterstitial(const platform::ApplicationLocation* location) {
-    if (debugtools::CommonDebugData::IsSkipInterstitialEnabled()) {
+bool MirraAdsControl::CanShowInterstitial(const fw::ApplicationLocation* location) {
+    if (studio::CommonDebugData::IsSkipInterstitialEnabled()) {
         return false;
     }
     if (auto record = studio::MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>()) {
@@ -223,17 +223,17 @@ bool MirraAdsControl::CanShowInterstitial(const platform::ApplicationLocation* l
     if (!m_locationManager) {
         return false;
     }
-    return m_locationManager->IsReady(location ? location : platform::ApplicationLocation::SceneTransitions());
+    return m_locationManager->IsReady(location ? location : fw::ApplicationLocation::SceneTransitions());
 }
 
 engine::Routine MirraAdsControl::ShowInterstitial(std::function<void()> onShown, std::function<void()> onDone) {
     return ShowInterstitial(nullptr, std::move(onShown), std::move(onDone));
 }
 
-engine::Routine MirraAdsControl::ShowInterstitial(const platform::ApplicationLocation* location,
+engine::Routine MirraAdsControl::ShowInterstitial(const fw::ApplicationLocation* location,
                                                   std::function<void()> onShown, std::function<void()> onDone) {
     if (location == nullptr) {
-        location = platform::ApplicationLocation::SceneTransitions();
+        location = fw::ApplicationLocation::SceneTransitions();
     }
     FindIfUnset(requestInterstitialSignal);
     FindIfUnset(interstitialShownSignal);
@@ -250,14 +250,14 @@ engine::Routine MirraAdsControl::ShowInterstitial(const platform::ApplicationLoc
     InterstitialWait* w = wait.get();
     if (interstitialShownSignal) {
         wait->shownSignal = interstitialShownSignal;
-        wait->shownId = interstitialShownSignal->AddListener([w](const platform::LocationResult& result) {
+        wait->shownId = interstitialShownSignal->AddListener([w](const fw::LocationResult& result) {
             if (result.location == w->location) {
                 w->shown = result.success;
             }
         });
     }
     wait->doneSignal = interstitialDoneSignal;
-    wait->doneId = interstitialDoneSignal->AddListener([w](const platform::LocationResult& result) {
+    wait->doneId = interstitialDoneSignal->AddListener([w](const fw::LocationResult& result) {
         if (result.location == w->location) {
             w->done = true;
         }
@@ -286,7 +286,7 @@ engine::Routine MirraAdsControl::showInterstitial(FinishedAction onFinished) {
     return showInterstitial(nullptr, std::move(onFinished));
 }
 
-engine::Routine MirraAdsControl::showInterstitial(const platform::ApplicationLocation* location,
+engine::Routine MirraAdsControl::showInterstitial(const fw::ApplicationLocation* location,
                                                   FinishedAction onFinished) {
     auto flags = std::make_shared<std::pair<bool, bool>>(false, false); // done, shown
     engine::Routine show =
@@ -372,7 +372,7 @@ void MirraAdsControl::OnApplicationFocus(bool focused) {
 
 bool MirraAdsControl::IsMoreAppsReady() {
     FindIfUnset(m_locationManager);
-    return m_locationManager && m_locationManager->IsReady(platform::ApplicationLocation::MoreApps());
+    return m_locationManager && m_locationManager->IsReady(fw::ApplicationLocation::MoreApps());
 }
 
 void MirraAdsControl::showMoreApps() {

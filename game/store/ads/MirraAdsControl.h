@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace fw {
 class ApplicationLocation;
 class ILocationManager;
 class IRewardedAds;
@@ -27,7 +27,7 @@ class RequestInterstitialSignal;
 class RequestRewardedAdsSignal;
 class RewardedAdReadySignal;
 class RewardedAdResultSignal;
-} // namespace platform
+} // namespace fw
 
 namespace game {
 
@@ -55,32 +55,32 @@ public:
     static void set_RVReady(bool ready);
 
     // Found in the game context when the control adds its listeners, unless set before.
-    std::shared_ptr<platform::ILocationManager> m_locationManager;
-    std::shared_ptr<platform::RequestInterstitialSignal> requestInterstitialSignal;
-    std::shared_ptr<platform::InterstitialDoneSignal> interstitialDoneSignal;
-    std::shared_ptr<platform::InterstitialShownSignal> interstitialShownSignal;
+    std::shared_ptr<fw::ILocationManager> m_locationManager;
+    std::shared_ptr<fw::RequestInterstitialSignal> requestInterstitialSignal;
+    std::shared_ptr<fw::InterstitialDoneSignal> interstitialDoneSignal;
+    std::shared_ptr<fw::InterstitialShownSignal> interstitialShownSignal;
     std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
-    std::shared_ptr<platform::RewardedAdReadySignal> rewardAdReadySignal;
-    std::shared_ptr<platform::RequestRewardedAdsSignal> requestRewardAdsSignal;
-    std::shared_ptr<platform::RewardedAdResultSignal> rewardAdResultSignal;
-    std::shared_ptr<platform::IRewardedAds> rewardedAds;
-    std::shared_ptr<platform::RequestAppShelfSignal> requestAppShelfSignal;
+    std::shared_ptr<fw::RewardedAdReadySignal> rewardAdReadySignal;
+    std::shared_ptr<fw::RequestRewardedAdsSignal> requestRewardAdsSignal;
+    std::shared_ptr<fw::RewardedAdResultSignal> rewardAdResultSignal;
+    std::shared_ptr<fw::IRewardedAds> rewardedAds;
+    std::shared_ptr<fw::RequestAppShelfSignal> requestAppShelfSignal;
 
     // --- Interstitials ---
     // Frame-stepped: shows an interstitial at the placement (none: between scenes). onDone comes
     // at once when none may be shown; onShown only for a successful show; the routine ends with
     // onDone, and waits as long as the ad service gives no done.
     engine::Routine ShowInterstitial(std::function<void()> onShown, std::function<void()> onDone) override;
-    engine::Routine ShowInterstitial(const platform::ApplicationLocation* location, std::function<void()> onShown,
+    engine::Routine ShowInterstitial(const fw::ApplicationLocation* location, std::function<void()> onShown,
                                      std::function<void()> onDone);
     // As ShowInterstitial, then reports (done, shown) once.
     using FinishedAction = std::function<void(bool done, bool shown)>;
     engine::Routine showInterstitial(FinishedAction onFinished);
-    engine::Routine showInterstitial(const platform::ApplicationLocation* location, FinishedAction onFinished);
+    engine::Routine showInterstitial(const fw::ApplicationLocation* location, FinishedAction onFinished);
     // False with the debug skip, in the first-time flow before 3 minutes of play, with no ads;
     // else whether the placement is ready.
-    bool CanShowInterstitial(const platform::ApplicationLocation* location);
-    bool GetInsterstitialEnable(const platform::ApplicationLocation* location) {
+    bool CanShowInterstitial(const fw::ApplicationLocation* location);
+    bool GetInsterstitialEnable(const fw::ApplicationLocation* location) {
         return CanShowInterstitial(location);
     }
     bool IsNoAdsPurchased() override;

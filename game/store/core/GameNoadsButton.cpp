@@ -13,7 +13,7 @@ HF_REGISTER_COMPONENT(game::GameNoadsButton)
 namespace game {
 
 void GameNoadsButton::OnClick() {
-    analytics::GameDDNAShopClickData::LunchDDNA("NoAdsBtn");
+    game::GameDDNAShopClickData::LunchDDNA("NoAdsBtn");
     MirraStoreItemButton::OnClick();
 }
 

@@ -201,9 +201,9 @@ void MirraStoreControl::Init() {
     }
     engine::Ref<MirraStoreControl> self(this);
     _billingInitHook =
-        platform::LMKBilling::OnBillingInitEvent().SubscribeScoped([self](platform::BillerErrors e) {
+        platform::LMKBilling::OnBillingInitEvent().SubscribeScoped([self](fw::BillerErrors e) {
             if (MirraStoreControl* control = self.get()) {
-                if (e == platform::BillerErrors::NO_ERROR) {
+                if (e == fw::BillerErrors::NO_ERROR) {
                     control->InitDone(true);
                 }
             }
@@ -242,7 +242,7 @@ void MirraStoreControl::InitDone(bool success) {
 void MirraStoreControl::ApplyBillingState(MirraStoreItemData& item, bool justBought) {
     const bool owned = platform::LMKBilling::IsPurchased(item.StoreSpecificId);
     engine::Debug::LogError(base::Format("MirraStoreControl:: product [{0}] purchase state (lpx): {1}",
-                                         MirraPurchaseHelper::Mask(item.StoreSpecificId), TrueFalse(owned)));
+                                         platform::MirraPurchaseHelper::Mask(item.StoreSpecificId), TrueFalse(owned)));
     // The purchase's own success is the store's word that it is owned, even before the store's
     // owned list has caught up.
     UpdateItemPurchaseState(item, owned || justBought);

@@ -64,9 +64,9 @@ void MirraStoreControl_old::Start() {
         });
     }
     if (m_PurchaseDoneSignal && _doneListener == 0) {
-        _doneListener = m_PurchaseDoneSignal->AddListener([self](const platform::PurchaseIAPResult& result) {
+        _doneListener = m_PurchaseDoneSignal->AddListener([self](const fw::PurchaseIAPResult& result) {
             auto* control = self.get();
-            if (control != nullptr && result.result == platform::PurchaseIAPResultCode::Success) {
+            if (control != nullptr && result.result == fw::PurchaseIAPResultCode::Success) {
                 control->Refresh();
             }
         });

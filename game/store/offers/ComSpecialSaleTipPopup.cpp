@@ -133,7 +133,7 @@ void ComSpecialSaleTipPopup::ClosePopup() {
 
 void ComSpecialSaleTipPopup::DoGoStore() {
     GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideAll, "ComSpecialSaleTipPopup");
-    analytics::GameDDNAShopEnterData::Enter("Main store", "Main store", shopSource);
+    game::GameDDNAShopEnterData::Enter("Main store", "Main store", shopSource);
 }
 
 void ComSpecialSaleTipPopup::OnDestroy() {

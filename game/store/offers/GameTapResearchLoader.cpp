@@ -88,7 +88,7 @@ void GameTapResearchLoader::Show(GameTapResearchItemView* tile) {
     if (tile == nullptr) {
         return;
     }
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendUiInteractionDDNA(1, "TapResearch_" + tile->CurrencyName(), "button");
     }
     m_TRControl().Show(tile->PlacementID());

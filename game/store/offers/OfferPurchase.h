@@ -16,12 +16,12 @@ namespace game {
 // The purchase answered a bought product.
 inline bool IsOfferPurchaseSuccess(const std::optional<fw::BuyItemResult>& result) {
     return result && result->purchaseIAPResult &&
-           result->purchaseIAPResult->result == platform::PurchaseIAPResultCode::Success;
+           result->purchaseIAPResult->result == fw::PurchaseIAPResultCode::Success;
 }
 
 // False when nothing was started (the pack is owned already).
 template <class View> bool StartOfferPurchase(View* view, studio::MirraStoreID id) {
-    analytics::GameDDNAShopClickData::LunchDDNA(id == studio::MirraStoreID::SpecialOffer
+    game::GameDDNAShopClickData::LunchDDNA(id == studio::MirraStoreID::SpecialOffer
                                                     ? SpecialOfferControl::kSpecialOfferRow
                                                     : SpecialOfferControl::kStarterPackRow);
     if (MirraStoreControl::Instance()->IsPurchased(id)) {

@@ -94,7 +94,7 @@ void ProRidingSuitPackPopup::OnBuyClick() {
             "ProRidingSuitPackPopup->OnBuyClick: no record, dress state or pack; nothing sold");
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA("buy");
+    game::GameDDNAShopClickData::LunchDDNA("buy");
     const int price = SuitPackTool::GetPackPrice(tag).offer;
     UiDiamondControl* gemBar = UiDiamondControl::instance();
     const bool enough =
@@ -152,7 +152,7 @@ void ProRidingSuitPackPopup::OnBuyClick() {
     }
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
-    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
     if (global && !granted.empty()) {
         global->FlyClothes(global->CurSceneID(), granted);
     }
@@ -163,12 +163,12 @@ void ProRidingSuitPackPopup::DoClosePopup() {
     if (!handleBackEvent || isClosed()) {
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA("X");
+    game::GameDDNAShopClickData::LunchDDNA("X");
     CloseBtnClick();
 }
 
 void ProRidingSuitPackPopup::OnDestroy() {
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
     ComPopupBase::OnDestroy();
 }
 

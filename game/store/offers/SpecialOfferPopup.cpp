@@ -93,10 +93,10 @@ void SpecialOfferPopup::Start() {
 }
 
 void SpecialOfferPopup::SetUp() {
-    if (analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance()) {
+    if (game::GameDDNAManager* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendShopEnterDDNA(shopName(), shopSource(), shopOld());
     }
-    analytics::GameDDNATransactionData::SetShopData(shopName(), shopSource(), shopOld(), shopBtnId());
+    game::GameDDNATransactionData::SetShopData(shopName(), shopSource(), shopOld(), shopBtnId());
     SpecialOfferControl::OnOfferPopupStart(btnStoreId);
     if (UiCoinControl* bar = UiCoinControl::instance()) {
         bar->HideUiAtLowLayer(ComUiBarBase::kDefaultLayer);
@@ -194,7 +194,7 @@ void SpecialOfferPopup::CloseBtnClick() {
     ComPopupBase::CloseBtnClick();
     curSpecialOfferPurchaseStatus = SpecialOfferControl::CurrentStep();
     if (!havePurchased) {
-        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+        game::GameDDNAShopClickData::LunchDDNA_Close();
         SpecialOfferControl::CheckSpecialOfferStep(false);
     }
 }
@@ -202,7 +202,7 @@ void SpecialOfferPopup::CloseBtnClick() {
 void SpecialOfferPopup::OnDestroy() {
     if (SpecialOfferPopupState().instance.get() == this) {
         SpecialOfferPopupState().instance = {};
-        analytics::GameDDNAShopDataBase::ClearCache();
+        game::GameDDNAShopDataBase::ClearCache();
     }
     if (_storeListening) {
         if (auto signal = studio::MirraRoot::TryGetInstance<studio::MirraStoreUpdateStateSignal>()) {

@@ -173,7 +173,7 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
 }
 
 void StoreDailyDealUiControl::OnClickBtnEvent() {
-    analytics::GameDDNAShopClickData::LunchDDNA(ddnaClickName);
+    game::GameDDNAShopClickData::LunchDDNA(ddnaClickName);
 }
 
 void StoreDailyDealUiControl::OnUnRegister() {

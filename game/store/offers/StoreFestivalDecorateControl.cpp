@@ -104,7 +104,7 @@ void StoreFestivalDecorateControl::SetBackground(const std::string& sprite) {
 }
 
 void StoreFestivalDecorateControl::RefreshUI() {
-    if (online::GameBEStoreDecorateView* backend = m_GameBEStoreDecorateView.get();
+    if (game::GameBEStoreDecorateView* backend = m_GameBEStoreDecorateView.get();
         backend != nullptr && backend->m_HasDecorate) {
         return;
     }

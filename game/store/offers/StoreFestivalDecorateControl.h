@@ -18,7 +18,7 @@ class GameObject;
 class Image;
 class Transform;
 } // namespace engine
-namespace online {
+namespace game {
 class GameBEStoreDecorateView;
 }
 
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Transform> _decorateRoot;
     engine::Ref<engine::Transform> _decorateBgRoot;
     std::vector<engine::Ref<engine::Image>> _bgImage;
-    engine::Ref<online::GameBEStoreDecorateView> m_GameBEStoreDecorateView;
+    engine::Ref<game::GameBEStoreDecorateView> m_GameBEStoreDecorateView;
     std::map<online::FestivalName, std::vector<engine::Ref<engine::GameObject>>> _festivalDecDic;
     // The background sprite last chosen.
     std::string currentBg;

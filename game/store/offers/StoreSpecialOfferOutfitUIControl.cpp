@@ -75,7 +75,7 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
             "StoreSpecialOfferOutfitUIControl->BuyOutfit: no record or dress state; nothing sold");
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA("specialoff");
+    game::GameDDNAShopClickData::LunchDDNA("specialoff");
     const int price = SuitPackTool::GetPackPrice(packName).offer;
     if (record->diamond() < price) {
         if (onGemsShort) {
@@ -140,10 +140,10 @@ void StoreSpecialOfferOutfitUIControl::BuyOutfit() {
     }
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", price);
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string previous = button;
     button = packName;
-    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
     button = previous;
     if (global && !granted.empty()) {
         global->FlyClothes(global->CurSceneID(), granted);

@@ -135,7 +135,7 @@ void VipStoreItemPack::OnButtonClick() {
         }
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(DDNAkey);
+    game::GameDDNAShopClickData::LunchDDNA(DDNAkey);
     UiDiamondControl* gemBar = UiDiamondControl::instance();
     const bool enough =
         gemBar != nullptr ? gemBar->CheckHaveEnoughValue(gem, false) : record->diamond() >= gem;
@@ -184,7 +184,7 @@ void VipStoreItemPack::OnButtonClick() {
     received.AddItem(DDNAkey, " VIP store_outfit", 1);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", gem);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, itemPackName, false);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, itemPackName, false);
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     if (global && !shown.empty()) {
         global->FlyClothes(global->CurSceneID(), shown);

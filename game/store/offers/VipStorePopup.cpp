@@ -92,7 +92,7 @@ void VipStorePopup::Start() {
             record->SetData(key, 2);
         }
     }
-    analytics::GameDDNAShopEnterData::EnterVipPopup(IsAutoOpen() ? "auto_popUp" : "NewVipStore_Button");
+    game::GameDDNAShopEnterData::EnterVipPopup(IsAutoOpen() ? "auto_popUp" : "NewVipStore_Button");
 }
 
 engine::GameObject* VipStorePopup::AddTile(const std::string& tag) {
@@ -158,7 +158,7 @@ void VipStorePopup::ClickChildBtn(const std::string& buttonName) {
             return;
         }
         goStore = true;
-        analytics::GameDDNAShopClickData::LunchDDNA("GetMoreGemsButton");
+        game::GameDDNAShopClickData::LunchDDNA("GetMoreGemsButton");
         CloseBtnClick();
         return;
     }
@@ -180,7 +180,7 @@ void VipStorePopup::CloseBtnClick() {
     }
     ComPopupBase::CloseBtnClick();
     if (!goStore) {
-        analytics::GameDDNAShopClickData::LunchDDNA("X");
+        game::GameDDNAShopClickData::LunchDDNA("X");
     }
 }
 
@@ -189,12 +189,12 @@ void VipStorePopup::ClosePopup() {
     ComPopupBase::ClosePopup();
     if (first && goStore) {
         GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideAll, "VipStorePopup");
-        analytics::GameDDNAShopEnterData::Enter("Main store", "Main store", shopSource);
+        game::GameDDNAShopEnterData::Enter("Main store", "Main store", shopSource);
     }
 }
 
 void VipStorePopup::OnDestroy() {
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
     ComPopupBase::OnDestroy();
 }
 

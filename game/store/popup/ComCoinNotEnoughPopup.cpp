@@ -27,7 +27,7 @@ namespace game {
 
 void ComCoinNotEnoughPopup::Start() {
     ComPopupBase::Start();
-    analytics::GameDDNAShopEnterData::EnterOOCPopup();
+    game::GameDDNAShopEnterData::EnterOOCPopup();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     const int held = record != nullptr ? record->coinNum() : 0;
     offsetCoin = std::max(needCoin - held, 0);
@@ -54,9 +54,9 @@ void ComCoinNotEnoughPopup::OnDestroy() {
         _listening = false;
     }
     if (CanSendDDNAClick) {
-        analytics::GameDDNAShopClickData::LunchDDNA("X");
+        game::GameDDNAShopClickData::LunchDDNA("X");
     }
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
     ComPopupBase::OnDestroy();
 }
 
@@ -93,7 +93,7 @@ void ComCoinNotEnoughPopup::PurchaseCoins() {
         engine::Debug::LogError("ComCoinNotEnoughPopup->PurchaseCoins: no coin or gem bar to pay through");
         return;
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for Coins", needDiamond));
+    game::GameDDNAShopClickData::LunchDDNA(base::Format("{0} Gems for Coins", needDiamond));
     if (!gems->CheckHaveEnoughValue(needDiamond, false)) {
         return;
     }
@@ -122,8 +122,8 @@ void ComCoinNotEnoughPopup::PurchaseCoins() {
     received.AddVirtualCurrency("Coin", offsetCoin);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", needDiamond);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(
-        &received, &spent, analytics::GameDDNATransactionData::shopButtonID(), false);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(
+        &received, &spent, game::GameDDNATransactionData::shopButtonID(), false);
     CloseBtnClick();
 }
 

@@ -136,7 +136,7 @@ engine::Routine CommonBuyGoodsPopup::AutoBuy() {
 
 void CommonBuyGoodsPopup::Start() {
     ComPopupBase::Start();
-    analytics::GameDDNAShopEnterData::EnterGoodsPopup();
+    game::GameDDNAShopEnterData::EnterGoodsPopup();
     _started = true;
     for (ComUiBarBase* bar : WalletBars()) {
         bar->ShowUiAtPosY(0.25f);
@@ -176,14 +176,14 @@ void CommonBuyGoodsPopup::OnBuyButtonClick() {
     if (_used) {
         return; // bought already; the popup is closing
     }
-    analytics::GameDDNAShopClickData::LunchDDNA(base::Format("{0} gems for materilas", gemPrice));
+    game::GameDDNAShopClickData::LunchDDNA(base::Format("{0} gems for materilas", gemPrice));
     if (!unpricedGoods.empty()) {
         engine::Debug::LogError("CommonBuyGoodsPopup->OnBuyButtonClick: goods without a price are not sold");
         return;
     }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (!record || record->diamond() < gemPrice) {
-        analytics::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "Main_gems");
+        game::GameDDNAShopEnterData::EnterMainStore(analytics::DDNAShopSource::OOG, "Main_gems");
         GameStorePopup::Open(StoreOpenType::Diamonds, PrePopHideType::HideAll, "CommonBuyGoodsPopup->OnBuyButtonClick");
         return;
     }
@@ -227,9 +227,9 @@ bool CommonBuyGoodsPopup::BuyClick() {
     }
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", gemPrice);
-    analytics::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
+    game::GameDDNATransactionData::LunchDDNA(&received, &spent, false);
     studio::MirraSignals::updatePriceSignal().Dispatch();
-    analytics::GameDDNAShopDataBase::ClearCache();
+    game::GameDDNAShopDataBase::ClearCache();
     HadBuyGoods.Invoke(true);
     HadBuyGoods.Clear();
     if (_started) {
@@ -265,10 +265,10 @@ void CommonBuyGoodsPopup::ClosePopup() {
     if (!_closeHandled) {
         _closeHandled = true;
         if (CanSendDDNAClick) {
-            analytics::GameDDNAShopClickData::LunchDDNA("X");
+            game::GameDDNAShopClickData::LunchDDNA("X");
         }
         if (!hasBuyEnoughMaterial) {
-            analytics::GameDDNAShopDataBase::ClearCache();
+            game::GameDDNAShopDataBase::ClearCache();
         }
     }
     ComPopupBase::ClosePopup();

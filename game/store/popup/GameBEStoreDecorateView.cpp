@@ -12,22 +12,22 @@
 #include <algorithm>
 #include <utility>
 
-HF_REGISTER_COMPONENT(online::GameBEStoreDecorateView)
+HF_REGISTER_COMPONENT(game::GameBEStoreDecorateView)
 
-namespace online {
+namespace game {
 
 namespace {
 constexpr const char* kPrefix = "decorate_";
-const std::pair<const char*, BEAnchorType> kAnchors[] = {
-    {"Center", BEAnchorType::Center},     {"Top", BEAnchorType::Top},
-    {"Bottom", BEAnchorType::Bottom},     {"Left", BEAnchorType::Left},
-    {"Right", BEAnchorType::Right},       {"TopLeft", BEAnchorType::TopLeft},
-    {"TopRight", BEAnchorType::TopRight}, {"BottomLeft", BEAnchorType::BottomLeft},
-    {"BottomRight", BEAnchorType::BottomRight},
+const std::pair<const char*, online::BEAnchorType> kAnchors[] = {
+    {"Center", online::BEAnchorType::Center},     {"Top", online::BEAnchorType::Top},
+    {"Bottom", online::BEAnchorType::Bottom},     {"Left", online::BEAnchorType::Left},
+    {"Right", online::BEAnchorType::Right},       {"TopLeft", online::BEAnchorType::TopLeft},
+    {"TopRight", online::BEAnchorType::TopRight}, {"BottomLeft", online::BEAnchorType::BottomLeft},
+    {"BottomRight", online::BEAnchorType::BottomRight},
 };
 } // namespace
 
-bool GameBEStoreDecorateView::ParseDecorateArtId(const std::string& artId, BEAnchorType& anchor) {
+bool GameBEStoreDecorateView::ParseDecorateArtId(const std::string& artId, online::BEAnchorType& anchor) {
     if (artId.rfind(kPrefix, 0) != 0) {
         return false;
     }
@@ -49,11 +49,11 @@ void GameBEStoreDecorateView::InitUI() {
     }
     m_Arts.clear();
     m_Placed.clear();
-    for (const auto& event : BEEventControl::Instance()->m_EventData.m_ActiveDataList) {
+    for (const auto& event : online::BEEventControl::Instance()->m_EventData.m_ActiveDataList) {
         for (const auto* items : {&event.saleItems, &event.newpackItems, &event.newIapItems}) {
             for (const auto& item : *items) {
                 for (const auto& art : item.arts) {
-                    BEAnchorType anchor = BEAnchorType::Center;
+                    online::BEAnchorType anchor = online::BEAnchorType::Center;
                     if (!ParseDecorateArtId(art.artId, anchor) ||
                         std::find(m_Placed.begin(), m_Placed.end(), art.name) != m_Placed.end()) {
                         continue;
@@ -83,4 +83,4 @@ bool GameBEStoreDecorateView::HasUISign() const {
     return m_Sign.IsAlive() && !pad;
 }
 
-} // namespace online
+} // namespace game

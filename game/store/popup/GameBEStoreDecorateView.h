@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace online {
+namespace game {
 
 class GameBEStoreDecorateView : public engine::MonoBehaviour {
     HF_COMPONENT(GameBEStoreDecorateView, "online::GameBEStoreDecorateView")
@@ -29,11 +29,11 @@ public:
     const std::vector<std::string>& PlacedArts() const { return m_Placed; }
 
     // The anchor named by a decoration art id ("decorate_TopLeft"); none for other ids.
-    static bool ParseDecorateArtId(const std::string& artId, BEAnchorType& anchor);
+    static bool ParseDecorateArtId(const std::string& artId, online::BEAnchorType& anchor);
 
 private:
     std::vector<engine::Ref<engine::GameObject>> m_Arts;
     std::vector<std::string> m_Placed;
 };
 
-} // namespace online
+} // namespace game

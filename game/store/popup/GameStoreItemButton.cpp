@@ -26,7 +26,7 @@ void GameStoreItemButton::OnClick() {
 }
 
 void GameStoreItemButton::LogDDNA() {
-    analytics::GameDDNAShopClickData::LunchDDNA(studio::ToString(m_StoreID));
+    game::GameDDNAShopClickData::LunchDDNA(studio::ToString(m_StoreID));
 }
 
 void GameStoreItemButton::Buy() {
@@ -42,7 +42,7 @@ void GameStoreItemButton::Buy() {
     if (auto config = studio::MirraRoot::TryGetInstance<fw::IAPConfigModel>()) {
         const std::string product = config->GetIAPId(studio::ToString(m_StoreID));
         if (!product.empty()) {
-            analytics::GameDDNAManager* ddna = analytics::GameDDNAManager::Instance();
+            game::GameDDNAManager* ddna = game::GameDDNAManager::Instance();
             ddna->CleanStoreClickedTime(product);
             ddna->SetStoreClickedTime(product);
             ddna->SendStoreTestDDNA(product, "store_click");

@@ -120,7 +120,7 @@ void GameStorePopup::Start() {
     InitTopLeftUis();
     m_SiblingIndex = 0;
     if (online::GameBEControl::BEReady()) {
-        if (auto* decorate = GetComponentInChildren<online::GameBEStoreDecorateView>(true)) {
+        if (auto* decorate = GetComponentInChildren<game::GameBEStoreDecorateView>(true)) {
             decorate->InitUI();
         }
         m_BEButtonList.emplace();
@@ -222,7 +222,7 @@ void GameStorePopup::Update() {
 void GameStorePopup::CloseBtnClick() {
     if (_isStore && handleBackEvent) {
         World().active = {};
-        analytics::GameDDNAShopClickData::LunchDDNA_Close();
+        game::GameDDNAShopClickData::LunchDDNA_Close();
     }
     ComPopupBase::CloseBtnClick();
 }
@@ -241,7 +241,7 @@ void GameStorePopup::OnDestroy() {
         World().active = {};
     }
     if (_isStore) {
-        analytics::GameDDNAShopDataBase::ClearCache();
+        game::GameDDNAShopDataBase::ClearCache();
     }
     ComPopupBase::OnDestroy();
 }

@@ -79,7 +79,7 @@ void GameStorePopup::StoreBtnClick(const std::string& btnName) {
     }
     allowClick = false;
     timer = 0.0f;
-    analytics::GameDDNAShopClickData::LunchDDNA(btnName);
+    game::GameDDNAShopClickData::LunchDDNA(btnName);
     CurrentButtonName = btnName;
     storeRewardType = type;
     StoreBtnRank = number - 1;
@@ -164,8 +164,8 @@ void GameStorePopup::BuyConfirmPopClickCallBack(const StoreTradeRow& row) {
     received.AddVirtualCurrency(GetCurrencyKey(row.type), row.count);
     analytics::Products spent;
     spent.AddVirtualCurrency("Gem", row.price);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(
-        &received, &spent, analytics::GameDDNATransactionData::shopButtonID(), false);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(
+        &received, &spent, game::GameDDNATransactionData::shopButtonID(), false);
     if (row.type == StoreRewardType::Coin) {
         studio::MirraSignals::updatePriceSignal().Dispatch();
     } else {

@@ -61,13 +61,13 @@ std::shared_ptr<GameRecordStateModel> Record() {
 }
 
 void SendStoreTest(const std::string& productId) {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->SendStoreTestDDNA(productId, kStoreTestAction);
     }
 }
 
 void CleanClickedTime(const std::string& productId) {
-    if (auto* ddna = analytics::GameDDNAManager::Instance()) {
+    if (auto* ddna = game::GameDDNAManager::Instance()) {
         ddna->CleanStoreClickedTime(productId);
     }
 }
@@ -207,7 +207,7 @@ std::optional<MirraStoreID> IAPPurchaseDoneCommand::StoreIdOfProduct(const std::
 }
 
 void IAPPurchaseDoneCommand::Execute() {
-    if (purchaseResult.result != platform::PurchaseIAPResultCode::Success) {
+    if (purchaseResult.result != fw::PurchaseIAPResultCode::Success) {
         return;
     }
     const std::optional<MirraStoreID> id = StoreIdOfProduct(purchaseResult.purchasedItem.id);
@@ -363,7 +363,7 @@ void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
     analytics::Products received;
     received.AddVirtualCurrency("Gem", gems);
     analytics::Products spent;
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, "MainStore_" + ToString(id),
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, "MainStore_" + ToString(id),
                                                                   true);
     UpdatePrices();
 }
@@ -391,7 +391,7 @@ void IAPPurchaseDoneCommand::PurchaseWheel() {
             button = "purchase_gold_wheel_sale";
         }
     }
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, button, true);
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, button, true);
 }
 
 } // namespace game

@@ -29,7 +29,7 @@ class IAPPurchaseDoneCommand : public fw::GameCommand {
     HF_INJECTABLE(IAPPurchaseDoneCommand, fw::GameCommand);
 
 public:
-    HF_INJECT(platform::PurchaseIAPResult, purchaseResult);
+    HF_INJECT(fw::PurchaseIAPResult, purchaseResult);
 
     // Record key: the premium wheel being bought was opened from the store's gold-wheel entry.
 

@@ -123,7 +123,7 @@ void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
 
     analytics::Products received;
     received.AddWheelAward(0, itemNumber + 1);
-    analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, "collect_daily_wheel");
+    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, nullptr, "collect_daily_wheel");
 }
 
 void GameSpinWheelPopupControl::AddAward(const std::string& name, int count) {

@@ -195,9 +195,9 @@ TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
             }
             spendings.push_back(line);
         });
-    const std::string freePlay = analytics::GameDDNATransactionData::freePlayMissionId();
-    analytics::GameDDNATransactionData::freePlayMissionId() = "A14"; // as the free-ride scene sets it
-    analytics::GameDDNATransactionData::shopButtonID() = "before";
+    const std::string freePlay = game::GameDDNATransactionData::freePlayMissionId();
+    game::GameDDNATransactionData::freePlayMissionId() = "A14"; // as the free-ride scene sets it
+    game::GameDDNATransactionData::shopButtonID() = "before";
     game::PackManager& pack = StartBag();
     ASSERT_TRUE(pack.NextLevelBagData.has_value());
     EXPECT_TRUE(pack.DoBagUpgrade()) << "300 coins";
@@ -220,9 +220,9 @@ TEST_F(FreeRideWorldTest, TheBagLevelIsBoughtWithItsCurrencyAndKept) {
     EXPECT_EQ(StoredPackLevel(), 2);
     EXPECT_EQ(spendings, (std::vector<std::string>{"use TrailRidingBagUpgrade A14 ", "use TrailRidingBagUpgrade A14 "}))
         << "each paid level is reported, a refused one is not";
-    EXPECT_EQ(analytics::GameDDNATransactionData::shopButtonID(), "before");
+    EXPECT_EQ(game::GameDDNATransactionData::shopButtonID(), "before");
     analytics::MirraFlurry::set_EventListener(nullptr);
-    analytics::GameDDNATransactionData::freePlayMissionId() = freePlay;
+    game::GameDDNATransactionData::freePlayMissionId() = freePlay;
 }
 
 TEST(FreeRidePathTest, TheDropArcIsATentOverTheMiddle) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace platform {
+namespace game {
 
 PromoUiPanel* PromoHelper::ShowPanel(const std::string& panelName, const std::string& rewardType) {
     engine::GameObject* go = studio::MirraLoad::Instantiate(std::string(RES_ROOT_PATH) + "/" + panelName,
@@ -48,4 +48,4 @@ engine::GameObject* PromoHelper::ShowPopup(const std::string& popupName, engine:
     return go;
 }
 
-} // namespace platform
+} // namespace game

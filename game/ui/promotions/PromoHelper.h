@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 } // namespace engine
 
-namespace platform {
+namespace game {
 
 class PromoUiPanel;
 
@@ -32,4 +32,4 @@ public:
     }
 };
 
-} // namespace platform
+} // namespace game

@@ -20,9 +20,9 @@
 #include <exception>
 #include <functional>
 
-HF_REGISTER_COMPONENT(platform::PromoReceiver)
+HF_REGISTER_COMPONENT(game::PromoReceiver)
 
-namespace platform {
+namespace game {
 
 namespace {
 std::string PromoReceiverDigest(const std::string& text) {
@@ -43,7 +43,7 @@ void PromoReceiverDestroy(const engine::Ref<PromoUiPanel>& panel) {
 }
 
 bool PromoReceiverReadyForDelivery() {
-    DDNAPushAdapter* adapter = DDNAPushAdapter::Instance();
+    platform::DDNAPushAdapter* adapter = platform::DDNAPushAdapter::Instance();
     return adapter != nullptr && adapter->IsReadyForDeliverPromo;
 }
 
@@ -67,22 +67,22 @@ std::string PromoData::ToString() const {
 }
 
 bool PromoReceiver::ReceivePromo(const json::Tree& payload, PromoData& out) {
-    if (!DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_TYPE, out.promoType)) {
-        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo type");
+    if (!platform::DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_TYPE, out.promoType)) {
+        platform::DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo type");
         return false;
     }
-    if (!DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_PROMO_VALUE, out.promoValue)) {
-        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo value");
+    if (!platform::DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_PROMO_VALUE, out.promoValue)) {
+        platform::DDNAPushUtil::LogInfo("PromoReceiver->ReceivePromo: cant NOT get promo value");
         return false;
     }
-    DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_ID, out.promoId);
-    DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_CAMPAIGN_ID, out.campaignId);
+    platform::DDNAPushUtil::GetStringFromPayload(&payload, PUSH_PARAM_KEY_PROMO_ID, out.promoId);
+    platform::DDNAPushUtil::GetIntFromPayload(&payload, PUSH_PARAM_KEY_CAMPAIGN_ID, out.campaignId);
     return true;
 }
 
 bool PromoReceiver::ReceivePush(const json::Tree& payload) {
     if (!payload.is_object() || payload.empty()) {
-        DDNAPushUtil::LogInfo("PromoReceiver->ReceivePush: empty payload");
+        platform::DDNAPushUtil::LogInfo("PromoReceiver->ReceivePush: empty payload");
         return false;
     }
     PromoData data;
@@ -92,22 +92,22 @@ bool PromoReceiver::ReceivePush(const json::Tree& payload) {
         // Earlier versions remembered the payload as received.
         if (_inDelivery.count(key) != 0 || WasDelivered(key) || WasDelivered(ReceivedOrderKey(data, payload))) {
             // The same promotion can arrive both at launch and from the background, or again later.
-            DDNAPushUtil::LogWarning("PromoReceiver->ReceivePush: promo already delivered, dropped: " +
+            platform::DDNAPushUtil::LogWarning("PromoReceiver->ReceivePush: promo already delivered, dropped: " +
                                      data.ToString());
             return true;
         }
-        DDNAPushUtil::LogInfo(
+        platform::DDNAPushUtil::LogInfo(
             base::Format("{0}->{1}: promo received: {2}", "PromoReceiver", "ReceivePromo", data.ToString()));
         RecordEvent(EVENT_NAME_PROMO_RECEIVED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
     }
     if (!isPromo || data.promoValue <= 0) {
-        DDNAPushUtil::LogWarning(base::Format("{0}->{1}: invalid promo data: {2}", "PromoReceiver",
+        platform::DDNAPushUtil::LogWarning(base::Format("{0}->{1}: invalid promo data: {2}", "PromoReceiver",
                                               "ReceivePush", isPromo ? data.ToString() : std::string()));
         return false;
     }
     const int max = MaxValue(data.promoType);
     if (max > 0 && data.promoValue > max) {
-        DDNAPushUtil::LogError(base::Format("PromoReceiver->ReceivePush: promo value above the maximum {0}, "
+        platform::DDNAPushUtil::LogError(base::Format("PromoReceiver->ReceivePush: promo value above the maximum {0}, "
                                             "rejected: {1}",
                                             max, data.ToString()));
         return true;
@@ -153,7 +153,7 @@ std::vector<std::string> PromoReceiverKeyList(const std::string& stored, const c
     }
     auto tree = json::ParseTree(stored);
     if (!tree.ok() || !tree.value().is_array()) {
-        DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") + where +
+        platform::DDNAPushUtil::LogError(std::string("PromoReceiver->DeliveredKeys: unreadable ") + where +
                                ", treated as none");
         return keys;
     }
@@ -206,11 +206,11 @@ bool PromoReceiver::RememberDelivered(game::GameRecordStateModel& record, const 
 void PromoReceiver::RecordEvent(const std::string& eventName, const std::string& promoChannel,
                                 const PromoData& data) {
     analytics::MirraFlurry::Parameters params;
-    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_CHANNEL, promoChannel);
-    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_TYPE, data.promoType);
-    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_VALUE, std::to_string(data.promoValue));
-    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_ID, data.promoId);
-    DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_CAMPAIGN_ID, data.campaignId);
+    platform::DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_CHANNEL, promoChannel);
+    platform::DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_TYPE, data.promoType);
+    platform::DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_VALUE, std::to_string(data.promoValue));
+    platform::DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_PROMO_ID, data.promoId);
+    platform::DDNAPushUtil::AddEventParams(params, EVENT_PARAM_KEY_CAMPAIGN_ID, data.campaignId);
     analytics::MirraFlurry::LogEventDeltaDNA(eventName, params);
 }
 
@@ -228,7 +228,7 @@ bool PromoReceiver::GrantIntoRecord(const std::string& rewardKind, int value) {
         record->set_energy(fw::GameElementData::SaturatedSum(record->energy(), value, rewardKind));
     }
     if (!record->SaveState()) {
-        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: the game record could not be saved");
+        platform::DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: the game record could not be saved");
         return false;
     }
     return true;
@@ -237,21 +237,21 @@ bool PromoReceiver::GrantIntoRecord(const std::string& rewardKind, int value) {
 engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     const std::string kind = PromoReceiverRewardKind(data.promoType);
     if (kind.empty()) {
-        DDNAPushUtil::LogWarning("PromoReceiver->DeliverPromo: promo type [" + data.promoType +
+        platform::DDNAPushUtil::LogWarning("PromoReceiver->DeliverPromo: promo type [" + data.promoType +
                                  "] not supported");
         _inDelivery.erase(key);
         co_return;
     }
-    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: wait for ready");
+    platform::DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: wait for ready");
     co_yield engine::WaitUntil{&PromoReceiverReadyForDelivery};
     engine::Ref<PromoUiPanel> panel(PromoHelper::ShowPanel(PROMO_PANEL_NAME, kind));
-    DDNAPushUtil::LogInfo(
+    platform::DDNAPushUtil::LogInfo(
         base::Format("{0}->{1}: promo delivered: {2}", "PromoReceiver", "DeliverPromo", data.ToString()));
     co_yield nullptr;
     co_yield nullptr;
     const bool viaPanel = panel && panel->HasCurrentBar();
     if (!viaPanel && !studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-        DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " +
+        platform::DDNAPushUtil::LogError("PromoReceiver->DeliverPromo: no game record, nothing granted: " +
                                data.ToString());
         PromoReceiverDestroy(panel);
         _inDelivery.erase(key);
@@ -274,21 +274,21 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
             }
             // Without the panel's bar (its template is not shipped in every build) the amount goes
             // into the record directly rather than being lost.
-            DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") +
+            platform::DDNAPushUtil::LogWarning(std::string("PromoReceiver->DeliverPromo: no panel ") +
                                      PROMO_PANEL_NAME + ", grant into the record");
             return GrantIntoRecord(kind, data.promoValue);
         });
     }
     _inDelivery.erase(key);
     if (!granted) {
-        DDNAPushUtil::LogError(
+        platform::DDNAPushUtil::LogError(
             "PromoReceiver->DeliverPromo: the delivery could not be stored, nothing granted: " +
             data.ToString());
         PromoReceiverDestroy(panel);
         co_return;
     }
     RecordEvent(EVENT_NAME_PROMO_DELIVERED, EVENT_PARAM_VALUE_PROMO_CHANNEL_PUSH, data);
-    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, start");
+    platform::DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, start");
     if (panel) {
         for (const char* popupName : {PROMO_POPUP_NAME, PROMO_REWARD_GRANT_POPUP_NAME}) {
             auto closed = std::make_shared<bool>(false);
@@ -300,7 +300,7 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
             engine::WaitUntil popupClosed{[closed] { return *closed; }};
             co_yield std::move(popupClosed);
         }
-        DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward grant popup");
+        platform::DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward grant popup");
         if (panel) {
             auto landed = std::make_shared<bool>(false);
             std::function<void()> onLanded = [landed] { *landed = true; };
@@ -314,7 +314,7 @@ engine::Routine PromoReceiver::DeliverPromo(PromoData data, std::string key) {
     if (auto* bar = game::ComUiBarBase::BarOfFlyType(kind == "Gem" || kind == "Coin" ? kind : "Energy")) {
         bar->RefreshValue();
     }
-    DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, end");
+    platform::DDNAPushUtil::LogInfo("PromoReceiver->DeliverPromo: show reward popup, end");
 }
 
-} // namespace platform
+} // namespace game

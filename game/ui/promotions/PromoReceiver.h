@@ -19,7 +19,7 @@ namespace game {
 class GameRecordStateModel;
 }
 
-namespace platform {
+namespace game {
 
 struct PromoData {
     std::string promoType;
@@ -30,7 +30,7 @@ struct PromoData {
     std::string ToString() const;
 };
 
-class PromoReceiver : public engine::MonoBehaviour, public IDDNAPushReceiver {
+class PromoReceiver : public engine::MonoBehaviour, public platform::IDDNAPushReceiver {
     HF_COMPONENT(PromoReceiver, "platform::PromoReceiver")
 public:
     static constexpr const char* TypeName = "PromoReceiver";
@@ -94,4 +94,4 @@ private:
     std::set<std::string> _inDelivery;
 };
 
-} // namespace platform
+} // namespace game

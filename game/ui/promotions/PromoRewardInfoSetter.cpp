@@ -1,8 +1,8 @@
 #include "game/ui/promotions/PromoRewardInfoSetter.h"
 
-HF_REGISTER_COMPONENT(platform::PromoRewardInfoSetter)
+HF_REGISTER_COMPONENT(game::PromoRewardInfoSetter)
 
-namespace platform {
+namespace game {
 
 void PromoRewardInfoSetter::SetData(const PromoData& data) {
     engine::Ref<engine::Sprite> icon;
@@ -21,4 +21,4 @@ void PromoRewardInfoSetter::SetData(const PromoData& data) {
     }
 }
 
-} // namespace platform
+} // namespace game

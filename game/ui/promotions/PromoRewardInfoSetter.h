@@ -9,7 +9,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
 
-namespace platform {
+namespace game {
 
 class PromoRewardInfoSetter : public engine::MonoBehaviour {
     HF_COMPONENT(PromoRewardInfoSetter, "platform::PromoRewardInfoSetter")
@@ -26,4 +26,4 @@ public:
     engine::Ref<engine::Sprite> energyIcon;
 };
 
-} // namespace platform
+} // namespace game

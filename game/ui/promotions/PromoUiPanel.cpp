@@ -5,9 +5,9 @@
 #include "runtime/engine/core/Transform.h"
 #include "studio/core/modules/MirraRoot.h"
 
-HF_REGISTER_COMPONENT(platform::PromoUiPanel)
+HF_REGISTER_COMPONENT(game::PromoUiPanel)
 
-namespace platform {
+namespace game {
 
 void PromoUiPanel::Init(const std::string& rewardType) {
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -71,4 +71,4 @@ void PromoUiPanel::OnDestroy() {
     fw::GameView::OnDestroy();
 }
 
-} // namespace platform
+} // namespace game

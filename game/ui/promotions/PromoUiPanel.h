@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace game {
 
 class PromoUiPanel : public fw::GameView, public fw::IBackButtonListener {
     HF_COMPONENT(PromoUiPanel, "platform::PromoUiPanel")
@@ -56,4 +56,4 @@ private:
     bool _listening = false;
 };
 
-} // namespace platform
+} // namespace game

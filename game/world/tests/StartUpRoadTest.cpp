@@ -242,7 +242,7 @@ TEST_F(StartUpRoadTest, TheCoverPageWaitsForTheABTestsBeforeItEntersTheMap) {
     auto watch = engine::SceneManager::sceneLoaded().SubscribeScoped([&](engine::Scene scene, engine::LoadSceneMode) {
         if (scene.name() == "CoverPage") {
             // The debug settings are in place once the kernel has started.
-            debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+            studio::CommonDebugData::set_IsABTestRequestEnabled(true);
             coverFrame = engine::Time::frameCount();
             complete = game::ABTestManager::Instance()->OnCompleteAction.SubscribeScoped(
                 [&readyFrame] { readyFrame = engine::Time::frameCount(); });
@@ -270,7 +270,7 @@ TEST_F(StartUpRoadTest, OnlyTheFirstCoverPageOfAProcessStartsASession) {
     if (HasFatalFailure()) {
         return;
     }
-    auto signal = studio::MirraRoot::TryGetInstance<platform::LpxSessionStartSignal>();
+    auto signal = studio::MirraRoot::TryGetInstance<fw::LpxSessionStartSignal>();
     ASSERT_NE(signal, nullptr);
     int dispatched = 0;
     signal->AddListener([&dispatched] { ++dispatched; });
@@ -350,7 +350,7 @@ TEST_F(StartUpRoadTest, ADueResetPutsThePlayerBackToLevelFourOnce) {
     EXPECT_TRUE(record->lvUpEffect().empty());
     EXPECT_EQ(record->FlowStep(), 13);
     EXPECT_EQ(record->needResetProgress(), 2) << "the popup on the map is due";
-    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const auto& crumbs = game::GameDDNAManager::Instance()->Breadcrumbs();
     EXPECT_EQ(std::count_if(crumbs.begin(), crumbs.end(),
                             [](const std::string& c) { return c.rfind("CoverPage_ResetUserLevel_4_lv[", 0) == 0; }),
               1);
@@ -461,8 +461,8 @@ TEST_F(StartUpRoadTest, TheABTestDebugChooserComesBeforeTheABTestsAndItsCloseRun
                     coverLoaded = true;
                     fw::BuildSettings::set_DevelopmentBuild(c.development);
                     studio::DebugSettings::Instance()->set_IsEnabled(true);
-                    debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = c.switchOn;
-                    debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+                    studio::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = c.switchOn;
+                    studio::CommonDebugData::set_IsABTestRequestEnabled(true);
                 }
             });
         engine::SceneManager::LoadScene("ObbScene");
@@ -515,8 +515,8 @@ TEST_F(StartUpRoadTest, AClosingForcingPopupRunsTheCoverPagesABCheck) {
         if (scene.name() == "CoverPage") {
             fw::BuildSettings::set_DevelopmentBuild(true);
             studio::DebugSettings::Instance()->set_IsEnabled(true);
-            debugtools::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = true;
-            debugtools::CommonDebugData::set_IsABTestRequestEnabled(true);
+            studio::CommonDebugData::SettingsInstance()->m_IsABTestDebugEnabled = true;
+            studio::CommonDebugData::set_IsABTestRequestEnabled(true);
         }
     });
     engine::SceneManager::LoadScene("ObbScene");

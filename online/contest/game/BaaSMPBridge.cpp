@@ -87,7 +87,7 @@ void BaaSMPBridge::Initialize() {
     studio::DebugToolHooks::AddDebugMenuEntry("layer2_fashionContest");
     studio::DebugToolHooks::AddDebugMenuEntry("layer2_fashionContest_cleartexture");
     studio::DebugToolHooks::AddDebugMenuEntry("layer2_nakama_forgetme");
-    debugtools::FashionContestDebugData::Load();
+    online::FashionContestDebugData::Load();
     game::GameFileClear::ClearByTime();
     game::TextureStore::Init(this);
     if (BaaSSaveManager* save = BaaSSaveManager::Instance()) {
@@ -124,7 +124,7 @@ void BaaSMPBridge::InitDataCache() {
 }
 
 online::VotingRecordData* BaaSMPBridge::VotingRecordData() const {
-    game::FashionContestSaveData* save = _supportAdapter->SaveData();
+    online::FashionContestSaveData* save = _supportAdapter->SaveData();
     return save && save->votingData ? &*save->votingData : nullptr;
 }
 

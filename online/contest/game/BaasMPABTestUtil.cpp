@@ -71,7 +71,7 @@ ABTestSaveData BaasMPABTestUtil::Load() {
     }
     ABTestSaveData record;
     BaaSMPBridge* bridge = BaaSMPBridge::Instance();
-    if (const game::FashionContestSaveData* save = bridge ? bridge->SupportAdapter().SaveData() : nullptr) {
+    if (const online::FashionContestSaveData* save = bridge ? bridge->SupportAdapter().SaveData() : nullptr) {
         record.ABTestRequested = save->ABTestRequested;
         record.ABTestEnable = save->ABTestEnable;
     }

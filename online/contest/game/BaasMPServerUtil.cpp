@@ -123,12 +123,12 @@ std::pair<std::string, std::string> BaasMPServerUtil::GetUploadPath(const std::s
     return {relative, upload + "/" + relative};
 }
 
-bool BaasMPServerUtil::IsStagingTest() { return debugtools::StagingNakamaSaveData::Load().IsStaging(); }
+bool BaasMPServerUtil::IsStagingTest() { return studio::StagingNakamaSaveData::Load().IsStaging(); }
 
 void BaasMPServerUtil::RegisterStagingTest() {
     if (IsStagingTest()) {
         auto signer = std::make_shared<SpecificAnonymousSigner>();
-        signer->set_SpecificDeviceId(debugtools::StagingNakamaSaveData::Load().stagingDeviceId);
+        signer->set_SpecificDeviceId(studio::StagingNakamaSaveData::Load().stagingDeviceId);
         BaaSManager::Instance()->RegisterSigner(SignMode::PersistentAnonymous, signer, false);
     }
     if (GetServerName() == SERVER_NAME_STAGING) {

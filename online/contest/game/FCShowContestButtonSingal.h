@@ -5,8 +5,8 @@
 
 #include "runtime/inject/Signal.h"
 
-namespace game {
+namespace online {
 
 class FCShowContestButtonSingal : public inject::Signal<bool> {};
 
-} // namespace game
+} // namespace online

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-namespace debugtools {
+namespace online {
 
 namespace {
 struct FashionContestDebugDataState {
@@ -63,4 +63,4 @@ FashionContestDebugData& FashionContestDebugData::Instance() {
     return state.instance ? *state.instance : Load();
 }
 
-} // namespace debugtools
+} // namespace online

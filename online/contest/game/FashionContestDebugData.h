@@ -9,7 +9,7 @@
 
 #include "runtime/json/JsonFields.h"
 
-namespace debugtools {
+namespace online {
 
 struct FashionContestDebugData {
     static constexpr const char* RESOURCE_PATH = "FashionContestDebugData";
@@ -29,4 +29,4 @@ struct FashionContestDebugData {
     static FashionContestDebugData& Instance();
 };
 
-} // namespace debugtools
+} // namespace online

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace game {
+namespace online {
 
 struct FashionContestSaveData {
     // Legacy A/B flags; the game never writes them.
@@ -32,4 +32,4 @@ struct FashionContestSaveData {
     }
 };
 
-} // namespace game
+} // namespace online

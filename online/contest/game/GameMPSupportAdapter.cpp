@@ -22,7 +22,7 @@ struct WardrobeSources {
 WardrobeSources& Sources() { return studio::detail::World<WardrobeSources>(); }
 } // namespace
 
-game::FashionContestSaveData* GameMPSupportAdapter::SaveData() {
+online::FashionContestSaveData* GameMPSupportAdapter::SaveData() {
     IFashionContestModule* module = IFashionContestModule::Running();
     return module ? module->saveData() : nullptr;
 }
@@ -65,7 +65,7 @@ int GameMPSupportAdapter::GetGLDDefaultBlueEnergy() {
 }
 
 void GameMPSupportAdapter::SetForgetMe() {
-    if (auto signal = studio::MirraRoot::GetInstance<game::FCShowContestButtonSingal>()) {
+    if (auto signal = studio::MirraRoot::GetInstance<online::FCShowContestButtonSingal>()) {
         signal->Dispatch(false);
     }
 }

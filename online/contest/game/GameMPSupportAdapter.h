@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace online {
 struct FashionContestSaveData;
 }
 
@@ -32,7 +32,7 @@ public:
 
     virtual ~GameMPSupportAdapter() = default;
 
-    virtual game::FashionContestSaveData* SaveData();
+    virtual online::FashionContestSaveData* SaveData();
     virtual FashioncontestNakamaData* NakamaData();
     virtual base::DateTime Now();
     virtual void Save();

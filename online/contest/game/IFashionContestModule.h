@@ -19,11 +19,13 @@
 #include <string>
 
 namespace game {
-struct FashionContestSaveData;
 class FashionContestGLDData;
 class GameDressStateModel;
 class GameRecordStateModel;
 } // namespace game
+namespace online {
+struct FashionContestSaveData;
+} // namespace online
 
 namespace online {
 
@@ -34,7 +36,7 @@ public:
     virtual ~IFashionContestModule() = default;
 
     // The contest record of the game save; none before the data cache made one.
-    virtual game::FashionContestSaveData* saveData() = 0;
+    virtual online::FashionContestSaveData* saveData() = 0;
     // The player's own contest record from the preferences, loaded on first use.
     virtual FashioncontestNakamaData& nakamaData() = 0;
     virtual void SaveNakamaData() = 0;

@@ -33,7 +33,7 @@ protected:
         online::BECouponGroupData group;
         group.groupId = "spring";
         group.coupons = {kKey, "OTHER-KEY-1"};
-        group.grants = {online::BEGrantData{"Gem", 40, {}, {}, {}}, online::BEGrantData{"Coin", 25, {}, {}, {}}};
+        group.grants = {game::BEGrantData{"Gem", 40, {}, {}, {}}, game::BEGrantData{"Coin", 25, {}, {}, {}}};
         online::BECouponGroupData expired;
         expired.groupId = "old";
         expired.coupons = {"OLD-KEY-2019"};

@@ -12,7 +12,7 @@
 
 namespace {
 
-using debugtools::BEDebugData;
+using studio::BEDebugData;
 
 class BEDebugDataTest : public hftest::EngineFixture {
 protected:
@@ -55,7 +55,7 @@ TEST_F(BEDebugDataTest, TheGlobalSwitchGatesEverySwitchButIsEnabled) {
 }
 
 TEST_F(BEDebugDataTest, TheStatusListsItsFieldsAndTheNotesByCategory) {
-    auto& status = debugtools::BEDebugStatus::Instance();
+    auto& status = studio::BEDebugStatus::Instance();
     status.EventJsonDownloadState = "download start";
     status.CampaignInitialized = true;
     EXPECT_EQ(status.GetLog(), "EventJsonDownloadState = download start\nCampaignInitialized = True\n"

@@ -82,12 +82,12 @@ TEST_F(BEEventControlTest, TheStartUpLoadsTheModesDocumentAndReportsItsSource) {
     EXPECT_FALSE(online::GameBEControl::BEReady());
     control()->Initialize();
     EXPECT_EQ(BEEventControl::ModeType(), online::BEModeType::Staging);
-    EXPECT_EQ(debugtools::BEDebugStatus::Instance().EventJsonDownloadState, "download start");
+    EXPECT_EQ(studio::BEDebugStatus::Instance().EventJsonDownloadState, "download start");
     ASSERT_TRUE(StepUntil([] { return control()->IsLoaded(); }));
     EXPECT_EQ(control()->RawDataSourceType, RawDataSourceType::Remote);
     EXPECT_EQ(control()->m_EventData.m_AllDataList.size(), 4u);
     EXPECT_TRUE(online::GameBEControl::BEReady());
-    const auto& status = debugtools::BEDebugStatus::Instance();
+    const auto& status = studio::BEDebugStatus::Instance();
     EXPECT_EQ(status.EventJsonDownloadState, "download success, remote");
     EXPECT_TRUE(status.RequestJsonComplete);
     EXPECT_FALSE(status.categoryLog.Lines("LoadJson").empty());
@@ -207,7 +207,7 @@ TEST_F(BEEventControlTest, TheStartUpDecisionPointReleasesTheLockWhenRefused) {
     const auto& requests = analytics::CampaignManager::Instance()->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].decisionPoint, "beStartup");
-    EXPECT_TRUE(debugtools::BEDebugStatus::Instance().CampaignInitialized);
+    EXPECT_TRUE(studio::BEDebugStatus::Instance().CampaignInitialized);
     EXPECT_EQ(online::BEDDNARequestLock::HolderId(), std::nullopt) << "the refused request gave the slot back";
     auto next = online::BEDDNARequestLock::CreateLock("next");
     EXPECT_TRUE(online::BEDDNARequestLock::TryRetain(next));

@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 
-online::BEGrantData Grant(const char* type, int value) {
-    return online::BEGrantData{type, value, {}, {}, {}};
+game::BEGrantData Grant(const char* type, int value) {
+    return game::BEGrantData{type, value, {}, {}, {}};
 }
 
 TEST(BEGrantSumTest, APacksGrantsOfOneTypeSumUpToTheLargestAmount) {
     struct Case {
         const char* name;
-        std::vector<online::BEGrantData> grants, extra;
+        std::vector<game::BEGrantData> grants, extra;
         int coins, gems;
     };
     const Case cases[] = {

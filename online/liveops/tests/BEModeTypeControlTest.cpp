@@ -47,7 +47,7 @@ TEST_P(ModeLoadTest, TheLoadedModeFollowsTheDebugSwitchThenThePrefs) {
     }
     if (c.debugQa) {
         studio::DebugSettings::Instance()->set_IsEnabled(true);
-        debugtools::BEDebugData::EditableSettings()->qaMode = true;
+        studio::BEDebugData::EditableSettings()->qaMode = true;
     }
     EXPECT_EQ(BEModeTypeControl::LoadBEModeType(), c.loaded);
     EXPECT_EQ(BEModeTypeControl::CurrentMode(), c.loaded);

@@ -155,7 +155,7 @@ TEST_F(BEViewsTest, ANewPackTileBuysThroughItsConfirmation) {
 }
 
 TEST_F(BEViewsTest, TheStoreGetsTheDecorationArtsAtTheirAnchors) {
-    auto* view = engine::GameObject::Create("Decor")->AddComponent<online::GameBEStoreDecorateView>();
+    auto* view = engine::GameObject::Create("Decor")->AddComponent<game::GameBEStoreDecorateView>();
     view->InitUI();
     EXPECT_TRUE(view->m_HasDecorate);
     ASSERT_EQ(view->PlacedArts(), std::vector<std::string>{"leaf.png"}) << "a name that leaves the art folder is refused";

@@ -339,7 +339,7 @@ TEST_F(FestivalTest, StoreSalesGiveWayToTheBackend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        debugtools::BEDebugData::set_IsEnabled(c.enabled);
+        studio::BEDebugData::set_IsEnabled(c.enabled);
         if (c.ready) {
             backend->Init(nullptr, {});
         }

@@ -27,8 +27,8 @@ protected:
         GoodsWorldTest::SetUp();
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         ASSERT_NE(debug, nullptr);
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
-        debugtools::CommonDebugData::SettingsInstance()->m_IsFlurryLogEnabled = true;
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
+        studio::CommonDebugData::SettingsInstance()->m_IsFlurryLogEnabled = true;
         debug->set_IsEnabled(true);
     }
     void TearDown() override {
@@ -88,7 +88,7 @@ TEST_F(StoreBuildSwitchesTest, ADevelopmentBuildKeepsItsSwitches) {
     EXPECT_GT((record().utcNowTime() - base::DateTime::UtcNow()).TotalSeconds(), 24 * 3600 - 60.0);
     // The echo follows the debug switch, or the program's option.
     EXPECT_TRUE(Echoed()) << "the debug switch echoes";
-    debugtools::CommonDebugData::SettingsInstance()->m_IsFlurryLogEnabled = false;
+    studio::CommonDebugData::SettingsInstance()->m_IsFlurryLogEnabled = false;
     EXPECT_FALSE(Echoed());
     analytics::MirraFlurry::set_DebugLog(true);
     EXPECT_TRUE(Echoed()) << "the program's option echoes";

@@ -142,18 +142,18 @@ void GameBaaSAnalytics::SendRewardTransactionEvent(SignMode signMode,
     if (reward == nullptr) {
         return;
     }
-    std::string& button = analytics::GameDDNATransactionData::shopButtonID();
+    std::string& button = game::GameDDNATransactionData::shopButtonID();
     const std::string kept = button;
     button = "connect_reward_" + SignModeName(signMode);
     analytics::Products received;
     received.AddVirtualCurrency("Gem", reward->gems);
-    if (auto* manager = analytics::GameDDNAManager::Instance()) {
+    if (auto* manager = game::GameDDNAManager::Instance()) {
         manager->set_curTask(nullptr);
     }
-    analytics::GameDDNATransactionData::freePlayMissionId() = "NA";
-    analytics::GameDDNATransactionData::freePlayMissionName() = "NA";
-    analytics::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, nullptr, nullptr);
-    analytics::GameDDNATransactionData::shopButtonID() = kept;
+    game::GameDDNATransactionData::freePlayMissionId() = "NA";
+    game::GameDDNATransactionData::freePlayMissionName() = "NA";
+    game::GameDDNATransactionData::LunchDDNA(&received, nullptr, false, nullptr, nullptr);
+    game::GameDDNATransactionData::shopButtonID() = kept;
 }
 
 void GameBaaSAnalytics::SendSocialAuthenticateEvent(SignMode signMode, bool explicitly, LinkFromSource source,

@@ -35,7 +35,7 @@ const char* ModeName(SignMode signMode) {
 } // namespace
 
 void StartPagePanel::Start() {
-    analytics::GameDDNATutorialStepData::LunchDDNA(analytics::GameDDNATutorial::Enter_Start_page, 0, 0, 0);
+    game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Enter_Start_page, 0, 0, 0);
     engine::Ref<StartPagePanel> self(this);
     if (SignInOptionPanel* panel = optionPanel.get()) {
         _signIn = panel->onSignIn.SubscribeScoped([self](SignMode mode) {

@@ -28,9 +28,8 @@ RpcResponsePayload RpcUnit::ParseRpcResponsePayload(const std::optional<std::str
         payload.Message = "empty payload json";
         return payload;
     }
-    // Checked by the depth-limited reader first: the data member is written out again below.
-    nlohmann::json root = json::ParseTree(*payloadJson).ok() ? nlohmann::json::parse(*payloadJson, nullptr, false)
-                                                              : nlohmann::json(nlohmann::json::value_t::discarded);
+    // Depth-limited: the data member is written out again below.
+    nlohmann::json root = json::ParseDocument(*payloadJson);
     if (!root.is_object()) {
         payload.Code = ServerGrpcStatusCode::DataLoss;
         payload.Message = "parse payload json failed";

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         sdk::PublisherAnalyticsSdk::Current().SetAnalyticsAvailable(true);
-        service = std::make_shared<platform::AnalyticsService>();
+        service = std::make_shared<fw::AnalyticsService>();
         events.analyticsService = service;
     }
     // The SDK's events as "targets name {json}".
@@ -32,7 +32,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<platform::AnalyticsService> service;
+    std::shared_ptr<fw::AnalyticsService> service;
     platform::AnalyticsEvents events;
 };
 

@@ -22,7 +22,7 @@ protected:
             "socialLogin", {{"socialType", std::string("Games")}, {"loginResult", std::string("OK")}}};
         preprocessor.WillRecordEvent(event);
     }
-    analytics::FirebaseEventBeforeGeoPreprocessor preprocessor;
+    platform::FirebaseEventBeforeGeoPreprocessor preprocessor;
 };
 
 TEST_F(G1UserPropertiesTest, TheBridgesSetUpSendsThePlayerValuesAsUserProperties) {

@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(Render(event.name, event.parameters), Render(name, parameters))
             << "the game event is unchanged";
     }
-    analytics::FirebaseEventBeforeGeoPreprocessor preprocessor;
+    platform::FirebaseEventBeforeGeoPreprocessor preprocessor;
 };
 
 TEST_F(MigratorGoldenTest, EachMigratorTurnsItsGameEventIntoItsOwnEvents) {

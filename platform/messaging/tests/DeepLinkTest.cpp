@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         analytics::MirraFlurry::set_EventListener(nullptr);
         online::GameTopRewardManager::set_HasEnterMainScene(false);
-        platform::PageInfoHandler::pageKeyCache().clear();
+        online::PageInfoHandler::pageKeyCache().clear();
         EngineFixture::TearDown();
     }
     static std::string Text(const analytics::MirraFlurry::Parameters& p, const std::string& key) {
@@ -95,7 +95,7 @@ TEST_F(DeepLinkTest, ValuesAreFoundAtTheTopOrInsideTheClickEvent) {
 
 TEST_F(DeepLinkTest, AFoundCouponLinkIsReportedBoundedAndRoutedToTheCouponManager) {
     platform::ExtraInfoManager::Instance()->RegisterHandler(std::make_shared<platform::CouponInfoHandler>());
-    platform::ExtraInfoManager::Instance()->RegisterHandler(std::make_shared<platform::PageInfoHandler>());
+    platform::ExtraInfoManager::Instance()->RegisterHandler(std::make_shared<online::PageInfoHandler>());
     auto* listener = platform::DeepLinkListener::Instance();
     listener->StartListen(std::make_shared<platform::DeepLinkReceiver>());
     listener->StartListen(std::make_shared<platform::DeepLinkReceiver>());
@@ -124,7 +124,7 @@ TEST_F(DeepLinkTest, AFoundCouponLinkIsReportedBoundedAndRoutedToTheCouponManage
     // A page link before the map waits in the page cache; failed results route nothing.
     resolver.Resolve(
         R"({"status":"FOUND","deepLink":{"deep_link_value":"inGamePageKey","deep_link_sub1":"FashionContest_Show"}})");
-    EXPECT_EQ(platform::PageInfoHandler::pageKeyCache(), "FashionContest_Show");
+    EXPECT_EQ(online::PageInfoHandler::pageKeyCache(), "FashionContest_Show");
     resolver.Resolve(R"({"status":"ERROR","error":"timeout"})");
     resolver.Resolve(R"({"status":"FOUND","deepLink":"x"})");
     EXPECT_EQ(events.size(), 3u) << "the error records nothing";

@@ -96,7 +96,7 @@ protected:
     // What the game's initialisation does: the promotion receiver first, then the extra-info one.
     platform::DDNAPushAdapter& SetAdapter() {
         auto* adapter = platform::DDNAPushAdapter::Instance();
-        promo_ = adapter->gameObject()->AddComponent<platform::PromoReceiver>();
+        promo_ = adapter->gameObject()->AddComponent<game::PromoReceiver>();
         adapter->RegisterReceiver(promo_.get());
         adapter->RegisterReceiver(std::make_shared<platform::DDNAPushReceiver>());
         manager().set_Adapter(adapter);
@@ -114,7 +114,7 @@ protected:
 
     std::unique_ptr<inject::Context> context_;
     engine::GameObject* contextRoot_ = nullptr;
-    engine::Ref<platform::PromoReceiver> promo_;
+    engine::Ref<game::PromoReceiver> promo_;
     std::vector<std::string> routed_;
     std::vector<std::string> events_;
 };
@@ -242,14 +242,14 @@ TEST_F(PushPromotionTest, APromotionWithoutAnIdIsTheSameWhateverTheOrderOfItsFie
     EXPECT_EQ(record().coinNum(), coins + 70) << "the next start knows it too";
     // A promotion remembered by an earlier version as it was received is still known.
     const std::string received = R"({"promoType":"GEMS","promoValue":6,"_ddCampaign":9})";
-    platform::PromoData data;
+    game::PromoData data;
     data.promoType = "GEMS";
     data.promoValue = 6;
     const auto tree = json::ParseTree(received);
     ASSERT_TRUE(tree.ok());
-    const std::string legacy = platform::PromoReceiver::ReceivedOrderKey(data, tree.value());
-    ASSERT_NE(legacy, platform::PromoReceiver::DeliveryKey(data, tree.value()));
-    engine::PlayerPrefs::SetString(platform::PromoReceiver::PREFS_KEY_DELIVERED, "[\"" + legacy + "\"]");
+    const std::string legacy = game::PromoReceiver::ReceivedOrderKey(data, tree.value());
+    ASSERT_NE(legacy, game::PromoReceiver::DeliveryKey(data, tree.value()));
+    engine::PlayerPrefs::SetString(game::PromoReceiver::PREFS_KEY_DELIVERED, "[\"" + legacy + "\"]");
     const int gems = Gems();
     Push(received);
     StepFrames(4);
@@ -259,7 +259,7 @@ TEST_F(PushPromotionTest, APromotionWithoutAnIdIsTheSameWhateverTheOrderOfItsFie
 TEST_F(PushPromotionTest, APanelWithoutTheCurrencysBarStillGrantsIntoTheRecordAndGoesAway) {
     engine::Templates::Register("ddna_push/PromoUiPanel", [] {
         auto* go = engine::GameObject::Create("PromoUiPanel");
-        go->AddComponent<platform::PromoUiPanel>();
+        go->AddComponent<game::PromoUiPanel>();
         return go;
     });
     SetAdapter();
@@ -286,10 +286,10 @@ TEST_F(PushPromotionTest, ThePromotionIsRememberedInTheRecordWithItsGrantSoFaili
         Push(promo);
         StepFrames(4);
         EXPECT_EQ(Gems(), gems + 9) << "granted once, whatever the preferences do";
-        EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk"));
+        EXPECT_TRUE(game::PromoReceiver::WasDelivered("id:disk"));
     }
     engine::PlayerPrefs::ReloadFromDiskForTests();
-    EXPECT_TRUE(platform::PromoReceiver::WasDelivered("id:disk")) << "the record keeps the delivered key";
+    EXPECT_TRUE(game::PromoReceiver::WasDelivered("id:disk")) << "the record keeps the delivered key";
     EXPECT_NE(
         fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'")
             .find("id:disk"),

@@ -47,8 +47,8 @@ protected:
         binder.Bind<fw::StartSignal>().ToSingleton();
         binder.Bind<fw::StartSceneSignal>().ToSingleton();
         binder.Bind<fw::GameStateModel>().ToSingleton();
-        binder.Bind<platform::RequestGeneralLocalNotificationSignal>().ToSingleton();
-        signal_ = context_->injectionBinder().GetInstance<platform::RequestGeneralLocalNotificationSignal>();
+        binder.Bind<fw::RequestGeneralLocalNotificationSignal>().ToSingleton();
+        signal_ = context_->injectionBinder().GetInstance<fw::RequestGeneralLocalNotificationSignal>();
         signal_->AddListener([this] { ++requests_; });
     }
     void TearDown() override {
@@ -85,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<inject::Context> context_;
-    std::shared_ptr<platform::RequestGeneralLocalNotificationSignal> signal_;
+    std::shared_ptr<fw::RequestGeneralLocalNotificationSignal> signal_;
     int requests_ = 0;
 };
 

@@ -75,17 +75,17 @@ protected:
         b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get()));
         b.Bind<fw::SyncStatesSignal>().ToSingleton();
         b.Bind<game::GameRecordStateModel>().ToSingleton();
-        b.Bind<platform::RequestGeneralLocalNotificationSignal>().ToSingleton();
+        b.Bind<fw::RequestGeneralLocalNotificationSignal>().ToSingleton();
         buildings_ = contextRoot_->AddComponent<game::BuildingStateManager>();
         b.Bind<game::BuildingStateManager>().ToValue(buildings_);
         context_->commandBinder()
-            .Bind<platform::RequestGeneralLocalNotificationSignal>()
-            .To<platform::GameGLDNotificationCommand>();
+            .Bind<fw::RequestGeneralLocalNotificationSignal>()
+            .To<game::GameGLDNotificationCommand>();
         studio::MirraRoot::set_Context(context_.get());
 
         engine::Application::set_platform(engine::RuntimePlatform::Android);
         auto* manager = platform::NotificationManager::Instance();
-        manager->set_Adapter(std::make_shared<platform::GameNotificationAdapter>());
+        manager->set_Adapter(std::make_shared<game::GameNotificationAdapter>());
         manager->Initialize();
         analytics::MirraFlurry::set_EventListener(
             [this](const std::string& name, const analytics::MirraFlurry::Parameters&) {
@@ -110,7 +110,7 @@ protected:
     // The plugin manager's part of a pause or a quit: the general signal.
     void Plan() {
         context_->injectionBinder()
-            .GetInstance<platform::RequestGeneralLocalNotificationSignal>()
+            .GetInstance<fw::RequestGeneralLocalNotificationSignal>()
             ->Dispatch();
     }
     void Pause() {
@@ -209,7 +209,7 @@ TEST_F(GameNotificationTest, TheEnergyNotificationFiresAfterTheRefillsRealTimeAc
 TEST_F(GameNotificationTest, AReceivedNotificationHandsItsExtrasOnAndIsReportedOnlyWhenNotSimulated) {
     auto taker = std::make_shared<GameNotificationTakeAll>();
     platform::ExtraInfoManager::Instance()->RegisterHandler(taker);
-    platform::GameNotificationAdapter adapter;
+    game::GameNotificationAdapter adapter;
     platform::Notification tapped;
     tapped.Id = 5;
     tapped.ExtraInfo["inGamePageKey"] = "truck";
@@ -265,10 +265,10 @@ TEST_F(GameNotificationTest, TheWeeklyNotificationFallsAroundTheComingSaturdayAn
     const base::DateTime saturday(2020, 1, 4, 0, 0, 0, base::DateTimeKind::Local);
     for (bool testMode : {true, false}) {
         SCOPED_TRACE(testMode ? "test mode" : "random moment");
-        auto common = std::make_unique<debugtools::CommonDebugData>();
+        auto common = std::make_unique<studio::CommonDebugData>();
         common->settings.m_IsNotificationTestModeEnabled = testMode;
         studio::DebugSettings::Instance()->AddModule(std::move(common));
-        if (auto* s = debugtools::CommonDebugData::SettingsInstance()) {
+        if (auto* s = studio::CommonDebugData::SettingsInstance()) {
             s->m_IsNotificationTestModeEnabled = testMode;
         }
         auto command = std::make_shared<WeeklyNotificationCommand>();

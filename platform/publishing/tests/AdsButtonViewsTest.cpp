@@ -20,20 +20,20 @@ namespace {
 using sdk::PublisherSdk;
 
 // Banners of a known height, shown or hidden by the test.
-class AdsViewsBanner : public platform::IBannerAds {
+class AdsViewsBanner : public fw::IBannerAds {
 public:
-    std::shared_ptr<platform::BannerAdsShownSignal> shown =
-        std::make_shared<platform::BannerAdsShownSignal>();
-    std::shared_ptr<platform::BannerAdsHiddenSignal> hidden =
-        std::make_shared<platform::BannerAdsHiddenSignal>();
+    std::shared_ptr<fw::BannerAdsShownSignal> shown =
+        std::make_shared<fw::BannerAdsShownSignal>();
+    std::shared_ptr<fw::BannerAdsHiddenSignal> hidden =
+        std::make_shared<fw::BannerAdsHiddenSignal>();
     bool showing = false;
 
-    std::shared_ptr<platform::BannerAdsShownSignal> bannerAdsShownSignal() const override { return shown; }
-    std::shared_ptr<platform::BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override { return hidden; }
-    std::shared_ptr<platform::BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() const override {
+    std::shared_ptr<fw::BannerAdsShownSignal> bannerAdsShownSignal() const override { return shown; }
+    std::shared_ptr<fw::BannerAdsHiddenSignal> bannerAdsHiddenSignal() const override { return hidden; }
+    std::shared_ptr<fw::BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() const override {
         return nullptr;
     }
-    std::shared_ptr<platform::BannerAdsClosedSignal> bannerAdsClosedSignal() const override {
+    std::shared_ptr<fw::BannerAdsClosedSignal> bannerAdsClosedSignal() const override {
         return nullptr;
     }
     bool IsShowing() const override { return showing; }
@@ -55,10 +55,10 @@ protected:
         b.Bind<fw::GameStateModel>().ToSingleton();
         b.Bind<fw::SoundManagerReadySignal>().ToSingleton();
         b.Bind<fw::SoundManager>().ToSingleton();
-        b.Bind<platform::IBannerAds>().ToValue(std::static_pointer_cast<platform::IBannerAds>(banner_));
-        b.Bind<platform::BannerAdsShownSignal>().ToValue(banner_->shown);
-        b.Bind<platform::BannerAdsHiddenSignal>().ToValue(banner_->hidden);
-        b.Bind<platform::RequestAppShelfSignal>().ToSingleton();
+        b.Bind<fw::IBannerAds>().ToValue(std::static_pointer_cast<fw::IBannerAds>(banner_));
+        b.Bind<fw::BannerAdsShownSignal>().ToValue(banner_->shown);
+        b.Bind<fw::BannerAdsHiddenSignal>().ToValue(banner_->hidden);
+        b.Bind<fw::RequestAppShelfSignal>().ToSingleton();
         // Only the focus handling asks it; the test stays off it.
         b.Bind<fw::NetworkCheck>().ToValue(std::make_shared<fw::NetworkCheck>());
     }
@@ -116,7 +116,7 @@ TEST_F(AdsButtonViewsTest, RewardedButtonStaysOffWhenNoVideoWasReadyAtRegistrati
         engine::Object::DestroyImmediate(view->gameObject());
     }
     std::vector<std::string> asked;
-    Get<platform::RequestRewardedAdsSignal>()->AddListener(
+    Get<fw::RequestRewardedAdsSignal>()->AddListener(
         [&](const fw::GameElementData& reward) { asked.push_back(reward.ToString()); });
     auto* view = MakeView<platform::RewardedAdsButtonView>("VideoButton");
     view->rewardType = fw::GameElementType::State;
@@ -141,9 +141,9 @@ TEST_F(AdsButtonViewsTest, MoreAppsButtonFollowsTheStandsReadinessForAFewChecks)
     SetReady(PublisherSdk::kPromotion, "moreApps", false);
     StepSeconds(4);
     EXPECT_FLOAT_EQ(group->alpha(), 1);
-    platform::LocationResult closed;
-    closed.location = platform::ApplicationLocation::Interstitial();
-    Get<platform::LocationClosedSignal>()->Dispatch(closed);
+    fw::LocationResult closed;
+    closed.location = fw::ApplicationLocation::Interstitial();
+    Get<fw::LocationClosedSignal>()->Dispatch(closed);
     EXPECT_FLOAT_EQ(group->alpha(), 0);
 }
 

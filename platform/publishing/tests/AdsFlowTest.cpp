@@ -11,31 +11,31 @@
 namespace adspubtest {
 namespace {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 using sdk::PublisherSdk;
 
 class AdsFlowTest : public PublishingWorldTest {
 protected:
     void SetUp() override {
         PublishingWorldTest::SetUp();
-        commands().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
-        commands().Bind<platform::RequestRewardedAdsSignal>().To<platform::ShowRewardedAdsCommand>();
-        commands().Bind<platform::RewardedAdResultSignal>().To<platform::RewardedAdResultHandlerCommand>();
-        Get<platform::InterstitialShownSignal>()->AddListener([this](const platform::LocationResult& r) {
+        commands().Bind<fw::RequestInterstitialSignal>().To<fw::ShowInterstitialCommand>();
+        commands().Bind<fw::RequestRewardedAdsSignal>().To<fw::ShowRewardedAdsCommand>();
+        commands().Bind<fw::RewardedAdResultSignal>().To<fw::RewardedAdResultHandlerCommand>();
+        Get<fw::InterstitialShownSignal>()->AddListener([this](const fw::LocationResult& r) {
             trace_.push_back("shown " + r.location->Name() + (r.success ? " ok" : " failed"));
         });
-        Get<platform::InterstitialDoneSignal>()->AddListener(
-            [this](const platform::LocationResult& r) { trace_.push_back("done " + r.location->Name()); });
-        Get<platform::RewardedAdResultSignal>()->AddListener(
+        Get<fw::InterstitialDoneSignal>()->AddListener(
+            [this](const fw::LocationResult& r) { trace_.push_back("done " + r.location->Name()); });
+        Get<fw::RewardedAdResultSignal>()->AddListener(
             [this](bool watched, const fw::GameElementData& r) {
                 trace_.push_back(r.key + (watched ? " watched" : " not watched"));
             });
     }
     void RequestInterstitial(const ApplicationLocation* location) {
-        Get<platform::RequestInterstitialSignal>()->Dispatch(location);
+        Get<fw::RequestInterstitialSignal>()->Dispatch(location);
     }
     void RequestVideo(const fw::GameElementData& reward) {
-        Get<platform::RequestRewardedAdsSignal>()->Dispatch(reward);
+        Get<fw::RequestRewardedAdsSignal>()->Dispatch(reward);
     }
     // The wallet as the next start reads it.
     int StoredSoft() { return binder().Create<fw::CurrencyStateModel>()->GetCurrencyAmount("soft"); }
@@ -100,7 +100,7 @@ TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
         EXPECT_EQ(trace_,
                   (std::vector<std::string>{std::string("soft") + (reported ? " watched" : " not watched")}));
         EXPECT_EQ(StoredSoft() - before, c.softAfter);
-        EXPECT_FALSE(Get<platform::IRewardedAds>()->IsAdPlaying());
+        EXPECT_FALSE(Get<fw::IRewardedAds>()->IsAdPlaying());
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(AdsFlowTest, ASecondVideoWhileOnePlaysFailsAloneAndTheFirstStillPays) {
     StepFrames(1);
     RequestVideo(fw::GameElementData::CreateCurrency("hard", 3));
     EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched"}));
-    EXPECT_TRUE(Get<platform::IRewardedAds>()->IsAdPlaying());
+    EXPECT_TRUE(Get<fw::IRewardedAds>()->IsAdPlaying());
     CloseShown(PublisherSdk::kRewardedAds, true);
     EXPECT_EQ(trace_, (std::vector<std::string>{"hard not watched", "soft watched"}));
     EXPECT_EQ(StoredSoft() - before, 10);
@@ -125,12 +125,12 @@ TEST_F(AdsFlowTest, ASecondVideoWhileOnePlaysFailsAloneAndTheFirstStillPays) {
 
 TEST_F(AdsFlowTest, ProviderReportsEveryReadinessChangeAndTheClose) {
     std::vector<std::string> heard;
-    Get<platform::RewardedAdReadySignal>()->AddListener(
+    Get<fw::RewardedAdReadySignal>()->AddListener(
         [&](bool ready) { heard.push_back(ready ? "ready" : "not ready"); });
-    Get<platform::RewardedAdWillShowSignal>()->AddListener([&] { heard.push_back("will show"); });
-    Get<platform::RewardedAdClosedSignal>()->AddListener(
+    Get<fw::RewardedAdWillShowSignal>()->AddListener([&] { heard.push_back("will show"); });
+    Get<fw::RewardedAdClosedSignal>()->AddListener(
         [&](bool watched) { heard.push_back(watched ? "closed watched" : "closed skipped"); });
-    auto ads = Get<platform::IRewardedAds>();
+    auto ads = Get<fw::IRewardedAds>();
     SetReady(PublisherSdk::kRewardedAds, "rv", true);
     SetReady(PublisherSdk::kRewardedAds, "rv", false);
     SetReady(PublisherSdk::kRewardedAds, "rv", true);

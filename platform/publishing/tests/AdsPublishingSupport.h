@@ -55,22 +55,22 @@ protected:
         b.Bind<fw::SettingsStateModel>().ToSingleton();
         b.Bind<fw::IRoutineRunner>().To<fw::RoutineRunner>().ToSingleton();
         b.Bind<fw::PauseGameMusicSignal>().ToSingleton();
-        b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>().ToSingleton();
-        b.Bind<platform::LocationLoadedSignal>().ToSingleton();
-        b.Bind<platform::LocationShownSignal>().ToSingleton();
-        b.Bind<platform::LocationClosedSignal>().ToSingleton();
-        b.Bind<platform::RequestInterstitialSignal>().ToSingleton();
-        b.Bind<platform::InterstitialShownSignal>().ToSingleton();
-        b.Bind<platform::InterstitialDoneSignal>().ToSingleton();
-        b.Bind<platform::RequestRewardedAdsSignal>().ToSingleton();
-        b.Bind<platform::RewardedAdResultSignal>().ToSingleton();
-        b.Bind<platform::RewardedAdReadySignal>().ToSingleton();
-        b.Bind<platform::RewardedAdWillShowSignal>().ToSingleton();
-        b.Bind<platform::RewardedAdClosedSignal>().ToSingleton();
-        b.Bind<platform::ILocationManager>().To<platform::LpxLocationManagerProvider>().ToSingleton();
-        b.Bind<platform::IRewardedAds>().To<platform::LpxRewardedAdsProvider>().ToSingleton();
+        b.Bind<fw::ICrashTools>().To<fw::NullLpxCrashTools>().ToSingleton();
+        b.Bind<fw::LocationLoadedSignal>().ToSingleton();
+        b.Bind<fw::LocationShownSignal>().ToSingleton();
+        b.Bind<fw::LocationClosedSignal>().ToSingleton();
+        b.Bind<fw::RequestInterstitialSignal>().ToSingleton();
+        b.Bind<fw::InterstitialShownSignal>().ToSingleton();
+        b.Bind<fw::InterstitialDoneSignal>().ToSingleton();
+        b.Bind<fw::RequestRewardedAdsSignal>().ToSingleton();
+        b.Bind<fw::RewardedAdResultSignal>().ToSingleton();
+        b.Bind<fw::RewardedAdReadySignal>().ToSingleton();
+        b.Bind<fw::RewardedAdWillShowSignal>().ToSingleton();
+        b.Bind<fw::RewardedAdClosedSignal>().ToSingleton();
+        b.Bind<fw::ILocationManager>().To<platform::LpxLocationManagerProvider>().ToSingleton();
+        b.Bind<fw::IRewardedAds>().To<platform::LpxRewardedAdsProvider>().ToSingleton();
         Get<fw::PauseGameMusicSignal>()->AddListener([this](bool paused) { music_.push_back(paused); });
-        Get<platform::LocationClosedSignal>()->AddListener([this](const platform::LocationResult& r) {
+        Get<fw::LocationClosedSignal>()->AddListener([this](const fw::LocationResult& r) {
             closedLocations_.push_back(r.location->Name() + (r.success ? " shown" : " not shown"));
         });
     }
@@ -82,7 +82,7 @@ protected:
     inject::InjectionBinder& binder() { return context_->injectionBinder(); }
     inject::CommandBinder& commands() { return context_->commandBinder(); }
     template <class T> std::shared_ptr<T> Get() { return binder().GetInstance<T>(); }
-    std::shared_ptr<platform::ILocationManager> locations() { return Get<platform::ILocationManager>(); }
+    std::shared_ptr<fw::ILocationManager> locations() { return Get<fw::ILocationManager>(); }
     sdk::PublisherSdk& native() { return sdk::PublisherSdk::Current(); }
     // The SDK's placement of the service at the location becomes ready or not, and says so.
     void SetReady(const char* service, const std::string& location, bool ready) {

@@ -23,7 +23,7 @@ public:
     bool restoring = false;
 };
 
-class G1PurchaseAnalytics : public platform::AnalyticsService {
+class G1PurchaseAnalytics : public fw::AnalyticsService {
 public:
     void ReportPurchase(const std::string& price, const std::string& currency,
                         const std::string& productId) override {
@@ -36,11 +36,11 @@ TEST(G1PurchaseAnalyticsTest, OnlyABoughtProductOutsideARestoreIsReported) {
     struct Case {
         const char* label;
         const char* productId;
-        platform::PurchaseIAPResultCode result;
+        fw::PurchaseIAPResultCode result;
         bool restoring;
         std::vector<std::string> reports;
     };
-    using Code = platform::PurchaseIAPResultCode;
+    using Code = fw::PurchaseIAPResultCode;
     const std::vector<Case> cases = {
         {"bought", "gems_big", Code::Success, false, {"9.99 EUR gems_big"}},
         {"whole price", "no_ads", Code::Success, false, {"2 EUR no_ads"}},

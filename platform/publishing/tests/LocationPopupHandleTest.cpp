@@ -12,19 +12,19 @@
 namespace adspubtest {
 namespace {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 using sdk::PublisherSdk;
 
 class LocationPopupHandleTest : public PublishingWorldTest {
 protected:
     // Opens a handle on the location and records its result and closes (with the unscaled time).
-    std::shared_ptr<platform::IPopupHandle> OpenRecorded(const ApplicationLocation* location, float timeout) {
+    std::shared_ptr<fw::IPopupHandle> OpenRecorded(const ApplicationLocation* location, float timeout) {
         auto handle = locations()->Get(location);
-        handle->Closed()->AddListener([this](const platform::LocationResult& r) {
+        handle->Closed()->AddListener([this](const fw::LocationResult& r) {
             trace_.push_back(std::string("closed ") + (r.success ? "ok" : "failed"));
         });
         handle->Open(
-            [this](const platform::LocationResult& r) {
+            [this](const fw::LocationResult& r) {
                 trace_.push_back(std::string("result ") + (r.success ? "ok" : "failed"));
                 resultAt_ = engine::Time::unscaledTime();
             },
@@ -112,8 +112,8 @@ TEST_F(LocationPopupHandleTest, AWaitingHandleShowsOnlyItsOwnLocation) {
 
 TEST_F(LocationPopupHandleTest, ReadinessReportsBecomeLoadedLocations) {
     std::vector<std::string> loaded;
-    Get<platform::LocationLoadedSignal>()->AddListener(
-        [&](const platform::LocationResult& r) { loaded.push_back(r.location->Name()); });
+    Get<fw::LocationLoadedSignal>()->AddListener(
+        [&](const fw::LocationResult& r) { loaded.push_back(r.location->Name()); });
     locations(); // the manager listens from its creation
     SetReady(PublisherSdk::kInterstitials, "interstitial", true);
     EXPECT_EQ(loaded, (std::vector<std::string>{"preLevel", "sceneTransitions", "postLevel", "replayLevel",
@@ -132,7 +132,7 @@ TEST_F(LocationPopupHandleTest, MusicStaysPausedUntilEveryPlacementClosed) {
     SetReady(PublisherSdk::kInterstitials, "sceneTransitions", true);
     SetReady(PublisherSdk::kRewardedAds, "rv", true);
     auto interstitial = OpenRecorded(ApplicationLocation::SceneTransitions(), -1);
-    auto video = Get<platform::IRewardedAds>()->ShowAd();
+    auto video = Get<fw::IRewardedAds>()->ShowAd();
     StepFrames(1);
     EXPECT_EQ(music_, (std::vector<bool>{true, true}));
     CloseShown(PublisherSdk::kInterstitials);

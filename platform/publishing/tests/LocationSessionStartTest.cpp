@@ -31,8 +31,8 @@ protected:
         parameters_ = std::make_shared<SessionStartParameters>();
         binder().Bind<fw::GeneralParameterConfigModel>().ToValue(
             std::static_pointer_cast<fw::GeneralParameterConfigModel>(parameters_));
-        binder().Bind<platform::RequestBannersSignal>().ToSingleton();
-        Get<platform::RequestBannersSignal>()->AddListener([this] { ++bannerRequests_; });
+        binder().Bind<fw::RequestBannersSignal>().ToSingleton();
+        Get<fw::RequestBannersSignal>()->AddListener([this] { ++bannerRequests_; });
         engine::PlayerPrefs::SetInt("TimesLaunched", 2);
     }
     void RunSessionStart() {

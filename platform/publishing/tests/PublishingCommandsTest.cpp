@@ -16,7 +16,7 @@
 namespace publishingtest {
 namespace {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 
 class PublishingCommandsTest : public fw::testdata::GameDbTest {
 protected:
@@ -29,25 +29,25 @@ protected:
         b.Bind<fw::SyncStatesSignal>().ToSingleton();
         b.Bind<fw::SyncConfigsSignal>().ToSingleton();
         b.Bind<fw::SettingsStateModel>().ToSingleton();
-        b.Bind<platform::RequestInterstitialSignal>().ToSingleton();
-        b.Bind<platform::InterstitialShownSignal>().ToSingleton();
-        b.Bind<platform::InterstitialDoneSignal>().ToSingleton();
-        b.Bind<platform::RequestRewardedAdsSignal>().ToSingleton();
-        b.Bind<platform::RewardedAdResultSignal>().ToSingleton();
+        b.Bind<fw::RequestInterstitialSignal>().ToSingleton();
+        b.Bind<fw::InterstitialShownSignal>().ToSingleton();
+        b.Bind<fw::InterstitialDoneSignal>().ToSingleton();
+        b.Bind<fw::RequestRewardedAdsSignal>().ToSingleton();
+        b.Bind<fw::RewardedAdResultSignal>().ToSingleton();
         locations_ = std::make_shared<adstest::ScriptedLocationManager>();
-        b.Bind<platform::ILocationManager>().ToValue(std::static_pointer_cast<platform::ILocationManager>(locations_));
+        b.Bind<fw::ILocationManager>().ToValue(std::static_pointer_cast<fw::ILocationManager>(locations_));
         videos_ = std::make_shared<adstest::ScriptedRewardedAds>();
-        b.Bind<platform::IRewardedAds>().ToValue(std::static_pointer_cast<platform::IRewardedAds>(videos_));
-        videos_->Observe(b.GetInstance<platform::RequestRewardedAdsSignal>());
-        context_->commandBinder().Bind<platform::RequestInterstitialSignal>().To<platform::ShowInterstitialCommand>();
-        context_->commandBinder().Bind<platform::RequestRewardedAdsSignal>().To<platform::ShowRewardedAdsCommand>();
-        b.GetInstance<platform::InterstitialShownSignal>()->AddListener([this](const platform::LocationResult& r) {
+        b.Bind<fw::IRewardedAds>().ToValue(std::static_pointer_cast<fw::IRewardedAds>(videos_));
+        videos_->Observe(b.GetInstance<fw::RequestRewardedAdsSignal>());
+        context_->commandBinder().Bind<fw::RequestInterstitialSignal>().To<fw::ShowInterstitialCommand>();
+        context_->commandBinder().Bind<fw::RequestRewardedAdsSignal>().To<fw::ShowRewardedAdsCommand>();
+        b.GetInstance<fw::InterstitialShownSignal>()->AddListener([this](const fw::LocationResult& r) {
             trace_.push_back("shown " + r.location->Name() + (r.success ? " ok" : " failed"));
         });
-        b.GetInstance<platform::InterstitialDoneSignal>()->AddListener([this](const platform::LocationResult& r) {
+        b.GetInstance<fw::InterstitialDoneSignal>()->AddListener([this](const fw::LocationResult& r) {
             trace_.push_back("done " + r.location->Name());
         });
-        b.GetInstance<platform::RewardedAdResultSignal>()->AddListener(
+        b.GetInstance<fw::RewardedAdResultSignal>()->AddListener(
             [this](bool watched, const fw::GameElementData& reward) {
                 trace_.push_back(reward.key + (watched ? " watched" : " not watched"));
             });
@@ -58,7 +58,7 @@ protected:
     }
     template <class T> std::shared_ptr<T> Get() { return context_->injectionBinder().GetInstance<T>(); }
     void RequestVideo(const std::string& key) {
-        Get<platform::RequestRewardedAdsSignal>()->Dispatch(fw::GameElementData(fw::GameElementType::State, key, 0));
+        Get<fw::RequestRewardedAdsSignal>()->Dispatch(fw::GameElementData(fw::GameElementType::State, key, 0));
     }
 
     engine::GameObject* root_ = nullptr;
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(PublishingCommandsTest, AnInterstitialWithoutPlacementShowsBetweenScenesAndEndsOnItsClose) {
     locations_->SetScript(ApplicationLocation::SceneTransitions(), {true, true, false});
-    Get<platform::RequestInterstitialSignal>()->Dispatch(nullptr);
+    Get<fw::RequestInterstitialSignal>()->Dispatch(nullptr);
     EXPECT_EQ(trace_, std::vector<std::string>{"shown sceneTransitions ok"});
     locations_->Close(ApplicationLocation::SceneTransitions());
     locations_->Close(ApplicationLocation::SceneTransitions());
@@ -92,12 +92,12 @@ TEST_F(PublishingCommandsTest, InterstitialAnswersByPlacementAndSetting) {
     for (const Case& c : cases) {
         trace_.clear();
         locations_ = std::make_shared<adstest::ScriptedLocationManager>();
-        context_->injectionBinder().Unbind<platform::ILocationManager>();
-        context_->injectionBinder().Bind<platform::ILocationManager>().ToValue(
-            std::static_pointer_cast<platform::ILocationManager>(locations_));
+        context_->injectionBinder().Unbind<fw::ILocationManager>();
+        context_->injectionBinder().Bind<fw::ILocationManager>().ToValue(
+            std::static_pointer_cast<fw::ILocationManager>(locations_));
         locations_->SetReady(ApplicationLocation::GameOver(), c.ready);
         Get<fw::SettingsStateModel>()->SetNoAds(c.noAds);
-        Get<platform::RequestInterstitialSignal>()->Dispatch(ApplicationLocation::GameOver());
+        Get<fw::RequestInterstitialSignal>()->Dispatch(ApplicationLocation::GameOver());
         EXPECT_EQ(trace_, c.trace) << c.name;
         EXPECT_EQ(locations_->Opened(ApplicationLocation::GameOver()), c.opened) << c.name;
     }

@@ -20,7 +20,7 @@
 
 namespace atttest {
 
-using platform::AttManager;
+using online::AttManager;
 
 struct Event {
     std::string name;

@@ -215,8 +215,8 @@ TEST_F(SupportServiceTest, TheHelpButtonOpensTheQuestionsAndReportsItsPopupOrTel
     auto* popupObject = engine::GameObject::Create("SettingsPopup");
     auto* popup = popupObject->AddComponent<game::ComPopupBase>();
     popup->popupKey = "GameSettingPopup";
-    auto* inPopup = engine::GameObject::Create("Help", popupObject->transform())->AddComponent<platform::HelpShiftButton>();
-    auto* alone = engine::GameObject::Create("Help")->AddComponent<platform::HelpShiftButton>();
+    auto* inPopup = engine::GameObject::Create("Help", popupObject->transform())->AddComponent<game::HelpShiftButton>();
+    auto* alone = engine::GameObject::Create("Help")->AddComponent<game::HelpShiftButton>();
 
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     inPopup->OnClick();

@@ -517,5 +517,25 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
     }
 }
 
+// Outside text read once into a document: what the depth-limited tree refuses is discarded here too.
+TEST(JsonMapper, ADocumentIsReadUnderTheTreesDepthLimitAndNeverThrows) {
+    const std::string deepest = std::string(MaxDepth, '[') + std::string(MaxDepth, ']');
+    const std::string tooDeep = std::string(MaxDepth + 1, '[') + std::string(MaxDepth + 1, ']');
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {R"({"b":1,"a":[true,null]})", true}, {deepest, true},         {tooDeep, false}, {"", false},
+        {"{\"a\":1} trailing", false},        {"{\"a\":\"\xff\"}", false}, {"a=1&b=2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const nlohmann::json doc = ParseDocument(c.text);
+        EXPECT_EQ(!doc.is_discarded(), c.read);
+        EXPECT_EQ(ParseTree(c.text).ok(), c.read);
+    }
+    EXPECT_EQ(ParseDocument(R"({"b":1,"a":[true,null]})").dump(), R"({"a":[true,null],"b":1})");
+}
+
 } // namespace
 } // namespace json

@@ -30,7 +30,7 @@ const fw::GameContextExtensions::Registrar kGlobalRecordModelRow{
 
 const fw::GameContextExtensions::Registrar kSessionStartCommandRow{
     fw::GameContext::kSessionStartCommandSlot, [](fw::GameContext& c) {
-        c.commandBinder().Bind<platform::LpxSessionStartSignal>().To<MirraSessionStartCommand>();
+        c.commandBinder().Bind<fw::LpxSessionStartSignal>().To<MirraSessionStartCommand>();
     }};
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "runtime/engine/app/SystemInfo.h"
 
-namespace debugtools {
+namespace studio {
 
 std::string BECheatData::ToString() const {
     return "liveKey: " + engine::SystemInfo::MaskSecret(liveKey) +
            ", stagingKey: " + engine::SystemInfo::MaskSecret(stagingKey);
 }
 
-} // namespace debugtools
+} // namespace studio

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace debugtools {
+namespace studio {
 
 struct BECheatData {
     std::string liveKey;
@@ -18,4 +18,4 @@ struct BECheatData {
     HF_JSON_FIELDS(BECheatData, liveKey, stagingKey)
 };
 
-} // namespace debugtools
+} // namespace studio

@@ -1,6 +1,6 @@
 #include "studio/core/debug/BEDebugCategoryLog.h"
 
-namespace debugtools {
+namespace studio {
 
 void BEDebugCategoryLog::Add(const std::string& category, const std::string& line) {
     m_LogInfo[category].push_back(line);
@@ -22,4 +22,4 @@ std::vector<std::string> BEDebugCategoryLog::Lines(const std::string& category) 
     return it != m_LogInfo.end() ? it->second : std::vector<std::string>{};
 }
 
-} // namespace debugtools
+} // namespace studio

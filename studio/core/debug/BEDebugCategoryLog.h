@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace debugtools {
+namespace studio {
 
 class BEDebugCategoryLog {
 public:
@@ -24,4 +24,4 @@ public:
     std::vector<std::string> Lines(const std::string& category) const;
 };
 
-} // namespace debugtools
+} // namespace studio

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-HF_REGISTER_SETTINGS_MODULE(debugtools::BEDebugData)
+HF_REGISTER_SETTINGS_MODULE(studio::BEDebugData)
 
-namespace debugtools {
+namespace studio {
 
 namespace {
 BEDebugSettings* Payload() {
@@ -72,4 +72,4 @@ BEDebugSettings* BEDebugData::EditableSettings() {
     return Payload();
 }
 
-} // namespace debugtools
+} // namespace studio

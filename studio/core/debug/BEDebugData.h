@@ -8,7 +8,7 @@
 #include "studio/core/logging/LogDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
 
-namespace debugtools {
+namespace studio {
 
 struct BEDebugSettings : studio::SettingsModule::SettingsBase {
     bool isEnabled = true;
@@ -53,4 +53,4 @@ public:
     static BEDebugSettings* EditableSettings();
 };
 
-} // namespace debugtools
+} // namespace studio

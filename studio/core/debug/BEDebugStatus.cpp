@@ -3,7 +3,7 @@
 #include "runtime/base/Format.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
-namespace debugtools {
+namespace studio {
 
 BEDebugStatus& BEDebugStatus::Instance() {
     return studio::detail::World<BEDebugStatus>();
@@ -21,4 +21,4 @@ std::string BEDebugStatus::GetLog() const {
            line("time", time);
 }
 
-} // namespace debugtools
+} // namespace studio

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace debugtools {
+namespace studio {
 
 class BEDebugStatus {
 public:
@@ -25,4 +25,4 @@ public:
     std::string GetLog() const;
 };
 
-} // namespace debugtools
+} // namespace studio

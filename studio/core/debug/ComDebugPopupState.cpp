@@ -2,7 +2,7 @@
 
 #include "studio/core/singleton/SingletonWorld.h"
 
-namespace debugtools {
+namespace studio {
 
 base::Event<int>& ComDebugPopupState::opeDropDownEvent() {
     return studio::detail::World<ComDebugPopupState>().m_OpeDropDown;
@@ -12,4 +12,4 @@ bool& ComDebugPopupState::showDressName() {
     return studio::detail::World<ComDebugPopupState>().m_ShowDressName;
 }
 
-} // namespace debugtools
+} // namespace studio

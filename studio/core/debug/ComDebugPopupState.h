@@ -6,7 +6,7 @@
 
 #include "runtime/base/Event.h"
 
-namespace debugtools {
+namespace studio {
 
 struct ComDebugPopupState {
     base::Event<int> m_OpeDropDown;
@@ -16,4 +16,4 @@ struct ComDebugPopupState {
     static bool& showDressName();
 };
 
-} // namespace debugtools
+} // namespace studio

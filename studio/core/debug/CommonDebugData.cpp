@@ -4,9 +4,9 @@
 
 #include <memory>
 
-HF_REGISTER_SETTINGS_MODULE(debugtools::CommonDebugData)
+HF_REGISTER_SETTINGS_MODULE(studio::CommonDebugData)
 
-namespace debugtools {
+namespace studio {
 
 namespace {
 // Without an engine there is no settings group to read.
@@ -101,4 +101,4 @@ engine::Vector2 CommonDebugData::FPSHudStartPos() {
     return {pos.x, pos.y};
 }
 
-} // namespace debugtools
+} // namespace studio

@@ -9,7 +9,7 @@
 #include "runtime/json/JsonFields.h"
 #include "studio/core/settings/DebugSettings.h"
 
-namespace debugtools {
+namespace studio {
 
 // A point as the settings asset stores it: {"x": .., "y": ..}.
 struct CommonDebugVector2 {
@@ -102,4 +102,4 @@ public:
     static engine::Vector2 FPSHudStartPos();
 };
 
-} // namespace debugtools
+} // namespace studio

@@ -17,9 +17,11 @@ namespace online {
 enum class BEModeType;
 }
 namespace debugtools {
-struct BECheatData;
 class ProductionModeSwitch;
 } // namespace debugtools
+namespace studio {
+struct BECheatData;
+} // namespace studio
 
 namespace studio {
 
@@ -58,7 +60,7 @@ struct DebugToolHooks {
     // The hidden cipher player under parent (BEModePopup).
     static constinit inline base::Hook<void(engine::Transform* parent)> CreateCipherPlayer{};
     // The cheat keys the backend received (BEModePopup).
-    static constinit inline base::Hook<void(const debugtools::BECheatData& keys)> SetCheatData{};
+    static constinit inline base::Hook<void(const studio::BECheatData& keys)> SetCheatData{};
     // The label naming a backend mode other than the live one (BEModeGUI).
     static constinit inline base::Hook<void(online::BEModeType mode)> ShowModeLabel{};
     // The on-screen log overlay, showing the lines that start with filter (BEDebug); true when it is

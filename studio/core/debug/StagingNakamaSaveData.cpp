@@ -7,7 +7,7 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 
-namespace debugtools {
+namespace studio {
 
 StagingNakamaSaveData StagingNakamaSaveData::Load() {
     if (engine::Engine::Current() == nullptr || !engine::PlayerPrefs::HasKey(kPrefsKey) ||
@@ -29,4 +29,4 @@ void StagingNakamaSaveData::Save(const StagingNakamaSaveData& data) {
     engine::PlayerPrefs::Save();
 }
 
-} // namespace debugtools
+} // namespace studio

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace debugtools {
+namespace studio {
 
 struct StagingNakamaSaveData {
     static constexpr const char* kPrefsKey = "StagingNakamaSaveData";
@@ -23,4 +23,4 @@ struct StagingNakamaSaveData {
     HF_JSON_FIELDS(StagingNakamaSaveData, stagingDeviceId)
 };
 
-} // namespace debugtools
+} // namespace studio

@@ -160,8 +160,7 @@ void RedactTree(nlohmann::json& tree) {
     } else if (tree.is_string()) {
         // Override files hold modules as JSON texts inside strings.
         const std::string& text = tree.get_ref<const std::string&>();
-        auto inner =
-            json::ParseTree(text).ok() ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+        auto inner = json::ParseDocument(text);
         if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) {
             RedactTree(inner);
             tree = inner.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -172,9 +171,8 @@ void RedactTree(nlohmann::json& tree) {
 } // namespace
 
 std::string SettingsUtil::RedactSecrets(const std::string& json) {
-    // The depth-limited reader first: a text it refuses is named by its size only, never walked.
-    auto tree = json::ParseTree(json).ok() ? nlohmann::json::parse(json, nullptr, false)
-                                           : nlohmann::json(nlohmann::json::value_t::discarded);
+    // Depth-limited: a text it refuses is named by its size only, never walked.
+    auto tree = json::ParseDocument(json);
     if (tree.is_discarded()) {
         return "(" + std::to_string(json.size()) + " characters, not JSON)";
     }

@@ -46,8 +46,8 @@ protected:
         record().Load();
         GameTapResearchControl& control = *GameTapResearchControl::Instance();
         control.Init();
-        control.OnRewardCollectAction = &platform::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
-        control.IsGrantedAction = &platform::GameTapResearchRewardPlayer::IsGranted;
+        control.OnRewardCollectAction = &game::GameTapResearchRewardPlayer::OnReceiveRewardCollection;
+        control.IsGrantedAction = &game::GameTapResearchRewardPlayer::IsGranted;
         control.HandOverPending();
     }
     long long StoredGems() { return Wallet::FromRecordJson(StoredRecord()).value_or(Wallet{}).gems; }

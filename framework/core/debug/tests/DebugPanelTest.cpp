@@ -67,7 +67,7 @@ protected:
         b.Bind<fw::SettingsStateModel>().ToSingleton();
         b.Bind<fw::ConfigurationService>().ToSingleton();
         b.Bind<fw::ISocialService>().ToValue(social);
-        b.Bind<platform::LpxRestartAppSignal>().ToSingleton();
+        b.Bind<fw::LpxRestartAppSignal>().ToSingleton();
         b.Bind<fw::StartSignal>().ToSingleton();
         b.Bind<fw::StartSceneSignal>().ToSingleton();
         b.Bind<fw::GameStateModel>().ToSingleton();
@@ -90,11 +90,11 @@ protected:
         return go->AddComponent<T>();
     }
 
-    fw::DebugPanel* MakePanel() {
+    debugtools::DebugPanel* MakePanel() {
         auto* go = engine::GameObject::Create("DebugPanel");
         go->SetActive(false); // references first, then registration
         created.push_back(go);
-        auto* p = go->AddComponent<fw::DebugPanel>();
+        auto* p = go->AddComponent<debugtools::DebugPanel>();
         p->localTime = Add<engine::Text>("LocalTime", go->transform());
         p->serverAddress = Add<engine::Text>("Server", go->transform());
         p->playerId = Add<engine::Text>("PlayerId", go->transform());
@@ -124,7 +124,7 @@ protected:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
-    fw::DebugPanel* panel = nullptr;
+    debugtools::DebugPanel* panel = nullptr;
     engine::Text* logText = nullptr;
     std::vector<engine::GameObject*> created;
 };
@@ -169,7 +169,7 @@ TEST_F(DebugPanelTest, TheLogViewKeepsTheNewestLinesAndCutsOnlyAboveTheLimit) {
         panel->UpdateLogView(engine::LogType::Log, nullptr, first);
         ASSERT_EQ(panel->logData().size(), c.filled);
         panel->UpdateLogView(engine::LogType::Log, nullptr, "next");
-        const std::size_t expected = (c.cut ? fw::DebugPanel::kLogKeep : c.filled) + 5;
+        const std::size_t expected = (c.cut ? debugtools::DebugPanel::kLogKeep : c.filled) + 5;
         EXPECT_EQ(panel->logData().size(), expected) << c.filled;
         EXPECT_EQ(panel->debugData(), panel->logData());
         // The newest text survives the cut.
@@ -243,7 +243,7 @@ TEST_F(DebugPanelTest, NoAdsTransparencyAchievementsAndRestart) {
     panel->ResetAchievements();
     EXPECT_EQ(social->resets, 1);
     int restarts = 0;
-    context->injectionBinder().GetInstance<platform::LpxRestartAppSignal>()->AddListener([&] { ++restarts; });
+    context->injectionBinder().GetInstance<fw::LpxRestartAppSignal>()->AddListener([&] { ++restarts; });
     panel->RestartApp();
     EXPECT_EQ(restarts, 1);
 }
@@ -273,9 +273,9 @@ TEST_F(DebugPanelTest, TheReportGoesToTheBuildsAddressWithTokensAndIdsMasked) {
 }
 
 TEST(DebugPanelEscapeTest, BlanksBecomePercentTwentyAndPlusItsOwnCode) {
-    EXPECT_EQ(fw::DebugPanel::MyEscapeURL("a b"), "a%20b");
-    EXPECT_EQ(fw::DebugPanel::MyEscapeURL("1+1"), "1%2b1");
-    EXPECT_EQ(fw::DebugPanel::MyEscapeURL("a\nb"), "a%0ab");
+    EXPECT_EQ(debugtools::DebugPanel::MyEscapeURL("a b"), "a%20b");
+    EXPECT_EQ(debugtools::DebugPanel::MyEscapeURL("1+1"), "1%2b1");
+    EXPECT_EQ(debugtools::DebugPanel::MyEscapeURL("a\nb"), "a%0ab");
 }
 
 class DebugButtonTest : public hftest::EngineFixture {
@@ -347,7 +347,7 @@ TEST_F(DebugPanelTest, TheCanvasTemplateWiresItsButtonsToThePanel) {
     ASSERT_NE(canvas, nullptr);
     created.push_back(canvas);
     StepFrames(1);
-    auto* live = canvas->GetComponentInChildren<fw::DebugPanel>(true);
+    auto* live = canvas->GetComponentInChildren<debugtools::DebugPanel>(true);
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->registeredWithContext());
     EXPECT_FALSE(live->gameObject()->activeSelf()); // hidden until the button opens it
@@ -379,15 +379,15 @@ TEST_F(DebugPanelTest, TheCanvasTemplateWiresItsButtonsToThePanel) {
 TEST_F(DebugPanelTest, TheTemplatesTestButtonsReachTheirSuitesOnlyWithTheDebugSettingsOn) {
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
-    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
     }
     fw::BuildSettings::set_DevelopmentBuild(true);
     auto* canvas = engine::Object::Instantiate(engine::Templates::Load("Debug/DebugCanvas"));
     ASSERT_NE(canvas, nullptr);
     created.push_back(canvas);
     StepFrames(1);
-    auto* live = canvas->GetComponentInChildren<fw::DebugPanel>(true);
+    auto* live = canvas->GetComponentInChildren<debugtools::DebugPanel>(true);
     ASSERT_NE(live, nullptr);
     // This world binds none of the suites' services except the social one's platform service: each
     // button either opens its suite or says which service is missing, and none is left unwired.

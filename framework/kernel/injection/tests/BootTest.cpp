@@ -301,7 +301,7 @@ TEST_F(BootTest, ViewsRegisterOnceAndTheFirstSceneLoadReportsTheLoadingTime) {
 
     // The switch to the opening scene was the first scene load: its loading time went out.
     ExpectLogContains("NullLpxCrashTools.AddBreadCrumb: On FIRST scene loaded: KernelTestOpening");
-    auto analytics = root->mainContext()->injectionBinder().GetInstance<platform::AnalyticsService>();
+    auto analytics = root->mainContext()->injectionBinder().GetInstance<fw::AnalyticsService>();
     EXPECT_EQ(analytics->LastEvent(), "loadingTime");
     EXPECT_EQ(analytics->LastParameters().count("loadingTime"), 1u);
     ExpectLogContains("FirstSceneLoadedCommand - Scene name :KernelTestOpening");
@@ -371,8 +371,8 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     // Shared keys are the same instance in the game context; its own start signal is not.
     auto& game = root->gameRoot()->context()->injectionBinder();
     EXPECT_EQ(game.GetInstance<fw::GamePausedSignal>(), b.GetInstance<fw::GamePausedSignal>());
-    EXPECT_EQ(game.GetInstance<platform::LpxRestartAppSignal>(),
-              b.GetInstance<platform::LpxRestartAppSignal>());
+    EXPECT_EQ(game.GetInstance<fw::LpxRestartAppSignal>(),
+              b.GetInstance<fw::LpxRestartAppSignal>());
     EXPECT_NE(game.GetInstance<fw::StartSignal>(), b.GetInstance<fw::StartSignal>());
     EXPECT_NE(game.GetInstance<studio::MirraGlobalRecordModel>(), nullptr);
     EXPECT_EQ(b.GetBinding<studio::MirraGlobalRecordModel>(), nullptr);

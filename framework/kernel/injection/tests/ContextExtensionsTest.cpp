@@ -51,29 +51,29 @@ protected:
 };
 
 TEST_F(ContextExtensionsTest, ReBindOfAnUnboundKeyIsAPlainBindAndOfASharedKeyReplacesIt) {
-    Extensions::ReBind<platform::ICrashTools>(second->injectionBinder()).To<platform::NullLpxCrashTools>();
-    EXPECT_NE(second->injectionBinder().GetInstance<platform::ICrashTools>(), nullptr);
-    EXPECT_EQ(first->injectionBinder().GetBinding<platform::ICrashTools>(), nullptr);
+    Extensions::ReBind<fw::ICrashTools>(second->injectionBinder()).To<fw::NullLpxCrashTools>();
+    EXPECT_NE(second->injectionBinder().GetInstance<fw::ICrashTools>(), nullptr);
+    EXPECT_EQ(first->injectionBinder().GetBinding<fw::ICrashTools>(), nullptr);
 
     first->injectionBinder()
-        .Bind<platform::IAnalyticsService>()
-        .To<platform::NullAnalyticsProvider>()
+        .Bind<fw::IAnalyticsService>()
+        .To<fw::NullAnalyticsProvider>()
         .ToSingleton()
         .CrossContext();
-    Extensions::ReBind<platform::IAnalyticsService>(second->injectionBinder())
-        .To<platform::AnalyticsService>()
+    Extensions::ReBind<fw::IAnalyticsService>(second->injectionBinder())
+        .To<fw::AnalyticsService>()
         .ToSingleton()
         .CrossContext();
-    auto fromFirst = first->injectionBinder().GetInstance<platform::IAnalyticsService>();
-    EXPECT_NE(dynamic_cast<platform::AnalyticsService*>(fromFirst.get()), nullptr);
-    EXPECT_EQ(fromFirst, second->injectionBinder().GetInstance<platform::IAnalyticsService>());
+    auto fromFirst = first->injectionBinder().GetInstance<fw::IAnalyticsService>();
+    EXPECT_NE(dynamic_cast<fw::AnalyticsService*>(fromFirst.get()), nullptr);
+    EXPECT_EQ(fromFirst, second->injectionBinder().GetInstance<fw::IAnalyticsService>());
 }
 
 TEST_F(ContextExtensionsTest, WireBindsTheImplementationLocallyAndSharesTheInterface) {
-    Extensions::Wire<platform::IAnalyticsService, platform::AnalyticsService>(second->injectionBinder());
-    EXPECT_NE(second->injectionBinder().GetInstance<platform::AnalyticsService>(), nullptr);
-    EXPECT_EQ(first->injectionBinder().GetBinding<platform::AnalyticsService>(), nullptr);
-    EXPECT_NE(first->injectionBinder().GetInstance<platform::IAnalyticsService>(), nullptr);
+    Extensions::Wire<fw::IAnalyticsService, fw::AnalyticsService>(second->injectionBinder());
+    EXPECT_NE(second->injectionBinder().GetInstance<fw::AnalyticsService>(), nullptr);
+    EXPECT_EQ(first->injectionBinder().GetBinding<fw::AnalyticsService>(), nullptr);
+    EXPECT_NE(first->injectionBinder().GetInstance<fw::IAnalyticsService>(), nullptr);
 }
 
 TEST_F(ContextExtensionsTest, SafeBindKeepsTheExistingCommandBinding) {
@@ -95,10 +95,10 @@ TEST_F(ContextExtensionsTest, TheGameContextOwnsItsStartSignalAndGameOnlySignals
     auto& main = first->injectionBinder();
     auto& own = game->injectionBinder();
     EXPECT_NE(own.GetInstance<fw::StartSignal>(), main.GetInstance<fw::StartSignal>());
-    EXPECT_NE(own.GetInstance<platform::RequestGeneralLocalNotificationSignal>(), nullptr);
-    EXPECT_EQ(main.GetBinding<platform::RequestGeneralLocalNotificationSignal>(), nullptr);
-    EXPECT_EQ(main.GetInstance<platform::IAnalyticsService>(),
-              own.GetInstance<platform::IAnalyticsService>());
+    EXPECT_NE(own.GetInstance<fw::RequestGeneralLocalNotificationSignal>(), nullptr);
+    EXPECT_EQ(main.GetBinding<fw::RequestGeneralLocalNotificationSignal>(), nullptr);
+    EXPECT_EQ(main.GetInstance<fw::IAnalyticsService>(),
+              own.GetInstance<fw::IAnalyticsService>());
     game.reset();
 }
 
@@ -122,7 +122,7 @@ TEST_F(ContextExtensionsTest, TheAnalyticsServiceSendsThroughTheRegisteredSinkAn
     auto recording = std::make_unique<RecordingEventSink>();
     RecordingEventSink* sink = recording.get();
     fw::IAnalyticsEventSink* kept = base::Provided<fw::IAnalyticsEventSink>::Replace(recording.get());
-    platform::AnalyticsService analytics;
+    fw::AnalyticsService analytics;
     analytics.LogEvent("levelStart", {}, false);
     analytics.EndLogEvent("levelStart", {});
     EXPECT_EQ(sink->sent, (std::vector<std::string>{"levelStart@2", "end levelStart"}));
@@ -169,16 +169,16 @@ protected:
         main_ = std::make_unique<inject::Context>(engine::GameObject::Create("Main"));
         auto& b = main_->injectionBinder();
         b.Bind<fw::StartSignal>().ToSingleton().CrossContext();
-        b.Bind<platform::LpxSessionStartSignal>().ToSingleton().CrossContext();
+        b.Bind<fw::LpxSessionStartSignal>().ToSingleton().CrossContext();
         b.Bind<fw::IGameDB>().ToValue(inject::NonOwning<fw::IGameDB>(db.get())).CrossContext();
         b.Bind<fw::SyncStatesSignal>().ToSingleton().CrossContext();
         b.Bind<fw::SettingsStateModel>().ToSingleton().CrossContext();
         b.Bind<fw::SyncConfigsSignal>().ToSingleton().CrossContext();
         b.Bind<fw::GeneralParameterConfigModel>().ToSingleton().CrossContext();
-        b.Bind<platform::RequestBannersSignal>().ToSingleton().CrossContext();
+        b.Bind<fw::RequestBannersSignal>().ToSingleton().CrossContext();
         locations_ = std::make_shared<adstest::FakeLocationManager>();
-        b.Bind<platform::ILocationManager>()
-            .ToValue(std::static_pointer_cast<platform::ILocationManager>(locations_))
+        b.Bind<fw::ILocationManager>()
+            .ToValue(std::static_pointer_cast<fw::ILocationManager>(locations_))
             .CrossContext();
         engine::PlayerPrefs::SetInt("TimesLaunched", 2); // past the first session
         game_ = std::make_unique<fw::GameContext>(engine::GameObject::Create("Game"));
@@ -209,8 +209,8 @@ TEST_F(GameContextRowsTest, TheGameContextAnswersItsOwnRvStatusSignalAndSharesTh
 }
 
 TEST_F(GameContextRowsTest, TheSharedSessionStartSignalRunsTheGamesCommandOnlyOnceGameplayHasStarted) {
-    auto signal = main_->injectionBinder().GetInstance<platform::LpxSessionStartSignal>();
-    ASSERT_EQ(signal, game_->injectionBinder().GetInstance<platform::LpxSessionStartSignal>());
+    auto signal = main_->injectionBinder().GetInstance<fw::LpxSessionStartSignal>();
+    ASSERT_EQ(signal, game_->injectionBinder().GetInstance<fw::LpxSessionStartSignal>());
 
     studio::MirraGlobalData::set_GamePlayIsStarted(false);
     signal->Dispatch();

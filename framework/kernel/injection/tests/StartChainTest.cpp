@@ -70,7 +70,7 @@ TEST_F(LoadBindingsTest, ConfiguredPairIsKeptAndEveryOtherInterfaceGetsItsNullPr
     }
     EXPECT_EQ(nullLines, 14);
     EXPECT_NE(binder->GetInstance<fw::IBillingService>(), nullptr);
-    EXPECT_NE(binder->GetInstance<platform::ICrashTools>(), nullptr);
+    EXPECT_NE(binder->GetInstance<fw::ICrashTools>(), nullptr);
 }
 
 TEST_F(LoadBindingsTest, UnregisteredNamesAreRefusedAndTheBindingsAroundThemStillLoad) {
@@ -203,7 +203,7 @@ protected:
             b.Bind<fw::FirstSceneLoadedSignal>().ToSingleton();
             b.Bind<fw::GamePausedSignal>().ToSingleton();
             b.Bind<fw::GameQuitSignal>().ToSingleton();
-            b.Bind<platform::ICrashTools>().To<platform::NullLpxCrashTools>();
+            b.Bind<fw::ICrashTools>().To<fw::NullLpxCrashTools>();
             auto command = b.Create<fw::InitCommand>();
             command->Execute();
             if (auto* made = engine::GameObject::Find("DebugCanvas(Clone)")) {
@@ -275,10 +275,10 @@ protected:
         hftest::EngineFixture::TearDown();
     }
     // Runs the command for the scene; the analytics service it sent to.
-    std::shared_ptr<platform::AnalyticsService> Run(const std::string& scene) {
+    std::shared_ptr<fw::AnalyticsService> Run(const std::string& scene) {
         inject::Context context(engine::GameObject::Create("Root"));
-        auto analytics = std::make_shared<platform::AnalyticsService>();
-        context.injectionBinder().Bind<platform::AnalyticsService>().ToValue(analytics);
+        auto analytics = std::make_shared<fw::AnalyticsService>();
+        context.injectionBinder().Bind<fw::AnalyticsService>().ToValue(analytics);
         context.injectionBinder().Bind<std::string>().ToValue(std::make_shared<std::string>(scene));
         context.injectionBinder().Create<fw::FirstSceneLoadedCommand>()->Execute();
         return analytics;
@@ -293,7 +293,7 @@ TEST_F(FirstSceneLoadedCommandTest, ReportsTheWholeSecondsSinceStartUnlessOnADes
     ExpectLogContains("FirstSceneLoadedCommand - Scene name :MainMenu");
     ExpectLogContains("FirstSceneLoadedCommand: ReportLoadingTime - 12s");
     EXPECT_EQ(analytics->LastEvent(), "loadingTime");
-    EXPECT_EQ(analytics->LastTargets(), platform::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
+    EXPECT_EQ(analytics->LastTargets(), fw::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
     const auto& p = analytics->LastParameters();
     EXPECT_EQ(std::any_cast<int>(p.at("loadingTime")), 12);
     EXPECT_EQ(std::any_cast<std::string>(p.at("platform")), "ANDROID");

@@ -11,7 +11,7 @@
 namespace scenetest {
 namespace {
 
-class RecordingCrashTools : public platform::ICrashTools {
+class RecordingCrashTools : public fw::ICrashTools {
 public:
     void AddBreadCrumb(const std::string& crumb) override { crumbs.push_back(crumb); }
     void ClearAllBreadCrumbs() override { crumbs.clear(); }

@@ -10,11 +10,11 @@
 
 namespace adstest {
 
-class FakePopupHandle : public platform::IPopupHandle {
+class FakePopupHandle : public fw::IPopupHandle {
 public:
-    std::shared_ptr<inject::Signal<platform::LocationResult>> Closed() override { return closed; }
-    const platform::ApplicationLocation* Location() const override { return location; }
-    void set_Location(const platform::ApplicationLocation* l) override { location = l; }
+    std::shared_ptr<inject::Signal<fw::LocationResult>> Closed() override { return closed; }
+    const fw::ApplicationLocation* Location() const override { return location; }
+    void set_Location(const fw::ApplicationLocation* l) override { location = l; }
     std::string Name() const override { return "FakePopup"; }
     void Open(float timeout) override { Open(nullptr, timeout); }
     void Open(ResultCallback onResult, float timeout) override {
@@ -24,7 +24,7 @@ public:
     bool IsReady() const override { return true; }
     // The placement ends: its result, then its close.
     void Finish(bool success) {
-        platform::LocationResult result;
+        fw::LocationResult result;
         result.location = location;
         result.success = success;
         // The result callback is for one dispatch, as the real handle's is.
@@ -35,29 +35,29 @@ public:
         closed->Dispatch(result);
     }
 
-    std::shared_ptr<inject::Signal<platform::LocationResult>> closed =
-        std::make_shared<inject::Signal<platform::LocationResult>>();
-    const platform::ApplicationLocation* location = nullptr;
+    std::shared_ptr<inject::Signal<fw::LocationResult>> closed =
+        std::make_shared<inject::Signal<fw::LocationResult>>();
+    const fw::ApplicationLocation* location = nullptr;
     std::optional<float> openedWithTimeout;
     ResultCallback callback;
 };
 
-class FakeLocationManager : public platform::ILocationManager {
+class FakeLocationManager : public fw::ILocationManager {
 public:
-    std::shared_ptr<platform::LocationLoadedSignal> locationLoadedSignal() const override { return nullptr; }
-    void set_locationLoadedSignal(std::shared_ptr<platform::LocationLoadedSignal>) override {}
-    std::shared_ptr<platform::LocationClosedSignal> locationClosedSignal() const override { return nullptr; }
-    void set_locationClosedSignal(std::shared_ptr<platform::LocationClosedSignal>) override {}
-    bool IsReady(const platform::ApplicationLocation*) const override { return true; }
+    std::shared_ptr<fw::LocationLoadedSignal> locationLoadedSignal() const override { return nullptr; }
+    void set_locationLoadedSignal(std::shared_ptr<fw::LocationLoadedSignal>) override {}
+    std::shared_ptr<fw::LocationClosedSignal> locationClosedSignal() const override { return nullptr; }
+    void set_locationClosedSignal(std::shared_ptr<fw::LocationClosedSignal>) override {}
+    bool IsReady(const fw::ApplicationLocation*) const override { return true; }
     bool IsViewVisible() const override { return false; }
-    std::shared_ptr<platform::IPopupHandle> Get(const platform::ApplicationLocation* location) override {
+    std::shared_ptr<fw::IPopupHandle> Get(const fw::ApplicationLocation* location) override {
         auto handle = std::make_shared<FakePopupHandle>();
         handle->set_Location(location);
         handles.push_back(handle);
         return handle;
     }
-    async::Promise<platform::LocationResult> Show(const platform::ApplicationLocation*) override {
-        return async::Promise<platform::LocationResult>::Resolved(platform::LocationResult{});
+    async::Promise<fw::LocationResult> Show(const fw::ApplicationLocation*) override {
+        return async::Promise<fw::LocationResult>::Resolved(fw::LocationResult{});
     }
 
     std::vector<std::shared_ptr<FakePopupHandle>> handles;

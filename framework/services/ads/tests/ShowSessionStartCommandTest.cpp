@@ -40,14 +40,14 @@ protected:
         b.Bind<IGameDB>().ToValue(inject::NonOwning<IGameDB>(db.get()));
         b.Bind<SyncStatesSignal>().ToSingleton();
         b.Bind<SettingsStateModel>().ToSingleton();
-        b.Bind<platform::RequestBannersSignal>().ToSingleton();
+        b.Bind<fw::RequestBannersSignal>().ToSingleton();
         locations_ = std::make_shared<adstest::FakeLocationManager>();
-        b.Bind<platform::ILocationManager>().ToValue(
-            std::static_pointer_cast<platform::ILocationManager>(locations_));
+        b.Bind<fw::ILocationManager>().ToValue(
+            std::static_pointer_cast<fw::ILocationManager>(locations_));
         parameters_ = std::make_shared<TestParameters>();
         b.Bind<GeneralParameterConfigModel>().ToValue(
             std::static_pointer_cast<GeneralParameterConfigModel>(parameters_));
-        b.GetInstance<platform::RequestBannersSignal>()->AddListener([this] { ++bannerRequests_; });
+        b.GetInstance<fw::RequestBannersSignal>()->AddListener([this] { ++bannerRequests_; });
     }
     void TearDown() override {
         context_.reset();
@@ -116,7 +116,7 @@ TEST_F(ShowSessionStartCommandTest, ShowsThePlacementOnlyWhenAllowed) {
         ExpectLogContains(c.log);
         ASSERT_EQ(locations_->handles.size(), c.shown ? 1u : 0u);
         if (c.shown) {
-            EXPECT_EQ(locations_->handles[0]->location, platform::ApplicationLocation::AppLoaded());
+            EXPECT_EQ(locations_->handles[0]->location, fw::ApplicationLocation::AppLoaded());
             EXPECT_TRUE(locations_->handles[0]->openedWithTimeout.has_value());
             locations_->handles[0]->Finish(false);
         }

@@ -30,7 +30,7 @@ protected:
         EngineFixture::SetUp();
         engine::BindAnimation(engine());
         root = MakeContext([this](inject::InjectionBinder& b) {
-            b.Bind<platform::ILpxCoreServices>().ToValue(std::make_shared<platform::NullLpxCoreServices>());
+            b.Bind<fw::ILpxCoreServices>().ToValue(std::make_shared<fw::NullLpxCoreServices>());
             back = engine::GameObject::Create("GameRoot")->AddComponent<BackButtonService>();
             b.Bind<IBackButtonService>().ToValue(back);
         });

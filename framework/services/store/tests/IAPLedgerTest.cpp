@@ -161,7 +161,7 @@ TEST_F(IAPLedgerTest, AnAlteredReceiptGrantsNothingAndStaysUnconsumed) {
     EXPECT_THAT(agent.Calls(), ::testing::Not(::testing::Contains("ConsumePurchase(gems_small)")));
 
     // A receipt that does not belong to the product is refused the same way.
-    platform::InAppPurchasableItem forged;
+    fw::InAppPurchasableItem forged;
     forged.id = "gems_small";
     forged.transactionId = "GPA.99";
     forged.receipt = sdk::BillingSdk::ReceiptFor("noads", "GPA.99");
@@ -257,8 +257,8 @@ TEST_F(IAPLedgerTest, EachStartedPurchaseKeepsItsOwnDiscountUntilItsOwnOutcome) 
     auto source = [&discount](const std::string&) { return discount; };
     Get<IAPLedgerStateModel>()->set_DiscountSource(source);
     std::vector<double> found; // the discount each grant found, in grant order
-    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
-        if (r.result == platform::PurchaseIAPResultCode::Success) {
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const fw::PurchaseIAPResult& r) {
+        if (r.result == fw::PurchaseIAPResultCode::Success) {
             found.push_back(Get<IAPLedgerStateModel>()->DiscountOf(r.purchasedItem.transactionId));
         }
     });

@@ -10,7 +10,7 @@ namespace fw::storetest {
 namespace {
 
 using Outcome = sdk::BillingSdk::Outcome;
-using platform::PurchaseIAPResultCode;
+using fw::PurchaseIAPResultCode;
 
 class PurchaseTest : public StoreTest {
 protected:
@@ -275,14 +275,14 @@ TEST_F(PurchaseTest, TheProviderReadsTheAgentsStateAndForwardsTheQuestions) {
     EXPECT_FALSE(provider->IsInitialised());
     EXPECT_FALSE(provider->IsInitialisedWithLogging());
     ExpectLogContains("Attempted to use purchasing api when vexa iap is not initialized");
-    platform::BillerErrors told = platform::BillerErrors::UNKNOWN_ERROR;
+    fw::BillerErrors told = fw::BillerErrors::UNKNOWN_ERROR;
     other.GetInstance<BillerInitDoneSignal>()->AddListener(
-        [&](const platform::BillerErrors& e) { told = e; });
+        [&](const fw::BillerErrors& e) { told = e; });
     agent.Initialise(3);
     EXPECT_FALSE(provider->IsInitialised());
     agent.Initialise(0);
     EXPECT_TRUE(provider->IsInitialised());
-    EXPECT_EQ(told, platform::BillerErrors::NO_ERROR);
+    EXPECT_EQ(told, fw::BillerErrors::NO_ERROR);
     other.Unbind<VexaIAPProvider>();
 }
 

@@ -84,11 +84,11 @@ protected:
         binder.Bind<IAPPurchaseDoneSignal>().ToSingleton();
         binder.Bind<RequestPurchaseInAppItemSignal>().ToSingleton();
         binder.Bind<RewardItemBoughtSignal>().ToSingleton();
-        binder.Bind<platform::BannerAdsShownSignal>().ToSingleton();
-        binder.Bind<platform::BannerAdsHiddenSignal>().ToSingleton();
-        binder.Bind<platform::BannerAdsWillDisplaySignal>().ToSingleton();
-        binder.Bind<platform::BannerAdsClosedSignal>().ToSingleton();
-        binder.Bind<platform::IBannerAds>().To<platform::NullBannerAds>().ToSingleton();
+        binder.Bind<fw::BannerAdsShownSignal>().ToSingleton();
+        binder.Bind<fw::BannerAdsHiddenSignal>().ToSingleton();
+        binder.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
+        binder.Bind<fw::BannerAdsClosedSignal>().ToSingleton();
+        binder.Bind<fw::IBannerAds>().To<fw::NullBannerAds>().ToSingleton();
         binder.Bind<IBillingService>().To<VexaIAPProvider>().ToSingleton();
         binder.Bind<SettingsStateModel>().ToSingleton();
         binder.Bind<ItemGroupConfigModel>().ToSingleton();

@@ -101,11 +101,11 @@ protected:
         GoodsWorldTest::TearDown();
     }
     static int EnergyReceived(const analytics::MirraFlurry::Parameters& p) {
-        const auto& received = std::any_cast<const platform::AnalyticsParameters&>(p.at("productsReceived"));
+        const auto& received = std::any_cast<const fw::AnalyticsParameters&>(p.at("productsReceived"));
         const auto& list = std::any_cast<const std::vector<std::any>&>(received.at("virtualCurrencies"));
-        const auto& entry = std::any_cast<const platform::AnalyticsParameters&>(list.at(0));
+        const auto& entry = std::any_cast<const fw::AnalyticsParameters&>(list.at(0));
         const auto& currency =
-            std::any_cast<const platform::AnalyticsParameters&>(entry.at("virtualCurrency"));
+            std::any_cast<const fw::AnalyticsParameters&>(entry.at("virtualCurrency"));
         EXPECT_EQ(std::any_cast<std::string>(currency.at("virtualCurrencyName")), "Energy");
         EXPECT_EQ(std::any_cast<std::string>(p.at("missionID")), "NA");
         return std::any_cast<int>(currency.at("virtualCurrencyAmount"));

@@ -171,12 +171,12 @@ TEST_F(SatisfactionManagerTest, GainsAndLossesAreTradesUnderTheCallersButtonOnly
     manager->SendAddEventDDNA("HorseshoeComplete");
     EXPECT_TRUE(sent.empty()) << "off: nothing is sent";
     manager->set_FunctionEnable(true);
-    analytics::GameDDNAShopDataBase::_buttonID() = "Before";
+    game::GameDDNAShopDataBase::_buttonID() = "Before";
     manager->SendAddEventDDNA("HorseshoeComplete");
     manager->SendReduceEventDDNA("FreeRideStart");
     analytics::MirraFlurry::set_EventListener(nullptr);
     EXPECT_EQ(sent, (std::vector<std::string>{"transaction:HorseshoeComplete", "transaction:FreeRideStart"}));
-    EXPECT_EQ(analytics::GameDDNAShopDataBase::_buttonID(), "Before") << "the previous button comes back";
+    EXPECT_EQ(game::GameDDNAShopDataBase::_buttonID(), "Before") << "the previous button comes back";
 }
 
 TEST_F(SatisfactionManagerTest, ASecondManagerStaysOut) {

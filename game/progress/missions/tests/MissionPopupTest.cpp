@@ -308,8 +308,8 @@ TEST_F(MissionPopupWorldTest, APaidRefreshReplacesTheDailyMissionInItsPlace) {
 }
 
 TEST_F(MissionPopupWorldTest, TheRefreshPopupPaysByVideoWhenOneIsReady) {
-    auto requests = std::make_shared<platform::RequestRewardedAdsSignal>();
-    auto results = std::make_shared<platform::RewardedAdResultSignal>();
+    auto requests = std::make_shared<fw::RequestRewardedAdsSignal>();
+    auto results = std::make_shared<fw::RewardedAdResultSignal>();
     auto status = std::make_shared<game::UpdateRvStatusSignal>();
     game::MirraAdsControl::set_RVReady(true);
     record().set_diamond(3);

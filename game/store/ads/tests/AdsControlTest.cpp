@@ -14,19 +14,19 @@
 namespace adstest {
 namespace {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 
 class AdsControlTest : public AdsWorldTest {
 protected:
     void SetDebugSkip(bool on) {
         studio::DebugSettings* debug = studio::DebugSettings::Instance();
         ASSERT_NE(debug, nullptr);
-        if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-            debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+        if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+            debug->AddModule(std::make_unique<studio::CommonDebugData>());
         }
         fw::BuildSettings::set_DevelopmentBuild(true);
         debug->set_IsEnabled(on);
-        debugtools::CommonDebugData::SettingsInstance()->m_IsSkipInterstitialEnabled = on;
+        studio::CommonDebugData::SettingsInstance()->m_IsSkipInterstitialEnabled = on;
     }
     void TearDown() override {
         fw::BuildSettings::Reset();
@@ -100,7 +100,7 @@ TEST_F(AdsControlTest, AShownInterstitialReportsShownThenDoneWhenClosed) {
     locations_->Close(ApplicationLocation::SceneTransitions());
     StepFrames(3);
     EXPECT_EQ(calls_, (std::vector<std::string>{"shown", "done"}));
-    EXPECT_EQ(Signal<platform::InterstitialDoneSignal>()->listenerCount(), 0u) << "its listeners are gone";
+    EXPECT_EQ(Signal<fw::InterstitialDoneSignal>()->listenerCount(), 0u) << "its listeners are gone";
 }
 
 TEST_F(AdsControlTest, AnInterstitialThatMayNotOrCannotShowIsOnlyDone) {
@@ -120,8 +120,8 @@ TEST_F(AdsControlTest, AnInterstitialThatMayNotOrCannotShowIsOnlyDone) {
     for (const Case& c : cases) {
         locations_ = std::make_shared<ScriptedLocationManager>();
         ads_->m_locationManager = locations_;
-        binder().Unbind<platform::ILocationManager>();
-        binder().Bind<platform::ILocationManager>().ToValue(std::static_pointer_cast<platform::ILocationManager>(locations_));
+        binder().Unbind<fw::ILocationManager>();
+        binder().Bind<fw::ILocationManager>().ToValue(std::static_pointer_cast<fw::ILocationManager>(locations_));
         locations_->SetScript(ApplicationLocation::GameOver(), {c.ready, c.showSucceeds, false});
         binder().GetInstance<fw::SettingsStateModel>()->SetNoAds(c.noAdsSetting);
         calls_.clear();
@@ -137,9 +137,9 @@ TEST_F(AdsControlTest, AResultForAnotherPlacementNeitherEndsNorBlindsTheWait) {
     locations_->SetScript(ApplicationLocation::GameOver(), {true, true, false});
     RunInterstitial(ApplicationLocation::GameOver());
     StepFrames(2);
-    platform::LocationResult other;
+    fw::LocationResult other;
     other.location = ApplicationLocation::SceneTransitions();
-    Signal<platform::InterstitialDoneSignal>()->Dispatch(other);
+    Signal<fw::InterstitialDoneSignal>()->Dispatch(other);
     StepFrames(2);
     EXPECT_EQ(calls_, std::vector<std::string>{"shown"});
     locations_->Close(ApplicationLocation::GameOver());
@@ -181,14 +181,14 @@ TEST_F(AdsControlTest, ReadinessIsAskedOnceThenFollowsTheReadySignal) {
     videos_->ready = false;
     EXPECT_TRUE(game::MirraAdsControl::RVReady()) << "kept once known";
     const int before = rvRefreshes_;
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(false);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(false);
     EXPECT_FALSE(game::MirraAdsControl::RVReady());
     EXPECT_EQ(rvRefreshes_, before + 1) << "every button refreshes";
 }
 
 TEST_F(AdsControlTest, ALockableItemUnlocksOnlyWhenItsVideoWasWatched) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
     struct Case {
         const char* name;
         bool watched;
@@ -202,7 +202,7 @@ TEST_F(AdsControlTest, ALockableItemUnlocksOnlyWhenItsVideoWasWatched) {
         AdsLockable other("Cloth_Rv_Boots");
         EXPECT_FALSE(ads_->RequesetRV(&other)) << c.name << ": one request at a time";
         const int before = rvRefreshes_;
-        Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+        Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
         EXPECT_EQ(rvRefreshes_, before) << c.name << ": no refresh while a video runs";
         videos_->Finish(c.watched);
         EXPECT_EQ(item.released, c.released) << c.name;
@@ -217,11 +217,11 @@ TEST_F(AdsControlTest, ALockableItemUnlocksOnlyWhenItsVideoWasWatched) {
 
 TEST_F(AdsControlTest, AVideoResultForAnotherKeyOrAGoneItemUnlocksNothing) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
     AdsLockable item("Cloth_Rv_Hat");
     videos_->SetScript("Cloth_Rv_Hat", {true, true});
     ASSERT_TRUE(ads_->RequesetRV(&item));
-    Signal<platform::RewardedAdResultSignal>()->Dispatch(true, fw::GameElementData(fw::GameElementType::State, "Other", 0));
+    Signal<fw::RewardedAdResultSignal>()->Dispatch(true, fw::GameElementData(fw::GameElementType::State, "Other", 0));
     EXPECT_EQ(item.released, 0);
     EXPECT_FALSE(ads_->RequesetRV(&item)) << "the result's frame";
     videos_->Finish(false); // the held video ends
@@ -239,7 +239,7 @@ TEST_F(AdsControlTest, AVideoResultForAnotherKeyOrAGoneItemUnlocksNothing) {
 
 TEST_F(AdsControlTest, NoVideoReadyMeansNoLockableRequest) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(false);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(false);
     AdsLockable item("Cloth_Rv_Hat");
     EXPECT_FALSE(ads_->RequesetRV(&item));
     EXPECT_TRUE(videos_->shownKeys().empty());
@@ -267,7 +267,7 @@ TEST_F(AdsControlTest, VideoUnlocksSurviveFourMinutesAwayButNotSix) {
 TEST_F(AdsControlTest, TheShelfIsAskedForThroughItsSignal) {
     StartAds();
     int shelves = 0;
-    Signal<platform::RequestAppShelfSignal>()->AddListener([&] { ++shelves; });
+    Signal<fw::RequestAppShelfSignal>()->AddListener([&] { ++shelves; });
     EXPECT_FALSE(ads_->IsMoreAppsReady());
     locations_->SetReady(ApplicationLocation::MoreApps(), true);
     EXPECT_TRUE(ads_->IsMoreAppsReady());

@@ -12,7 +12,7 @@
 namespace adstest {
 namespace {
 
-using platform::ApplicationLocation;
+using fw::ApplicationLocation;
 
 class AdsMoreAppsTest : public AdsWorldTest {
 protected:
@@ -60,7 +60,7 @@ TEST_F(AdsMoreAppsTest, HiddenAfterShowingItStaysHidden) {
 TEST_F(AdsMoreAppsTest, ATapAsksForTheShelfAndIconsTakeTurns) {
     StartAds();
     int shelves = 0;
-    Signal<platform::RequestAppShelfSignal>()->AddListener([&] { ++shelves; });
+    Signal<fw::RequestAppShelfSignal>()->AddListener([&] { ++shelves; });
     game::MirraMoreAppButton* button = MakeButton(3);
     auto* image = button->GetComponent<engine::RawImage>();
     ASSERT_NE(image->texture().get(), nullptr) << "an icon from the start";

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(AdsRvButtonTest, ResultsGoToTheButtonWhoseVideoRanAndClicksPauseForASecond) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
     std::vector<bool> hat;
     std::vector<bool> boots;
     game::GameComRvBtn* hatButton = MakeButton("Deal_Rv_Hat", &hat);
@@ -59,20 +59,20 @@ TEST_F(AdsRvButtonTest, ResultsGoToTheButtonWhoseVideoRanAndClicksPauseForASecon
 
 TEST_F(AdsRvButtonTest, NoVideoReadyShowsTheNotReadyLookAndAsksNothing) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(false);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(false);
     std::vector<bool> results;
     game::GameComRvBtn* button = MakeButton("Deal_Rv_Hat", &results);
     StepFrames(1);
     EXPECT_TRUE(button->notReadyUi->activeSelf());
     button->OnClick();
     EXPECT_TRUE(videos_->shownKeys().empty());
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
     EXPECT_TRUE(button->readyUi->activeSelf()) << "readiness refreshes every button";
 }
 
 TEST_F(AdsRvButtonTest, ARemovedButtonHearsNoMoreResults) {
     StartAds();
-    Signal<platform::RewardedAdReadySignal>()->Dispatch(true);
+    Signal<fw::RewardedAdReadySignal>()->Dispatch(true);
     std::vector<bool> results;
     game::GameComRvBtn* button = MakeButton("Deal_Rv_Hat", &results);
     StepFrames(1);

@@ -32,15 +32,15 @@ TEST_F(StoreControlInstanceTest, AStandInServesUntilTheModulesControlRegistersAn
 }
 
 TEST(StoreControlHelperTest, PurchaseLinesMaskProductAndTransactionIds) {
-    platform::PurchaseIAPResult result;
+    fw::PurchaseIAPResult result;
     result.purchasedItem.id = "com.farm.gems_pack_large";
     result.purchasedItem.transactionId = "GPA.3372-1234-5678-90123";
-    result.error = platform::BillerErrors::USER_CANCELLED;
-    result.result = platform::PurchaseIAPResultCode::Cancelled;
-    EXPECT_EQ(game::MirraPurchaseHelper::Output(result),
+    result.error = fw::BillerErrors::USER_CANCELLED;
+    result.result = fw::PurchaseIAPResultCode::Cancelled;
+    EXPECT_EQ(platform::MirraPurchaseHelper::Output(result),
               "item id: com....arge, result: Cancelled, error: USER_CANCELLED, transactionId: GPA....0123");
-    EXPECT_EQ(game::MirraPurchaseHelper::Output(std::nullopt), "null");
-    const std::string line = game::MirraPurchaseHelper::Output(platform::PurchaseIAPResult{});
+    EXPECT_EQ(platform::MirraPurchaseHelper::Output(std::nullopt), "null");
+    const std::string line = platform::MirraPurchaseHelper::Output(fw::PurchaseIAPResult{});
     EXPECT_EQ(line, "item id: , result: Success, error: NO_ERROR, transactionId: ");
 }
 

@@ -12,10 +12,10 @@ namespace offertest {
 
 namespace {
 
-fw::BuyItemResult OfferPopupResult(platform::PurchaseIAPResultCode code) {
-    platform::PurchaseIAPResult iap;
+fw::BuyItemResult OfferPopupResult(fw::PurchaseIAPResultCode code) {
+    fw::PurchaseIAPResult iap;
     iap.result = code;
-    return fw::BuyItemResult(code == platform::PurchaseIAPResultCode::Success
+    return fw::BuyItemResult(code == fw::PurchaseIAPResultCode::Success
                                  ? fw::BuyItemResultCode::Success
                                  : fw::BuyItemResultCode::InAppPurchaseFailed,
                              iap);
@@ -87,14 +87,14 @@ TEST_F(OfferPopupTest, PurchaseResultsAndAPackBoughtBefore) {
     struct Case {
         const char* what;
         bool ownedBefore;
-        std::optional<platform::PurchaseIAPResultCode> result;
+        std::optional<fw::PurchaseIAPResultCode> result;
         bool staysOpen;
         int stepAfterClose;
     };
     const std::vector<Case> cases = {
-        {"success", false, platform::PurchaseIAPResultCode::Success, false, 1},
-        {"cancelled", false, platform::PurchaseIAPResultCode::Cancelled, true, 2},
-        {"failed", false, platform::PurchaseIAPResultCode::Failed, true, 2},
+        {"success", false, fw::PurchaseIAPResultCode::Success, false, 1},
+        {"cancelled", false, fw::PurchaseIAPResultCode::Cancelled, true, 2},
+        {"failed", false, fw::PurchaseIAPResultCode::Failed, true, 2},
         {"no answer", false, std::nullopt, true, 2},
         {"bought before", true, std::nullopt, true, 2},
     };
@@ -140,7 +140,7 @@ TEST_F(OfferPopupTest, TheCountdownsEndClosesThePopupOnceNoPurchaseRuns) {
     Advance(base::TimeSpan::FromHours(3));
     StepSeconds(1.0f);
     ASSERT_TRUE(ref) << "a running purchase keeps it open";
-    popup->OnPurchaseResult(OfferPopupResult(platform::PurchaseIAPResultCode::Failed));
+    popup->OnPurchaseResult(OfferPopupResult(fw::PurchaseIAPResultCode::Failed));
     StepSeconds(1.0f);
     EXPECT_FALSE(ref);
     EXPECT_EQ(StoredStep(), 7) << "closing unbought at step 7 leaves it";

@@ -14,8 +14,8 @@ namespace offertest {
 namespace {
 
 fw::BuyItemResult OfferTileSuccess() {
-    platform::PurchaseIAPResult iap;
-    iap.result = platform::PurchaseIAPResultCode::Success;
+    fw::PurchaseIAPResult iap;
+    iap.result = fw::PurchaseIAPResultCode::Success;
     return fw::BuyItemResult(fw::BuyItemResultCode::Success, iap);
 }
 

@@ -60,8 +60,8 @@ TEST_F(PurchaseGrantFaultTest, AGrantOnAFullDiskIsNotWrittenByALaterSaveAndIsGra
     moneytest::MoneyJournalDB journal(*db);
     Restart(&journal);
     auto fill = binder().GetInstance<fw::IAPPurchaseDoneSignal>()->AddListener(
-        [&journal](const platform::PurchaseIAPResult& r) {
-            if (r.result == platform::PurchaseIAPResultCode::Success) {
+        [&journal](const fw::PurchaseIAPResult& r) {
+            if (r.result == fw::PurchaseIAPResultCode::Success) {
                 journal.set_diskFull(true);
             }
         });

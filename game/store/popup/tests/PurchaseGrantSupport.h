@@ -231,15 +231,15 @@ private:
         b.Bind<fw::BillerInitDoneSignal>().ToSingleton();
         b.Bind<fw::PurchasesRestoredSignal>().ToSingleton();
         b.Bind<fw::IAPPurchaseDoneSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsShownSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsHiddenSignal>().ToSingleton();
-        b.Bind<platform::BannerAdsWillDisplaySignal>().ToSingleton();
-        b.Bind<platform::BannerAdsClosedSignal>().ToSingleton();
-        b.Bind<platform::IBannerAds>().To<platform::NullBannerAds>().ToSingleton();
+        b.Bind<fw::BannerAdsShownSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsHiddenSignal>().ToSingleton();
+        b.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
+        b.Bind<fw::BannerAdsClosedSignal>().ToSingleton();
+        b.Bind<fw::IBannerAds>().To<fw::NullBannerAds>().ToSingleton();
         b.Bind<game::IMirraStoreConfigData>().ToValue(
             std::static_pointer_cast<game::IMirraStoreConfigData>(storeConfig_));
         BindModels();
-        b.Bind<fw::IBillingService>().To<fw::VexaIAPProvider>().ToSingleton();
+        b.Bind<fw::IBillingService>().To<platform::VexaIAPProvider>().ToSingleton();
     }
 };
 

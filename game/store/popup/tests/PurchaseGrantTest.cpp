@@ -163,13 +163,13 @@ TEST_F(PurchaseGrantTest, AProductNoStoreItemSellsGrantsNothingUntilALaterStartS
     Exec(R"(INSERT OR REPLACE INTO item_config VALUES ('pack_lost', '{"id":"pack_lost","iapConfigId":"iap_lost","quantity":1}'))");
     sdk::BillingSdk::Current().LoadCatalogue(R"([{"id":"gems_2","price":"$4.99"},{"id":"lost_pack","price":"$1.99"}])");
     Restart(); // the configuration rows are read again
-    std::vector<platform::PurchaseIAPResult> done;
+    std::vector<fw::PurchaseIAPResult> done;
     auto hook = binder().GetInstance<fw::IAPPurchaseDoneSignal>()->AddListener(
-        [&done](const platform::PurchaseIAPResult& r) { done.push_back(r); });
+        [&done](const fw::PurchaseIAPResult& r) { done.push_back(r); });
     Buy("lost_pack");
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].result, platform::PurchaseIAPResultCode::Failed);
-    EXPECT_EQ(done[0].error, platform::BillerErrors::ITEM_UNAVAILABLE);
+    EXPECT_EQ(done[0].result, fw::PurchaseIAPResultCode::Failed);
+    EXPECT_EQ(done[0].error, fw::BillerErrors::ITEM_UNAVAILABLE);
     ExpectLogContains("no store item sells");
     ASSERT_EQ(sdk::BillingSdk::Current().Unconsumed().size(), 1u) << "paid for: kept for a later start";
     const std::string transaction = sdk::BillingSdk::Current().Unconsumed()[0].transactionId;

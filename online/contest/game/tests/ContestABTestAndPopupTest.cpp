@@ -37,7 +37,7 @@ using online::GameMPPopupUtil;
 // Answers the decision point with a scripted response (none: no answer) and keeps the save data.
 class ABScriptedSupport : public online::GameMPSupportAdapter {
 public:
-    game::FashionContestSaveData* SaveData() override { return &save; }
+    online::FashionContestSaveData* SaveData() override { return &save; }
     engine::Routine RequestDecisionPoint(std::string decisionPoint, std::optional<json::Tree> parameters,
                                          DecisionCallback callback) override {
         asked.push_back(decisionPoint + " " + (parameters ? parameters->dump() : std::string("-")));
@@ -48,7 +48,7 @@ public:
         co_yield nullptr;
         callback(answer);
     }
-    game::FashionContestSaveData save;
+    online::FashionContestSaveData save;
     std::optional<json::Tree> response;
     std::vector<std::string> asked;
 };

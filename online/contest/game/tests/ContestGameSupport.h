@@ -10,10 +10,10 @@ namespace contestgametest {
 
 class ContestGameSupport : public online::GameMPSupportAdapter {
 public:
-    game::FashionContestSaveData* SaveData() override { return &save; }
+    online::FashionContestSaveData* SaveData() override { return &save; }
     void Save() override {}
-    game::FashionContestSaveData save = [] {
-        game::FashionContestSaveData data;
+    online::FashionContestSaveData save = [] {
+        online::FashionContestSaveData data;
         data.votingData = online::VotingRecordData{};
         return data;
     }();

@@ -85,11 +85,11 @@ TEST_F(ContestRecordsTest, TheBuildDebugSwitchesCountOnlyWhileTheDebugSettingsAr
 
 TEST_F(ContestRecordsTest, TheContestDebugDataTakesTheBuildSecondsOnlyWhileDebugIsOn) {
     online::FashionContestBuildDebugData::set_LastContestUpdateSeconds(3);
-    EXPECT_EQ(debugtools::FashionContestDebugData::Load().LastContestUpdateSeconds, 10);
+    EXPECT_EQ(online::FashionContestDebugData::Load().LastContestUpdateSeconds, 10);
     studio::DebugSettings::Instance()->set_IsEnabled(true);
-    EXPECT_EQ(debugtools::FashionContestDebugData::Load().LastContestUpdateSeconds, 3);
-    EXPECT_EQ(debugtools::FashionContestDebugData::Instance().LastContestUpdateSeconds, 3);
-    EXPECT_EQ(debugtools::FashionContestDebugData::Instance().FileClear_EffectiveDays, 10);
+    EXPECT_EQ(online::FashionContestDebugData::Load().LastContestUpdateSeconds, 3);
+    EXPECT_EQ(online::FashionContestDebugData::Instance().LastContestUpdateSeconds, 3);
+    EXPECT_EQ(online::FashionContestDebugData::Instance().FileClear_EffectiveDays, 10);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(ContestServerSettingsTest, InitChoosesTheServerAndItsImageStoreEntry) {
         }
         engine::GameObject::Create("ModeSwitch")->AddComponent<debugtools::ProductionModeSwitch>();
         StepFrames(1);
-        debugtools::StagingNakamaSaveData::Save({c.stagingId});
+        studio::StagingNakamaSaveData::Save({c.stagingId});
         debugtools::DebugLayer2::Config::Clear();
         online::BaaSManager::Instance()->UnRegisterSigner(online::SignMode::PersistentAnonymous);
 
@@ -104,7 +104,7 @@ TEST_F(ContestServerSettingsTest, TheStagingSignerDoesNotReplaceARegisteredOne) 
     auto own = std::make_shared<online::SpecificAnonymousSigner>();
     own->set_SpecificDeviceId("mine");
     online::BaaSManager::Instance()->RegisterSigner(online::SignMode::PersistentAnonymous, own, true);
-    debugtools::StagingNakamaSaveData::Save({"dev-1"});
+    studio::StagingNakamaSaveData::Save({"dev-1"});
     BaasMPServerUtil::Init();
     EXPECT_EQ(BaasMPServerUtil::ServerName(), "staging");
     EXPECT_EQ(online::BaaSManager::Instance()->SignController().GetSigner(online::SignMode::PersistentAnonymous), own);

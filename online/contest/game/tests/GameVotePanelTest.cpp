@@ -31,7 +31,7 @@
 
 namespace {
 
-using online::VotingPairPtr;
+using game::VotingPairPtr;
 
 using GameVotePanelSupport = contestgametest::ContestGameSupport;
 
@@ -78,11 +78,11 @@ protected:
         return response;
     }
 
-    online::GameVotePanel* Open(VotingPairPtr prepared) {
+    game::GameVotePanel* Open(VotingPairPtr prepared) {
         Bridge().LaunchVotePanel(std::move(prepared));
         StepFrames(1);
         for (auto* popup : manager().OpenPopups()) {
-            if (auto* panel = popup->gameObject()->GetComponent<online::GameVotePanel>()) {
+            if (auto* panel = popup->gameObject()->GetComponent<game::GameVotePanel>()) {
                 return panel;
             }
         }
@@ -90,12 +90,12 @@ protected:
         return nullptr;
     }
 
-    static online::PopupVotingWorkInfo* Card(online::GameVotePanel* panel, int index) {
+    static game::PopupVotingWorkInfo* Card(game::GameVotePanel* panel, int index) {
         return panel->WorkView()->workInfos[index].get();
     }
-    static void Vote(online::GameVotePanel* panel, int index) { Card(panel, index)->m_VoteButton->OnButtonClick(); }
-    static bool Loading(online::GameVotePanel* panel) { return panel->m_Loading->activeSelf(); }
-    static std::string Shown(online::GameVotePanel* panel) {
+    static void Vote(game::GameVotePanel* panel, int index) { Card(panel, index)->m_VoteButton->OnButtonClick(); }
+    static bool Loading(game::GameVotePanel* panel) { return panel->m_Loading->activeSelf(); }
+    static std::string Shown(game::GameVotePanel* panel) {
         const auto& shown = panel->WorkView()->ResponseData();
         return shown && shown->WorkPair ? shown->WorkPair->Works()[0]->WorkId() : "none";
     }
@@ -119,7 +119,7 @@ protected:
 TEST_F(GameVotePanelTest, ThePreparedPairShowsAtOnceAndTheNextIsFetchedAheadWhileItIsOnShow) {
     VotingPairPtr first = Pair("p1", 10, 12);
     Bridge().ContestCache().votePrepareData = first;
-    online::GameVotePanel* panel = Open(first);
+    game::GameVotePanel* panel = Open(first);
     ASSERT_TRUE(panel);
     EXPECT_EQ(Shown(panel), "p1_a");
     EXPECT_FALSE(Loading(panel));
@@ -129,7 +129,7 @@ TEST_F(GameVotePanelTest, ThePreparedPairShowsAtOnceAndTheNextIsFetchedAheadWhil
     Vote(panel, 0);
     StepFrames(1);
     EXPECT_EQ(support_->save.votingData->EnergyLikeCount, 0) << "a tap before the show has ended does nothing";
-    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+    StepSeconds(game::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
     ASSERT_TRUE(panel->WorkView()->SelectEnable());
 
     VotingPairPtr second = Pair("p2", 5, 5);
@@ -149,12 +149,12 @@ TEST_F(GameVotePanelTest, ThePreparedPairShowsAtOnceAndTheNextIsFetchedAheadWhil
     StepFrames(1);
     EXPECT_EQ(support_->save.votingData->EnergyLikeCount, 1) << "one like per pair";
 
-    StepSeconds(0.5f + online::PopupVotingWorkPairView::HIDE_TIME + 0.2f);
+    StepSeconds(0.5f + game::PopupVotingWorkPairView::HIDE_TIME + 0.2f);
     EXPECT_TRUE(first->WorkImages.empty()) << "the hidden pair's photos are destroyed";
     EXPECT_EQ(Shown(panel), "p2_a") << "the pair fetched ahead follows without waiting";
     EXPECT_EQ(requests_.size(), 1u) << "and the next one is fetched ahead";
 
-    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+    StepSeconds(game::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
     Vote(panel, 1);
     StepSeconds(0.45f);
     EXPECT_EQ(Card(panel, 1)->likesText->text(), "6 Likes") << "5 against 5: a hit";
@@ -165,7 +165,7 @@ TEST_F(GameVotePanelTest, APairThatEndedIsDroppedAndTheLikeThatEarnsAPointEmptie
     support_->save.votingData->EnergyLikeCount = 9;
     support_->save.votingData->EnergyCount = 2;
     VotingPairPtr ended = Pair("old", 1, 1, false);
-    online::GameVotePanel* panel = Open(ended);
+    game::GameVotePanel* panel = Open(ended);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(ended->WorkImages.empty());
     EXPECT_TRUE(Loading(panel)) << "a new pair is requested";
@@ -174,7 +174,7 @@ TEST_F(GameVotePanelTest, APairThatEndedIsDroppedAndTheLikeThatEarnsAPointEmptie
     Answer(Pair("p1", 12, 10));
     EXPECT_FALSE(Loading(panel));
     EXPECT_EQ(Shown(panel), "p1_a");
-    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+    StepSeconds(game::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
     Vote(panel, 0);
     StepSeconds(0.45f);
     EXPECT_EQ(Card(panel, 0)->likesText->text(), "13 Likes");
@@ -185,14 +185,14 @@ TEST_F(GameVotePanelTest, APairThatEndedIsDroppedAndTheLikeThatEarnsAPointEmptie
 
 TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchAhead) {
     // The fetch ahead fails: its mark goes off, and the next pair is requested when it is needed.
-    online::GameVotePanel* panel = Open(Pair("p1", 1, 2));
+    game::GameVotePanel* panel = Open(Pair("p1", 1, 2));
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->InRequestData());
     Fail();
     EXPECT_FALSE(panel->InRequestData());
-    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+    StepSeconds(game::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
     Vote(panel, 1);
-    StepSeconds(0.4f + 0.5f + online::PopupVotingWorkPairView::HIDE_TIME + 0.2f);
+    StepSeconds(0.4f + 0.5f + game::PopupVotingWorkPairView::HIDE_TIME + 0.2f);
     EXPECT_TRUE(Loading(panel));
     ASSERT_EQ(requests_.size(), 1u) << "asked anew, not waiting on the failed fetch";
 
@@ -208,12 +208,12 @@ TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchA
     ASSERT_TRUE(message) << "the failure message";
     EXPECT_FALSE(panel->IsClosed());
     // The closed panel goes away with its popup; the reference says when.
-    engine::Ref<online::GameVotePanel> held(panel);
+    engine::Ref<game::GameVotePanel> held(panel);
     StepSeconds(1.0f);
     Click(message, "Body/Button0");
     StepSeconds(1.0f);
     EXPECT_TRUE(!held || held->IsClosed());
-    if (online::GameVotePanel* closed = held.get()) {
+    if (game::GameVotePanel* closed = held.get()) {
         closed->Play();
     }
     StepFrames(2);
@@ -222,7 +222,7 @@ TEST_F(GameVotePanelTest, APairRequestThatFailsAsATaskEndsTheLoadingAndTheFetchA
 
 TEST_F(GameVotePanelTest, APanelThatGoesAwayDestroysThePhotosOnlyItHolds) {
     VotingPairPtr shown = Pair("p1", 1, 2);
-    online::GameVotePanel* panel = Open(shown);
+    game::GameVotePanel* panel = Open(shown);
     ASSERT_TRUE(panel);
     VotingPairPtr ahead = Pair("p2", 1, 2);
     Answer(ahead);
@@ -239,9 +239,9 @@ TEST_F(GameVotePanelTest, TheOutfitPreviewHidesThePanelUntilItClosesAndKeepsTheC
     work->userId = "owner_b";
     work->roleData = R"({"girl":{"dress":[]},"horse":{"dress":[]}})";
     pair->WorkDatas = {work};
-    online::GameVotePanel* panel = Open(pair);
+    game::GameVotePanel* panel = Open(pair);
     ASSERT_TRUE(panel);
-    StepSeconds(online::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
+    StepSeconds(game::PopupVotingWorkPairView::SHOW_TIME + 0.1f);
 
     Card(panel, 1)->m_ButtonOutfit->OnButtonClick();
     StepFrames(2);
@@ -266,14 +266,14 @@ TEST_F(GameVotePanelTest, WithoutTheGamesPanelTheBridgeOpensNothingAndSaysSo) {
     online::BaaSMPBridge::set_GameVotePanelLauncher({});
     Bridge().LaunchVotePanel(Pair("p1", 1, 2));
     StepFrames(1);
-    online::BaaSMPBridge::set_GameVotePanelLauncher(&online::GameVotePanel::Launch);
+    online::BaaSMPBridge::set_GameVotePanelLauncher(&game::GameVotePanel::Launch);
     EXPECT_TRUE(LogContains("the vote panel cannot be shown"));
     for (auto* popup : manager().OpenPopups()) {
-        EXPECT_EQ(popup->gameObject()->GetComponent<online::GameVotePanel>(), nullptr);
+        EXPECT_EQ(popup->gameObject()->GetComponent<game::GameVotePanel>(), nullptr);
     }
     EXPECT_TRUE(requests_.empty()) << "no pair is fetched for a panel that is not there";
 
-    online::GameVotePanel* panel = Open(Pair("p2", 1, 2));
+    game::GameVotePanel* panel = Open(Pair("p2", 1, 2));
     ASSERT_TRUE(panel);
     EXPECT_EQ(Shown(panel), "p2_a") << "the game's panel opens again once it is registered";
 }

@@ -286,7 +286,7 @@ TEST_F(C3CDPDebugScreensTest, TheConfirmPanelShowsLocalLeftRemoteRightRecommends
         EXPECT_EQ(panel->m_DDNAPopupResult, c.reported);
         StepSeconds(1.0f);
         EXPECT_TRUE(!held || held->isClosed()) << "the choice closes it";
-        EXPECT_EQ(analytics::DDNAPopupResultName(c.reported), c.chooseRemote ? "Cloud" : "Local");
+        EXPECT_EQ(game::DDNAPopupResultName(c.reported), c.chooseRemote ? "Cloud" : "Local");
     }
 }
 

@@ -26,10 +26,10 @@ protected:
         b.Bind<fw::SettingsStateModel>().ToSingleton();
         b.Bind<fw::SyncConfigsSignal>().ToSingleton();
         b.Bind<fw::GeneralParameterConfigModel>().ToSingleton();
-        b.Bind<platform::RequestBannersSignal>().ToSingleton();
+        b.Bind<fw::RequestBannersSignal>().ToSingleton();
         locations_ = std::make_shared<adstest::FakeLocationManager>();
-        b.Bind<platform::ILocationManager>().ToValue(
-            std::static_pointer_cast<platform::ILocationManager>(locations_));
+        b.Bind<fw::ILocationManager>().ToValue(
+            std::static_pointer_cast<fw::ILocationManager>(locations_));
         engine::PlayerPrefs::SetInt("TimesLaunched", 2);
     }
     void TearDown() override {

@@ -215,11 +215,11 @@ TEST_F(MainControllerTest, GodModeLogsTheDaysSinceInstallAndEachMilestoneSent) {
     } devBuildReset;
     studio::DebugSettings* debug = studio::DebugSettings::Instance();
     ASSERT_NE(debug, nullptr);
-    if (debugtools::CommonDebugData::SettingsInstance() == nullptr) {
-        debug->AddModule(std::make_unique<debugtools::CommonDebugData>());
+    if (studio::CommonDebugData::SettingsInstance() == nullptr) {
+        debug->AddModule(std::make_unique<studio::CommonDebugData>());
     }
-    ASSERT_NE(debugtools::CommonDebugData::SettingsInstance(), nullptr);
-    debugtools::CommonDebugData::SettingsInstance()->godMode = true;
+    ASSERT_NE(studio::CommonDebugData::SettingsInstance(), nullptr);
+    studio::CommonDebugData::SettingsInstance()->godMode = true;
     struct Case {
         const char* name;
         bool globalSwitch;

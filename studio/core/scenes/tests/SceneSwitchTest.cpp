@@ -72,7 +72,7 @@ TEST_F(StudioSceneSwitchTest, ASwitchRunsItsStepsInOrderWithTouchBlockedUntilThe
     EXPECT_EQ(engine::GameObject::Find("Switch(Clone)"), nullptr);
     ExpectLogContains("MirraSceneSwitchControl->LoadScene: start Map -> Dress");
     ExpectLogContains("MirraSceneSwitchControl->LoadScene: end Map -> Dress");
-    const auto& crumbs = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const auto& crumbs = game::GameDDNAManager::Instance()->Breadcrumbs();
     ASSERT_GE(crumbs.size(), 2u);
     EXPECT_EQ(crumbs[crumbs.size() - 2], "EnterScene_Start_Map_To_Dress_lv[1]");
     EXPECT_EQ(crumbs.back(), "EnterScene_End_Map_To_Dress_lv[1]");
@@ -194,14 +194,14 @@ TEST_F(StudioSceneSwitchTest, AnInterstitialDelaysTheEndUntilItIsDoneAndLeavesBr
     auto ads = std::make_shared<FakeAds>();
     controller_->set_AdsControl(ads);
     Global()->allowInterstitial = true;
-    const std::size_t crumbsBefore = analytics::GameDDNAManager::Instance()->Breadcrumbs().size();
+    const std::size_t crumbsBefore = game::GameDDNAManager::Instance()->Breadcrumbs().size();
     studio::MirraMainController::EnterScene(MirraSceneID::Dress);
     StepSeconds(3.0f);
     EXPECT_EQ(ads->shows, 1);
     EXPECT_LT(Index("ad shown"), Index("ad done"));
     EXPECT_LT(Index("ad done"), Index("signal finish, touch on"));
     ExpectLogContains("show interstitial end: shown True, done False");
-    const auto& all = analytics::GameDDNAManager::Instance()->Breadcrumbs();
+    const auto& all = game::GameDDNAManager::Instance()->Breadcrumbs();
     const std::vector<std::string> crumbs(all.begin() + static_cast<long>(crumbsBefore), all.end());
     EXPECT_EQ(crumbs, (std::vector<std::string>{"EnterScene_Start_Map_To_Dress_lv[1]",
                                                 "EnterScene_PageAds_Start_Map_To_Dress_lv[1]",
@@ -225,7 +225,7 @@ TEST_F(StudioSceneSwitchTest, NoInterstitialWhenNoAdsIsBoughtOrTheRuleSaysNo) {
         EXPECT_EQ(ads->shows, 0);
         EXPECT_TRUE(controller_->TouchEnable());
     }
-    for (const auto& crumb : analytics::GameDDNAManager::Instance()->Breadcrumbs()) {
+    for (const auto& crumb : game::GameDDNAManager::Instance()->Breadcrumbs()) {
         EXPECT_EQ(crumb.find("PageAds"), std::string::npos) << crumb;
     }
 }
