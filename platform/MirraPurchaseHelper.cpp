@@ -19,7 +19,7 @@ std::string MirraPurchaseHelper::Output(const std::optional<fw::PurchaseIAPResul
     }
     return base::Format("item id: {0}, result: {1}, error: {2}, transactionId: {3}",
                         Mask(result->purchasedItem.id), fw::PurchaseIAPResultCodeName(result->result),
-                        platform::BillerErrorsName(result->error), Mask(result->purchasedItem.transactionId));
+                        fw::BillerErrorsName(result->error), Mask(result->purchasedItem.transactionId));
 }
 
 } // namespace platform

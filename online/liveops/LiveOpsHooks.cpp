@@ -51,7 +51,7 @@ const base::Hook<void()>::Registrar kLiveOpsHookAnnounce{
     }};
 
 const base::Hook<int()>::Registrar kLiveOpsHookHoHoHorseLeft{
-    analytics::GameDDNADataBase::HoHoHorseFestivalSecondsLeft, []() -> int {
+    game::GameDDNADataBase::HoHoHorseFestivalSecondsLeft, []() -> int {
         FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();
         const EachFestivalData* period =
             festivals != nullptr ? festivals->GetFestivalMainData(FestivalName::HoHoHorse) : nullptr;

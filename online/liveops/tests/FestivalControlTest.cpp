@@ -168,8 +168,8 @@ TEST_F(FestivalTest, TheSaleTimersListTheHoHoHorsePackWhileItsFestivalRunsAndItI
                                    "LaterHours": 24 } } ] } ] })";
     StartFestivals(calendar);
     auto timers = [] {
-        analytics::GameDDNADataBase::Parameters p;
-        analytics::GameDDNADataBase::AddPackTimerParameter(p);
+        game::GameDDNADataBase::Parameters p;
+        game::GameDDNADataBase::AddPackTimerParameter(p);
         return std::any_cast<std::string>(p.at("saleOptionTimer"));
     };
     struct Case {
