@@ -6,7 +6,9 @@
 #include "runtime/engine/scenes/SceneRegistry.h"
 #include "studio/ui/MirraUINormalButton.h"
 
-HF_SCENE("GreenHouse", -1, [](engine::Scene) {
+namespace {
+
+void BuildGreenHouse() {
     engine::GameObject::Create("SceneManager")->AddComponent<game::GreenHouseSceneManager>();
     constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
     constexpr float kBackInset = 200.0f;
@@ -15,4 +17,8 @@ HF_SCENE("GreenHouse", -1, [](engine::Scene) {
     auto* back = engine::GameObject::Create("BackBtn", ui->transform());
     game::SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
     back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
-})
+}
+
+} // namespace
+
+HF_SCENE("GreenHouse", -1, [](engine::Scene) { BuildGreenHouse(); })

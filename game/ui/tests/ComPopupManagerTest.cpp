@@ -31,13 +31,14 @@ int g_mapPresses = 0;
 HF_SCENE("StackTestStartPage", 90, [](engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 })
-HF_SCENE("StackTestMap", 91, [](engine::Scene) {
+void BuildStackTestMap() {
     auto* canvas = engine::GameObject::Create("MapCanvas");
     game::SceneUiCanvas::Make(canvas);
     auto* button = engine::GameObject::Create("MapButton", canvas->transform());
     game::SceneUiCanvas::Place(button, {300.0f, 150.0f}, {0.5f, 0.5f});
     button->AddComponent<engine::Button>()->onClick().AddListener([] { ++g_mapPresses; });
-})
+}
+HF_SCENE("StackTestMap", 91, [](engine::Scene) { BuildStackTestMap(); })
 
 class ComPopupManagerTest : public PopupTest {
 protected:
