@@ -24,11 +24,7 @@ HF_TEMPLATE("Framework/Lumora_Application", [] {
     root->AddComponent<fw::SceneManager>();
     root->AddComponent<fw::ModalityManager>();
     root->AddComponent<fw::GeneralDialogService>();
-    auto* modals = engine::GameObject::Create("ModalsCanvas", root->transform());
-    modals->AddComponent<engine::Canvas>();
-    auto* mask = engine::GameObject::Create("Mask", modals->transform());
-    mask->SetActive(false);
-    modals->AddComponent<fw::ModalsCanvas>()->mask = engine::Ref<engine::GameObject>(mask);
+    fw::ModalsCanvas::Create(root->transform());
     auto* injection = engine::GameObject::Create("StrangeRoot", root->transform());
     injection->AddComponent<fw::StrangeRoot>();
     return root;

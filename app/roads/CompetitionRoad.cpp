@@ -51,7 +51,7 @@ constexpr float kHoldSeconds = 0.4f;
 engine::Routine CompetitionRoad::Run() {
     game::MainSceneManager* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
     if (map == nullptr) {
-        Log("not on the map; no competition");
+        ScriptedPlayer::Fail("enter the obstacle competition from the map", "the map is not shown");
         co_return;
     }
     Log("the cup button enters the competition");
@@ -77,7 +77,7 @@ engine::Routine CompetitionRoad::Run() {
             co_yield engine::WaitForSeconds{0.1f};
         }
         if (!select) {
-            Log("no level selection opened");
+            ScriptedPlayer::Fail("choose a level", "no level selection opened");
             co_return;
         }
         auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
@@ -94,7 +94,7 @@ engine::Routine CompetitionRoad::Run() {
         }
         game::SelectTip* tip = select->showingTip();
         if (tip == nullptr) {
-            Log("level 1 has no tip");
+            ScriptedPlayer::Fail("start level 1", "its node opened no tip");
             co_return;
         }
         {
@@ -109,7 +109,7 @@ engine::Routine CompetitionRoad::Run() {
             co_return;
         }
         if (!select->levelChosen()) {
-            Log("level 1 could not be started (energy " + std::to_string(before) + ")");
+            ScriptedPlayer::Fail("start level 1", "the tip's start button chose no level (energy " + std::to_string(before) + ")");
             co_return;
         }
         Log("level 1 chosen through the selection for " + std::to_string(before - (record ? record->energy() : 0)) +

@@ -3,6 +3,7 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/StudioScenes.h"
+#include "game/core/BuildingType.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressCategoryBtn.h"
@@ -105,12 +106,24 @@ engine::Routine DressRoad::Run() {
     auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>();
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     if (!*reached || !global || !record) {
-        DressLog("not on the map; the dress road is skipped");
+        ScriptedPlayer::Fail("enter the dress scene from the map", "the map is not shown");
         co_return;
     }
     DressLog("the map's rider house");
-    global->curActivityType = game::ActivityType::DressGirl;
-    studio::MirraMainController::EnterScene(studio::MirraSceneID::Dress);
+    bool tapped = false;
+    {
+        engine::Routine enter =
+            ScriptedPlayer::EnterBuilding(static_cast<int>(game::BuildingType::RiderHouse), "rider house", &tapped);
+        co_yield std::move(enter);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    if (!tapped) {
+        ScriptedPlayer::DirectCall("enter the dress scene", "the rider house's panel on the map shows no enter button now");
+        global->curActivityType = game::ActivityType::DressGirl;
+        studio::MirraMainController::EnterScene(studio::MirraSceneID::Dress);
+    }
     engine::Routine arrive = WaitFor(
         [] {
             game::DressSceneManager* scene = DressScene();

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -215,6 +216,25 @@ std::string Standing() {
                         game::DressageCompetitionDataManager::CurLeagueIndex() + 1);
 }
 
+// Each card as the player sees it: locked, resting, or its entry against what the player owns.
+std::string Cards(game::DressageSelectCompetitionUIControl& screen, game::GameRecordStateModel& record) {
+    std::string out;
+    for (const auto& [index, ref] : screen.curDemandElementsDic) {
+        const game::CompetitionDemandElement* card = ref.get();
+        std::string state = "gone";
+        if (card != nullptr) {
+            const int owned = card->Data.PaysInGems() ? record.diamond() : record.coinNum();
+            state = card->IsLocked()  ? base::Format("locked until level {0}", card->lockLevel)
+                    : card->inRefresh ? std::string("resting")
+                                      : base::Format("entry {0} {1} of {2} owned{3}", card->Data.EntryCost(),
+                                                     card->Data.EntryCurrency(), owned,
+                                                     card->havePurchase ? ", paid before" : "");
+        }
+        out += base::Format("{0}card {1} {2}", out.empty() ? "" : "; ", index + 1, state);
+    }
+    return out.empty() ? std::string("no cards") : out;
+}
+
 // The first card the player can enter and pay for, or -1.
 int ChooseCard(game::DressageSelectCompetitionUIControl& screen, game::GameRecordStateModel& record) {
     for (const auto& [index, ref] : screen.curDemandElementsDic) {
@@ -238,7 +258,7 @@ engine::Routine DressageRoad::Enter() {
     co_yield std::move(onMap);
     auto* map = engine::Object::FindObjectOfType<game::MainSceneManager>();
     if (!*reached || map == nullptr) {
-        Log("not on the map; the dressage road is skipped");
+        ScriptedPlayer::Fail("enter the dressage from the map", "the map is not shown");
         co_return;
     }
     Log("the map's dressage button");
@@ -258,6 +278,31 @@ engine::Routine DressageRoad::Enter() {
         co_return;
     }
     Log("arrived: " + Standing());
+    // In the tournament's weekly rest the screen shows when the next week opens and no card; the
+    // player comes back then.
+    if (std::optional<game::DressageCompetiitonSaveData> save = game::DressageCompetitionDataManager::CurSaveData();
+        save && save->IsInRest()) {
+        const base::DateTime now = record->nowTime();
+        const int seconds = static_cast<int>(std::ceil((save->StartTime() - now).TotalSeconds())) + 60;
+        ScriptedPlayer::DirectCall(base::Format("move the clock {0} minutes on, to the week's opening", seconds / 60),
+                                   "the tournament rests until then and the game has no control that ends a rest");
+        record->set_timeOffset(record->timeOffset() + seconds);
+        bool open = false;
+        engine::Routine wait = WaitFor(
+            [] {
+                std::optional<game::DressageCompetiitonSaveData> s = game::DressageCompetitionDataManager::CurSaveData();
+                return s && !s->IsInRest();
+            },
+            kSceneWaitLimit, &open);
+        co_yield std::move(wait);
+        if (!open || Scene() == nullptr) {
+            ScriptedPlayer::Fail("see the tournament's week open", "it still rests after the clock moved on");
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{2.0f};
+        scene = Scene();
+        Log("the week is open: " + Standing());
+    }
     game::DressageSelectCompetitionUIControl& screen = *scene->_selectCompetitionUi;
     int index = ChooseCard(screen, *record);
     if (index < 0 && !screen.curDemandElementsDic.empty()) {
@@ -274,7 +319,7 @@ engine::Routine DressageRoad::Enter() {
         }
     }
     if (index < 0) {
-        Log("no card can be entered now (locked, resting or too dear); the dressage road ends here");
+        ScriptedPlayer::Fail("enter a dressage card", "no card can be entered now: " + Cards(screen, *record));
         co_return;
     }
     game::CompetitionDemandElement* card = screen.Card(index);
@@ -336,7 +381,7 @@ engine::Routine DressageRoad::Enter() {
         }
         step = game::DressageDUControl::Instance();
         if (step == nullptr) {
-            Log("the dress-up step closed while dressing; the dressage road ends here");
+            ScriptedPlayer::Fail("complete the dress-up step", "it closed while the rider was dressed");
             co_return;
         }
         Log(std::string("after dressing, all demands met: ") + (step->isAllFit ? "yes" : "no"));
@@ -381,7 +426,7 @@ engine::Routine DressageRoad::Finish() {
     co_yield std::move(back);
     game::DressageSceneManager* scene = Scene();
     if (!*reached || scene == nullptr) {
-        Log("not back on the dressage scene; the dressage road ends here");
+        ScriptedPlayer::Fail("come back to the dressage scene after the duel", "the dressage scene is not shown");
         co_return;
     }
     Log("back from the duel: " + Standing());

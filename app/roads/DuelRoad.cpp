@@ -68,7 +68,7 @@ engine::Routine DuelRoad::Run() {
         waited += engine::Time::unscaledDeltaTime();
     }
     if (!scene) {
-        Log("no duel scene is loaded");
+        ScriptedPlayer::Fail("play the duel", "no duel scene is loaded");
         co_return;
     }
     Log(base::Format("duel \"{0}\" for {1} medals", scene->CompetitionName, scene->CompetitionMedalCount));
@@ -128,7 +128,7 @@ engine::Routine DuelRoad::Run() {
         waited += engine::Time::unscaledDeltaTime();
     }
     if (!scene) {
-        Log("the duel scene went away before its end");
+        ScriptedPlayer::Fail("play the duel to its end", "the duel scene went away before its end");
         co_return;
     }
     if (const auto& data = scene->dressageMiniGameData) {

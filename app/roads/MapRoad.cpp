@@ -2,6 +2,8 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/roads/FeedingRoad.h"
+#include "app/roads/RoadWait.h"
+#include "app/StudioScenes.h"
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -18,6 +20,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <vector>
@@ -301,6 +304,51 @@ engine::Routine MapRoad::Run() {
                 Log("a day later the plot was harvested");
             }
         }
+    }
+
+    // The greenhouse's scene: entered from its panel, left by its back button.
+    if (Panel(BuildingType::GreenHouse) != nullptr) {
+        bool tapped = false;
+        {
+            engine::Routine enter =
+                ScriptedPlayer::EnterBuilding(static_cast<int>(BuildingType::GreenHouse), "greenhouse", &tapped);
+            co_yield std::move(enter);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        if (!tapped) {
+            ScriptedPlayer::DirectCall("enter the greenhouse", "its panel on the map shows no enter button now");
+            studio::MirraMainController::EnterScene(studio::MirraSceneID::GreenHouse);
+        }
+        bool inside = false;
+        {
+            engine::Routine wait = WaitFor([] { return SettledIn("GreenHouse"); }, 20.0f, &inside);
+            co_yield std::move(wait);
+        }
+        if (!inside) {
+            ScriptedPlayer::Fail("enter the greenhouse", "the greenhouse scene did not open");
+            co_return;
+        }
+        Log("in the greenhouse");
+        {
+            engine::Routine back =
+                ScriptedPlayer::TapInScenes("the greenhouse's back button", "GreenHouseUi", "BackBtn");
+            co_yield std::move(back);
+        }
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        bool onMap = false;
+        {
+            engine::Routine wait = WaitFor([] { return SettledIn(kMapSceneName); }, 30.0f, &onMap);
+            co_yield std::move(wait);
+        }
+        if (!onMap) {
+            ScriptedPlayer::Fail("come back to the map from the greenhouse", "the map did not open");
+            co_return;
+        }
+        Log("back on the map from the greenhouse");
     }
 
     // Entering a building's scene from its panel: the feeding house's, played through to the map.

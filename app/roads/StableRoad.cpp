@@ -107,7 +107,7 @@ engine::Routine Horseshoes(engine::Ref<game::StableSceneManager> stable) {
     while (stable && !stable->horseShoesDic[stable->requireKey].empty() && guard-- > 0) {
         engine::Ref<game::StableClevisDragTool> tool(stable->dragTool.get());
         if (!tool) {
-            Log("no horseshoe tool");
+            ScriptedPlayer::Fail("shoe the horse", "the stable shows no horseshoe tool");
             co_return;
         }
         const int hoof = stable->horseShoesDic[stable->requireKey].front();

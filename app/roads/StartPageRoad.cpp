@@ -3,7 +3,6 @@
 #include "app/ScriptedPlayer.h"
 #include "app/roads/RoadWait.h"
 #include "app/roads/SignInRoad.h"
-#include "game/ui/ComPopupBase.h"
 #include "game/ui/ScreenTouch.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/StartPageUtil.h"
@@ -133,9 +132,8 @@ engine::Routine StartPageRoad::Run() {
     if (linked && mode == online::SignMode::Google) {
         SignInRoad::RecordSignIn();
     }
-    // A failed link opens its note, which the player closes. (The popups' manager is made by the first
-    // popup only: made here, it would leave the map without the event system it brings.)
-    if (engine::Object::FindObjectOfType<game::ComPopupBase>() != nullptr) {
+    // A failed link opens its note, which the player closes.
+    {
         engine::Routine close = ScriptedPlayer::CloseOpenPopups();
         co_yield std::move(close);
     }

@@ -287,8 +287,8 @@ engine::Routine TrainingRoad::Play() {
     engine::Routine shut = WaitFor([skill] { return !skill || skill->isClosed(); }, 5.0f, &closed);
     co_yield std::move(shut);
     if (!closed) {
-        TrainingRoadLog(
-            base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
+        ScriptedPlayer::Fail("start a training from the skill popup",
+                             base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
         co_return;
     }
     bool running = false;

@@ -138,7 +138,7 @@ engine::Routine WashingRoad::Run() {
     const engine::Ref<game::CleanSceneManager> scene(wash);
     co_yield engine::WaitForSeconds{1.5f};
     if (!scene || !scene->brushControl) {
-        Log("the washing scene has no brush");
+        ScriptedPlayer::Fail("scrub the horse", "the washing scene has no brush");
         co_return;
     }
     const int need = scene->WaterNeed;
@@ -199,7 +199,7 @@ engine::Routine WashingRoad::Run() {
     }
     engine::InputSimulator::ReleaseFinger(0);
     if (!scene || !scene->alreadyClean) {
-        Log("the horse is still dirty");
+        ScriptedPlayer::Fail("scrub the horse clean", base::Format("still dirty after {0} frames", frames));
         co_return;
     }
     Log(base::Format("the horse is clean after {0} frames of scrubbing", frames));

@@ -463,6 +463,7 @@ struct RunCase {
     std::string name;        // the test's name
     std::string clock;       // the wall clock's start (UTC), or empty for the machine's
     bool debugSettings;      // the debug settings switched on, as `make run DEBUG_SETTINGS=on` does
+    int runs = 2;            // runs played one after the other on the same folder
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -477,8 +478,12 @@ std::string ReadSourceFile(const char* relative) {
 // all (each half a day before the end of the earliest-ending window not yet covered), one case each;
 // a case outside them all; and the debug settings on.
 std::vector<RunCase> RunCases() {
-    std::vector<RunCase> cases{{"OutsideTheFestivals", "2027-06-10T10:00:00", false},
+    std::vector<RunCase> cases{{"OutsideTheFestivals", "2027-06-10T10:00:00", false, 3},
                                {"WithTheDebugSettingsOn", "2027-06-10T10:00:00", true}};
+    // A Monday after 10:00, inside the dressage tournament's weekly rest; a newcomer's date where no
+    // dressage card could be entered.
+    cases.push_back({"InTheDressageWeeklyRest", "2027-06-14T12:00:00", false, 3});
+    cases.push_back({"OnTheSixteenthOfJanuary", "2027-01-16T10:00:00", false, 3});
     const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
                                               nullptr, false);
     if (config.is_discarded() || !config.contains("festivals") || !config["festivals"].is_array()) {
@@ -556,6 +561,9 @@ protected:
             ADD_FAILURE() << line;
         }
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: on the map"}).empty()) << tail;
+        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
+            << "a road ended early\n"
+            << tail;
     }
 };
 
@@ -572,6 +580,10 @@ TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFaile
     }
     const RunResult second = Play(c, "second");
     ExpectPlayed(second, "the returning player's run");
+    for (int run = 3; run <= c.runs; ++run) {
+        const std::string which = "run" + std::to_string(run);
+        ExpectPlayed(Play(c, which), "the returning player's " + which);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramRunTest, ::testing::ValuesIn(RunCases()),

@@ -30,6 +30,7 @@
 #include "game/store/wheels/GameWheelDataControl.h"
 #include "game/ui/ComPopupData.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/CommonLock.h"
@@ -69,17 +70,17 @@ bool FestivalBegun(online::FestivalName name) {
     return festivals != nullptr && festivals->IsInFestival(name);
 }
 
-// The cleaning centre's first-time tip ships as a plain popup: its texts live in the template.
-const bool kWashTipTemplateRegistered = [] {
-    if (!engine::Templates::Has(MainSceneManager::kWashTipPopup)) {
-        engine::Templates::Register(MainSceneManager::kWashTipPopup, [] {
-            return engine::GameObject::Create(MainSceneManager::kWashTipPopup);
-        });
-    }
-    return true;
-}();
-
 } // namespace
+
+// The cleaning centre's first-time tip, shown once the first story cluster is finished: its texts and
+// the close button that lets the player on to the cleaning centre the map turns to.
+HF_TEMPLATE(MainSceneManager::kWashTipPopup, [] {
+    auto* root = engine::GameObject::Create(MainSceneManager::kWashTipPopup);
+    auto* popup = root->AddComponent<ComPopupBase>();
+    PopupTemplates::AddFrame(*popup, "txt_ftue_wash_building_tip_title", "txt_ftue_wash_building_tip_content");
+    PopupTemplates::AddCloseButton(*popup);
+    return root;
+})
 
 bool& MainSceneManager::shouldShowDebugPop() {
     return DebugPopOnce::Pending();

@@ -140,7 +140,7 @@ void FreeRideSceneManager::initScene() {
 
 void FreeRideSceneManager::initCharacter() {
     GameGenericSceneBase::initCharacter();
-    _goodsLayer = engine::LayerMask::GetMask({"Good"});
+    _goodsLayer = engine::LayerMask::GetMask({PickGoddsItem::kGoodsLayer});
     _playerLayer = engine::LayerMask::GetMask({"Player"});
 }
 

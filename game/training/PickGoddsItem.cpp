@@ -7,6 +7,7 @@
 #include "game/training/PackManager.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/LayerMask.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -67,6 +68,10 @@ PickGoddsItem* PickGoddsItem::Create(const std::string& goodsName, engine::Trans
         item = object->AddComponent<PickGoddsItem>();
     }
     item->GoodsType = goodsName;
+    // A tap picks goods by a raycast on their own layer.
+    if (const int goods = engine::LayerMask::NameToLayer(kGoodsLayer); goods >= 0) {
+        object->set_layer(goods);
+    }
     const auto& icons = GameGoodsConfig::goodsMapingIcon();
     if (auto icon = icons.find(goodsName); icon != icons.end() && item->_sprite) {
         if (auto* sprite = engine::Resources::Load<engine::Sprite>(icon->second)) {

@@ -29,6 +29,7 @@ class PickGoddsItem : public engine::MonoBehaviour {
 
 public:
     static constexpr const char* kTemplatePath = "pickGoods";
+    static constexpr const char* kGoodsLayer = "Good";
 
     PickGoddsItem() = default;
     PickGoddsItem(const PickGoddsItem& other)

@@ -16,4 +16,10 @@ bool TrainingPopupFailView::OnBackButtonPress() {
     return true;
 }
 
+void TrainingPopupFailView::ClickChildBtn(const std::string& buttonName) {
+    if (buttonName == kHomeKey) {
+        CloseBtnClick();
+    }
+}
+
 } // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // TrainingPopupFailView: the "try again" popup of a lost training game (taming, trick drawing and
-// the care activities open it by its template). Its buttons have no handlers of their own: the
-// training scene reads their names from the UI click signal. It keeps the device back key to itself
-// so the player answers with a button. Opened and owned by the popup manager.
+// the care activities open it by its template). The training scene reads its buttons' names from the
+// UI click signal: "TryAgain" pays and plays again (the scene removes the popup), "homeBtn" leads back
+// to the choice screen and closes the popup. It keeps the device back key to itself so the player
+// answers with a button. Opened and owned by the popup manager.
 
 #include "game/ui/ComPopupBase.h"
 
@@ -13,6 +14,8 @@ class TrainingPopupFailView : public ComPopupBase {
 public:
     static constexpr const char* kTemplatePath = "TrainingPopupFail";
     static constexpr const char* kShowSound = "try_again_popups";
+    static constexpr const char* kRetryKey = "TryAgain";
+    static constexpr const char* kHomeKey = "homeBtn";
 
     TrainingPopupFailView() = default;
     TrainingPopupFailView(const TrainingPopupFailView& other) = default;
@@ -20,6 +23,7 @@ public:
     void ShowPopup() override;
     // Consumed without closing.
     bool OnBackButtonPress() override;
+    void ClickChildBtn(const std::string& buttonName) override;
 };
 
 } // namespace game

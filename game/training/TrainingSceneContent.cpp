@@ -326,25 +326,32 @@ void TrainingSceneContent::Build(engine::GameObject* root, TrainingSceneManager*
     player->sceneManager = engine::Ref<TrainingSceneManager>(manager);
 }
 
-// The fail popup: the retry button "TryAgain" and the close button.
+// The fail popup: the retry button "TryAgain" and "homeBtn", which closes it and leads back to the
+// choice screen; the training scene hears both by their names.
 HF_TEMPLATE(game::TrainingPopupFailView::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::TrainingPopupFailView::kTemplatePath);
-    root->AddComponent<game::TrainingPopupFailView>();
-    NamedButton(root, "TryAgain");
-    NamedButton(root, "homeBtn");
+    auto* popup = root->AddComponent<game::TrainingPopupFailView>();
+    game::PopupTemplates::AddFrame(*popup, "txt_training_fail_title", "txt_training_fail_content");
+    game::PopupTemplates::AddButton(*popup, game::TrainingPopupFailView::kRetryKey, "txt_training_try_again");
+    game::PopupTemplates::AddButton(*popup, game::TrainingPopupFailView::kHomeKey, "txt_training_home");
     return root;
 })
 
-// The win popup: the bonus and experience texts and the success button.
+// The win popup: the bonus and experience texts and the success button the player taps; the
+// popup passes it on to the scene as "Success" through the relay kept hidden under the body.
 HF_TEMPLATE(game::TrainingSceneContent::kWinTemplate, [] {
     auto* root = engine::GameObject::Create(game::TrainingSceneContent::kWinTemplate);
     auto* popup = root->AddComponent<game::TrainingPopupWinView>();
+    game::PopupTemplates::AddFrame(*popup, "txt_training_win_title");
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
     popup->bounsText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("bounsText", root->transform())->AddComponent<engine::Text>());
+        game::PopupTemplates::AddText(body, "bounsText", "", {800.0f, 100.0f}, {0.0f, 250.0f}));
     popup->xpText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("xpText", root->transform())->AddComponent<engine::Text>());
-    popup->successBtn = engine::Ref<studio::MirraUINormalButton>(NamedButton(root, "Success"));
-    NamedButton(root, game::TrainingPopupWinView::kSuccessKey);
+        game::PopupTemplates::AddText(body, "xpText", "", {800.0f, 100.0f}, {0.0f, 120.0f}));
+    game::PopupTemplates::AddButton(*popup, game::TrainingPopupWinView::kSuccessKey, "txt_training_win_ok");
+    studio::MirraUINormalButton* relay = NamedButton(body->gameObject(), "Success");
+    relay->gameObject()->SetActive(false);
+    popup->successBtn = engine::Ref<studio::MirraUINormalButton>(relay);
     return root;
 })
 

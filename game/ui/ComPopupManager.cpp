@@ -60,8 +60,10 @@ void ComPopupManager::OnSingletonAwake() {
         width->set_offsetMax(engine::Vector2::zero());
         uiRootWidth = engine::Ref<engine::Transform>(width);
     }
-    // Taps reach the popups in every scene, also in those that bring no event system of their own.
-    if (engine::EventSystem::current() == nullptr) {
+    // The manager outlives every scene, so its own event system does too: a scene's event system goes
+    // with its scene, and the manager made while the start page's was current would otherwise leave
+    // the next scene with none, taking no tap at all.
+    if (GetComponentInChildren<engine::EventSystem>(true) == nullptr) {
         engine::GameObject::Create("EventSystem", transform())->AddComponent<engine::EventSystem>();
     }
 }

@@ -35,6 +35,12 @@ public:
 
     void Awake() override;
 
+    // The program's modal canvas under `parent`: a screen canvas above the game's popups, scaled from
+    // the popups' reference size, with a raycaster so a tap reaches a modal's buttons, and its mask
+    // stretched over the screen, a dim picture that takes a tap outside the modal.
+    static ModalsCanvas* Create(engine::Transform* parent);
+    static constexpr int kSortingOrder = 300;
+
     // The full-screen mask object (set in the template).
     engine::Ref<engine::GameObject> mask;
 

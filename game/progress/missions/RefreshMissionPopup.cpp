@@ -9,12 +9,14 @@
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/ui/PopupTemplates.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/data/MirraSignals.h"
@@ -195,16 +197,22 @@ bool RefreshMissionPopup::IsCoolDown() const {
 
 HF_REGISTER_COMPONENT(game::RefreshMissionPopup)
 
+// The gem button (its label shows the price) and the video button, each tapped by its name into
+// OnButtonClick, and the close button.
 HF_TEMPLATE("UI/RefreshMissionPopup", [] {
     auto* root = engine::GameObject::Create("RefreshMissionPopup");
     auto* popup = root->AddComponent<game::RefreshMissionPopup>();
     popup->rvName = "RefreshMission";
     popup->rvOrigin = "RefreshMissionPopup";
-    popup->gemButton =
-        engine::Ref<engine::GameObject>(engine::GameObject::Create("gemBtn", root->transform()));
-    popup->rvButton = engine::Ref<engine::GameObject>(engine::GameObject::Create("rvBtn", root->transform()));
-    popup->gemText =
-        engine::Ref<engine::Text>(engine::GameObject::Create("gemText", popup->gemButton.get()->transform())
-                                      ->AddComponent<engine::Text>());
+    game::PopupTemplates::AddFrame(*popup, "txt_refresh_mission_title", "txt_refresh_mission_content");
+    game::PopupTemplates::AddButton(*popup, "gemBtn", "txt_refresh_btn");
+    game::PopupTemplates::AddButton(*popup, "rvBtn", "txt_refresh_rv_btn");
+    game::PopupTemplates::AddCloseButton(*popup);
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
+    engine::Transform* gem = body->Find("gemBtn");
+    popup->gemButton = engine::Ref<engine::GameObject>(gem->gameObject());
+    popup->rvButton = engine::Ref<engine::GameObject>(body->Find("rvBtn")->gameObject());
+    // The button's label is the text the price goes into.
+    popup->gemText = engine::Ref<engine::Text>(gem->Find("Label")->GetComponent<engine::Text>());
     return root;
 })

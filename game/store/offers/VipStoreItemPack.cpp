@@ -11,6 +11,7 @@
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/store/offers/OfferResourceLookup.h"
 #include "game/store/offers/VipStorePopup.h"
+#include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -217,6 +218,12 @@ void VipStoreItemPack::ApplyHorseLook() {
     if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
         global->recreateHorseSignal.Dispatch(true);
     }
+}
+
+void VipStoreItemPack::Awake() {
+    fw::GameView::Awake();
+    // The buy button answers a tap whether or not the tile joined a game context.
+    PopupTemplates::ListenToTapArea(buyButton.get(), this, &VipStoreItemPack::OnButtonClick, _buyListening);
 }
 
 void VipStoreItemPack::AddListeners() {

@@ -26,7 +26,8 @@ public:
 
     VipStoreItemPack() = default;
     VipStoreItemPack(const VipStoreItemPack& other)
-        : fw::GameView(other), gemText(other.gemText), titleText(other.titleText), doneObj(other.doneObj) {}
+        : fw::GameView(other), gemText(other.gemText), titleText(other.titleText), doneObj(other.doneObj),
+          buyButton(other.buyButton) {}
 
     std::string itemPackName;
     int gem = 0;
@@ -35,12 +36,16 @@ public:
     bool isPurches = false;
     engine::Ref<engine::GameObject> doneObj;
     engine::Ref<engine::GameObject> doneEffect;
+    // The tile's buy button: a tap on it runs OnButtonClick.
+    engine::Ref<engine::GameObject> buyButton;
     std::string DDNAkey;
 
     void InitPack(const SpecialOfferPackData& pack);
     void OnButtonClick();
     void PlayUnlockEffect();
     void OnpopupClose(const std::string& popupKey);
+
+    void Awake() override;
 
 protected:
     void AddListeners() override;
@@ -51,6 +56,7 @@ private:
     void ApplyHorseLook();
     inject::ListenerId _closedListener = 0;
     bool _listening = false;
+    bool _buyListening = false;
 };
 
 } // namespace game

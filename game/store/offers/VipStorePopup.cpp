@@ -22,7 +22,12 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/LayoutGroup.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/engine/ui/TextAnchor.h"
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
@@ -204,6 +209,14 @@ HF_REGISTER_COMPONENT(game::VipStorePopup)
 
 namespace {
 
+constexpr engine::Vector2 kVipTileSize{200.0f, 280.0f};
+
+void PlaceVip(engine::GameObject* go, engine::Vector2 size, engine::Vector2 at) {
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+}
+
 engine::GameObject* BuildVipStorePopup(const char* path, online::FestivalName festival) {
     auto* root = engine::GameObject::Create(path);
     auto* popup = root->AddComponent<game::VipStorePopup>();
@@ -214,24 +227,45 @@ engine::GameObject* BuildVipStorePopup(const char* path, online::FestivalName fe
     engine::Transform* body = game::PopupTemplates::Body(*popup);
     popup->timeText = engine::Ref<engine::Text>(
         game::PopupTemplates::AddText(body, "TimeText", "", {800.0f, 100.0f}, {0.0f, 380.0f}));
+    // The packs stand in rows of four across the body's middle, the more-gems button below them.
     auto* scroll = engine::GameObject::Create("Scroll", body);
-    popup->content = engine::Ref<engine::Transform>(
-        engine::GameObject::Create("Content", scroll->transform())->transform());
+    PlaceVip(scroll, {860.0f, 600.0f}, {0.0f, 20.0f});
+    auto* content = engine::GameObject::Create("Content", scroll->transform());
+    PlaceVip(content, {860.0f, 600.0f}, {});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->set_cellSize(kVipTileSize);
+    grid->set_spacing({15.0f, 15.0f});
+    grid->set_constraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->set_constraintCount(4);
+    grid->set_childAlignment(engine::TextAnchor::UpperCenter);
+    popup->content = engine::Ref<engine::Transform>(content->transform());
     popup->leftRight = engine::Ref<engine::GameObject>(engine::GameObject::Create("LeftRight", body));
     game::PopupTemplates::AddButton(*popup, game::VipStorePopup::kGetMoreGemsButton,
                                     "txt_vip_store_more_gems");
+    if (engine::Transform* more = body->Find(game::VipStorePopup::kGetMoreGemsButton)) {
+        more->GetComponent<engine::RectTransform>()->set_anchoredPosition({0.0f, -450.0f});
+    }
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 }
 
+// A tile: its title and price, the done mark of a bought pack, and the buy button over its lower
+// part, a picture a touch hits.
 engine::GameObject* BuildVipTile(const std::string& tag) {
     auto* root = engine::GameObject::Create(tag);
+    PlaceVip(root, kVipTileSize, {});
     auto* tile = root->AddComponent<game::VipStoreItemPack>();
-    tile->gemText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("GemText", root->transform())->AddComponent<engine::Text>());
     tile->titleText = engine::Ref<engine::Text>(
-        engine::GameObject::Create("TitleText", root->transform())->AddComponent<engine::Text>());
+        game::PopupTemplates::AddText(root->transform(), "TitleText", "", {190.0f, 60.0f}, {0.0f, 90.0f}));
+    auto* buy = engine::GameObject::Create("BuyBtn", root->transform());
+    PlaceVip(buy, {180.0f, 90.0f}, {0.0f, -80.0f});
+    buy->AddComponent<engine::Image>();
+    buy->AddComponent<engine::Button>();
+    tile->buyButton = engine::Ref<engine::GameObject>(buy);
+    tile->gemText = engine::Ref<engine::Text>(
+        game::PopupTemplates::AddText(buy->transform(), "GemText", "", {180.0f, 90.0f}));
     auto* done = engine::GameObject::Create("Done", root->transform());
+    PlaceVip(done, kVipTileSize, {});
     done->SetActive(false);
     tile->doneObj = engine::Ref<engine::GameObject>(done);
     return root;

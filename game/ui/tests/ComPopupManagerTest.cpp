@@ -4,6 +4,12 @@
 #include "game/ui/tests/PopupTestSupport.h"
 
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventSystem.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/core/Transform.h"
@@ -18,6 +24,21 @@ namespace popuptest {
 
 constexpr const char* kPlain = "StackTest/Plain";
 constexpr const char* kOnTop = "StackTest/OnTop";
+
+// A start page that brings its own event system, as the program's does, and a map that brings none:
+// a canvas with one button that counts its presses.
+int g_mapPresses = 0;
+HF_SCENE("StackTestStartPage", 90, [](engine::Scene) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+})
+void BuildStackTestMap() {
+    auto* canvas = engine::GameObject::Create("MapCanvas");
+    game::SceneUiCanvas::Make(canvas);
+    auto* button = engine::GameObject::Create("MapButton", canvas->transform());
+    game::SceneUiCanvas::Place(button, {300.0f, 150.0f}, {0.5f, 0.5f});
+    button->AddComponent<engine::Button>()->onClick().AddListener([] { ++g_mapPresses; });
+}
+HF_SCENE("StackTestMap", 91, [](engine::Scene) { BuildStackTestMap(); })
 
 class ComPopupManagerTest : public PopupTest {
 protected:
@@ -323,6 +344,28 @@ TEST_F(ComPopupManagerTest, TheCloseSendsThePopupEventUnderItsAnalyticsName) {
         EXPECT_EQ(e.parameters.count(""), 0u);
     }
     StepFrames(1);
+}
+
+// The first popup of a session opens on the start page (the cloud save's note), so the popups'
+// manager is made there; the map that follows still takes a player's tap.
+TEST_F(ComPopupManagerTest, AfterTheFirstPopupOpenedOnTheStartPageTheMapTakesATap) {
+    engine::SceneManager::LoadScene("StackTestStartPage");
+    StepFrames(2);
+    engine::Ref<game::ComPopupBase> note(manager().ShowPopupWithBase(kPlain));
+    StepSeconds(1.0f);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(game::ScreenTouch::Find(note->transform(), "Body/CloseBtn"), &why)) << why;
+    StepSeconds(1.0f);
+    EXPECT_FALSE(manager().hasPopup());
+
+    engine::SceneManager::LoadScene("StackTestMap");
+    StepFrames(2);
+    g_mapPresses = 0;
+    engine::GameObject* button = game::ScreenTouch::FindInScenes("MapCanvas", "MapButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game::ScreenTouch::Tap(button, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(g_mapPresses, 1);
 }
 
 } // namespace popuptest

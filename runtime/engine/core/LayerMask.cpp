@@ -15,6 +15,11 @@ LayerNames Defaults() {
     t[2] = "Ignore Raycast";
     t[4] = "Water";
     t[5] = "UI";
+    // The game's physics layers: the ground riders stand on, the horse and its rider, and the goods
+    // a free ride drops for the player to pick.
+    t[9] = "ground";
+    t[12] = "Player";
+    t[13] = "Good";
     return t;
 }
 LayerNames& Names() {

@@ -1,7 +1,8 @@
 #pragma once
 // LayerMask: a bit set of the 32 object layers, and the layer name table. The table is a
 // process-wide setting (filled from the game's settings; tests reset it). Defaults: 0 "Default",
-// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI", and the game's physics layers 9 "ground",
+// 12 "Player" and 13 "Good".
 
 #include <initializer_list>
 #include <string>

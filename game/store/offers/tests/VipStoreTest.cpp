@@ -143,6 +143,30 @@ TEST_F(VipStoreTest, APackIsBoughtOncePaidOnceAndItsClothesOwned) {
     EXPECT_FALSE(record().IsSpecialOfferPackPurches("On Flick"));
 }
 
+// Each tile's buy button stands where a tap presses it, and a tap on it buys that pack.
+TEST_F(VipStoreTest, ATapOnATilesBuyButtonBuysItsPack) {
+    record().set_diamond(300);
+    record().SaveState();
+    auto* popup = OpenVip();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->Tiles().empty());
+    for (game::VipStoreItemPack* tile : popup->Tiles()) {
+        std::string why;
+        EXPECT_TRUE(game::ScreenTouch::Pressable(tile->buyButton.get(), &why)) << tile->itemPackName << ": " << why;
+    }
+    game::VipStoreItemPack* sunHat = Tile(popup, "Sun Hat");
+    ASSERT_NE(sunHat, nullptr);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(sunHat->buyButton.get(), &why)) << why;
+    StepSeconds(1.0f);
+    const auto stored = Reloaded();
+    EXPECT_EQ(stored.diamond, 180);
+    EXPECT_NE(
+        std::find(stored.purchesSpecialOfferPack.begin(), stored.purchesSpecialOfferPack.end(), "Sun Hat"),
+        stored.purchesSpecialOfferPack.end());
+    EXPECT_TRUE(dress().IsItemPurchased("sun_hat"));
+}
+
 // The store is left by a tap: its close button closes it, its more-gems button closes it for the
 // store's gem tab.
 TEST_F(VipStoreTest, ATapOnTheCloseOrTheMoreGemsButtonClosesTheStore) {

@@ -403,6 +403,10 @@ TEST(LayerMaskTable, NamesAndMasks) {
     EXPECT_EQ(engine::LayerMask::NameToLayer("Nope"), -1);
     EXPECT_EQ(engine::LayerMask::LayerToName(4), "Water");
     EXPECT_EQ(engine::LayerMask::LayerToName(3), "");
+    // The layers the game's scenes ask for by name.
+    EXPECT_EQ(engine::LayerMask::NameToLayer("ground"), 9);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Player"), 12);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Good"), 13);
     EXPECT_EQ(engine::LayerMask::GetMask({"Default", "UI", "Nope"}), (1 << 0) | (1 << 5));
     engine::LayerMask::SetLayerName(8, "Horse");
     EXPECT_EQ(engine::LayerMask::NameToLayer("Horse"), 8);
