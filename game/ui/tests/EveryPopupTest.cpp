@@ -171,7 +171,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         fw::modaltest::MakeContext([this](inject::InjectionBinder& b) {
-            b.Bind<platform::ILpxCoreServices>().ToValue(std::make_shared<platform::NullLpxCoreServices>());
+            b.Bind<fw::ILpxCoreServices>().ToValue(std::make_shared<fw::NullLpxCoreServices>());
             back = engine::GameObject::Create("Back")->AddComponent<fw::BackButtonService>();
             b.Bind<fw::IBackButtonService>().ToValue(back);
         });
