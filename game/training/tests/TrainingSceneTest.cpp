@@ -591,9 +591,12 @@ TEST_F(TrainingSceneTest, ATrainingEndKilledAfterAnyCommitStoresTheIdleBuildingW
             }
             LeaveScene();
             if (journal.killed()) {
-                // The killed run's memory goes; the next run starts from what the file holds.
+                // The killed run's memory goes; the next case starts from an idle building again.
                 record().Load();
-                buildings_->SetBuildingStateStruct(*Stored(c.building));
+                game::BuildingStateStruct fresh;
+                fresh.Type_ = c.building;
+                fresh.Level = 1;
+                buildings_->SetBuildingStateStruct(fresh);
             }
         }
     }
