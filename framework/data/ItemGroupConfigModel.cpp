@@ -4,6 +4,7 @@
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace fw {
 
@@ -61,6 +62,43 @@ std::vector<ItemGroupConfigData> ItemGroupConfigModel::GetAllGroups() const {
 std::string ItemGroupConfigModel::GetUsedItemId(const std::string& groupId) const {
     const auto group = GetGroup(groupId);
     return group ? GetUsedItemId(*group) : "";
+}
+
+bool ItemGroupConfigModel::UseFurthestOwnedSteps(const std::string& itemId) {
+    bool saved = true;
+    for (const auto& group : _configs) {
+        if (group.type == ItemGroupConfigType::Upgrades &&
+            std::find(group.items.begin(), group.items.end(), itemId) != group.items.end()) {
+            saved = UseFurthestOwnedStep(group) && saved;
+        }
+    }
+    return saved;
+}
+
+bool ItemGroupConfigModel::UseFurthestOwnedStep(const ItemGroupConfigData& itemGroup) {
+    if (itemGroup.type != ItemGroupConfigType::Upgrades || !inventoryStateModel) {
+        return true;
+    }
+    InventoryStateModel& inventory = *inventoryStateModel;
+    // The step in use is owned, so the furthest owned one is never behind it.
+    std::ptrdiff_t target = -1;
+    for (std::size_t i = 0; i < itemGroup.items.size(); ++i) {
+        if (inventory.HasItem(itemGroup.items[i])) {
+            target = static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    if (target < 0) {
+        return true;
+    }
+    bool saved = true;
+    for (std::size_t i = 0; i < itemGroup.items.size(); ++i) {
+        const std::string& step = itemGroup.items[i];
+        const bool inUse = static_cast<std::ptrdiff_t>(i) == target;
+        if (inventory.HasItem(step) && inventory.ItemInUse(step) != inUse) {
+            saved = inventory.SetItemUsability(step, inUse) && saved;
+        }
+    }
+    return saved;
 }
 
 std::string ItemGroupConfigModel::GetUsedItemId(const ItemGroupConfigData& itemGroup) const {

@@ -49,6 +49,11 @@ public:
     // for a group the table lacks.
     std::optional<std::string> GetNextUpgradeItemId(const std::string& itemId,
                                                     const std::string& groupId) const;
+    // Puts in use the furthest step of every upgrade chain holding itemId that the inventory owns,
+    // taking the others of the chain out of use; a chain's step in use never moves back. False when
+    // a save failed.
+    bool UseFurthestOwnedSteps(const std::string& itemId);
+    bool UseFurthestOwnedStep(const ItemGroupConfigData& itemGroup);
     // A copy of the pack's price item; none (logged) when it has none.
     std::optional<ItemConfigData> GetPackCost(const std::string& groupId) const;
 

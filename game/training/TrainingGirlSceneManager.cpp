@@ -1,4 +1,5 @@
 #include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingCollect.h"
 
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -227,11 +228,11 @@ engine::Routine TrainingGirlSceneManager::ShowGameCompleteAnim(ActivityType acti
         game->StopTraining();
     }
     co_yield engine::WaitForSeconds{0.5f};
-    if (buildingManager) {
-        buildingManager->DoMiniGameRecover(BuildingType::RidingCenter, activityType);
+    if (CollectTraining(buildingManager.get(), recordStateModel, BuildingType::RidingCenter, activityType,
+                        [this] { return FlyRewards(); })) {
+        engine::Routine fly = CoinToFly();
+        co_yield std::move(fly);
     }
-    engine::Routine fly = CoinToFly();
-    co_yield std::move(fly);
     co_yield engine::WaitForSeconds{0.5f};
     BackToSelectUI();
     if (TrainingGirlUIControl* ui = _trainingGirlUIControl.get()) {
@@ -239,14 +240,14 @@ engine::Routine TrainingGirlSceneManager::ShowGameCompleteAnim(ActivityType acti
     }
 }
 
-engine::Routine TrainingGirlSceneManager::CoinToFly() {
+bool TrainingGirlSceneManager::FlyRewards() {
     const std::optional<TrainingRequirementStruct> row =
         TrainingRequirement::GetInstance()->GetRequirementData(ActivityType::TrainRiding);
     if (!row) {
         engine::Debug::LogError(
             "TrainingGirlSceneManager->CoinToFly: no requirement row of the rider training "
             "for the riding centre's level; no reward flies");
-        co_return;
+        return false;
     }
     TrainingGirlUIControl* ui = _trainingGirlUIControl.get();
     const engine::Vector3 xpFrom =
@@ -255,6 +256,10 @@ engine::Routine TrainingGirlSceneManager::CoinToFly() {
         ui && ui->skillPos ? ui->skillPos->transform()->position() : transform()->position();
     ComFlyEffectTool::AddEffect("XP", xpFrom, row->XpReward, 0.0f, false, true);
     ComFlyEffectTool::AddEffect("SpeedXp", skillFrom, row->SkillReward, 1.0f, false, true);
+    return true;
+}
+
+engine::Routine TrainingGirlSceneManager::CoinToFly() {
     co_yield engine::WaitForSeconds{3.0f};
     if (UiXpControl* xp = UiXpControl::instance()) {
         xp->HideUiAtPosY(0.5f);

@@ -63,6 +63,10 @@ public:
 
     engine::Routine DoStartGame();
     engine::Routine ShowGameCompleteAnim(ActivityType activityType);
+    // Flies the rider training's rewards of its requirement row (each saved as it starts); false,
+    // logged, without a row.
+    bool FlyRewards();
+    // The bars the rewards flew to go after the flight.
     engine::Routine CoinToFly();
     engine::Routine WaitStory();
 

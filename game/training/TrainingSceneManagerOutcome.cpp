@@ -25,6 +25,7 @@
 #include "game/training/GameUISelectButton.h"
 #include "game/training/TamingGameControl.h"
 #include "game/training/TrainingData.h"
+#include "game/training/TrainingCollect.h"
 #include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingPlayerControl.h"
 #include "game/training/TrainingPopupFailView.h"
@@ -90,11 +91,11 @@ engine::Routine TrainingSceneManager::ShowGameCompleteAnim(ActivityType activity
         camera->SetBool("Play", false);
     }
     co_yield engine::WaitForSeconds{0.5f};
-    if (buildingManager) {
-        buildingManager->DoMiniGameRecover(BuildingType::HorseRing, activityType);
+    if (CollectTraining(buildingManager.get(), recordStateModel, BuildingType::HorseRing, activityType,
+                        [this, activityType] { return FlyRunRewards(activityType); })) {
+        engine::Routine fly = CoinToFly(activityType, true);
+        co_yield std::move(fly);
     }
-    engine::Routine fly = CoinToFly(activityType);
-    co_yield std::move(fly);
     co_yield engine::WaitForSeconds{0.5f};
     BackToSelcetUI();
     if (studio::MirraMainController* again = studio::MirraMainController::Instance()) {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameResourceGLD.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComUiBarBase.h"
@@ -94,9 +95,17 @@ ComFlyEffectTool* ComFlyEffectTool::AddEffect(const std::string& key, engine::Ve
         bar = GetFlyToUiBar(key);
     }
     if (bar == nullptr) {
-        // Nothing to fly to; saving needs the bar too, so the caller keeps the value.
         engine::Debug::LogError("ComFlyEffectTool->AddEffect: no heads-up bar shows [" + key +
                                 "]; nothing flies");
+        // A reward asked to be saved is owed whether or not its flight can be shown.
+        if (save && value > 0) {
+            if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
+                goods->SaveRewardData(fw::Pair<std::string, int>{key, value});
+            } else {
+                engine::Debug::LogError("ComFlyEffectTool->AddEffect: no goods control; the [" + key +
+                                        "] reward of " + std::to_string(value) + " is not granted");
+            }
+        }
         if (endAction) {
             endAction();
         }

@@ -80,8 +80,9 @@ public:
     static void AddEffect(ComUiBarBase* bar, ComFlyEffectTool* tool, bool hideWhenFinished, int savedValue,
                           std::function<void()> endAction);
     // Makes the icon of the key at the world position and flies it as above; the bar is the key's
-    // when none is given. With save the value is added to the bar's stored value at once. Answers
-    // the icon, or none (logged, the end action run) when no bar shows the key.
+    // when none is given. With save the value is added to the bar's stored value at once, or, when
+    // no bar shows the key, granted straight into the record. Answers the icon, or none (logged, the
+    // end action run) when no bar shows the key.
     static ComFlyEffectTool* AddEffect(const std::string& key, engine::Vector3 position, int value,
                                        float startDelay, bool hideWhenFinished, bool save,
                                        ComUiBarBase* bar = nullptr, std::function<void()> endAction = {});

@@ -3,7 +3,9 @@
 #include "analytics/MirraFlurry.h"
 #include "framework/data/GameElementData.h"
 #include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRewardData.h"
+#include "game/core/PlayerAction.h"
 #include "game/ui/ComPopupManager.h"
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BELogger.h"
@@ -13,6 +15,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/json/JsonMapper.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
@@ -53,6 +56,21 @@ const BECouponGroupData* FindGroup(const std::string& key) {
         }
     }
     return nullptr;
+}
+
+// The coupons the game record holds as used; a list that cannot be read is logged and read as
+// empty (the backend save's list still counts).
+std::vector<std::string> UsedCouponsOf(game::GameRecordStateModel& record) {
+    if (!record.HasKey(GameTopRewardManager::kUsedCouponsKey)) {
+        return {};
+    }
+    auto read = json::FromJson<std::vector<std::string>>(record.GetString(GameTopRewardManager::kUsedCouponsKey));
+    if (!read.ok()) {
+        BELogger::LogError("the record's used coupons cannot be read (" + read.error().ToString() +
+                           "); only the backend save's count");
+        return {};
+    }
+    return read.value();
 }
 
 game::GameRewardData RewardOf(const BECouponGroupData& group) {
@@ -138,24 +156,26 @@ GameTopRewardManager::CouponResult GameTopRewardManager::Check(const std::string
         return CouponResult::Used;
     }
     game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
-    if (goods == nullptr) {
+    const std::shared_ptr<game::GameRecordStateModel> record = goods != nullptr ? goods->recordStateModel : nullptr;
+    if (!record) {
         BELogger::LogError("coupon " + masked + " not granted: the goods inventory is not running");
         return CouponResult::Failed;
     }
-    // Used before granted: a reward whose coupon could not be saved as used would be claimable
-    // again.
-    save.MarkCouponUsed(key);
-    if (!save.Save()) {
-        save.UnmarkCouponUsed(key);
-        BELogger::LogError("coupon " + masked + " not granted: could not save it as used");
-        return CouponResult::Failed;
+    std::vector<std::string> used = UsedCouponsOf(*record);
+    if (std::find(used.begin(), used.end(), key) != used.end()) {
+        return CouponResult::Used;
     }
-    try {
+    // The mark and the reward are one commit: neither is stored without the other.
+    used.push_back(key);
+    game::PlayerAction action("coupon " + masked, record);
+    const bool stored = action.Commit([&] {
+        record->SetData(kUsedCouponsKey, json::ToJson(used));
         goods->SaveRewardData(RewardOf(*group), true);
-    } catch (...) {
-        save.UnmarkCouponUsed(key);
-        save.Save();
-        throw;
+        return true;
+    });
+    if (!stored) {
+        BELogger::LogError("coupon " + masked + " not granted: the reward could not be stored");
+        return CouponResult::Failed;
     }
     BELogger::Log("coupon " + masked + " of group \"" + group->groupId + "\" granted");
     return CouponResult::Success;

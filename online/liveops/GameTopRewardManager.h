@@ -27,6 +27,9 @@ public:
     };
 
     static constexpr const char* kUsedTipKey = "txt_coupon_used";
+    // The game record's key of the coupons used (a JSON array of keys); a coupon counts as used
+    // when this list or the backend save's holds it.
+    static constexpr const char* kUsedCouponsKey = "UsedCoupons";
     static constexpr const char* kInvalidTipKey = "txt_coupon_invalid";
     static constexpr const char* kFailedTipKey = "txt_coupon_failed";
     static constexpr const char* kTipPopup = "ComTipPopup";

@@ -378,9 +378,19 @@ void GameTapResearchControl::HandOver(std::vector<Reward> rewards) {
         return;
     }
     // A game that keeps the granted ids noted them in the grant's own commit; the pending list then
-    // empties (a stop before it hands them over again, and the game pays nothing twice).
+    // empties (a stop before it hands them over again, and the game pays nothing twice). A reward the
+    // game could not store (its commit failed) stays pending for the next hand-over.
     if (!IsGrantedAction) {
         NoteGranted(rewards);
+    } else {
+        std::erase_if(rewards, [this](const Reward& r) {
+            return r.transactionIdentifier.empty() || IsTransactionKnown(r.transactionIdentifier);
+        });
+        if (!rewards.empty()) {
+            GameTapResearchControlLog("HandOver: " + std::to_string(rewards.size()) +
+                                      " reward(s) were not stored; they wait for the next hand-over");
+            _collected.insert(_collected.begin(), rewards.begin(), rewards.end());
+        }
     }
     StorePending();
 }

@@ -55,8 +55,14 @@ bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
     }
     const size_t before = saves_.size();
     ++togetherDepth_;
-    const bool committed = inner_.SaveTogether(writes);
+    // A process that dies at a preferences write inside the commit never commits: none of it
+    // reaches the file.
+    const bool committed = inner_.SaveTogether([&] { return writes() && !killed(); });
     --togetherDepth_;
+    if (killed()) {
+        saves_.resize(before);
+        return true; // the process is gone: nothing reaches the file
+    }
     if (!committed) {
         saves_.resize(before); // rolled back: nothing of it reached the file
         return false;

@@ -5,7 +5,8 @@
 // made together in one commit): writes after it are dropped, so the file holds exactly what the
 // game had stored when it stopped. With WatchPreferences the preferences file is journalled too:
 // each write of it is a commit of its own, dropped after the kill, so an action split between the
-// game database and the preferences shows. Owned by the test.
+// game database and the preferences shows; a kill at a preferences write made inside an open commit
+// drops that whole commit. Owned by the test.
 
 #include "framework/data/IGameDB.h"
 

@@ -225,7 +225,10 @@ std::vector<IAPPendingPurchase>::iterator IAPLedgerStateModel::PendingAnswered(c
         auto newest = std::find_if(pending.rbegin(), pending.rend(), ofProduct);
         return newest == pending.rend() ? pending.end() : std::next(newest).base();
     }
-    return std::find_if(pending.begin(), pending.end(), ofProduct);
+    // A press of this run before one of an earlier run, whose discount was offered to another sale.
+    auto ofThisRun = std::find_if(pending.begin(), pending.end(),
+                                  [&](const IAPPendingPurchase& p) { return ofProduct(p) && p.startedThisRun; });
+    return ofThisRun != pending.end() ? ofThisRun : std::find_if(pending.begin(), pending.end(), ofProduct);
 }
 
 void IAPLedgerStateModel::TakePending(const std::string& productId) {
@@ -243,14 +246,17 @@ void IAPLedgerStateModel::EndStartRestore(bool succeeded) {
     }
     auto& pending = Data().pending;
     const auto before = pending.size();
+    // An entry that keeps what its press sold waits on: a deferred purchase is delivered after the
+    // restore and needs its package to be granted.
     pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [](const IAPPendingPurchase& p) { return !p.startedThisRun; }),
+                                 [](const IAPPendingPurchase& p) { return !p.startedThisRun && p.package.empty(); }),
                   pending.end());
     if (pending.size() == before) {
         return;
     }
     engine::Debug::Log("IAPLedgerStateModel: " + std::to_string(before - pending.size()) +
-                       " purchase(s) of earlier runs got no outcome from the store; they are dropped");
+                       " purchase(s) of earlier runs without a package got no outcome from the store; they are "
+                       "dropped");
     if (!Save()) {
         engine::Debug::LogError("IAPLedgerStateModel: dropping the unanswered purchases of earlier runs "
                                 "could not be saved; the next start drops them");

@@ -14,9 +14,11 @@
 // of what the press sells) until its outcome arrives, also across a restart. The store names no
 // press, so a delivery of the product being bought in this run takes that product's newest entry
 // (the press it answers) and any other delivery (late, redelivered, handed in at a start) the
-// oldest; once the start's restore has handed in what the store keeps, the entries of earlier runs
-// that nothing took are dropped. In memory only, the product of the purchase in progress in this
-// run, for outcomes without transaction id. A cross-context singleton; main thread only.
+// oldest of this run's, else the oldest; once the start's restore has handed in what the store
+// keeps, the entries of earlier runs that nothing took are dropped, but for those that keep a
+// package (a deferred purchase, delivered after the restore, is granted by it). In memory only, the
+// product of the purchase in progress in this run, for outcomes without transaction id. A
+// cross-context singleton; main thread only.
 
 #include "framework/data/IStateData.h"
 #include "framework/data/StateModel.h"
@@ -94,7 +96,8 @@ public:
     std::vector<IAPDeliveredEntry> DeliveredEntries() { return Data().delivered; }
 
     // Records the delivery (once) and saves; the product's pending purchase it answers (the newest
-    // when the product is being bought in this run, else the oldest), when there is one, gives the
+    // when the product is being bought in this run, else the oldest of this run's, else the oldest),
+    // when there is one, gives the
     // entry its discount and package and ends (the others wait for their own outcomes). False for an
     // empty id, a granted one, or when the record could not be saved (nothing recorded then).
     bool RecordDelivered(const std::string& transactionId, const std::string& productId,
@@ -113,6 +116,11 @@ public:
     void RefuseGrant(const std::string& reason);
     // The refusal made since the last call (empty for none), cleared.
     std::string TakeGrantRefusal() { return std::exchange(_grantRefusal, std::string()); }
+    // Inside a grant: what the grant shows or sends once it is stored (its popup, its analytics
+    // event, the copy for other devices). The purchase command runs them once the grant's commit
+    // held and drops them when it failed, so nothing is shown or sent for a grant that was undone.
+    void AfterGrant(std::function<void()> effect) { _afterGrant.push_back(std::move(effect)); }
+    std::vector<std::function<void()>> TakeAfterGrant() { return std::exchange(_afterGrant, {}); }
     // The one commit a grant runs in: the game's holds the records its purchase listeners change and
     // puts them (and its bars) back in memory when the commit fails. False for a failed commit.
     using GrantCommit = std::function<bool(const std::function<bool()>& writes)>;
@@ -177,6 +185,7 @@ private:
 
     std::string _inProgressProductId;
     std::string _grantRefusal;
+    std::vector<std::function<void()>> _afterGrant;
     bool _startRestoreAsked = false;
     GrantCommit _grantCommit;
     std::function<double(const std::string&)> _discountSource;

@@ -159,6 +159,11 @@ void IAPPurchasedCommand::Execute() {
             failure = granted.failure;
             return false;
         }
+        // A bought upgrade step is put in use with its grant (also one delivered at a later start).
+        if (itemGroupConfigModel && !itemGroupConfigModel->UseFurthestOwnedSteps(item->id)) {
+            failure = "the bought step could not be put in use";
+            return false;
+        }
         CheckNoAds(*item);
         settingsStateModel->SetPromotionEligibility(true);
         iapLedger->TakeGrantRefusal();
@@ -170,8 +175,19 @@ void IAPPurchasedCommand::Execute() {
         }
         return true;
     };
+    // What the game shows and sends for the grant runs only once the grant is stored.
+    iapLedger->TakeAfterGrant();
+    const auto afterGrant = [this](bool stored) {
+        for (const auto& effect : iapLedger->TakeAfterGrant()) {
+            if (stored) {
+                effect();
+            }
+        }
+    };
     if (transactionId.empty()) {
-        if (!grant()) {
+        const bool granted = grant();
+        afterGrant(granted);
+        if (!granted) {
             engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" + failure + ")");
             Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         }
@@ -179,7 +195,9 @@ void IAPPurchasedCommand::Execute() {
     }
     const std::function<void()> undo[] = {KeepRecord(currencyStateModel), KeepRecord(inventoryStateModel),
                                           KeepRecord(progressStateModel), KeepRecord(settingsStateModel)};
-    if (!iapLedger->GrantTogether(transactionId, grant)) {
+    const bool stored = iapLedger->GrantTogether(transactionId, grant);
+    afterGrant(stored);
+    if (!stored) {
         // Nothing of the grant reached the file: the framework's records in memory go back to it, so
         // that no later save writes a grant whose transaction is still delivered.
         for (const auto& restore : undo) {

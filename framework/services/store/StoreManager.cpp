@@ -283,11 +283,8 @@ Promise StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {
         }
         toBuy = *next;
     }
-    // The step in use moves from the one owned to the one bought.
-    const auto switchInUse = [this, current, toBuy] {
-        return (current.empty() || inventoryStateModel->SetItemUnUsed(current)) &&
-               inventoryStateModel->SetItemInUse(toBuy);
-    };
+    // The step in use moves to the furthest one owned, in the commit that grants the bought one.
+    const auto switchInUse = [this, group] { return itemGroupConfigModel->UseFurthestOwnedStep(group); };
     const auto logFailed = [this](const BuyItemResult& result) {
         if (result.resultCode != BuyItemResultCode::Success) {
             Log("BuyUpgrade - Will not collect item since buy attempt failed. Result code: " +
@@ -301,19 +298,9 @@ Promise StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {
         // them can neither leave the old step in use (bought again at the next tap) nor none.
         return Promise::Resolved(logFailed(BuyItemWithVC(*item, {}, switchInUse)));
     }
-    // Paid with money: the switch follows the purchase's grant.
-    return BuyItem(toBuy, CurrencyType::AutoDetect)
-        .Then([this, switchInUse, logFailed](const BuyItemResult& inner) {
-            if (inner.resultCode == BuyItemResultCode::Success) {
-                const std::shared_ptr<IGameDB> db = inventoryStateModel->_gameDB;
-                auto before = inventoryStateModel->SnapshotRecord();
-                if (!(db ? db->SaveTogether(switchInUse) : switchInUse())) {
-                    inventoryStateModel->RestoreRecord(std::move(before));
-                    LogError("BuyUpgrade - the upgrade is bought but could not be put in use");
-                }
-            }
-            return logFailed(inner);
-        });
+    // Paid with money: the purchase's grant puts the step in use in its own commit, whenever and
+    // in whichever run the store delivers it.
+    return BuyItem(toBuy, CurrencyType::AutoDetect).Then(logFailed);
 }
 
 bool StoreManager::HasSufficientCurrencyForItem(const ItemConfigData& item) {

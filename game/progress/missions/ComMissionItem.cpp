@@ -62,6 +62,25 @@ MissionData* ComMissionItem::selfMission() {
     return it != missions.end() ? &*it : nullptr;
 }
 
+std::optional<MissionData> ComMissionItem::ReplaceMission() {
+    MissionData* held = selfMission();
+    UiMissionControl* control = UiMissionControl::instance();
+    if (held == nullptr || control == nullptr) {
+        return std::nullopt;
+    }
+    const MissionData old = *held;
+    std::optional<MissionData> replacement = control->AddNewDailyMission(old);
+    if (!replacement) {
+        return std::nullopt;
+    }
+    auto& laundry = recordStateModel->laundryClothes();
+    for (const std::string& clothes : old.laundryClothes) {
+        laundry.erase(std::remove(laundry.begin(), laundry.end(), clothes), laundry.end());
+    }
+    recordStateModel->SaveState();
+    return replacement;
+}
+
 std::string ComMissionItem::FormatRemaining(double seconds) {
     const auto whole = static_cast<long long>(std::max(0.0, seconds));
     if (whole >= 3600) {
@@ -426,6 +445,19 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
             return;
         }
         engine::Ref<ComMissionItem> self(this);
+        refreshedMission.reset();
+        // The gems and the replacement they buy are one commit, made at the press.
+        popup->replaceMission = [self] {
+            ComMissionItem* item = self.get();
+            if (item == nullptr) {
+                return false;
+            }
+            item->refreshedMission = item->ReplaceMission();
+            if (!item->refreshedMission) {
+                engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
+            }
+            return item->refreshedMission.has_value();
+        };
         popup->onRvResultAction.Subscribe([self](bool paid) {
             if (ComMissionItem* item = self.get()) {
                 item->isRefreshSuccess = paid;

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ public:
     const std::string& missionId() const { return m_MissionId; }
     // The mission in the record, or null once it left the record.
     MissionData* selfMission();
+    // Replaces the row's mission in the record by a new daily mission in its place (its laundry
+    // clothes leave the laundry list) and saves; none, with nothing changed, when no other mission
+    // can be offered.
+    std::optional<MissionData> ReplaceMission();
+    // The replacement a paid refresh stored with its price, shown when the refresh popup closes.
+    std::optional<MissionData> refreshedMission;
 
     // The row's buttons by object name: "rushBtn", "claimBtn", "goBtn", "RefreshMission".
     void OnChildBtnClick(const std::string& pName);

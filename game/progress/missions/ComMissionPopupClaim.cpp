@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -240,20 +242,22 @@ void ComMissionPopup::AfterClaim() {
 }
 
 void ComMissionPopup::ProcessRefreshMission(ComMissionItem* pItem) {
-    MissionData* held = pItem != nullptr ? pItem->selfMission() : nullptr;
-    UiMissionControl* control = UiMissionControl::instance();
-    if (held == nullptr || control == nullptr) {
+    if (pItem == nullptr) {
         return;
     }
-    const MissionData old = *held;
-    auto& laundry = recordStateModel->laundryClothes();
-    for (const std::string& clothes : old.laundryClothes) {
-        laundry.erase(std::remove(laundry.begin(), laundry.end(), clothes), laundry.end());
-    }
-    std::optional<MissionData> replacement = control->AddNewDailyMission(old);
+    // A refresh paid with gems stored its replacement with the price; a video's is made now.
+    std::optional<MissionData> replacement = std::exchange(pItem->refreshedMission, std::nullopt);
     if (!replacement) {
-        engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
-        replacement = old;
+        MissionData* held = pItem->selfMission();
+        if (held == nullptr || UiMissionControl::instance() == nullptr) {
+            return;
+        }
+        const MissionData old = *held;
+        replacement = pItem->ReplaceMission();
+        if (!replacement) {
+            engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
+            replacement = old;
+        }
     }
     const int place = pItem->transform()->GetSiblingIndex();
     engine::Ref<ComMissionPopup> self(this);

@@ -14,6 +14,7 @@
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -129,8 +130,12 @@ void RefreshMissionPopup::OnButtonClick(const std::string& buttonName) {
         if (gems == nullptr || !gems->CheckHaveEnoughValue(cost, true)) {
             return;
         }
+        if (!replaceMission) {
+            engine::Debug::LogError("RefreshMissionPopup->OnButtonClick: nothing to refresh; no gems are taken");
+            return;
+        }
         if (!gems->recordStateModel ||
-            !PayTogether("refresh mission", gems->recordStateModel, {PayCurrency::Diamond, cost}, nullptr)) {
+            !PayTogether("refresh mission", gems->recordStateModel, {PayCurrency::Diamond, cost}, replaceMission)) {
             return;
         }
         analytics::Products spent;

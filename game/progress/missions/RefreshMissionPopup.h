@@ -1,13 +1,15 @@
 #pragma once
 // RefreshMissionPopup: asks the player to pay for replacing one daily mission, by a rewarded video
-// when one is ready, else with gems. It never touches missions: it reports through onRvResultAction
-// whether the price was paid, and closes; the mission row that opened it does the replacing. Its
-// close button reports nothing. Owned by the engine, on the popup stack.
+// when one is ready, else with gems. It reports through onRvResultAction whether the price was
+// paid, and closes. The gems are paid in one commit with the replacement's writes, which the mission
+// row that opened it hands over (replaceMission); a video's replacement is made by the row once the
+// popup closed. Its close button reports nothing. Owned by the engine, on the popup stack.
 
 #include "framework/data/GameElementData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,9 @@ public:
     engine::Ref<engine::GameObject> rvButton;
     engine::Ref<engine::Text> gemText;
     int cost = 10;
+    // The writes of what the gems buy, run inside the payment's commit; false when there is nothing
+    // to buy, and then nothing is paid. Without them the gems are not taken.
+    std::function<bool()> replaceMission;
     base::Event<> onShowRvAcion;
     base::Event<> clickBtnEvent;
     base::Event<bool> onRvResultAction;

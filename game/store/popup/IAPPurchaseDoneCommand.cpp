@@ -90,6 +90,20 @@ template <class S, class... A> void DispatchIfBound(A&&... args) {
     }
 }
 
+// What a grant shows and sends: run by the purchase command once the grant's commit held (at once
+// without a ledger). It captures no command, which is gone by then.
+void AfterGrant(std::function<void()> effect) {
+    if (auto ledger = studio::MirraRoot::TryGetInstance<fw::IAPLedgerStateModel>()) {
+        ledger->AfterGrant(std::move(effect));
+    } else {
+        effect();
+    }
+}
+
+bool IsBackendPack(MirraStoreID id) {
+    return id == MirraStoreID::BE199Pack || id == MirraStoreID::BE299Pack || id == MirraStoreID::BE399Pack;
+}
+
 bool IsGemsPack(MirraStoreID id) {
     const int value = static_cast<int>(id);
     return value >= static_cast<int>(MirraStoreID::GemsPack1) && value <= static_cast<int>(MirraStoreID::GemsPack6);
@@ -230,6 +244,14 @@ void IAPPurchaseDoneCommand::Execute() {
         }
         return;
     }
+    if (IsBackendPack(*id)) {
+        // Paid for a package that is neither kept with the purchase nor on sale now: it stays
+        // delivered and unconsumed, to be granted once its package is known again.
+        RefuseGrant("the backend pack " + ToString(*id) + " has no kept package and no running sale; "
+                    "nothing granted now");
+        UpdatePrices();
+        return;
+    }
     if (std::optional<GameRewardData> bundle = online::GameBEConfig::GetRewardData(static_cast<int>(*id))) {
         if (auto* goods = GameGoodsControl::Instance()) {
             goods->SaveRewardData(*bundle, false, false);
@@ -270,25 +292,28 @@ void IAPPurchaseDoneCommand::PurchaseBEItem(const online::GameBEStoreItemData& i
         return;
     }
     goods->SaveRewardData(bundle, !storeOpen, false);
-    online::GameBEDDNALog::CreateTransactionData(item).Send();
-    const auto currency = bundle.GetOnlyCurrencyData();
-    if (bundle.IsOnlyCurrency() && storeOpen && currency) {
-        if (!OnMap()) {
+    DispatchIfBound<GameBuyClothesSignal>(WonClothes(bundle));
+    AfterGrant([item, id, bundle, storeOpen, productId] {
+        online::GameBEDDNALog::CreateTransactionData(item).Send();
+        const auto currency = bundle.GetOnlyCurrencyData();
+        GameStorePopup* store = GameStorePopup::Instance();
+        if (bundle.IsOnlyCurrency() && storeOpen && store != nullptr && currency) {
+            if (!OnMap()) {
+                SaveCrossDevice();
+            }
+            if (auto* view = StoreRewardPopupView::Create()) {
+                view->StoreRewardPopInit(store, currency->First,
+                                         GameIAPLinkedGLD::GetStoreGemsIndex(static_cast<int>(id)), currency->Second);
+            }
+            UpdatePrices();
+        } else {
+            online::GameCampaignNewIAPBuy::PurchaseFlyEffect(bundle, item);
+        }
+        CleanClickedTime(productId);
+        if (OnMap()) {
             SaveCrossDevice();
         }
-        if (auto* view = StoreRewardPopupView::Create()) {
-            view->StoreRewardPopInit(GameStorePopup::Instance(), currency->First,
-                                     GameIAPLinkedGLD::GetStoreGemsIndex(static_cast<int>(id)), currency->Second);
-        }
-        UpdatePrices();
-    } else {
-        online::GameCampaignNewIAPBuy::PurchaseFlyEffect(bundle, item);
-    }
-    DispatchIfBound<GameBuyClothesSignal>(WonClothes(bundle));
-    CleanClickedTime(productId);
-    if (OnMap()) {
-        SaveCrossDevice();
-    }
+    });
 }
 
 void IAPPurchaseDoneCommand::PurchaseFestivalPack(MirraStoreID id) {
@@ -346,26 +371,28 @@ void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
         RefuseGrant("the gems of " + ToString(id) + " could not be saved");
         return;
     }
-    CleanClickedTime(productId);
-    if (OnMap()) {
-        SaveCrossDevice();
-    }
-    if (GameStorePopup* store = GameStorePopup::Instance()) {
-        if (!OnMap()) {
+    AfterGrant([productId, id, index, gems] {
+        CleanClickedTime(productId);
+        if (OnMap()) {
             SaveCrossDevice();
         }
-        if (auto* view = StoreRewardPopupView::Create()) {
-            view->StoreRewardPopInit(store, StoreRewardType::Diamond, index, gems);
+        if (GameStorePopup* store = GameStorePopup::Instance()) {
+            if (!OnMap()) {
+                SaveCrossDevice();
+            }
+            if (auto* view = StoreRewardPopupView::Create()) {
+                view->StoreRewardPopInit(store, StoreRewardType::Diamond, index, gems);
+            }
+        } else {
+            engine::Debug::LogError("没有找到商店弹窗，奖励直接加上！");
         }
-    } else {
-        engine::Debug::LogError("没有找到商店弹窗，奖励直接加上！");
-    }
-    analytics::Products received;
-    received.AddVirtualCurrency("Gem", gems);
-    analytics::Products spent;
-    game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent, "MainStore_" + ToString(id),
-                                                                  true);
-    UpdatePrices();
+        analytics::Products received;
+        received.AddVirtualCurrency("Gem", gems);
+        analytics::Products spent;
+        analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
+                                                                      "MainStore_" + ToString(id), true);
+        UpdatePrices();
+    });
 }
 
 void IAPPurchaseDoneCommand::PurchaseWheel() {

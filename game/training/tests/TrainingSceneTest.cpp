@@ -53,6 +53,7 @@
 
 #include "game/training/TrainingSkillPopup.h"
 #include "game/ui/ScreenTouch.h"
+#include "testing/money/MoneyJournalDB.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -539,6 +540,68 @@ TEST_F(TrainingSceneTest, ARiderTrainingAtALevelWithoutARequirementRowFliesNothi
 }
 
 // The ring with its trick game: the run state the scene module binds, the prompts counted.
+// The end of a training killed after any commit: the next start reads the building still owing
+// its reward, or idle with the experience and the skill experience stored; never idle and unpaid.
+TEST_F(TrainingSceneTest, ATrainingEndKilledAfterAnyCommitStoresTheIdleBuildingWithItsReward) {
+    struct Case {
+        BuildingType building;
+        int xp;
+        json::Tree game::GameRecordData::*skill;
+    };
+    auto route = [&](fw::IGameDB* to) {
+        auto shared = inject::NonOwning<fw::IGameDB>(to);
+        record()._gameDB = shared;
+        binder().GetInstance<game::BuildingRecordStateModel>()->_gameDB = shared;
+    };
+    for (const Case& c : {Case{BuildingType::HorseRing, 40, &game::GameRecordData::staminaSkill},
+                          Case{BuildingType::RidingCenter, 30, &game::GameRecordData::speedSkill}}) {
+        for (int kill = 0; kill <= 3; ++kill) {
+            SCOPED_TRACE(std::string(c.building == BuildingType::HorseRing ? "ring" : "centre") +
+                         ", killed after commit " + std::to_string(kill));
+            route(db.get());
+            if (c.building == BuildingType::HorseRing) {
+                EnterRing()->OnButtonClickWithButtonName("training");
+            } else {
+                EnterCentre()->OnButtonClickWithButtonName("training");
+            }
+            StepSeconds(4.0f);
+            // The file is what memory holds, whatever an earlier kill dropped.
+            record().SaveState();
+            buildings_->SaveData();
+            const game::GameRecordData before = Reloaded();
+            ASSERT_EQ(Stored(c.building)->NormalState.State, Status::Progress);
+
+            moneytest::MoneyJournalDB journal(*db);
+            journal.set_killAfterSaves(kill);
+            route(&journal);
+            buildings_->DoMiniGameComplete(c.building);
+            StepSeconds(6.0f);
+            route(db.get());
+            const game::GameRecordData after = Reloaded();
+            const bool idle = Stored(c.building)->NormalState.State == Status::Idle;
+            if (idle) {
+                EXPECT_EQ(after.xp, before.xp + c.xp) << "an idle building has paid its experience";
+                EXPECT_GT(SkillXp(after.*c.skill), SkillXp(before.*c.skill)) << "and its skill experience";
+            } else {
+                EXPECT_EQ(after.xp, before.xp) << "a building owing its reward has paid nothing";
+                EXPECT_EQ(SkillXp(after.*c.skill), SkillXp(before.*c.skill));
+            }
+            if (!journal.killed()) {
+                EXPECT_TRUE(idle) << "not killed: collected and paid";
+            }
+            LeaveScene();
+            if (journal.killed()) {
+                // The killed run's memory goes; the next case starts from an idle building again.
+                record().Load();
+                game::BuildingStateStruct fresh;
+                fresh.Type_ = c.building;
+                fresh.Level = 1;
+                buildings_->SetBuildingStateStruct(fresh);
+            }
+        }
+    }
+}
+
 TEST_F(TrainingSceneTest, TheEditorButtonsOpenTheSettingsEditorsInDevelopmentBuildsOnly) {
     game::TrainingSceneManager* ring = EnterRing();
     struct Case {

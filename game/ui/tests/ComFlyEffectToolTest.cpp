@@ -8,6 +8,7 @@
 #include "game/progress/hud/UiJumpControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "runtime/engine/core/Transform.h"
+#include "testing/money/MoneyLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -129,13 +130,34 @@ TEST_F(ComFlyEffectToolTest, EachKeyFliesToItsBar) {
     }
 }
 
-TEST_F(ComFlyEffectToolTest, WithoutABarNothingFliesAndTheEndActionStillRuns) {
-    bool ended = false;
-    EXPECT_EQ(
-        game::ComFlyEffectTool::AddEffect("Energy", {}, 5, 0.0f, true, true, nullptr, [&] { ended = true; }),
-        nullptr);
-    EXPECT_TRUE(ended);
-    ExpectLogContains("ComFlyEffectTool->AddEffect: no heads-up bar shows [Energy]");
+// Without a bar nothing flies; a reward asked to be saved is granted into the record all the same
+// (nothing else would grant it), one only shown is not.
+TEST_F(ComFlyEffectToolTest, WithoutABarNothingFliesASavedRewardIsStillStoredAndTheEndActionRuns) {
+    StartGoods();
+    record().set_energy(10);
+    record().SaveState();
+    struct Case {
+        const char* key;
+        int value;
+        bool save;
+        int energy; // stored afterwards
+        int wheat;  // change of the stored count
+    };
+    for (const Case& c : {Case{"Energy", 5, true, 15, 0}, Case{"Energy", 5, false, 15, 0},
+                          Case{"Wheat", 3, true, 15, 3}, Case{"Wheat", 3, false, 15, 0}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.save ? ", saved" : ", shown only"));
+        const auto stored = [this] { return moneytest::Wallet::FromRecordJson(StoredRecord()); };
+        ASSERT_TRUE(stored());
+        const long long wheat = stored()->goods["Wheat"];
+        bool ended = false;
+        EXPECT_EQ(game::ComFlyEffectTool::AddEffect(c.key, {}, c.value, 0.0f, true, c.save, nullptr,
+                                                    [&] { ended = true; }),
+                  nullptr);
+        EXPECT_TRUE(ended);
+        ExpectLogContains(std::string("ComFlyEffectTool->AddEffect: no heads-up bar shows [") + c.key + "]");
+        EXPECT_EQ(Reloaded().energy, c.energy);
+        EXPECT_EQ(stored()->goods["Wheat"], wheat + c.wheat);
+    }
 }
 
 } // namespace uitest

@@ -5,6 +5,7 @@
 #include "online/liveops/BEEventControl.h"
 #include "online/liveops/BESaveData.h"
 #include "online/liveops/GameTopRewardManager.h"
+#include "testing/money/MoneyJournalDB.h"
 
 #include "runtime/engine/io/File.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -65,6 +67,16 @@ protected:
         return read.ok() ? read.value().usedCoupons : std::vector<std::string>{"<unreadable>"};
     }
     int Gems() { return Reloaded().diamond; }
+    // The coupons the stored game record holds as used.
+    std::vector<std::string> RecordCoupons() {
+        const auto& strings = Reloaded().stringKeyValueDic;
+        const std::string* text = strings.get(GameTopRewardManager::kUsedCouponsKey);
+        if (text == nullptr) {
+            return {};
+        }
+        auto read = json::FromJson<std::vector<std::string>>(*text);
+        return read.ok() ? read.value() : std::vector<std::string>{"<unreadable>"};
+    }
 
     std::vector<std::string> checks_;
 };
@@ -75,7 +87,7 @@ TEST_F(BECouponTest, ACouponIsGrantedOnceAndThenReportedUsed) {
     EXPECT_EQ(Show(), Result::Success);
     EXPECT_EQ(Gems(), gems + 40);
     EXPECT_EQ(Reloaded().coinNum, coins + 25);
-    EXPECT_EQ(SavedCoupons(), std::vector<std::string>{kKey});
+    EXPECT_EQ(RecordCoupons(), std::vector<std::string>{kKey}) << "marked used in the reward's record";
     CloseAllPopups();
     EXPECT_EQ(Show(), Result::Used);
     EXPECT_EQ(Gems(), gems + 40) << "nothing more";
@@ -86,21 +98,60 @@ TEST_F(BECouponTest, ACouponIsGrantedOnceAndThenReportedUsed) {
     EXPECT_FALSE(LogContains(kKey)) << "the key is masked in every log line";
 }
 
-TEST_F(BECouponTest, AFailedSaveGrantsNothingAndAllowsOneLaterClaim) {
+// The mark and the reward are one commit: a full disk stores neither and the check answers failed;
+// killed after any commit, the next start has both or neither.
+TEST_F(BECouponTest, AFailedCommitGrantsNothingAndAllowsOneLaterClaim) {
     const int gems = Gems();
-    BESaveData::SetSaveFailsForTests(true);
-    EXPECT_EQ(Show(), Result::Failed);
-    EXPECT_EQ(Gems(), gems) << "no reward without the coupon saved as used";
-    EXPECT_TRUE(SavedCoupons().empty());
-    EXPECT_FALSE(BESaveData::Instance().IsCouponUsed(kKey)) << "the mark is undone";
+    {
+        moneytest::MoneyJournalDB journal(*db);
+        journal.set_diskFull(true);
+        record()._gameDB = inject::NonOwning<fw::IGameDB>(&journal);
+        EXPECT_EQ(Show(), Result::Failed);
+        record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+    }
+    EXPECT_EQ(Gems(), gems) << "no reward without the coupon stored as used";
+    EXPECT_EQ(record().diamond(), gems) << "and none in memory";
+    EXPECT_TRUE(RecordCoupons().empty());
     CloseAllPopups();
 
-    BESaveData::SetSaveFailsForTests(false);
     EXPECT_EQ(Show(), Result::Success);
     CloseAllPopups();
     EXPECT_EQ(Show(), Result::Used);
     EXPECT_EQ(Gems(), gems + 40) << "granted exactly once";
-    EXPECT_EQ(SavedCoupons(), std::vector<std::string>{kKey});
+    EXPECT_EQ(RecordCoupons(), std::vector<std::string>{kKey});
+}
+
+TEST_F(BECouponTest, AKilledCouponCheckStoresTheMarkWithTheRewardOrLeavesTheCouponOpen) {
+    for (int kill = 0; kill <= 1; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        const int gems = Gems();
+        const std::string key = kill == 0 ? kKey : "OTHER-KEY-1";
+        {
+            moneytest::MoneyJournalDB journal(*db);
+            journal.set_killAfterSaves(kill);
+            record()._gameDB = inject::NonOwning<fw::IGameDB>(&journal);
+            Show(key);
+            record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        }
+        CloseAllPopups();
+        const std::vector<std::string> marks = RecordCoupons();
+        const bool marked = std::find(marks.begin(), marks.end(), key) != marks.end();
+        EXPECT_EQ(marked, kill >= 1);
+        EXPECT_EQ(Gems(), marked ? gems + 40 : gems);
+        // The next start: a coupon whose reward was not stored can still be claimed, once.
+        record().Load();
+        EXPECT_EQ(Show(key), marked ? Result::Used : Result::Success);
+        CloseAllPopups();
+        EXPECT_EQ(Gems(), gems + 40);
+    }
+}
+
+TEST_F(BECouponTest, ACouponInTheBackendSavesListCountsAsUsed) {
+    const int gems = Gems();
+    BESaveData::Instance().MarkCouponUsed(kKey);
+    EXPECT_EQ(Show(), Result::Used);
+    EXPECT_EQ(Gems(), gems);
+    BESaveData::Instance().UnmarkCouponUsed(kKey);
 }
 
 TEST_F(BECouponTest, ACouponBeforeTheMapIsKeptAndShownByTheMapStartUp) {

@@ -94,6 +94,7 @@ protected:
                                        "' WHERE state_id = 'GameRecordState'");
         journal_ = std::make_unique<MoneyJournalDB>(*db);
         journal_->set_killAfterSaves(killAfter);
+        journal_->WatchPreferences();
         journal_->declaredEntries = [&ledger] { return ledger.entries().size(); };
         Restart(journal_.get());
         MoneyJournalDB* journal = journal_.get();

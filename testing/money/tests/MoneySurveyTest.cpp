@@ -79,4 +79,29 @@ TEST_P(MoneySurveyTest, KilledAfterAnyCommitTheRewardIsStoredOnceAfterTheRestart
 
 INSTANTIATE_TEST_SUITE_P(KilledAfter, MoneySurveyTest, ::testing::Range(0, 5));
 
+// A hand-over whose commit fails (a full disk) stores nothing and keeps the reward waiting: the next
+// start grants it once.
+TEST_F(MoneySurveyTest, ARewardWhoseCommitFailedStaysPendingAndIsGrantedOnceAtTheNextStart) {
+    Start(-1);
+    sdk::SurveyPanelSdk& sdk = sdk::SurveyPanelSdk::Current();
+    const sdk::SurveyPlacement placement{"p1", "gems", 1, true, 40};
+    sdk.RaisePlacementReady(placement);
+    GameTapResearchControl::Instance()->Show("p1");
+    sdk.RaiseSurveyWallOpened(placement);
+    sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+    journal_->set_diskFull(true);
+    sdk.RaiseSurveyWallDismissed(placement);
+    journal_->set_diskFull(false);
+    EXPECT_EQ(StoredGems(), 20);
+    EXPECT_EQ(record().diamond(), 20) << "the failed commit is undone in memory";
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(GameTapResearchControl::kPendingRewardsKey))
+        << "the reward still waits";
+
+    Start(-1);
+    EXPECT_EQ(StoredGems(), 25) << "handed over at the next start";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameTapResearchControl::kPendingRewardsKey));
+    Start(-1);
+    EXPECT_EQ(StoredGems(), 25) << "once";
+}
+
 } // namespace moneytest

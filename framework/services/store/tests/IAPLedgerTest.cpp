@@ -332,6 +332,100 @@ TEST_F(IAPLedgerTest, TheStartsRestoreDropsThePressesOfEarlierRunsThatNothingHan
         << "the new press, not the dropped one of 0.2";
 }
 
+// A deferred purchase of a press that kept its package (a backend pack) is delivered after the next
+// start's restore: its entry outlives the restore, so the delivery still carries the package.
+TEST_F(IAPLedgerTest, TheStartsRestoreKeepsAnEarlierRunsPressThatHoldsItsPackage) {
+    auto& agent = sdk::BillingSdk::Current();
+    Get<IAPLedgerStateModel>()->set_PackageSource([](const std::string&) { return std::string("pack-7"); });
+    agent.SetNextOutcome(Outcome::Late);
+    Buy("gems_pack");
+    Get<IBillingService>()->AbandonPurchase();
+
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    engine::Application::set_platform(engine::RuntimePlatform::Android); // the start restores there
+    RebindRecords();
+    agent.SimulateRestart();
+    agent.Initialise(0);
+    binder.Create<BillingReadyCommand>()->Execute();
+    StepFrames(3);
+    engine::Application::set_platform(platform);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u) << "kept with its package";
+
+    std::vector<std::string> packages;
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
+        if (const IAPDeliveredEntry* entry = Get<IAPLedgerStateModel>()->Delivered(r.purchasedItem.transactionId)) {
+            packages.push_back(entry->package);
+        }
+    });
+    ASSERT_TRUE(agent.DeliverLate());
+    StepFrames(2);
+    Get<IAPPurchaseDoneSignal>()->RemoveListener(hook);
+    EXPECT_EQ(packages, std::vector<std::string>{"pack-7"});
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 0u);
+}
+
+// A delivery of no purchase in progress takes a press of this run before an unanswered press of an
+// earlier run (whose start had no restore): it grants with the discount its own press offered.
+TEST_F(IAPLedgerTest, ALateDeliveryTakesThisRunsPressBeforeAnEarlierRunsUnansweredOne) {
+    auto& agent = sdk::BillingSdk::Current();
+    double discount = 0.5;
+    Get<IAPLedgerStateModel>()->set_DiscountSource([&discount](const std::string&) { return discount; });
+    agent.SetNextOutcome(Outcome::NoAnswer);
+    Buy("gems_pack");
+    Get<IBillingService>()->AbandonPurchase();
+
+    // The next run, whose start restore never ran.
+    RebindRecords();
+    agent.SimulateRestart();
+    agent.Initialise(0);
+    Get<IAPLedgerStateModel>()->set_DiscountSource([&discount](const std::string&) { return discount; });
+    discount = 0.0;
+    agent.SetNextOutcome(Outcome::Late);
+    Buy("gems_pack");
+    Get<IBillingService>()->AbandonPurchase();
+    ASSERT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 2u);
+
+    std::vector<double> found;
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
+        if (r.result == platform::PurchaseIAPResultCode::Success) {
+            found.push_back(Get<IAPLedgerStateModel>()->DiscountOf(r.purchasedItem.transactionId));
+        }
+    });
+    ASSERT_TRUE(agent.DeliverLate());
+    StepFrames(2);
+    Get<IAPPurchaseDoneSignal>()->RemoveListener(hook);
+    EXPECT_EQ(found, std::vector<double>{0.0}) << "its own press's discount, not the earlier run's";
+}
+
+// What a grant shows and sends runs once its commit held: not for a grant a full disk undid, once
+// for the grant a later start made.
+TEST_F(IAPLedgerTest, WhatAGrantShowsRunsOnlyOnceItsCommitHeld) {
+    int shown = 0;
+    bool diskFull = true;
+    const int hard = Hard();
+    journal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
+    UseDatabase(journal_.get());
+    RebindRecords();
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
+        if (r.result == platform::PurchaseIAPResultCode::Success) {
+            if (journal_) {
+                journal_->set_diskFull(diskFull);
+            }
+            Get<IAPLedgerStateModel>()->AfterGrant([&shown] { ++shown; });
+        }
+    });
+    Buy("gems_pack");
+    journal_->set_diskFull(false);
+    EXPECT_EQ(shown, 0) << "nothing shown for a grant that was undone";
+    EXPECT_EQ(Hard(), hard);
+
+    diskFull = false;
+    Restart(); // its restore grants the purchase
+    Get<IAPPurchaseDoneSignal>()->RemoveListener(hook);
+    EXPECT_EQ(Hard(), hard + 50);
+    EXPECT_EQ(shown, 1) << "shown once, with the grant that held";
+}
+
 // The store replays owned non-consumables at every restore: their granted ids outlive the cap.
 TEST_F(IAPLedgerTest, OwnedNonConsumablesStayGrantedBeyondTheCapAndARestoreGrantsThemNoMore) {
     ASSERT_EQ(Buy("NoAds")->resultCode, BuyItemResultCode::Success);

@@ -104,6 +104,62 @@ TEST_F(StoreCommitTest, AnUpgradeKilledAfterAnyCommitKeepsThePriceTheStepAndTheO
     }
 }
 
+// A step bought with money is put in use by the grant's own commit: killed after any commit, or
+// granted only at the next start's restore, the owned step is the one in use and the next tap
+// never sells it again.
+TEST_F(StoreCommitTest, AnUpgradeBoughtWithMoneyKilledAfterAnyCommitIsInUseOnceOwnedAndNeverSoldTwice) {
+    auto inUse = [this] {
+        std::vector<std::string> ids;
+        for (const ItemData& item : Get<InventoryStateModel>()->GetItemsInUse()) {
+            ids.push_back(item.itemConfigId);
+        }
+        return ids;
+    };
+    int commits = 0;
+    {
+        ReadRetryRecordsFromFile();
+        SetWallet(100, 0);
+        ASSERT_EQ(BuyGroup("paddocks")->resultCode, Code::Success); // the first step, in use
+        StartKilledAfter(-1);
+        ASSERT_EQ(BuyGroup("paddocks")->resultCode, Code::Success);
+        commits = retryJournal_->commits();
+        ReadRetryRecordsFromFile();
+        EXPECT_EQ(inUse(), std::vector<std::string>{"paddock_2"});
+    }
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        testdata::Exec(dbFile,
+                       "UPDATE state SET state_data = '{\"items\":[]}' WHERE state_id = 'inventoryState'");
+        StartWithoutRestore();
+        SetWallet(100, 0);
+        ASSERT_EQ(BuyGroup("paddocks")->resultCode, Code::Success);
+        StartKilledAfter(kill);
+        BuyGroup("paddocks");
+        ReadRetryRecordsFromFile(); // what the next start reads
+        EXPECT_EQ(inUse(), std::vector<std::string>{Pieces("paddock_2") == 1 ? "paddock_2" : "paddock_1"});
+        // The next start: whatever was paid is granted and put in use (by the store's restore when
+        // the stop came before its answer was recorded).
+        StartBillingWithoutRestore();
+        auto& agent = sdk::BillingSdk::Current();
+        const bool paid = Pieces("paddock_2") == 1 || !agent.Unconsumed().empty();
+        if (!agent.Unconsumed().empty()) {
+            agent.SimulateRestart();
+            agent.Initialise(0);
+            Get<IBillingService>()->RestorePurchases();
+            StepFrames(3);
+        }
+        ReadRetryRecordsFromFile();
+        EXPECT_TRUE(agent.Unconsumed().empty());
+        EXPECT_EQ(Pieces("paddock_2"), paid ? 1 : 0) << "granted once paid";
+        EXPECT_EQ(inUse(), std::vector<std::string>{paid ? "paddock_2" : "paddock_1"});
+        if (paid) {
+            StartBillingWithoutRestore();
+            EXPECT_EQ(BuyGroup("paddocks")->resultCode, Code::Error) << "the last step is in use: not sold again";
+            EXPECT_EQ(Pieces("paddock_2"), 1);
+        }
+    }
+}
+
 TEST_F(StoreCommitTest, APackBoughtWithMoneyKilledAfterAnyCommitGetsItsContentsOnceAtTheNextStart) {
     int commits = 0;
     {

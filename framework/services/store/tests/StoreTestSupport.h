@@ -73,7 +73,8 @@ protected:
         agent.LoadCatalogue(R"([{"id":"gems_small","price":"$0.99","currency":"USD","amount":0.99},
                                 {"id":"noads","price":"$2.99","currency":"USD","amount":2.99,"consumable":false},
                                 {"id":"gems_five","price":"$0.49"},{"id":"orphan_product","price":"$1.99"},
-                                {"id":"bundle_pack","price":"$3.99"}])");
+                                {"id":"bundle_pack","price":"$3.99"},
+                                {"id":"paddock_two","price":"$4.99"}])");
         agent.Initialise(0);
         modality = std::make_shared<OpeningModalityManager>();
         binder.Bind<IModalityManager>().ToValue(std::static_pointer_cast<IModalityManager>(modality));
@@ -156,6 +157,13 @@ protected:
         Row("item_group_config", "empty", R"({"id":"empty","type":0,"items":[]})");
         Row("item_group_config", "no_price", R"({"id":"no_price","type":0,"items":["saddle","bridle"]})");
         Row("item_group_config", "stalls", R"({"id":"stalls","type":1,"items":["stall_1","stall_2"]})");
+        // An upgrade chain whose second step is sold for money.
+        Row("iap_config", "iap_paddock",
+            R"({"id":"iap_paddock","iapData":[{"store":0,"iapId":"paddock_two"}],"consumable":true})");
+        Row("item_config", "paddock_1", R"({"id":"paddock_1","costs":[{"type":0,"key":"soft","value":10}]})");
+        Row("item_config", "paddock_2", R"({"id":"paddock_2","iapConfigId":"iap_paddock"})");
+        Row("item_group_config", "paddocks",
+            R"({"id":"paddocks","type":1,"items":["paddock_1","paddock_2"]})");
     }
 
     // The wallet holds exactly these amounts.

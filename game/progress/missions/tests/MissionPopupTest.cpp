@@ -14,6 +14,7 @@
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "runtime/base/TimeSpan.h"
+#include "testing/money/MoneyJournalDB.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Slider.h"
@@ -305,6 +306,61 @@ TEST_F(MissionPopupWorldTest, APaidRefreshReplacesTheDailyMissionInItsPlace) {
     EXPECT_EQ(stored.missionDatas[1].id, "D3") << "the replacement takes the old place";
     EXPECT_NE(Row(popup, "D3"), nullptr);
     EXPECT_EQ(Row(popup, "D9"), nullptr);
+}
+
+// The gems and the replacement are stored together at the press: killed after any commit, the next
+// start reads the old mission with the gems or the replacement without them.
+TEST_F(MissionPopupWorldTest, ARefreshPaidWithGemsKilledAfterAnyCommitKeepsTheGemsWithTheOldMission) {
+    ShipDailyTable(missionstest::Table({
+        missionstest::Line({{0, "Easy"}, {2, "D1"}, {4, "t"}, {6, "SendCar"}}),
+        missionstest::Line({{0, "Easy"}, {2, "D3"}, {4, "t"}, {6, "Smith"}}),
+    }));
+    MissionData daily = PopupMission("D1", 1, MissionStatus::None);
+    daily.diffculty = "Easy";
+    daily.laundryClothes = {"shirt_1"};
+    for (int kill = 0; kill <= 2; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        record().set_diamond(50);
+        record().set_missionDatas({daily});
+        record().laundryClothes() = {"shirt_1", "shirt_2"};
+        record().set_FlowStep(20);
+        record().SaveState();
+        auto* popup = OpenPopup();
+        popup->ClickChildBtn("dcMissionTab");
+        StepFrames(1);
+        Row(popup, "D1")->OnChildBtnClick("RefreshMission");
+        StepSeconds(1.0f);
+        auto* refresh = dynamic_cast<game::RefreshMissionPopup*>(
+            game::ComPopupManager::Instance()->GetExistPopBase(game::ComMissionItem::kRefreshPopupPath));
+        ASSERT_NE(refresh, nullptr);
+
+        moneytest::MoneyJournalDB journal(*db);
+        journal.set_killAfterSaves(kill);
+        record()._gameDB = inject::NonOwning<fw::IGameDB>(&journal);
+        refresh->OnButtonClick("gemBtn");
+        const game::GameRecordData atPress = Reloaded();
+        StepSeconds(1.5f);
+        const game::GameRecordData stored = Reloaded();
+        ASSERT_EQ(stored.missionDatas.size(), 1u);
+        if (stored.missionDatas[0].id == "D1") {
+            EXPECT_EQ(stored.diamond, 50) << "the old mission kept: no gems taken";
+            EXPECT_EQ(stored.laundryClothes, (std::vector<std::string>{"shirt_1", "shirt_2"}));
+        } else {
+            EXPECT_EQ(stored.missionDatas[0].id, "D3");
+            EXPECT_EQ(stored.diamond, 45);
+            EXPECT_EQ(stored.laundryClothes, std::vector<std::string>{"shirt_2"});
+        }
+        if (!journal.killed()) {
+            EXPECT_EQ(atPress.missionDatas.at(0).id, "D3") << "stored at the press, not at the close";
+            EXPECT_EQ(atPress.diamond, 45);
+            EXPECT_NE(Row(popup, "D3"), nullptr) << "the row shows the stored replacement";
+        }
+        record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+        CloseAllPopups();
+        StepSeconds(1.0f);
+        record().Load();
+    }
 }
 
 TEST_F(MissionPopupWorldTest, TheRefreshPopupPaysByVideoWhenOneIsReady) {

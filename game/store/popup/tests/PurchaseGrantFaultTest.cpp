@@ -150,5 +150,27 @@ TEST_F(PurchaseGrantFaultTest, ABackendPackAnsweredAfterItsEventEndedGrantsItsPa
     }
 }
 
+// A backend pack delivered with neither the package its press kept nor a running sale cannot be
+// granted: it is refused, so the purchase stays delivered and unconsumed instead of being consumed
+// for nothing.
+TEST_F(PurchaseGrantFaultTest, ABackendPackWithNoKeptPackageAndNoSaleIsRefusedAndStaysUnconsumed) {
+    StartGoods();
+    Sell(MirraStoreID::BE199Pack, "be_pack_199");
+    auto& agent = sdk::BillingSdk::Current();
+    ASSERT_TRUE(agent.LoadCatalogue(R"([{"id":"gems_1","price":"$0.99"},{"id":"gems_2","price":"$4.99"},
+                                        {"id":"gems_3","price":"$9.99"},{"id":"gold_wheel","price":"$2.99"},
+                                        {"id":"be_girl","price":"$3.99"},{"id":"mystery","price":"$1.99"},
+                                        {"id":"be_pack_199","price":"$1.99"}])"));
+    const int before = StoredGems();
+    Buy("be_pack_199");
+    EXPECT_EQ(StoredGems(), before);
+    EXPECT_EQ(Unconsumed(), 1u) << "paid for and not granted: kept by the store";
+    EXPECT_EQ(ledger().DeliveredEntries().size(), 1u) << "delivered, not marked granted";
+    EXPECT_TRUE(ledger().GetState().transactionIds.empty());
+    Restart();
+    EXPECT_EQ(Unconsumed(), 1u) << "a later start without its package grants it no more than this one";
+    EXPECT_EQ(StoredGems(), before);
+}
+
 } // namespace
 } // namespace purchasetest
