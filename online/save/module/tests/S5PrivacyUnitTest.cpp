@@ -4,6 +4,8 @@
 
 #include "online/client/BaaSManager.h"
 #include "online/client/BufferSettings.h"
+#include "online/client/INakamaResultInfo.h"
+#include "online/client/IServerRpcInfo.h"
 #include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
@@ -279,6 +281,105 @@ TEST_F(S5ForgetMeBufferedTest, AForgetMeRefusesBufferedWritesAndDeletesOnlyAfter
     LetTheBufferRun();
     EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(again, true)).Data.has_value());
     EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
+}
+
+// Consent after a forget-me in the same process brings the service back: the installation's next
+// session writes again through the buffer, whether the deletion failed (the account stays and the
+// installation signs into it) or went through (the consent's own start-up creates nothing; the
+// next start-up that may create makes a new account).
+TEST_F(S5ForgetMeBufferedTest, AfterAForgetMeAndConsentTheNextSessionsBufferedSaveReachesTheServer) {
+    struct Case {
+        const char* name;
+        bool deletionFails;
+    };
+    const Case cases[] = {{"the deletion failed", true}, {"the deletion went through", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SystemInfo::set_deviceUniqueIdentifier(std::string("s5-consent-again-") +
+                                                       (c.deletionFails ? "kept" : "gone"));
+        manager.get()->set_Adapter(adapter);
+        AwaitEnd(manager.get()->ResetGameAsync(false));
+        auto first = Await(manager.get()->StartUpAsync(true, false));
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->Status(), online::ResultStatus::Completed);
+        const std::string firstId = first->UserId();
+        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+        ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", first, true)));
+
+        if (c.deletionFails) {
+            // The support record and the deletion both fail.
+            server->Faults().FailNext("POST /v2/rpc/*", 500, 2);
+        }
+        ASSERT_TRUE(Await(manager.get()->ForgetMeAsync()).has_value());
+        EXPECT_EQ(server->Store().HasAccount(firstId), c.deletionFails);
+        AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
+        ASSERT_FALSE(manager.get()->IsServiceDisabled());
+
+        std::shared_ptr<online::IServerAuthInfo> session =
+            online::BaaSManager::Instance()->PreferredAuthInfo();
+        if (c.deletionFails) {
+            ASSERT_NE(session, nullptr);
+            ASSERT_TRUE(session->IsAuthenticated());
+            EXPECT_EQ(session->UserId(), firstId);
+        } else {
+            EXPECT_TRUE(session == nullptr || !session->IsAuthenticated())
+                << "the consent's start-up made an account";
+            session = Await(manager.get()->StartUpAsync(true, false));
+            ASSERT_NE(session, nullptr);
+            ASSERT_EQ(session->Status(), online::ResultStatus::Completed);
+            EXPECT_NE(session->UserId(), firstId);
+        }
+        ASSERT_EQ(online::WriteBufferedStorage::Instance()->BufferUserId(), session->UserId());
+        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+        EXPECT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9})", session, false)))
+            << "the buffer still refuses the account's saves";
+        LetTheBufferRun();
+        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(session, true)).Data.value_or(""),
+                  R"({"level":9})");
+    }
+}
+
+// Two installations of one account: the first asks to be forgotten. The second, which goes on
+// playing, cannot write the forgotten account's save back, and the first's old session is refused
+// everywhere, its votes among them.
+TEST_F(S5ForgetMeBufferedTest, AForgetMeOnOneInstallationEndsTheAccountsSessionsOnTheOther) {
+    server->RegisterContestRpcs(kS5Prefix);
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    auto first = SignIn("s5-two-devices-first");
+    const std::string userId = first->UserId();
+    server->Store().Link(userId, gameserver::local::IdentityKind::Device, "s5-two-devices-second");
+    auto second = Await(online::BaaSManager::Instance()->AuthenticateAsync(
+        baastest::AnonymousSignInfo("s5-two-devices-second")));
+    ASSERT_EQ(second->Status(), online::ResultStatus::Completed);
+    ASSERT_EQ(second->UserId(), userId);
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", first, true)));
+
+    auto response = Await(manager.get()->ForgetMeAsync());
+    ASSERT_TRUE(response.has_value());
+    ASSERT_EQ(response->Status(), online::ResultStatus::Completed);
+
+    // The process now plays the second installation, whose session is still in hand.
+    online::BaaSManager::Instance()->set_PreferredAuthInfo(second);
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    const int writes = server->Faults().CallCount("PUT /v2/storage");
+    EXPECT_TRUE(
+        Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9,"second":true})", second, false)));
+    LetTheBufferRun();
+    EXPECT_GT(server->Faults().CallCount("PUT /v2/storage"), writes) << "the buffer's pass sent the save";
+    EXPECT_FALSE(handler->With("write failed").empty());
+    EXPECT_FALSE(server->Store().HasAccount(userId));
+    EXPECT_TRUE(server->Store().ReadObjects(userId, {{"savedata", "main", userId, ""}}, true).empty())
+        << "the forgotten account's save came back";
+
+    auto vote =
+        Await(online::BaaSManager::Instance()->RpcAsync(std::string(kS5Prefix) + "_mp_vote", "{}", first));
+    ASSERT_NE(vote, nullptr);
+    EXPECT_EQ(vote->Status(), online::ResultStatus::Faulted);
+    const auto* codes = dynamic_cast<const online::INakamaResultInfo*>(vote.get());
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->StatusCode(), 401);
+    EXPECT_EQ(codes->GrpcStatusCode(),
+              static_cast<std::int32_t>(online::ServerGrpcStatusCode::Unauthenticated));
 }
 
 } // namespace
