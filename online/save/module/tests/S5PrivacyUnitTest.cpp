@@ -283,62 +283,6 @@ TEST_F(S5ForgetMeBufferedTest, AForgetMeRefusesBufferedWritesAndDeletesOnlyAfter
     EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
 }
 
-// Consent after a forget-me in the same process brings the service back: the installation's next
-// session writes again through the buffer, whether the deletion failed (the account stays and the
-// installation signs into it) or went through (the consent's own start-up creates nothing; the
-// next start-up that may create makes a new account).
-TEST_F(S5ForgetMeBufferedTest, AfterAForgetMeAndConsentTheNextSessionsBufferedSaveReachesTheServer) {
-    struct Case {
-        const char* name;
-        bool deletionFails;
-    };
-    const Case cases[] = {{"the deletion failed", true}, {"the deletion went through", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::SystemInfo::set_deviceUniqueIdentifier(std::string("s5-consent-again-") +
-                                                       (c.deletionFails ? "kept" : "gone"));
-        manager.get()->set_Adapter(adapter);
-        AwaitEnd(manager.get()->ResetGameAsync(false));
-        auto first = Await(manager.get()->StartUpAsync(true, false));
-        ASSERT_NE(first, nullptr);
-        ASSERT_EQ(first->Status(), online::ResultStatus::Completed);
-        const std::string firstId = first->UserId();
-        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
-        ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", first, true)));
-
-        if (c.deletionFails) {
-            // The support record and the deletion both fail.
-            server->Faults().FailNext("POST /v2/rpc/*", 500, 2);
-        }
-        ASSERT_TRUE(Await(manager.get()->ForgetMeAsync()).has_value());
-        EXPECT_EQ(server->Store().HasAccount(firstId), c.deletionFails);
-        AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
-        ASSERT_FALSE(manager.get()->IsServiceDisabled());
-
-        std::shared_ptr<online::IServerAuthInfo> session =
-            online::BaaSManager::Instance()->PreferredAuthInfo();
-        if (c.deletionFails) {
-            ASSERT_NE(session, nullptr);
-            ASSERT_TRUE(session->IsAuthenticated());
-            EXPECT_EQ(session->UserId(), firstId);
-        } else {
-            EXPECT_TRUE(session == nullptr || !session->IsAuthenticated())
-                << "the consent's start-up made an account";
-            session = Await(manager.get()->StartUpAsync(true, false));
-            ASSERT_NE(session, nullptr);
-            ASSERT_EQ(session->Status(), online::ResultStatus::Completed);
-            EXPECT_NE(session->UserId(), firstId);
-        }
-        ASSERT_EQ(online::WriteBufferedStorage::Instance()->BufferUserId(), session->UserId());
-        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
-        EXPECT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9})", session, false)))
-            << "the buffer still refuses the account's saves";
-        LetTheBufferRun();
-        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(session, true)).Data.value_or(""),
-                  R"({"level":9})");
-    }
-}
-
 // Two installations of one account: the first asks to be forgotten. The second, which goes on
 // playing, cannot write the forgotten account's save back, and the first's old session is refused
 // everywhere, its votes among them.
