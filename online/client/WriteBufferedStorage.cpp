@@ -569,7 +569,8 @@ void WriteBufferedStorage::ClearBuffer() {
 
 void WriteBufferedStorage::RefuseBufferedWritesUntilSignOut(const std::string& userId) {
     if (userId.empty() || userId != bufferUserId_) {
-        BufferedLog().LogVerbose("WriteBufferedStorage->RefuseBufferedWritesUntilSignOut: no buffer of the user open");
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->RefuseBufferedWritesUntilSignOut: no buffer of the user open");
         return;
     }
     refusedUserId_ = userId;

@@ -63,8 +63,8 @@ bool IsLastingUploadFailure(const std::shared_ptr<IResultInfo>& answer) {
 using OutgoingBlock = std::variant<ServerStorageDatas, ServerStorageIds>;
 
 async::Task<std::shared_ptr<IResultInfo>> SendOutgoingBlock(std::shared_ptr<IServerStorage> entity,
-                                                             IServerStorage::AuthInfo authInfo,
-                                                             const OutgoingBlock& block) {
+                                                            IServerStorage::AuthInfo authInfo,
+                                                            const OutgoingBlock& block) {
     if (const auto* writes = std::get_if<ServerStorageDatas>(&block)) {
         IServerStorage::WriteInfo written = co_await entity->WriteAsync(std::move(authInfo), *writes);
         co_return std::shared_ptr<IResultInfo>(std::move(written));
@@ -269,14 +269,15 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
             co_return stopped();
         }
         if (answer && answer->Status() == ResultStatus::Completed) {
-            BufferedLog().LogVerbose(base::Format("{0}->{1}: {2} success, result info: {3}", kWriteBufferedStorageClass,
-                                                  "UploadBufferAsync", kind, answer->ToString()));
+            BufferedLog().LogVerbose(base::Format("{0}->{1}: {2} success, result info: {3}",
+                                                  kWriteBufferedStorageClass, "UploadBufferAsync", kind,
+                                                  answer->ToString()));
             std::visit([&buffer](const auto& sentBlock) { buffer->MarkAsReviewed(sentBlock); }, block);
             ++successes;
             continue;
         }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: {2} failed, result info: {3}", kWriteBufferedStorageClass,
-                                              "UploadBufferAsync", kind,
+        BufferedLog().LogWarning(base::Format("{0}->{1}: {2} failed, result info: {3}",
+                                              kWriteBufferedStorageClass, "UploadBufferAsync", kind,
                                               answer ? answer->ToString() : std::string()));
         if (self->bufferClears_ != clears) {
             // The buffer was cleared while this block was on its way (the account's data is being

@@ -4,8 +4,8 @@
 // downloaded again) and tells listeners when the picture of a sign mode was set or cleared. The
 // cloud-save bridge owns one for the process; main thread only, the download completion included.
 
-#include "online/client/SignMode.h"
 #include "online/client/ILogHandler.h"
+#include "online/client/SignMode.h"
 #include "online/save/game/IAvatarDownloadHandler.h"
 #include "online/save/module/ObjectPool.h"
 #include "online/save/module/UnitLifetime.h"

@@ -43,11 +43,12 @@ void DataUnit::Init() {
     // The client may outlive the unit (a replaced unit, the world's teardown order): the handler
     // watches the unit and does nothing once it is gone.
     const UnitLifetime::Watch life = _lifetime.Take();
-    BaaSManager::Instance()->SubscribeStorageWritten([this, life](const IServerStorage::WriteInfo& writeInfo) {
-        if (!life.IsGone()) {
-            OnStorageWritten(writeInfo);
-        }
-    });
+    BaaSManager::Instance()->SubscribeStorageWritten(
+        [this, life](const IServerStorage::WriteInfo& writeInfo) {
+            if (!life.IsGone()) {
+                OnStorageWritten(writeInfo);
+            }
+        });
 }
 
 // --- active id and record
@@ -323,8 +324,8 @@ async::Task<bool> DataUnit::UploadMainDataAsync(std::string dataJson, std::share
     }
     const UnitLifetime::Watch life = _lifetime.Take();
     if (_isActiveInfoSyncing) {
-        async::Task<void> running =
-            BaaSWaiter::WaitWhileForFuncAsync([this, life] { return !life.IsGone() && _isActiveInfoSyncing; });
+        async::Task<void> running = BaaSWaiter::WaitWhileForFuncAsync(
+            [this, life] { return !life.IsGone() && _isActiveInfoSyncing; });
         co_await running;
         if (life.IsGone()) {
             co_return false;

@@ -279,22 +279,24 @@ void LinkUnit::RefreshLinkedSignAvatar(SignMode signMode) {
         return;
     }
     const UnitLifetime::Watch life = _lifetime.Take();
-    BaaSManager::Instance()->RequestSignUserInfo(signMode, {}, [this, life, signMode](std::shared_ptr<ISignUserInfo> info) {
-        if (life.IsGone()) {
-            return;
-        }
-        Log(LogLevel::Verbose, "RefreshLinkedSignAvatar",
-            base::Format("sign mode: {0}, user info: {1}", SignModeName(signMode), info ? "received" : "none"));
-        auto avatar = std::dynamic_pointer_cast<ISignUserAvatarInfo>(info);
-        const std::string url = avatar ? avatar->AvatarUrl() : std::string();
-        if (url.empty()) {
-            return;
-        }
-        if (LinkedSignRecord::Info* entry = FindEntry(signMode)) {
-            entry->avatarUrl = url;
-            SaveLinkedSignInfos();
-        }
-    });
+    BaaSManager::Instance()->RequestSignUserInfo(
+        signMode, {}, [this, life, signMode](std::shared_ptr<ISignUserInfo> info) {
+            if (life.IsGone()) {
+                return;
+            }
+            Log(LogLevel::Verbose, "RefreshLinkedSignAvatar",
+                base::Format("sign mode: {0}, user info: {1}", SignModeName(signMode),
+                             info ? "received" : "none"));
+            auto avatar = std::dynamic_pointer_cast<ISignUserAvatarInfo>(info);
+            const std::string url = avatar ? avatar->AvatarUrl() : std::string();
+            if (url.empty()) {
+                return;
+            }
+            if (LinkedSignRecord::Info* entry = FindEntry(signMode)) {
+                entry->avatarUrl = url;
+                SaveLinkedSignInfos();
+            }
+        });
 }
 
 // --- refresh

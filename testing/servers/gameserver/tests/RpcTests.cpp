@@ -106,7 +106,8 @@ TEST_F(RpcTest, TheAccountDeletionTakesTheAccountItsIdentitiesAndEverySessionOfI
     Login second = api.Device("device-rpc-2");
     ASSERT_EQ(second.userId, login.userId);
     Login other = api.Device("device-rpc-other");
-    const json save = {{"objects", {{{"collection", "savedata"}, {"key", "main"}, {"value", R"({"level":3})"}}}}};
+    const json save = {
+        {"objects", {{{"collection", "savedata"}, {"key", "main"}, {"value", R"({"level":3})"}}}}};
     ASSERT_EQ(api.Send("PUT", "/v2/storage", login, save).status, 200);
     ASSERT_EQ(api.Send("PUT", "/v2/storage", other, save).status, 200);
 
@@ -124,9 +125,8 @@ TEST_F(RpcTest, TheAccountDeletionTakesTheAccountItsIdentitiesAndEverySessionOfI
                   16);
     }
     EXPECT_FALSE(server->Store().HasAccount(login.userId));
-    EXPECT_TRUE(server->Store()
-                    .ReadObjects(login.userId, {{"savedata", "main", login.userId, ""}}, true)
-                    .empty());
+    EXPECT_TRUE(
+        server->Store().ReadObjects(login.userId, {{"savedata", "main", login.userId, ""}}, true).empty());
     // The identities went with it: each installation's next sign-in is a new account.
     for (const char* device : {"device-rpc-1", "device-rpc-2"}) {
         EXPECT_EQ(api.AuthenticateRaw("device", {{"id", device}}, "create=false").code(), 5) << device;
@@ -135,8 +135,8 @@ TEST_F(RpcTest, TheAccountDeletionTakesTheAccountItsIdentitiesAndEverySessionOfI
         EXPECT_NE(fresh.userId, login.userId) << device;
     }
     // The account the payload named is untouched.
-    EXPECT_EQ(server->Store().ReadObjects(other.userId, {{"savedata", "main", other.userId, ""}}, true).size(),
-              1u);
+    EXPECT_EQ(
+        server->Store().ReadObjects(other.userId, {{"savedata", "main", other.userId, ""}}, true).size(), 1u);
     EXPECT_EQ(api.Send("GET", "/v2/account", other).status, 200);
 }
 
