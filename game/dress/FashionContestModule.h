@@ -91,7 +91,7 @@ public:
     // The contest clock: the device clock plus the game record's time offset.
     base::DateTime Now() const override;
 
-    online::FCLeaderBoardData* LeaderBoardData() { return _leaderBoardData.get(); }
+    online::FCLeaderBoardData* LeaderBoardData() override { return _leaderBoardData.get(); }
     // The map's slide panels while the map's contest control lives (it sets and clears it); null
     // elsewhere. The outfit preview slides them away while it is open.
     const std::vector<engine::Ref<FCUIPosition>>* PositionList = nullptr;

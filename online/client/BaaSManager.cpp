@@ -393,9 +393,9 @@ bool BaaSManager::IsStorageBufferUploading() const {
     return buffered != nullptr && buffered->IsBufferUploading();
 }
 
-void BaaSManager::RefuseBufferedWrites(bool refuse) {
+void BaaSManager::RefuseBufferedWritesUntilSignOut(const std::string& userId) {
     if (auto buffered = std::dynamic_pointer_cast<IBufferedStorage>(server_->Storage())) {
-        buffered->RefuseBufferedWrites(refuse);
+        buffered->RefuseBufferedWritesUntilSignOut(userId);
     }
 }
 

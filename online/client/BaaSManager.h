@@ -164,8 +164,9 @@ public:
     void ClearStorageBuffer();
     // A pass of the write buffer to the server is on its way; false with the plain storage.
     bool IsStorageBufferUploading() const;
-    // While refused, the write buffer refuses the signed-in user's writes instead of keeping them.
-    void RefuseBufferedWrites(bool refuse);
+    // Until that user's session ends, the write buffer refuses the user's writes instead of keeping
+    // them (see IBufferedStorage).
+    void RefuseBufferedWritesUntilSignOut(const std::string& userId);
     // The objects replace what the write buffer holds for their keys, so no older held copy goes
     // up after them; nothing with the plain storage.
     void SupersedeStorageBuffer(const ServerStorageDatas& storageDatas);

@@ -14,9 +14,10 @@ public:
     virtual void ClearBuffer() = 0;
     // A pass of the buffer to the server is on its way.
     virtual bool IsBufferUploading() const = 0;
-    // While refused, writes and deletions for the current user are refused, not buffered (the
-    // account's data is being deleted); ends with false.
-    virtual void RefuseBufferedWrites(bool refuse) = 0;
+    // From now until the session of userId ends (a sign-out or another user), that user's writes and
+    // deletions are refused, not buffered: the account's data is being deleted. Without an open
+    // buffer of that user nothing is buffered for it anyway and nothing changes.
+    virtual void RefuseBufferedWritesUntilSignOut(const std::string& userId) = 0;
     // The objects replace what the buffer holds for their keys (see StorageBuffer::Supersede).
     virtual void SupersedeBuffered(const ServerStorageDatas& storageDatas) = 0;
 

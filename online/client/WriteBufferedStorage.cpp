@@ -118,9 +118,9 @@ public:
         const WriteBufferedStorage* storage = storage_.get();
         return storage != nullptr && storage->IsBufferUploading();
     }
-    void RefuseBufferedWrites(bool refuse) override {
+    void RefuseBufferedWritesUntilSignOut(const std::string& userId) override {
         if (WriteBufferedStorage* storage = storage_.get()) {
-            storage->RefuseBufferedWrites(refuse);
+            storage->RefuseBufferedWritesUntilSignOut(userId);
         }
     }
     void SupersedeBuffered(const ServerStorageDatas& datas) override {
@@ -439,7 +439,7 @@ WriteBufferedStorage::WriteAsync(AuthInfo authInfo, ServerStorageDatas storageDa
             "WriteBufferedStorage->WriteAsync: buffer not initialized, write to server directly.");
         return storageEntity_->WriteAsync(std::move(authInfo), std::move(storageDatas));
     }
-    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
+    if (!refusedUserId_.empty()) {
         // The account's data is being deleted: a write kept in the buffer would reach the server at
         // the user's next session.
         return WriteRefused<IServerStorageWriteInfo>("WriteAsync");
@@ -463,7 +463,7 @@ async::Task<WriteBufferedStorage::DeleteInfo> WriteBufferedStorage::DeleteAsync(
             "WriteBufferedStorage->DeleteAsync: buffer not initialized, delete from server directly.");
         return storageEntity_->DeleteAsync(std::move(authInfo), std::move(storageIds));
     }
-    if (!refusedUserId_.empty() && refusedUserId_ == bufferUserId_) {
+    if (!refusedUserId_.empty()) {
         return WriteRefused<IServerStorageDeleteInfo>("DeleteAsync");
     }
     buffer_->Delete(storageIds, true, false);
@@ -567,8 +567,13 @@ void WriteBufferedStorage::ClearBuffer() {
     }
 }
 
-void WriteBufferedStorage::RefuseBufferedWrites(bool refuse) {
-    refusedUserId_ = refuse ? bufferUserId_ : std::string();
+void WriteBufferedStorage::RefuseBufferedWritesUntilSignOut(const std::string& userId) {
+    if (userId.empty() || userId != bufferUserId_) {
+        BufferedLog().LogVerbose(
+            "WriteBufferedStorage->RefuseBufferedWritesUntilSignOut: no buffer of the user open");
+        return;
+    }
+    refusedUserId_ = userId;
 }
 
 void WriteBufferedStorage::SupersedeBuffered(const ServerStorageDatas& storageDatas) {

@@ -80,7 +80,7 @@ public:
 
     // IBufferedStorage
     void ClearBuffer() override;
-    void RefuseBufferedWrites(bool refuse) override;
+    void RefuseBufferedWritesUntilSignOut(const std::string& userId) override;
     void SupersedeBuffered(const ServerStorageDatas& storageDatas) override;
     void ReadWithoutBuffer(std::function<void(ReadInfo)> endAction, AuthInfo authInfo,
                            ServerStorageIds storageIds) override;
@@ -141,7 +141,8 @@ private:
     float bufferUploadInterval_ = 0.0f;
     float bufferUploadWaitTime_ = 0.0f;
     std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
-    std::string refusedUserId_;    // whose buffered writes are refused (RefuseBufferedWrites); empty: none
+    // The buffer's user while its writes are refused (RefuseBufferedWritesUntilSignOut); empty: none.
+    std::string refusedUserId_;
     std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
 };
 

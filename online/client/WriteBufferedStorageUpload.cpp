@@ -24,6 +24,8 @@
 #include <charconv>
 #include <exception>
 #include <set>
+#include <variant>
+#include <vector>
 
 namespace online {
 
@@ -56,6 +58,29 @@ bool IsLastingUploadFailure(const std::shared_ptr<IResultInfo>& answer) {
     }
     const std::int64_t status = codes->StatusCode();
     return status == 400 || status == 403 || status == 404 || status == 409;
+}
+
+using OutgoingBlock = std::variant<ServerStorageDatas, ServerStorageIds>;
+
+async::Task<std::shared_ptr<IResultInfo>> SendOutgoingBlock(std::shared_ptr<IServerStorage> entity,
+                                                            IServerStorage::AuthInfo authInfo,
+                                                            const OutgoingBlock& block) {
+    if (const auto* writes = std::get_if<ServerStorageDatas>(&block)) {
+        IServerStorage::WriteInfo written = co_await entity->WriteAsync(std::move(authInfo), *writes);
+        co_return std::shared_ptr<IResultInfo>(std::move(written));
+    }
+    IServerStorage::DeleteInfo deleted =
+        co_await entity->DeleteAsync(std::move(authInfo), std::get<ServerStorageIds>(block));
+    co_return std::shared_ptr<IResultInfo>(std::move(deleted));
+}
+
+// A block that failed goes back to the buffer's pending entries (marked for review when lasting).
+void RequeueOutgoingBlock(StorageBuffer& buffer, const OutgoingBlock& block, bool lasting) {
+    if (const auto* writes = std::get_if<ServerStorageDatas>(&block)) {
+        buffer.Write(*writes, false, lasting);
+    } else {
+        buffer.Delete(std::get<ServerStorageIds>(block), false, lasting);
+    }
 }
 
 } // namespace
@@ -97,6 +122,8 @@ void WriteBufferedStorage::CloseBuffer() {
     }
     // Forgotten, so the same user's return opens the buffer again.
     bufferUserId_.clear();
+    // A refusal was for the session that ends here: the account's next session writes again.
+    refusedUserId_.clear();
 }
 
 void WriteBufferedStorage::ResetBufferUploadMode(bool retry, bool force) {
@@ -217,7 +244,16 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
                          kWriteBufferedStorageClass, "UploadBufferAsync", userId));
         return UploadResult::NeedRetry;
     };
+    // Writes go before deletions, as they were queued; both kinds take one way through the pass.
+    std::vector<OutgoingBlock> outgoing;
+    outgoing.reserve(blocks.first.size() + blocks.second.size());
     for (ServerStorageDatas& block : blocks.first) {
+        outgoing.emplace_back(std::move(block));
+    }
+    for (ServerStorageIds& block : blocks.second) {
+        outgoing.emplace_back(std::move(block));
+    }
+    for (const OutgoingBlock& block : outgoing) {
         if (cleared()) {
             co_return UploadResult::Success;
         }
@@ -226,19 +262,22 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
         if (!passSession(entity, authInfo)) {
             co_return stopped();
         }
-        WriteInfo answer = co_await entity->WriteAsync(authInfo, block);
+        const char* kind = std::holds_alternative<ServerStorageDatas>(block) ? "write" : "delete";
+        async::Task<std::shared_ptr<IResultInfo>> sent = SendOutgoingBlock(entity, authInfo, block);
+        const std::shared_ptr<IResultInfo> answer = co_await sent;
         if (self.get() == nullptr || self->buffer_ != buffer) {
             co_return stopped();
         }
         if (answer && answer->Status() == ResultStatus::Completed) {
-            BufferedLog().LogVerbose(base::Format("{0}->{1}: write success, result info: {2}", kWriteBufferedStorageClass,
-                                                  "UploadBufferAsync", answer->ToString()));
-            buffer->MarkAsReviewed(block);
+            BufferedLog().LogVerbose(base::Format("{0}->{1}: {2} success, result info: {3}",
+                                                  kWriteBufferedStorageClass, "UploadBufferAsync", kind,
+                                                  answer->ToString()));
+            std::visit([&buffer](const auto& sentBlock) { buffer->MarkAsReviewed(sentBlock); }, block);
             ++successes;
             continue;
         }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: write failed, result info: {2}", kWriteBufferedStorageClass,
-                                              "UploadBufferAsync",
+        BufferedLog().LogWarning(base::Format("{0}->{1}: {2} failed, result info: {3}",
+                                              kWriteBufferedStorageClass, "UploadBufferAsync", kind,
                                               answer ? answer->ToString() : std::string()));
         if (self->bufferClears_ != clears) {
             // The buffer was cleared while this block was on its way (the account's data is being
@@ -249,34 +288,7 @@ WriteBufferedStorage::UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
             continue;
         }
         const bool lasting = IsLastingUploadFailure(answer);
-        buffer->Write(block, false, lasting);
-        lasting ? ++failures : ++retries;
-    }
-    for (ServerStorageIds& block : blocks.second) {
-        if (cleared()) {
-            co_return UploadResult::Success;
-        }
-        std::shared_ptr<IServerStorage> entity;
-        AuthInfo authInfo;
-        if (!passSession(entity, authInfo)) {
-            co_return stopped();
-        }
-        DeleteInfo answer = co_await entity->DeleteAsync(authInfo, block);
-        if (self.get() == nullptr || self->buffer_ != buffer) {
-            co_return stopped();
-        }
-        if (answer && answer->Status() == ResultStatus::Completed) {
-            BufferedLog().LogVerbose(base::Format("{0}->{1}: delete success, result info: {2}", kWriteBufferedStorageClass,
-                                                  "UploadBufferAsync", answer->ToString()));
-            buffer->MarkAsReviewed(block);
-            ++successes;
-            continue;
-        }
-        BufferedLog().LogWarning(base::Format("{0}->{1}: delete failed, result info: {2}", kWriteBufferedStorageClass,
-                                              "UploadBufferAsync",
-                                              answer ? answer->ToString() : std::string()));
-        const bool lasting = IsLastingUploadFailure(answer);
-        buffer->Delete(block, false, lasting);
+        RequeueOutgoingBlock(*buffer, block, lasting);
         lasting ? ++failures : ++retries;
     }
     BufferedLog().LogInfo(base::Format("{0}->{1}: end, success: {2}, failures: {3}, retry: {4}", kWriteBufferedStorageClass,

@@ -8,6 +8,7 @@
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/game/BaaSSaveDebugData.h"
 #include "online/save/module/BaaSSaveManager.h"
+#include "online/save/module/LinkInfo.h"
 #include "online/save/module/PopupUtil.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/time/Time.h"
@@ -24,29 +25,6 @@ struct StartPageState {
 
 StartPageState& StartPageUtilState() {
     return studio::detail::World<StartPageState>();
-}
-
-const char* StatusName(LinkStatus status) {
-    switch (status) {
-    case LinkStatus::Unknown: return "Unknown";
-    case LinkStatus::NoSigned: return "NoSigned";
-    case LinkStatus::NoLinked: return "NoLinked";
-    case LinkStatus::LinkSelf: return "LinkSelf";
-    case LinkStatus::LinkOther: return "LinkOther";
-    }
-    return "Unknown";
-}
-
-std::string SignModeName(SignMode signMode) {
-    switch (signMode) {
-    case SignMode::None: return "None";
-    case SignMode::PersistentAnonymous: return "PersistentAnonymous";
-    case SignMode::DynamicAnonymous: return "DynamicAnonymous";
-    case SignMode::Facebook: return "Facebook";
-    case SignMode::Apple: return "Apple";
-    case SignMode::Google: return "Google";
-    }
-    return std::to_string(static_cast<int>(signMode));
 }
 
 // Fresh: the game record shows level 1 at most and no experience.
@@ -146,7 +124,7 @@ async::Task<bool> StartPageUtil::ConnectSignModeAsync(SignMode signMode) {
         BaaSSaveManager::Instance()->RefreshSignLinkStatusAsync(signMode, true, LinkFromSource::StartPage);
     co_await refreshed;
     const LinkStatus after = BaaSSaveBridge::GetSignLinkStatus(signMode);
-    Log(key, base::Format("link status: {0} -> {1}", StatusName(before), StatusName(after)));
+    Log(key, base::Format("link status: {0} -> {1}", LinkStatusName(before), LinkStatusName(after)));
 
     switch (after) {
     case LinkStatus::Unknown:
@@ -178,7 +156,7 @@ async::Task<bool> StartPageUtil::ConnectSignModeAsync(SignMode signMode) {
     }
     async::Task<LinkStatus> switched = BaaSSaveBridge::SwitchSignLinkStatusAsync(signMode, LinkFromSource::StartPage);
     const LinkStatus now = co_await switched;
-    Log(key, base::Format("switch to link status: {0}", StatusName(now)));
+    Log(key, base::Format("switch to link status: {0}", LinkStatusName(now)));
     if (now != LinkStatus::LinkSelf) {
         co_return false;
     }

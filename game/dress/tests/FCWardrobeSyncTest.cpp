@@ -12,6 +12,7 @@
 #include "online/contest/game/MPLeaderboardBridge.h"
 #include "online/contest/game/MPProfileBridge.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
+#include "online/save/game/BaaSSaveAdapter.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 
@@ -156,6 +157,24 @@ TEST_F(FCWardrobeSyncTest, TheClosetScoreIsWrittenOnlyWhenPurchasesChangedAndItR
     data().Clear();
     EXPECT_EQ(data().WardrobeScore(), 0);
     EXPECT_FALSE(data().HasOutfitUsedData());
+}
+
+// Keeping this device's progress at the save choice posts its closet score again, even when the
+// score synced before did not change: the board may hold the other save's.
+TEST_F(FCWardrobeSyncTest, KeepingTheLocalProgressAtTheSaveChoicePostsTheClosetScoreAgain) {
+    used_->hasEntry = true;
+    adapter_->purchased = 3;
+    adapter_->score = 7;
+    Sync();
+    ASSERT_EQ(leaderboard_->writes, std::vector<std::int64_t>{7});
+
+    online::BaaSSaveAdapter saveAdapter;
+    int ended = 0;
+    saveAdapter.ApplySyncSelection(false, [&] { ++ended; });
+    StepFrames(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(leaderboard_->writes, (std::vector<std::int64_t>{7, 7}));
+    EXPECT_EQ(data().WardrobeScore(), 7);
 }
 
 TEST_F(FCWardrobeSyncTest, NothingIsSyncedWithoutNetworkOrOutsideTheContest) {

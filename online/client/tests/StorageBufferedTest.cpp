@@ -264,6 +264,55 @@ TEST_F(StorageBufferedTest, ClearingTheBufferEmptiesTheUsersFilesAndBypassingItR
     EXPECT_EQ(ServerValues(alice, "savedata"), "server") << "nothing cleared is uploaded";
 }
 
+// A block that fails while the buffer is being cleared (the account's data is being deleted) is
+// neither sent again nor queued again, of either kind: a later pass would overwrite or remove what
+// the account saved since.
+TEST_F(StorageBufferedTest, ABlockThatFailsWhileTheBufferIsClearedIsNotQueuedAgain) {
+    struct Case {
+        const char* kind;
+        const char* route;
+        bool deletion;
+    };
+    const Case cases[] = {
+        {"write", "PUT /v2/storage", false},
+        {"deletion", "PUT /v2/storage/delete", true},
+    };
+    auto* manager = BaaSManager::Instance();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto alice = SignIn("device-buffered-cleared-" + std::to_string(++index));
+        Await(manager->WriteStorageWithoutBufferAsync(nullptr, {TaggedObject("savedata", "main", "before")}));
+        if (c.deletion) {
+            Await(manager->DeleteStorageAsync(nullptr, {IdOf("savedata", "main")}));
+        } else {
+            Await(manager->WriteStorageAsync(nullptr, {TaggedObject("savedata", "main", "stale")}));
+        }
+        const int sent = server->Faults().CallCount(c.route);
+        server->Faults().DelayRoute(c.route, std::chrono::milliseconds(300), 1);
+        server->Faults().FailNext(c.route, 503);
+        while (!Buffered().IsBufferUploading()) {
+            StepFrames(1, 0.5f);
+        }
+        manager->ClearStorageBuffer();
+        ASSERT_TRUE(StepUntil([&] {
+            retryClock->Advance(5.0);
+            return !Buffered().IsBufferUploading();
+        }));
+        ASSERT_GT(server->Faults().CallCount(c.route), sent) << "the block was on its way";
+
+        // What the account saves after the clear stays, whatever later passes do.
+        Await(manager->WriteStorageWithoutBufferAsync(nullptr, {TaggedObject("savedata", "main", "since")}));
+        const int calls = server->Faults().CallCount(c.route);
+        ASSERT_GT(RunUploadPass(), 0.0f);
+        ASSERT_GT(RunUploadPass(), 0.0f);
+        EXPECT_EQ(server->Faults().CallCount(c.route), calls) << "the failed block was sent again";
+        EXPECT_EQ(ServerValues(alice, "savedata"), "since");
+        EXPECT_EQ(BufferFile(alice->UserId(), "_A"), "");
+        EXPECT_EQ(BufferFile(alice->UserId(), "_B"), "");
+    }
+}
+
 // The user id names the buffer files: an id that is no plain file name gets no buffer at all.
 TEST_F(StorageBufferedTest, AUserIdThatIsNoFileNameGetsNoBuffer) {
     const std::string token =

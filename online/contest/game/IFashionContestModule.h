@@ -29,6 +29,8 @@ struct FashionContestSaveData;
 
 namespace online {
 
+class FCLeaderBoardData;
+
 class IFashionContestModule {
 public:
     using DecisionCallback = std::function<void(std::optional<json::Tree> parameters)>;
@@ -53,6 +55,8 @@ public:
     virtual const std::optional<game::FashionContestGLDData>& gldData() const = 0;
     virtual std::shared_ptr<game::GameDressStateModel> DressStateModel() const = 0;
     virtual std::shared_ptr<game::GameRecordStateModel> recordStateModel() const = 0;
+    // The wardrobe and closet leaderboards; none before the module set them up.
+    virtual FCLeaderBoardData* LeaderBoardData() { return nullptr; }
 
     // The running module; none when no module initialised in this world or it went.
     static IFashionContestModule* Running();

@@ -8,6 +8,8 @@
 #include "game/ui/ComUiBarBase.h"
 #include "online/client/BaaSManager.h"
 #include "online/contest/game/BaasMPServerUtil.h"
+#include "online/contest/game/FCLeaderBoardData.h"
+#include "online/contest/game/IFashionContestModule.h"
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/GamePopupUtil.h"
@@ -39,6 +41,12 @@ void BaaSSaveAdapter::ApplySyncSelection(bool cloud, std::function<void()> endAc
     BaaSSaveBridge::SendServerActionSyncEvent(cloud);
     if (cloud) {
         BaaSSaveBridge::RestartGameplay();
+    } else if (IFashionContestModule* contest = IFashionContestModule::Running()) {
+        // The kept progress has its own closet: what the server ranks may be the other save's.
+        if (FCLeaderBoardData* leaderboard = contest->LeaderBoardData()) {
+            leaderboard->Clear();
+            leaderboard->SyncWardrobeLeaderboard();
+        }
     }
     if (endAction) {
         endAction();
@@ -153,8 +161,7 @@ std::shared_ptr<RpcRequest> BaaSSaveAdapter::PrivacyForgetMeDeleteAccountRpcRequ
     auto request = std::make_shared<RpcRequest>();
     request->RpcId = BaasMPServerUtil::RPCVersion() + "_mp_delete_account";
     json::Tree payload = json::Tree::object();
-    // The contest bridge's game name is not configured in this build; the server keys on the caller.
-    payload["game_name"] = std::string();
+    payload["game_name"] = BaasMPServerUtil::GameName();
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     payload["server_name"] = manager != nullptr ? manager->ServerName() : std::string();
     request->PayloadJson = payload.dump();

@@ -105,9 +105,9 @@ void SignAvatarUpdater::DownloadSignAvatar(SignMode signMode, const std::string&
         return;
     }
     _downloadingUrls.insert(avatarUrl);
-    std::weak_ptr<bool> alive = _alive;
-    DownloadAvatarTexture(avatarUrl, [this, alive, signMode, avatarUrl](engine::Ref<engine::Texture> texture) {
-        if (alive.expired()) {
+    const UnitLifetime::Watch life = _lifetime.Take();
+    DownloadAvatarTexture(avatarUrl, [this, life, signMode, avatarUrl](engine::Ref<engine::Texture> texture) {
+        if (life.IsGone()) {
             return;
         }
         _downloadingUrls.erase(avatarUrl);

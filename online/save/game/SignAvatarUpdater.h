@@ -4,10 +4,11 @@
 // downloaded again) and tells listeners when the picture of a sign mode was set or cleared. The
 // cloud-save bridge owns one for the process; main thread only, the download completion included.
 
-#include "online/client/SignMode.h"
 #include "online/client/ILogHandler.h"
+#include "online/client/SignMode.h"
 #include "online/save/game/IAvatarDownloadHandler.h"
 #include "online/save/module/ObjectPool.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -63,7 +64,8 @@ private:
     std::map<SignMode, AvatarInfo> _avatarInfos;
     std::shared_ptr<IAvatarDownloadHandler> _downloadHandler;
     std::set<std::string> _downloadingUrls;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // A download that ends after the updater went does nothing.
+    UnitLifetime _lifetime;
 };
 
 } // namespace online

@@ -62,12 +62,20 @@ void AuthUnit::Init(const std::string& serverName) {
 
 async::Task<std::shared_ptr<IServerAuthInfo>> AuthUnit::AnonymousAuthAsync(bool create, bool retry) {
     auto* baas = BaaSManager::Instance();
+    const UnitLifetime::Watch life = _lifetime.Take();
+    std::shared_ptr<RefreshState> state = _refresh;
     std::shared_ptr<ISignAuthInfo> signInfo = co_await baas->SignInAsync(SignMode::PersistentAnonymous, true);
+    if (life.IsGone()) {
+        co_return baas->MakeAuthFault("the cloud save went meanwhile");
+    }
     if (!AuthenticationAllowed()) {
         Log().LogWarning("AuthUnit->AnonymousAuthAsync: authentication feature is NOT enabled");
         co_return baas->MakeAuthFault("authentication feature is NOT enabled");
     }
     std::shared_ptr<IServerAuthInfo> authInfo = co_await baas->AuthenticateAsync(signInfo, create);
+    if (life.IsGone()) {
+        co_return authInfo;
+    }
     SendServerActionEvent(authInfo);
     if (authInfo && authInfo->Status() == ResultStatus::Completed) {
         co_return authInfo;
@@ -76,10 +84,12 @@ async::Task<std::shared_ptr<IServerAuthInfo>> AuthUnit::AnonymousAuthAsync(bool 
     if (!create || !retry || !(interval > 0.0) || !std::isfinite(interval)) {
         co_return authInfo;
     }
-    std::shared_ptr<RefreshState> state = _refresh;
     while (true) {
         std::shared_ptr<async::IDelayClock> clock = state->Clock();
         co_await async::Delay(interval, *clock);
+        if (life.IsGone()) {
+            co_return authInfo;
+        }
         // Switching the service or the feature off ends the retries: nobody wants the session now.
         if (!AuthenticationAllowed()) {
             Log().LogWarning("AuthUnit->AnonymousAuthAsync: authentication feature is NOT enabled");
@@ -87,6 +97,9 @@ async::Task<std::shared_ptr<IServerAuthInfo>> AuthUnit::AnonymousAuthAsync(bool 
         }
         Log().LogVerbose("AuthUnit->AnonymousAuthAsync: retry authenticate");
         std::shared_ptr<IServerAuthInfo> retried = co_await baas->AuthenticateAsync(signInfo, true);
+        if (life.IsGone()) {
+            co_return retried ? retried : authInfo;
+        }
         if (retried && retried->Status() == ResultStatus::Completed) {
             SendServerActionEvent(retried);
             co_return retried;

@@ -6,10 +6,12 @@
 //
 // Retries and refresh checks wait on real time (the engine's real-time clock unless a clock is
 // set). The refresh loop keeps its state apart from the unit, so a loop still waiting when the unit
-// goes ends at its next wake-up without touching it.
+// goes ends at its next wake-up without touching it; an authentication still on its way then ends
+// with the answer it has, telling nobody.
 
 #include "online/client/IServerAuthInfo.h"
 #include "online/client/SignMode.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/async/IDelayClock.h"
 #include "runtime/async/Task.h"
 
@@ -63,6 +65,7 @@ private:
     static void SendServerActionEventOf(std::shared_ptr<IServerAuthInfo> authInfo);
 
     std::shared_ptr<RefreshState> _refresh;
+    UnitLifetime _lifetime;
 };
 
 } // namespace online

@@ -41,13 +41,14 @@ void DataUnit::Init() {
     }
     _subscribed = true;
     // The client may outlive the unit (a replaced unit, the world's teardown order): the handler
-    // holds only a weak token and does nothing once the unit is gone.
-    std::weak_ptr<bool> alive = _alive;
-    BaaSManager::Instance()->SubscribeStorageWritten([this, alive](const IServerStorage::WriteInfo& writeInfo) {
-        if (!alive.expired()) {
-            OnStorageWritten(writeInfo);
-        }
-    });
+    // watches the unit and does nothing once it is gone.
+    const UnitLifetime::Watch life = _lifetime.Take();
+    BaaSManager::Instance()->SubscribeStorageWritten(
+        [this, life](const IServerStorage::WriteInfo& writeInfo) {
+            if (!life.IsGone()) {
+                OnStorageWritten(writeInfo);
+            }
+        });
 }
 
 // --- active id and record
@@ -122,13 +123,13 @@ async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo
     const bool dataSync = manager != nullptr && manager->IsDataSyncEnabled();
     const std::string version = MainDataVersion();
     const std::string activeId = _localActiveInfo->activeId;
-    const std::weak_ptr<bool> life = _alive;
+    const UnitLifetime::Watch life = _lifetime.Take();
     std::optional<SummaryInfo> summary;
     while (true) {
         async::Task<std::optional<SummaryInfo>> read =
             BaaSSaveUtil::GetSummaryInfoAsync(authInfo, activeId, dataSync, version);
         summary = co_await read;
-        if (life.expired()) {
+        if (life.IsGone()) {
             co_return;
         }
         if (summary) {
@@ -145,7 +146,7 @@ async::Task<void> DataUnit::InitSummaryInfoAsync(std::shared_ptr<IServerAuthInfo
         }
         std::shared_ptr<async::IDelayClock> clock = _delayClock;
         co_await async::Delay(interval, *clock);
-        if (life.expired()) {
+        if (life.IsGone()) {
             co_return;
         }
     }
@@ -251,7 +252,7 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
     if (_isActiveInfoSynced || _isActiveInfoSyncing) {
         co_return true;
     }
-    const std::weak_ptr<bool> life = _alive;
+    const UnitLifetime::Watch life = _lifetime.Take();
     BaaSSaveManager* manager = BaaSSaveManager::Instance();
     if (manager != nullptr && manager->KickUnit().IsKickingOut()) {
         DataUnitLog().LogVerbose("DataUnit->UploadActiveInfoAsync: wait for the kicking out process");
@@ -260,7 +261,7 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
             return current != nullptr && current->KickUnit().IsKickingOut();
         });
         co_await kicked;
-        if (life.expired()) {
+        if (life.IsGone()) {
             co_return false;
         }
         if (_isActiveInfoSynced || _isActiveInfoSyncing) {
@@ -274,7 +275,7 @@ async::Task<bool> DataUnit::UploadActiveInfoAsync(std::shared_ptr<IServerAuthInf
         const std::uint64_t revision = _activeInfoRevision;
         async::Task<bool> write = BaaSSaveUtil::WriteActiveInfoAsync(LocalActiveInfo(), authInfo);
         const bool written = co_await write;
-        if (life.expired()) {
+        if (life.IsGone()) {
             co_return false;
         }
         // A change marked meanwhile is not in what was sent: the record stays unsynced.
@@ -321,18 +322,18 @@ async::Task<bool> DataUnit::UploadMainDataAsync(std::string dataJson, std::share
         DataUnitLog().LogWarning("DataUnit->UploadMainDataAsync: other data is pending");
         co_return false;
     }
-    const std::weak_ptr<bool> life = _alive;
+    const UnitLifetime::Watch life = _lifetime.Take();
     if (_isActiveInfoSyncing) {
-        async::Task<void> running =
-            BaaSWaiter::WaitWhileForFuncAsync([this, life] { return !life.expired() && _isActiveInfoSyncing; });
+        async::Task<void> running = BaaSWaiter::WaitWhileForFuncAsync(
+            [this, life] { return !life.IsGone() && _isActiveInfoSyncing; });
         co_await running;
-        if (life.expired()) {
+        if (life.IsGone()) {
             co_return false;
         }
     }
     async::Task<bool> active = UploadActiveInfoAsync(authInfo);
     co_await active;
-    if (life.expired()) {
+    if (life.IsGone()) {
         co_return false;
     }
     if (!_isActiveInfoSynced) {

@@ -10,6 +10,7 @@
 #include "online/save/module/ActiveInfo.h"
 #include "online/save/module/BaaSSaveEnums.h"
 #include "online/save/module/SummaryInfo.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/async/Task.h"
 
 #include <cstdint>
@@ -133,9 +134,9 @@ private:
     std::optional<ActiveInfo> _localActiveInfo;
     std::optional<SummaryInfo> _cloudSummaryInfo;
     std::set<std::string> _disableKeys;
-    // The unit's lifetime token: what outlives the unit (the client's write handler, the unit's own
-    // coroutines waiting on the server) holds a weak copy and does nothing once the unit is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // What outlives the unit (the client's write handler, the unit's own coroutines waiting on the
+    // server) watches it and does nothing once the unit is gone.
+    UnitLifetime _lifetime;
     bool _subscribed = false;
     std::shared_ptr<async::IDelayClock> _delayClock;
 };

@@ -110,20 +110,20 @@ async::Task<void> KickUnit::StartKickerAsync() {
     if (_connector) {
         _kicker->set_Connector(_connector);
     }
-    std::weak_ptr<bool> alive = _alive;
+    const UnitLifetime::Watch life = _lifetime.Take();
     // The kicker raises both on the socket's thread: the handling moves to the main thread.
-    _otherLoginHandler = _kicker->SubscribeOtherLogin([this, alive](const KickInfo& other) {
-        if (alive.expired()) {
+    _otherLoginHandler = _kicker->SubscribeOtherLogin([this, life](const KickInfo& other) {
+        if (life.IsGone()) {
             return;
         }
-        RunOnThread([this, alive, other] {
-            if (!alive.expired()) {
+        RunOnThread([this, life, other] {
+            if (!life.IsGone()) {
                 OnOtherKickerLogin(other);
             }
         });
     });
-    _interruptedHandler = _kicker->SubscribeListenInterrupted([this, alive] {
-        if (!alive.expired()) {
+    _interruptedHandler = _kicker->SubscribeListenInterrupted([this, life] {
+        if (!life.IsGone()) {
             OnListenInterrupted();
         }
     });
@@ -162,8 +162,12 @@ async::Task<bool> KickUnit::LoginKickerAsync() {
         co_return false;
     }
     KickUnitLog().LogInfo("KickUnit->LoginKickerAsync");
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<bool> login = _kicker->LoginSelfAsync();
     const bool published = co_await login;
+    if (life.IsGone()) {
+        co_return false;
+    }
     _loginStatus = published ? LoginStatus::LoggedIn : LoginStatus::Pending;
     co_return published;
 }
@@ -210,8 +214,12 @@ async::Task<int> KickUnit::ShowKickOutWarningAsync(const std::optional<KickInfo>
 async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
     _isKickingOut = true;
     KickUnitLog().LogInfo("KickUnit->LogoutKickerAsync: start, check cloud active info");
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
     const std::optional<KickInfo> cloud = co_await read;
+    if (life.IsGone()) {
+        co_return;
+    }
     if (!_kicker || !_kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
         KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: self active, cancel kick out");
         EnableWrite(DISABLE_KEY_KICK_LOG_OUT);
@@ -224,6 +232,9 @@ async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
     while (!settled) {
         async::Task<int> warning = ShowKickOutWarningAsync(cloud);
         const int answer = co_await warning;
+        if (life.IsGone()) {
+            co_return;
+        }
         if (answer == 0) {
             KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: exit game");
             settled = true;
@@ -232,17 +243,27 @@ async::Task<void> KickUnit::LogoutKickerAsync(KickInfo /*otherKickInfo*/) {
             options->forceOnTop = true;
             options->dontDestroy = true;
             async::Task<int> confirm = PopupUtil::ShowSelectionPopupAsync(PopupType::KickOutReset, options, nullptr);
-            if (co_await confirm == 0) {
+            const int confirmed = co_await confirm;
+            if (life.IsGone()) {
+                co_return;
+            }
+            if (confirmed == 0) {
                 KickUnitLog().LogVerbose("KickUnit->LogoutKickerAsync: reset game");
                 PopupUtil::ShowProgressIndicator(PopupUtil::INDICATOR_KEY_KICK);
                 async::Task<void> reset = ResetGameAsync();
                 co_await reset;
+                if (life.IsGone()) {
+                    co_return;
+                }
                 PopupUtil::HideProgressIndicator(PopupUtil::INDICATOR_KEY_KICK);
                 settled = true;
             }
         } else if (answer < 0) {
             async::Task<void> pause = WaitRealSeconds(kUnshownWarningPause);
             co_await pause;
+            if (life.IsGone()) {
+                co_return;
+            }
         }
     }
     _isKickingOut = false;
@@ -257,9 +278,14 @@ async::Task<void> KickUnit::ResetGameAsync() {
     if (manager == nullptr) {
         co_return;
     }
+    // The manager owns the unit: once the unit is gone, so is the manager it started with.
+    const UnitLifetime::Watch life = _lifetime.Take();
     try {
         async::Task<bool> unlinked = manager->UnlinkDeviceAsync(false);
         co_await unlinked;
+        if (life.IsGone()) {
+            co_return;
+        }
         async::Task<void> reset = manager->ResetGameAsync(true);
         co_await reset;
     } catch (const std::exception& e) {
@@ -272,9 +298,9 @@ void KickUnit::OnListenInterrupted() {
     if (!_kicker) {
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    RunOnThread([this, alive] {
-        if (!alive.expired()) {
+    const UnitLifetime::Watch life = _lifetime.Take();
+    RunOnThread([this, life] {
+        if (!life.IsGone()) {
             async::Task<void> retry = RetryListenAsync();
             (void)retry;
         }
@@ -288,10 +314,17 @@ async::Task<void> KickUnit::RetryListenAsync() {
     KickUnitLog().LogInfo("KickUnit->RetryListenAsync: start");
     _isRetrying = true;
     DisableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);
+    // Once the unit is gone the retry stops where it is: its kicker went with it, and the hold it
+    // put on writes belongs to the save manager that went too.
+    const UnitLifetime::Watch life = _lifetime.Take();
     bool resumeWrite = true;
     while (_kicker) {
         async::Task<bool> listen = _kicker->ListenAsync();
-        if (co_await listen) {
+        const bool listening = co_await listen;
+        if (life.IsGone()) {
+            co_return;
+        }
+        if (listening) {
             KickUnitLog().LogVerbose(base::Format("{0}->{1}: check login status: {2}", "KickUnit", "RetryListenAsync",
                                           static_cast<int>(_loginStatus)));
             if (_loginStatus != LoginStatus::Pending) {
@@ -299,6 +332,9 @@ async::Task<void> KickUnit::RetryListenAsync() {
                     KickUnitLog().LogVerbose("KickUnit->RetryListenAsync: check cloud active info");
                     async::Task<std::optional<KickInfo>> read = ReadCloudActiveKickInfo();
                     const std::optional<KickInfo> cloud = co_await read;
+                    if (life.IsGone()) {
+                        co_return;
+                    }
                     if (_kicker && _kicker->IsOtherKickerInfo(cloud ? &*cloud : nullptr)) {
                         // The kick-out ends the game; writes stay held under this key until then.
                         OnOtherKickerLogin(*cloud);
@@ -309,6 +345,9 @@ async::Task<void> KickUnit::RetryListenAsync() {
             }
             async::Task<bool> login = LoginKickerAsync();
             const bool relogged = co_await login;
+            if (life.IsGone()) {
+                co_return;
+            }
             KickUnitLog().LogInfo(base::Format("{0}->{1}: re-login result: {2}", "KickUnit", "RetryListenAsync", relogged));
             if (relogged) {
                 break;
@@ -321,6 +360,9 @@ async::Task<void> KickUnit::RetryListenAsync() {
         }
         async::Task<void> pause = WaitRealSeconds(RetryInterval());
         co_await pause;
+        if (life.IsGone()) {
+            co_return;
+        }
     }
     if (resumeWrite) {
         EnableWrite(DISABLE_KEY_KICK_RETRY_LISTEN);

@@ -9,6 +9,7 @@
 
 #include "online/client/Kicker.h"
 #include "online/save/module/KickInfo.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/async/Task.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -85,8 +86,8 @@ private:
     engine::Ref<studio::VexaThreadUpdateDispatcher> _threadDispatcher;
     std::shared_ptr<IServerConnector> _connector;
     std::shared_ptr<async::IDelayClock> _delayClock;
-    // Ignores events that arrive after the unit went.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Socket events and the unit's own coroutines that come back after the unit went do nothing.
+    UnitLifetime _lifetime;
 };
 
 } // namespace online

@@ -278,23 +278,25 @@ void LinkUnit::RefreshLinkedSignAvatar(SignMode signMode) {
     if (!BaaSManager::Instance()->IsUserAvatarSupported(signMode)) {
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    BaaSManager::Instance()->RequestSignUserInfo(signMode, {}, [this, alive, signMode](std::shared_ptr<ISignUserInfo> info) {
-        if (alive.expired()) {
-            return;
-        }
-        Log(LogLevel::Verbose, "RefreshLinkedSignAvatar",
-            base::Format("sign mode: {0}, user info: {1}", SignModeName(signMode), info ? "received" : "none"));
-        auto avatar = std::dynamic_pointer_cast<ISignUserAvatarInfo>(info);
-        const std::string url = avatar ? avatar->AvatarUrl() : std::string();
-        if (url.empty()) {
-            return;
-        }
-        if (LinkedSignRecord::Info* entry = FindEntry(signMode)) {
-            entry->avatarUrl = url;
-            SaveLinkedSignInfos();
-        }
-    });
+    const UnitLifetime::Watch life = _lifetime.Take();
+    BaaSManager::Instance()->RequestSignUserInfo(
+        signMode, {}, [this, life, signMode](std::shared_ptr<ISignUserInfo> info) {
+            if (life.IsGone()) {
+                return;
+            }
+            Log(LogLevel::Verbose, "RefreshLinkedSignAvatar",
+                base::Format("sign mode: {0}, user info: {1}", SignModeName(signMode),
+                             info ? "received" : "none"));
+            auto avatar = std::dynamic_pointer_cast<ISignUserAvatarInfo>(info);
+            const std::string url = avatar ? avatar->AvatarUrl() : std::string();
+            if (url.empty()) {
+                return;
+            }
+            if (LinkedSignRecord::Info* entry = FindEntry(signMode)) {
+                entry->avatarUrl = url;
+                SaveLinkedSignInfos();
+            }
+        });
 }
 
 // --- refresh
@@ -326,10 +328,17 @@ async::Task<void> LinkUnit::RefreshLinkedSignStatusAsync(std::vector<SignMode> s
     }
     BaaSManager::Instance()->Logger().LogVerbose("LinkUnit->RefreshLinkedSignStatusAsync: refresh link infos: [" +
                                                  ModesText(signModes) + "]");
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync();
     std::shared_ptr<IServerAccountInfo> account = co_await read;
+    if (life.IsGone()) {
+        co_return;
+    }
     async::Task<void> infos = RefreshLinkInfosAsync(signModes, explicitly, source, account);
     co_await infos;
+    if (life.IsGone()) {
+        co_return;
+    }
     async::Task<void> record = RefreshLinkedSignRecordAsync(signModes, account, refreshAvatar);
     co_await record;
 }
@@ -339,9 +348,13 @@ async::Task<void> LinkUnit::RefreshLinkInfosAsync(std::vector<SignMode> signMode
                                                   std::shared_ptr<IServerAccountInfo> accountInfo) {
     Log(LogLevel::Verbose, "RefreshLinkInfosAsync",
         base::Format("start, sign modes: [{0}], explicitly: {1}", ModesText(signModes), explicitly));
+    const UnitLifetime::Watch life = _lifetime.Take();
     if (accountInfo == nullptr) {
         async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync();
         accountInfo = co_await read;
+        if (life.IsGone()) {
+            co_return;
+        }
     }
     std::string statuses;
     for (SignMode mode : signModes) {
@@ -351,6 +364,9 @@ async::Task<void> LinkUnit::RefreshLinkInfosAsync(std::vector<SignMode> signMode
         } else {
             async::Task<std::shared_ptr<ISignAuthInfo>> sign = BaaSManager::Instance()->SignInAsync(mode, explicitly);
             std::shared_ptr<ISignAuthInfo> signInfo = co_await sign;
+            if (life.IsGone()) {
+                co_return;
+            }
             if (auto linkInfo = std::dynamic_pointer_cast<ISignAuthLinkInfo>(signInfo)) {
                 BaaSSaveManager* manager = LinkUnitManager();
                 const std::string fromSummary =
@@ -369,6 +385,9 @@ async::Task<void> LinkUnit::RefreshLinkInfosAsync(std::vector<SignMode> signMode
             const bool dataSync = manager != nullptr && manager->IsDataSyncEnabled();
             async::Task<LinkInfo> check = BaaSSaveUtil::GetSignLinkInfoAsync(mode, signInfo, accountInfo, dataSync);
             LinkInfo info = co_await check;
+            if (life.IsGone()) {
+                co_return;
+            }
             if (info.otherAuthInfo != nullptr) {
                 OnSocialAuthenticateResult(mode, explicitly, source, info.otherAuthInfo);
             }
@@ -385,6 +404,7 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
                                                          bool refreshAvatar) {
     BaaSManager::Instance()->Logger().LogVerbose(
         base::Format("{0}->{1}: start: {2}", "LinkUnit", "RefreshLinkedSignRecordAsync", _linkedSignRecord.ToString()));
+    const UnitLifetime::Watch life = _lifetime.Take();
     for (SignMode mode : signModes) {
         const LinkInfo info = GetLinkInfo(mode);
         const std::optional<LinkedSignRecord::Info> before = GetLinkedSignInfo(mode);
@@ -411,6 +431,9 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
                 if (accountInfo == nullptr) {
                     async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync();
                     accountInfo = co_await read;
+                    if (life.IsGone()) {
+                        co_return;
+                    }
                 }
                 if (accountInfo == nullptr || accountInfo->Status() != ResultStatus::Completed) {
                     // Without the account (offline, time-out) the server link is unknown, and it
@@ -445,9 +468,16 @@ async::Task<void> LinkUnit::RefreshLinkedSignRecordAsync(std::vector<SignMode> s
         if (before) {
             const std::optional<LinkedSignRecord::Info> after = GetLinkedSignInfo(mode);
             async::Task<bool> deletion = CheckLinkSignDeletionAsync(mode, after ? after->id : before->id);
-            if (co_await deletion) {
+            const bool deleted = co_await deletion;
+            if (life.IsGone()) {
+                co_return;
+            }
+            if (deleted) {
                 async::Task<void> removed = RemoveLinkedSignModeAsync(mode);
                 co_await removed;
+                if (life.IsGone()) {
+                    co_return;
+                }
             }
         }
     }
@@ -493,8 +523,12 @@ async::Task<std::shared_ptr<ISignUserInfo>> LinkUnit::UpdateLinkedSignModeAsync(
     if (signMode == SignMode::None) {
         co_return nullptr;
     }
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<std::shared_ptr<ISignUserInfo>> request = BaaSManager::Instance()->RequestSignUserInfoAsync(signMode, {});
     std::shared_ptr<ISignUserInfo> userInfo = co_await request;
+    if (life.IsGone()) {
+        co_return userInfo;
+    }
     const SignMode lastBefore = _linkedSignRecord.lastSignMode;
     UpdateLinkedSignInfo(signMode, signInfo, userInfo, true, true);
     if (_linkedSignRecord.lastSignMode != lastBefore) {

@@ -10,6 +10,7 @@
 #include "online/save/module/BaaSSaveEnums.h"
 #include "online/save/module/LinkInfo.h"
 #include "online/save/module/LinkedSignRecord.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/async/Task.h"
 
 #include <map>
@@ -116,7 +117,8 @@ private:
     bool _isLinkedSignRecordSaved = false;
     bool _isAllAvatarRefreshed = false;
     std::map<SignMode, LinkInfo> _linkInfos;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Callbacks and the unit's own coroutines that come back after the unit went do nothing.
+    UnitLifetime _lifetime;
 };
 
 } // namespace online

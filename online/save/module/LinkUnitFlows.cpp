@@ -54,6 +54,8 @@ std::string ReachabilityName(engine::NetworkReachability reachability) {
 async::Task<LinkStatus> LinkUnit::SwitchSignLinkStatusAsync(SignMode signMode, LinkFromSource source) {
     const engine::NetworkReachability network = engine::Application::internetReachability();
     const LinkInfo from = GetLinkInfo(signMode);
+    // The flows wait on the player and the server: each stops after a wait once the unit is gone.
+    const UnitLifetime::Watch life = _lifetime.Take();
     BaaSManager::Instance()->Logger().LogVerbose(
         base::Format("{0}->{1}: sign mode: {2}, from link info {3}, network: {4}", "LinkUnit",
                      "SwitchSignLinkStatusAsync", SignModeName(signMode), from.ToString(), ReachabilityName(network)));
@@ -94,6 +96,9 @@ async::Task<LinkStatus> LinkUnit::SwitchSignLinkStatusAsync(SignMode signMode, L
         throw;
     }
     PopupUtil::HideProgressIndicator(kLink);
+    if (life.IsGone()) {
+        co_return LinkStatus::Unknown;
+    }
     BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: to link info: {2}", "LinkUnit",
                                                               "SwitchSignLinkStatusAsync",
                                                               result ? result->ToString() : std::string("null")));
@@ -114,13 +119,20 @@ async::Task<LinkStatus> LinkUnit::SwitchSignLinkStatusAsync(SignMode signMode, L
     }
     async::Task<void> refresh = RefreshLinkedSignStatusAsync(std::move(others), false, false, source);
     co_await refresh;
+    if (life.IsGone()) {
+        co_return LinkStatus::Unknown;
+    }
     co_return result->status;
 }
 
 async::Task<LinkInfo> LinkUnit::LinkFromNoSignAsync(LinkInfo linkInfo, LinkFromSource source) {
     const SignMode mode = linkInfo.signMode;
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<void> refresh = RefreshLinkedSignStatusAsync({mode}, true, false, source);
     co_await refresh;
+    if (life.IsGone()) {
+        co_return LinkInfo(mode);
+    }
     LinkInfo refreshed = GetLinkInfo(mode);
     if (refreshed.signInfo != nullptr) {
         OnSocialLoginResult(refreshed.signInfo, source);
@@ -146,15 +158,23 @@ async::Task<LinkInfo> LinkUnit::LinkFromNoLinkAsync(LinkInfo fromLinkInfo) {
     const SignMode mode = fromLinkInfo.signMode;
     LinkInfo result(mode);
     result.signInfo = fromLinkInfo.signInfo;
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<bool> link =
         BaaSSaveUtil::SwitchLinkAsync(fromLinkInfo.signInfo, nullptr, BaaSManager::Instance()->PreferredAuthInfo());
-    if (!co_await link) {
+    const bool linked = co_await link;
+    if (life.IsGone()) {
+        co_return result;
+    }
+    if (!linked) {
         Log(LogLevel::Warning, "LinkFromNoLinkAsync", "link to self failed");
         co_return result;
     }
     async::Task<std::shared_ptr<ISignUserInfo>> update = UpdateLinkedSignModeAsync(mode, fromLinkInfo.signInfo);
     std::shared_ptr<ISignUserInfo> userInfo = co_await update;
     PopupUtil::HideProgressIndicator(kLink);
+    if (life.IsGone()) {
+        co_return result;
+    }
 
     online::DataUnit& data = LinkUnitFlowsManager().DataUnit();
     const bool shouldReward = data.ShouldGrantLinkReward();
@@ -175,7 +195,7 @@ async::Task<LinkInfo> LinkUnit::LinkFromNoLinkAsync(LinkInfo fromLinkInfo) {
     async::Task<int> shown = ShowPopup(shouldReward ? PopupType::LinkReward : PopupType::LinkBack,
                                        std::make_shared<PopupExtraInfo>(std::any(mode), std::any(userInfo)));
     co_await shown;
-    if (IsKickingOut()) {
+    if (life.IsGone() || IsKickingOut()) {
         co_return result;
     }
     if (shouldReward && (adapter = LinkUnitFlowsAdapter()) != nullptr) {
@@ -191,9 +211,13 @@ async::Task<LinkInfo> LinkUnit::LinkFromSelfLinkAsync(LinkInfo fromLinkInfo) {
     const SignMode mode = fromLinkInfo.signMode;
     LinkInfo result(mode);
     result.signInfo = fromLinkInfo.signInfo;
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<std::shared_ptr<ISignUserInfo>> update = UpdateLinkedSignModeAsync(mode, fromLinkInfo.signInfo);
     std::shared_ptr<ISignUserInfo> userInfo = co_await update;
     PopupUtil::HideProgressIndicator(kLink);
+    if (life.IsGone()) {
+        co_return result;
+    }
     async::Task<int> shown =
         ShowPopup(PopupType::LinkBack, std::make_shared<PopupExtraInfo>(std::any(mode), std::any(userInfo)));
     co_await shown;
@@ -204,8 +228,13 @@ async::Task<LinkInfo> LinkUnit::LinkFromSelfLinkAsync(LinkInfo fromLinkInfo) {
 async::Task<LinkInfo> LinkUnit::UnlinkFromSelfLinkAsync(LinkInfo fromLinkInfo) {
     const SignMode mode = fromLinkInfo.signMode;
     PopupUtil::HideProgressIndicator(kLink);
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<int> confirm = ShowPopup(PopupType::UnlinkConfirm, ModeInfo(mode));
-    if (co_await confirm != 0) {
+    const int confirmed = co_await confirm;
+    if (life.IsGone()) {
+        co_return LinkInfo(mode);
+    }
+    if (confirmed != 0) {
         LinkInfo kept = fromLinkInfo.Clone();
         kept.status = LinkStatus::LinkSelf;
         co_return kept;
@@ -214,15 +243,22 @@ async::Task<LinkInfo> LinkUnit::UnlinkFromSelfLinkAsync(LinkInfo fromLinkInfo) {
     PopupUtil::ShowProgressIndicator(kLink);
     async::Task<bool> unlink =
         BaaSSaveUtil::SwitchLinkAsync(fromLinkInfo.signInfo, BaaSManager::Instance()->PreferredAuthInfo(), nullptr);
-    if (!co_await unlink) {
+    const bool unlinked = co_await unlink;
+    if (life.IsGone() || !unlinked) {
         co_return result;
     }
     async::Task<bool> deletion =
         CheckLinkSignDeletionAsync(mode, fromLinkInfo.signInfo ? fromLinkInfo.signInfo->Id() : std::string());
     co_await deletion;
+    if (life.IsGone()) {
+        co_return result;
+    }
     BaaSManager::Instance()->SignOut(mode);
     async::Task<void> removed = RemoveLinkedSignModeAsync(mode);
     co_await removed;
+    if (life.IsGone()) {
+        co_return result;
+    }
     if (IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter()) {
         LinkUnitFlowsManager().DataUnit().UpdateLinkPromptLevel(adapter->GameCurrLevel());
     }
@@ -236,6 +272,7 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
     const bool hasAnotherLink = last != SignMode::None && last != mode;
     LinkInfo result(mode);
     BaaSManager* client = BaaSManager::Instance();
+    const UnitLifetime::Watch life = _lifetime.Take();
     if (!IsOtherSummaryInfoValid(fromLinkInfo)) {
         Log(LogLevel::Warning, "LinkFromOtherLinkAsync", "can NOT sync because other summary info is invalid");
         client->SignOut(mode);
@@ -247,6 +284,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
         PopupUtil::HideProgressIndicator(kLink);
         async::Task<int> shown = ShowPopup(PopupType::LinkForbidden, ModeInfo(mode));
         co_await shown;
+        if (life.IsGone()) {
+            co_return result;
+        }
         PopupUtil::ShowProgressIndicator(kLink);
         client->SignOut(mode);
         result.status = LinkStatus::NoSigned;
@@ -264,6 +304,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
             std::make_shared<PopupExtraInfo>(std::any(mode), std::any(*fromLinkInfo.otherSummaryInfo->mainDataJson)),
             options);
         const int answer = co_await select;
+        if (life.IsGone()) {
+            co_return result;
+        }
         PopupUtil::ShowProgressIndicator(kLink);
         if (answer != 0) {
             client->SignOut(mode);
@@ -274,6 +317,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
     result.signInfo = fromLinkInfo.signInfo;
     async::Task<std::shared_ptr<ISignAuthInfo>> sign = client->SignInAsync(SignMode::PersistentAnonymous, true);
     std::shared_ptr<ISignAuthInfo> anonymous = co_await sign;
+    if (life.IsGone()) {
+        co_return result;
+    }
     if (anonymous == nullptr || anonymous->Status() != ResultStatus::Completed) {
         Log(LogLevel::Warning, "LinkFromOtherLinkAsync",
             base::Format("anonymous sign failed: {0}",
@@ -284,16 +330,26 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
         fromLinkInfo.accountInfo != nullptr && fromLinkInfo.accountInfo->IsLastLinkedSign(anonymous);
     async::Task<bool> move =
         BaaSSaveUtil::SwitchLinkAsync(anonymous, client->PreferredAuthInfo(), fromLinkInfo.otherAuthInfo);
-    if (!co_await move) {
+    const bool moved = co_await move;
+    if (life.IsGone()) {
+        co_return result;
+    }
+    if (!moved) {
         Log(LogLevel::Warning, "LinkFromOtherLinkAsync", "link to other failed");
         co_return result;
     }
     if (onlyAnonymousSign) {
         async::Task<void> cleared = ClearLinkedSignModeAsync();
         co_await cleared;
+        if (life.IsGone()) {
+            co_return result;
+        }
     }
     async::Task<void> switched = LinkUnitFlowsManager().SwitchAuthAsync(fromLinkInfo.otherAuthInfo, true);
     co_await switched;
+    if (life.IsGone()) {
+        co_return result;
+    }
     LinkUnitFlowsManager().DataUnit().UpdateSummaryInfo(*fromLinkInfo.otherSummaryInfo);
 
     IBaaSSaveAdapter* adapter = LinkUnitFlowsAdapter();
@@ -305,6 +361,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
             PopupType::SyncSelect,
             std::make_shared<PopupExtraInfo>(std::any(mode), std::any(LinkUnitFlowsManager().PendingCloudDataJson())));
         const int answer = co_await select;
+        if (life.IsGone()) {
+            co_return result;
+        }
         PopupUtil::ShowProgressIndicator(kLink);
         if (answer != 0 && answer != 1) {
             co_return result;
@@ -319,6 +378,9 @@ async::Task<LinkInfo> LinkUnit::LinkFromOtherLinkAsync(LinkInfo fromLinkInfo) {
     }
     async::Task<std::shared_ptr<ISignUserInfo>> update = UpdateLinkedSignModeAsync(mode, fromLinkInfo.signInfo);
     co_await update;
+    if (life.IsGone()) {
+        co_return result;
+    }
     result.status = LinkStatus::LinkSelf;
     co_return result;
 }

@@ -68,6 +68,7 @@ bool LinkUnit::ShouldShowLinkPrompt(bool& withReward) {
 }
 
 async::Task<bool> LinkUnit::ShowLinkPromptFlowAsync(bool withReward) {
+    const UnitLifetime::Watch life = _lifetime.Take();
     while (true) {
         BaaSSaveManager* manager = BaaSSaveManager::Instance();
         IBaaSSaveAdapter* adapter = manager != nullptr ? manager->Adapter() : nullptr;
@@ -81,6 +82,9 @@ async::Task<bool> LinkUnit::ShowLinkPromptFlowAsync(bool withReward) {
         async::Task<int> prompt = PopupUtil::ShowSelectionPopupAsync(
             withReward ? PopupType::LinkPromptWithReward : PopupType::LinkPrompt, options, extra);
         const int answer = co_await prompt;
+        if (life.IsGone()) {
+            co_return false;
+        }
         manager = BaaSSaveManager::Instance();
         adapter = manager != nullptr ? manager->Adapter() : nullptr;
         if (adapter != nullptr) {
@@ -90,14 +94,16 @@ async::Task<bool> LinkUnit::ShowLinkPromptFlowAsync(bool withReward) {
             co_return false;
         }
         async::Task<LinkStatus> link = SwitchSignLinkStatusAsync(PromptAnswerMode(answer), LinkFromSource::ConnectPopup);
-        if (co_await link == LinkStatus::LinkSelf) {
-            co_return true;
+        const LinkStatus linked = co_await link;
+        if (life.IsGone() || linked == LinkStatus::LinkSelf) {
+            co_return linked == LinkStatus::LinkSelf;
         }
     }
 }
 
 async::Task<bool> LinkUnit::ShowLinkChangePromptAsync() {
     const std::vector<std::pair<SignMode, LinkChangeType>> changes = _linkedSignChangeTypes;
+    const UnitLifetime::Watch life = _lifetime.Take();
     bool shown = false;
     for (const auto& [mode, type] : changes) {
         BaaSManager::Instance()->Logger().LogVerbose(base::Format("{0}->{1}: {2} -> {3}", "LinkUnit",
@@ -112,6 +118,9 @@ async::Task<bool> LinkUnit::ShowLinkChangePromptAsync() {
         async::Task<int> popup = PopupUtil::ShowSelectionPopupAsync(
             PopupType::LinkChange, options, std::make_shared<PopupExtraInfo>(std::any(mode), std::any(type)));
         co_await popup;
+        if (life.IsGone()) {
+            co_return true;
+        }
         shown = true;
     }
     _linkedSignChangeTypes.clear();

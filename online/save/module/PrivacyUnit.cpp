@@ -58,17 +58,22 @@ async::Task<void> PrivacyUnit::ChangeToNoConsentAsync() {
         co_return;
     }
     Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "start");
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<void> disabled = DisableGameAsync();
     co_await disabled;
-    // Whatever reached the user's buffer meanwhile goes with the account, its file too.
-    BaaSManager::Instance()->ClearStorageBuffer();
-    BaaSManager::Instance()->RefuseBufferedWrites(false);
+    if (life.IsGone()) {
+        co_return;
+    }
     std::shared_ptr<IPopupExtraInfo> extra;
     if (BaaSSaveManager* manager = PrivacyUnitManager()) {
         extra = std::make_shared<PopupExtraInfo>(manager->EnabledFeatures().value_or(std::set<BaaSSaveFeature>{}));
     }
     async::Task<int> shown = ShowPopupAsync(PopupType::PrivacyNoConsent, "ChangeToNoConsentAsync", extra);
-    if (co_await shown == 1) {
+    const int answer = co_await shown;
+    if (life.IsGone()) {
+        co_return;
+    }
+    if (answer == 1) {
         Log(LogLevel::Verbose, "ChangeToNoConsentAsync", "want to change settings");
         if (IBaaSSaveAdapter* adapter = PrivacyUnitAdapter()) {
             adapter->WantToChangePrivacySettings();
@@ -111,9 +116,14 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
     _isForgettingMe = true;
     // Stored first: a kill during the deletion must not bring the account back at the next start.
     StoreForgetMe(true);
+    const UnitLifetime::Watch life = _lifetime.Take();
+    std::optional<RpcResponse> response;
     async::Task<std::shared_ptr<IServerAuthInfo>> auth = GetAuthInfoAsync();
     std::shared_ptr<IServerAuthInfo> authInfo = co_await auth;
-    std::optional<RpcResponse> response;
+    if (life.IsGone()) {
+        co_return response;
+    }
+
     BaaSSaveManager* holder = PrivacyUnitManager();
     if (authInfo != nullptr && authInfo->Status() == ResultStatus::Completed) {
         // From here on the session is still valid while the data goes away: a save, or the write
@@ -121,27 +131,45 @@ async::Task<std::optional<RpcResponse>> PrivacyUnit::ForgetMeAsync() {
         if (holder != nullptr) {
             holder->DataUnit().DisableDataWrite(DISABLE_KEY_FORGET_ME);
         }
-        BaaSManager::Instance()->RefuseBufferedWrites(true);
+        BaaSManager::Instance()->RefuseBufferedWritesUntilSignOut(authInfo->UserId());
         // A pass already on its way would land after the delete: the delete waits for it.
         async::Task<void> passed = WaitForBufferPassAsync();
         co_await passed;
+        if (life.IsGone()) {
+            co_return response;
+        }
         BaaSManager::Instance()->ClearStorageBuffer();
         Log(LogLevel::Verbose, "ForgetMeAsync", "process additional rpc requests");
         async::Task<void> additional = ProcessAdditionalRpcRequestsAsync(authInfo);
         co_await additional;
+        if (life.IsGone()) {
+            co_return response;
+        }
         async::Task<std::shared_ptr<IServerAccountInfo>> read = BaaSManager::Instance()->GetAccountInfoAsync(authInfo);
         std::shared_ptr<IServerAccountInfo> account = co_await read;
+        if (life.IsGone()) {
+            co_return response;
+        }
         const bool facebook = account != nullptr && account->IsLinkedSign(SignMode::Facebook);
         Log(LogLevel::Verbose, "ForgetMeAsync", "delete account");
         async::Task<RpcResponse> deleted = DeleteAccountAsync(authInfo);
         response = co_await deleted;
+        if (life.IsGone()) {
+            co_return response;
+        }
         async::Task<int> shown = ShowPopupAsync(
             facebook ? PopupType::PrivacyForgetMeWithFacebook : PopupType::PrivacyForgetMe, "ForgetMeAsync", nullptr);
         co_await shown;
+        if (life.IsGone()) {
+            co_return response;
+        }
     }
     Log(LogLevel::Verbose, "ForgetMeAsync", "disable game");
     async::Task<void> disabled = DisableGameAsync();
     co_await disabled;
+    if (life.IsGone()) {
+        co_return response;
+    }
     // The session is gone with the disable step; a later consent in this process writes again.
     if (BaaSSaveManager* manager = PrivacyUnitManager(); manager != nullptr && manager == holder) {
         manager->DataUnit().EnableDataWrite(DISABLE_KEY_FORGET_ME);
@@ -195,8 +223,13 @@ async::Task<void> PrivacyUnit::ProcessAdditionalRpcRequestsAsync(std::shared_ptr
         if (request == nullptr) {
             continue;
         }
+        // The manager may have gone during the call before.
+        BaaSSaveManager* manager = PrivacyUnitManager();
+        if (manager == nullptr) {
+            co_return;
+        }
         Log(LogLevel::Verbose, "ProcessAdditionalRpcRequestsAsync", "process rpc request: " + request->RpcId);
-        async::Task<RpcResponse> call = PrivacyUnitManager()->RpcAsync(request->RpcId, request->PayloadJson, authInfo);
+        async::Task<RpcResponse> call = manager->RpcAsync(request->RpcId, request->PayloadJson, authInfo);
         co_await call;
     }
 }
@@ -232,9 +265,11 @@ async::Task<bool> PrivacyUnit::StartUpAndCheckAuthChangeAsync() {
     if (manager == nullptr) {
         co_return false;
     }
+    // The unit is the manager's: once it is gone, so is the manager.
+    const UnitLifetime::Watch life = _lifetime.Take();
     async::Task<std::shared_ptr<IServerAuthInfo>> startUp = manager->StartUpAsync(false, true);
     co_await startUp;
-    co_return manager->StartUpStatus() == StartUpStatus::Completed;
+    co_return !life.IsGone() && manager->StartUpStatus() == StartUpStatus::Completed;
 }
 
 async::Task<int> PrivacyUnit::ShowPopupAsync(PopupType popupType, std::string methodKey,

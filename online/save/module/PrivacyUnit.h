@@ -8,6 +8,7 @@
 #include "online/client/ILogHandler.h"
 #include "online/save/module/BaaSSaveEnums.h"
 #include "online/save/module/RpcResponse.h"
+#include "online/save/module/UnitLifetime.h"
 #include "runtime/async/Task.h"
 
 #include <memory>
@@ -65,6 +66,8 @@ private:
 
     bool _isForgettingMe = false;
     std::shared_ptr<async::IDelayClock> _delayClock;
+    // The unit's coroutines wait on the server and the player: once the unit is gone they stop.
+    UnitLifetime _lifetime;
 };
 
 } // namespace online

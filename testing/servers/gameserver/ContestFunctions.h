@@ -23,8 +23,10 @@
 //
 // Votes come from the clients, so a vote counts only for a pair this server issued to that voter,
 // once per pair of works however often the pair was issued, naming the pair's two players. Pairs
-// never hold the voter's own work or a work the voter has voted on. The issued pairs live in
-// memory. Safe to use from any thread (one lock).
+// never hold the voter's own work or a work the voter has voted on. The pairs issued to a voter and
+// the votes cast live in the voter's own storage object of the store, so they outlive a restart of
+// the server on the same database and go with the voter's account. Safe to use from any thread
+// (one lock).
 
 #include <cstdint>
 #include <functional>

@@ -264,6 +264,13 @@ Account GameServerStore::GetAccount(const std::string& userId) {
     return LoadAccount(userId);
 }
 
+bool GameServerStore::HasAccount(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    SQLite::Statement q(*db_, "SELECT 1 FROM users WHERE id = ?");
+    q.bind(1, userId);
+    return q.executeStep();
+}
+
 void GameServerStore::UpdateAccount(const std::string& userId, const AccountUpdate& update) {
     std::lock_guard lock(mutex_);
     LoadAccount(userId);

@@ -141,6 +141,7 @@ public:
     AuthOutcome Authenticate(IdentityKind kind, const std::string& id, bool create,
                              const std::string& username);
     Account GetAccount(const std::string& userId);
+    bool HasAccount(const std::string& userId);
     void UpdateAccount(const std::string& userId, const AccountUpdate& update);
     // AlreadyExists when another account holds the identity; linking one's own identity again is fine.
     void Link(const std::string& userId, IdentityKind kind, const std::string& id);
@@ -161,9 +162,9 @@ public:
     // deleting an object of write permission 0 unless `asServer`.
     void DeleteObjects(const std::string& ownerId, const std::vector<StorageObjectId>& ids,
                        bool asServer = false);
-    // Server code only: every storage object and leaderboard record of one user. Answers how many
-    // objects went.
-    int DeleteUserData(const std::string& userId);
+    // Server code only: the account with its identities, every storage object and every leaderboard
+    // record of it. Answers how many objects went.
+    int DeleteAccount(const std::string& userId);
 
     // --- leaderboards
     // Creating an existing leaderboard keeps it as it is. A board exists only once created: writes

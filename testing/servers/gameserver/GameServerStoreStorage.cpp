@@ -179,7 +179,7 @@ StorageList GameServerStore::ListObjects(const std::string& callerId, const std:
     return list;
 }
 
-int GameServerStore::DeleteUserData(const std::string& userId) {
+int GameServerStore::DeleteAccount(const std::string& userId) {
     std::lock_guard lock(mutex_);
     SQLite::Transaction tx(*db_);
     SQLite::Statement objects(*db_, "DELETE FROM storage WHERE user_id = ?");
@@ -188,6 +188,13 @@ int GameServerStore::DeleteUserData(const std::string& userId) {
     SQLite::Statement records(*db_, "DELETE FROM leaderboard_record WHERE owner_id = ?");
     records.bind(1, userId);
     records.exec();
+    // The identities go with the account: the installation's next sign-in makes a new one.
+    SQLite::Statement devices(*db_, "DELETE FROM user_device WHERE user_id = ?");
+    devices.bind(1, userId);
+    devices.exec();
+    SQLite::Statement account(*db_, "DELETE FROM users WHERE id = ?");
+    account.bind(1, userId);
+    account.exec();
     tx.commit();
     return removed;
 }

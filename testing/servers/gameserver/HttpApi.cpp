@@ -275,6 +275,11 @@ public:
                                            req.method, req.path, header.size() - prefix.size()));
             throw ApiError(GrpcCode::Unauthenticated, "Auth token invalid");
         }
+        // A well-signed token outlives a deleted account (another server run issued it): the
+        // account must still be there.
+        if (!p_.store.HasAccount(claims->userId)) {
+            throw ApiError(GrpcCode::Unauthenticated, "Auth token invalid");
+        }
         return *claims;
     }
 
@@ -340,7 +345,7 @@ public:
                 json body = ParseObjectBody(req);
                 std::string refresh = StringField(body, "token");
                 auto claims = p_.tokens.Verify(TokenKind::Refresh, refresh);
-                if (!claims) {
+                if (!claims || !p_.store.HasAccount(claims->userId)) {
                     throw ApiError(GrpcCode::Unauthenticated, "Refresh token invalid or expired.");
                 }
                 Account account = p_.store.GetAccount(claims->userId);

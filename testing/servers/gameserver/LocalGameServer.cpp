@@ -165,8 +165,10 @@ void LocalGameServer::Stop() {
 void LocalGameServer::RegisterPrivacyRpcs(const std::string& rpcVersion) {
     RegisterRpc(rpcVersion + "_collect_helpshift_forget_me_user",
                 [](const RpcContext&, const std::string&) { return std::string(R"({"code":0,"message":"","data":""})"); });
-    RegisterRpc(rpcVersion + "_mp_delete_account", [](const RpcContext& context, const std::string&) {
-        const int removed = context.store.DeleteUserData(context.userId);
+    RegisterRpc(rpcVersion + "_mp_delete_account", [this](const RpcContext& context, const std::string&) {
+        const int removed = context.store.DeleteAccount(context.userId);
+        // The account's sessions end with it, on every installation of the account.
+        tokens_->RevokeUser(context.userId);
         nlohmann::json answer = {{"code", 0}, {"message", ""}, {"data", std::to_string(removed)}};
         return answer.dump();
     });

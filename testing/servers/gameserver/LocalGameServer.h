@@ -137,7 +137,8 @@ public:
     void RegisterRpc(const std::string& id, RpcHandler handler) { rpc_.Register(id, std::move(handler)); }
     // The cloud save's two forget-me functions under the given version prefix: the support
     // service's record (answers code 0) and the account deletion, which removes the caller's own
-    // storage and records only, whatever the payload names.
+    // account only, whatever the payload names: its identities, storage and records, and every
+    // session and refresh token issued to it (they answer Unauthenticated from then on).
     void RegisterPrivacyRpcs(const std::string& rpcVersion);
     // The fashion contests' functions under the given version prefix (see ContestFunctions), with
     // the write rules of the game's boards and records. Register before clients call: registering

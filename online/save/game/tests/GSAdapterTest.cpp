@@ -111,20 +111,22 @@ TEST_F(GSAdapterTest, TheRewardIsGrantedIntoTheRecordAndOtherContentIsIgnored) {
     EXPECT_EQ(stored.diamond, 15);
 }
 
-TEST_F(GSAdapterTest, ThePrivacyRequestsCarryTheServersFunctionPrefix) {
+TEST_F(GSAdapterTest, ThePrivacyRequestsCarryTheServersFunctionPrefixAndTheConfiguredGame) {
     online::BaasMPServerUtil::set_RPCVersion("v3");
+    online::BaasMPServerUtil::set_GameName("HorseGame");
     auto deletion = adapter.PrivacyForgetMeDeleteAccountRpcRequest();
     ASSERT_NE(deletion, nullptr);
     EXPECT_EQ(deletion->RpcId, "v3_mp_delete_account");
     auto payload = json::ParseTree(deletion->PayloadJson.value_or(""));
     ASSERT_TRUE(payload.ok());
-    EXPECT_TRUE(payload.value().contains("game_name"));
+    EXPECT_EQ(payload.value().value("game_name", std::string()), "HorseGame");
     EXPECT_TRUE(payload.value().contains("server_name"));
     const auto more = adapter.PrivacyForgetMeAdditionalRpcRequests();
     ASSERT_EQ(more.size(), 1u);
     EXPECT_EQ(more[0]->RpcId, "v3_collect_helpshift_forget_me_user");
     EXPECT_FALSE(more[0]->PayloadJson.has_value());
     online::BaasMPServerUtil::set_RPCVersion("");
+    online::BaasMPServerUtil::set_GameName("");
 }
 
 } // namespace

@@ -217,4 +217,62 @@ TEST_F(S4KickUnitTest, LoggingInWithoutAKickerChangesNothing) {
     EXPECT_TRUE(fake->statuses.empty());
 }
 
+// A unit that goes while one of its coroutines waits (its manager replaced or torn down) is left
+// alone when the wait ends, with the clock moved on: nothing of it is read or written and no socket
+// call is made for it.
+class S4GoneKickUnitTest : public S4KickUnitTest {
+protected:
+    void SetUp() override {
+        S4KickUnitTest::SetUp();
+        // One kicker on the hand-driven socket: the fixture's own stops listening.
+        AwaitEnd(unit.EndKickerAsync());
+        doomed->set_Connector(fake);
+        doomed->set_DelayClock(clock);
+        doomed->InitThread();
+        AwaitEnd(doomed->StartKickerAsync());
+        ASSERT_TRUE(doomed->HasKicker());
+    }
+
+    void LetTheClockRun() {
+        for (int i = 0; i < 3; ++i) {
+            clock->Advance(10.0);
+            StepFrames(3);
+        }
+    }
+
+    std::unique_ptr<KickUnit> doomed = std::make_unique<KickUnit>();
+};
+
+TEST_F(S4GoneKickUnitTest, AListenRetryWhoseUnitWentDuringItsWaitStops) {
+    CloudNames("");
+    ASSERT_TRUE(Await(doomed->LoginKickerAsync()));
+    fake->failing["Connect"] = true;
+    fake->RaiseClosed();
+    StepFrames(3);
+    ASSERT_TRUE(doomed->IsRetrying());
+    const int connects = fake->calls["Connect"];
+
+    doomed.reset();
+    fake->failing["Connect"] = false;
+    LetTheClockRun();
+    EXPECT_EQ(fake->calls["Connect"], connects) << "the retry listened again for a unit that is gone";
+    EXPECT_TRUE(handler->With("KickUnit->RetryListenAsync: end").empty());
+    EXPECT_TRUE(adapter->popups.empty());
+}
+
+TEST_F(S4GoneKickUnitTest, AKickOutWarningWhoseUnitWentDuringItsPauseIsNotShownAgain) {
+    CloudNames("other-public-id");
+    adapter->answers = {-1};
+    fake->RaiseJoins({{userId, R"({"deviceId":"other-device","deviceName":"Tablet"})"}});
+    ASSERT_TRUE(StepUntil([&] { return !adapter->popups.empty(); }));
+    StepFrames(3);
+    ASSERT_EQ(adapter->popups.size(), 1u);
+
+    doomed.reset();
+    LetTheClockRun();
+    EXPECT_EQ(adapter->popups.size(), 1u);
+    EXPECT_FALSE(GameEnded());
+    EXPECT_TRUE(handler->With("KickUnit->LogoutKickerAsync: logout end").empty());
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "online/client/BaaSManager.h"
 #include "online/client/BufferSettings.h"
+#include "online/client/INakamaResultInfo.h"
+#include "online/client/IServerRpcInfo.h"
 #include "online/client/WriteBufferedStorage.h"
 #include "online/client/tests/StorageServerSupport.h"
 #include "online/save/module/BaaSSaveConfiguration.h"
@@ -279,6 +281,49 @@ TEST_F(S5ForgetMeBufferedTest, AForgetMeRefusesBufferedWritesAndDeletesOnlyAfter
     LetTheBufferRun();
     EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(again, true)).Data.has_value());
     EXPECT_FALSE(Await(online::BaaSSaveUtil::ReadMainDataAsync(self, true)).Data.has_value());
+}
+
+// Two installations of one account: the first asks to be forgotten. The second, which goes on
+// playing, cannot write the forgotten account's save back, and the first's old session is refused
+// everywhere, its votes among them.
+TEST_F(S5ForgetMeBufferedTest, AForgetMeOnOneInstallationEndsTheAccountsSessionsOnTheOther) {
+    server->RegisterContestRpcs(kS5Prefix);
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    auto first = SignIn("s5-two-devices-first");
+    const std::string userId = first->UserId();
+    server->Store().Link(userId, gameserver::local::IdentityKind::Device, "s5-two-devices-second");
+    auto second = Await(online::BaaSManager::Instance()->AuthenticateAsync(
+        baastest::AnonymousSignInfo("s5-two-devices-second")));
+    ASSERT_EQ(second->Status(), online::ResultStatus::Completed);
+    ASSERT_EQ(second->UserId(), userId);
+    ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":8})", first, true)));
+
+    auto response = Await(manager.get()->ForgetMeAsync());
+    ASSERT_TRUE(response.has_value());
+    ASSERT_EQ(response->Status(), online::ResultStatus::Completed);
+
+    // The process now plays the second installation, whose session is still in hand.
+    online::BaaSManager::Instance()->set_PreferredAuthInfo(second);
+    online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+    const int writes = server->Faults().CallCount("PUT /v2/storage");
+    EXPECT_TRUE(
+        Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":9,"second":true})", second, false)));
+    LetTheBufferRun();
+    EXPECT_GT(server->Faults().CallCount("PUT /v2/storage"), writes) << "the buffer's pass sent the save";
+    EXPECT_FALSE(handler->With("write failed").empty());
+    EXPECT_FALSE(server->Store().HasAccount(userId));
+    EXPECT_TRUE(server->Store().ReadObjects(userId, {{"savedata", "main", userId, ""}}, true).empty())
+        << "the forgotten account's save came back";
+
+    auto vote =
+        Await(online::BaaSManager::Instance()->RpcAsync(std::string(kS5Prefix) + "_mp_vote", "{}", first));
+    ASSERT_NE(vote, nullptr);
+    EXPECT_EQ(vote->Status(), online::ResultStatus::Faulted);
+    const auto* codes = dynamic_cast<const online::INakamaResultInfo*>(vote.get());
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->StatusCode(), 401);
+    EXPECT_EQ(codes->GrpcStatusCode(),
+              static_cast<std::int32_t>(online::ServerGrpcStatusCode::Unauthenticated));
 }
 
 } // namespace

@@ -98,5 +98,47 @@ TEST_F(RpcTest, TheGamesFunctionsAnswerNotFoundUntilServerCodeRegistersThem) {
     EXPECT_EQ(answered.body, json({{"id", "v1_mp_vote"}})) << "an empty payload is left out";
 }
 
+TEST_F(RpcTest, TheAccountDeletionTakesTheAccountItsIdentitiesAndEverySessionOfIt) {
+    server->RegisterPrivacyRpcs("v1");
+    server->RegisterContestRpcs("v1");
+    // A second installation of the account, and another player whose data stays.
+    ASSERT_EQ(api.Send("POST", "/v2/account/link/device", login, json{{"id", "device-rpc-2"}}).status, 200);
+    Login second = api.Device("device-rpc-2");
+    ASSERT_EQ(second.userId, login.userId);
+    Login other = api.Device("device-rpc-other");
+    const json save = {
+        {"objects", {{{"collection", "savedata"}, {"key", "main"}, {"value", R"({"level":3})"}}}}};
+    ASSERT_EQ(api.Send("PUT", "/v2/storage", login, save).status, 200);
+    ASSERT_EQ(api.Send("PUT", "/v2/storage", other, save).status, 200);
+
+    Reply deleted = Call("v1_mp_delete_account", json(R"({"user_id":")" + other.userId + R"("})"));
+    ASSERT_EQ(deleted.status, 200) << deleted.body.dump();
+
+    // Every token of the account is refused, on either installation, the vote among the calls.
+    for (const Login* session : {&login, &second}) {
+        EXPECT_EQ(api.Send("PUT", "/v2/storage", *session, save).code(), 16) << "the save is written back";
+        EXPECT_EQ(api.Send("POST", "/v2/rpc/v1_mp_vote", *session, json("{}")).code(), 16);
+        EXPECT_EQ(api.Send("GET", "/v2/account", *session).code(), 16);
+        EXPECT_EQ(api.Call("POST", "/v2/account/session/refresh", api.Basic(),
+                           json{{"token", session->refreshToken}})
+                      .code(),
+                  16);
+    }
+    EXPECT_FALSE(server->Store().HasAccount(login.userId));
+    EXPECT_TRUE(
+        server->Store().ReadObjects(login.userId, {{"savedata", "main", login.userId, ""}}, true).empty());
+    // The identities went with it: each installation's next sign-in is a new account.
+    for (const char* device : {"device-rpc-1", "device-rpc-2"}) {
+        EXPECT_EQ(api.AuthenticateRaw("device", {{"id", device}}, "create=false").code(), 5) << device;
+        Login fresh = api.Device(device);
+        EXPECT_TRUE(fresh.created) << device;
+        EXPECT_NE(fresh.userId, login.userId) << device;
+    }
+    // The account the payload named is untouched.
+    EXPECT_EQ(
+        server->Store().ReadObjects(other.userId, {{"savedata", "main", other.userId, ""}}, true).size(), 1u);
+    EXPECT_EQ(api.Send("GET", "/v2/account", other).status, 200);
+}
+
 } // namespace
 } // namespace gameserver::local::testing
