@@ -389,7 +389,7 @@ void IAPPurchaseDoneCommand::PurchaseGems(MirraStoreID id) {
         analytics::Products received;
         received.AddVirtualCurrency("Gem", gems);
         analytics::Products spent;
-        analytics::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
+        game::GameDDNATransactionData::DDNANoMissionTransaction(&received, &spent,
                                                                       "MainStore_" + ToString(id), true);
         UpdatePrices();
     });

@@ -352,7 +352,7 @@ TEST_F(IAPLedgerTest, TheStartsRestoreKeepsAnEarlierRunsPressThatHoldsItsPackage
     EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 1u) << "kept with its package";
 
     std::vector<std::string> packages;
-    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const fw::PurchaseIAPResult& r) {
         if (const IAPDeliveredEntry* entry = Get<IAPLedgerStateModel>()->Delivered(r.purchasedItem.transactionId)) {
             packages.push_back(entry->package);
         }
@@ -386,8 +386,8 @@ TEST_F(IAPLedgerTest, ALateDeliveryTakesThisRunsPressBeforeAnEarlierRunsUnanswer
     ASSERT_EQ(Get<IAPLedgerStateModel>()->PendingCount("gems_small"), 2u);
 
     std::vector<double> found;
-    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
-        if (r.result == platform::PurchaseIAPResultCode::Success) {
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const fw::PurchaseIAPResult& r) {
+        if (r.result == fw::PurchaseIAPResultCode::Success) {
             found.push_back(Get<IAPLedgerStateModel>()->DiscountOf(r.purchasedItem.transactionId));
         }
     });
@@ -406,8 +406,8 @@ TEST_F(IAPLedgerTest, WhatAGrantShowsRunsOnlyOnceItsCommitHeld) {
     journal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
     UseDatabase(journal_.get());
     RebindRecords();
-    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const platform::PurchaseIAPResult& r) {
-        if (r.result == platform::PurchaseIAPResultCode::Success) {
+    const auto hook = Get<IAPPurchaseDoneSignal>()->AddListener([&](const fw::PurchaseIAPResult& r) {
+        if (r.result == fw::PurchaseIAPResultCode::Success) {
             if (journal_) {
                 journal_->set_diskFull(diskFull);
             }
