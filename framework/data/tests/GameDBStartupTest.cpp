@@ -718,7 +718,7 @@ TEST_F(GameDBStartupTest, ADamagedShippedFileIsNeverCopiedFrom) {
     };
     const std::vector<Case> cases{
         {"a first start", [] {}, false},
-        {"an upgrade", [this] { BuildWorking(1); }, true},
+        {"an upgrade of a working copy without a version", [this] { BuildWorking(0); }, true},
         {"a rebuild of a damaged working copy",
          [this] {
              BuildWorking(2);
