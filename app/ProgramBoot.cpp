@@ -9,6 +9,7 @@
 #include "runtime/engine/time/Time.h"
 #include "runtime/sdk/PublisherAnalyticsSdk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -126,6 +127,58 @@ int StepUntilSceneEntered(engine::Engine& engine, std::string_view sceneName, in
     }
     engine.RemovePhaseHook(hook);
     return entered ? frames : -1;
+}
+
+std::string LoopbackHttpAddressFault(const std::string& url) {
+    const std::string scheme = "http://";
+    if (url.rfind(scheme, 0) != 0) {
+        return "needs an http:// address";
+    }
+    std::string rest = url.substr(scheme.size());
+    while (!rest.empty() && rest.back() == '/') {
+        rest.pop_back();
+    }
+    std::string host;
+    std::string port;
+    if (rest.rfind('[', 0) == 0) {
+        const auto close = rest.find(']');
+        if (close == std::string::npos || close + 1 >= rest.size() || rest[close + 1] != ':') {
+            return "needs host:port";
+        }
+        host = rest.substr(0, close + 1);
+        port = rest.substr(close + 2);
+    } else {
+        const auto colon = rest.find(':');
+        if (colon == std::string::npos) {
+            return "needs host:port";
+        }
+        host = rest.substr(0, colon);
+        port = rest.substr(colon + 1);
+    }
+    const auto digits = [](const std::string& text, std::size_t most) {
+        return !text.empty() && text.size() <= most &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    bool loopback = host == "localhost" || host == "[::1]";
+    if (!loopback && host.rfind("127.", 0) == 0) {
+        std::size_t parts = 0;
+        std::size_t from = 0;
+        loopback = true;
+        for (std::size_t dot = 0; loopback && from <= host.size(); from = dot + 1, ++parts) {
+            dot = std::min(host.find('.', from), host.size());
+            const std::string part = host.substr(from, dot - from);
+            loopback = digits(part, 3) && std::stoi(part) <= 255;
+        }
+        loopback = loopback && parts == 4;
+    }
+    if (!loopback) {
+        return "the host must be this machine's loopback (127.x.y.z, localhost or [::1]), got \"" + host +
+               "\"";
+    }
+    if (!digits(port, 5) || std::stoi(port) < 1 || std::stoi(port) > 65535) {
+        return "needs a port from 1 to 65535, got \"" + port + "\"";
+    }
+    return {};
 }
 
 } // namespace app

@@ -44,6 +44,11 @@ void ScriptPublisherSdk(engine::Engine& engine, const SdkScript& script);
 // the start: the folder cannot be made or opened, or another program holds it.
 std::optional<std::string> ClaimDataFolder();
 
+// Why the text is not a loopback http address as the program's server options take it:
+// "http://" with 127.x.y.z, "localhost" or "[::1]", a port from 1 to 65535, and nothing after but
+// slashes. Empty when it is one.
+std::string LoopbackHttpAddressFault(const std::string& url);
+
 // Binds the runtime services to the engine, seeds the random sources when a seed is given and
 // loads the build's first scene.
 void StartProgram(engine::Engine& engine, std::optional<unsigned> seed = std::nullopt);

@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -223,6 +224,19 @@ int main(int argc, char** argv) {
     if (cli.count("--data") > 0 && dataDir.empty()) {
         std::fprintf(stderr, "--data needs a folder; an empty name is refused\n");
         return 2;
+    }
+    // Both servers are the local ones of a development run: nothing off this machine, no other scheme.
+    for (const auto& [option, value] :
+         {std::pair<const char*, const std::string&>{"--framework-server", frameworkServer},
+          {"--game-server", gameServer}}) {
+        if (cli.count(option) == 0) {
+            continue;
+        }
+        if (const std::string fault = app::LoopbackHttpAddressFault(value); !fault.empty()) {
+            std::fprintf(stderr, "%s %s (a loopback http address such as http://127.0.0.1:8080), got: %s\n",
+                         option, fault.c_str(), value.c_str());
+            return 2;
+        }
     }
     for (const auto& entry : remoteValues) {
         const auto eq = entry.find('=');

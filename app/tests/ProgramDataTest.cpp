@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -25,6 +26,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +63,9 @@ class Program {
 public:
     Program(std::vector<std::string> args, std::vector<std::string> env, const fs::path& logFile)
         : args_(std::move(args)), env_(std::move(env)), logFile_(logFile) {}
+
+    // The program runs as this user and group (a test running as root drops to them).
+    void RunAs(uid_t user, gid_t group) { user_ = std::make_pair(user, group); }
 
     RunResult Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                 std::chrono::seconds limit = std::chrono::seconds(60)) {
@@ -112,6 +117,10 @@ public:
                 ::dup2(fd, 2);
                 ::close(fd);
             }
+            if (user_ && (::setgroups(0, nullptr) != 0 || ::setgid(user_->second) != 0 ||
+                          ::setuid(user_->first) != 0)) {
+                ::_exit(126);
+            }
             ::execve(program.c_str(), argv.data(), envp.data());
             ::_exit(127);
         }
@@ -157,6 +166,7 @@ private:
     std::vector<std::string> args_;
     std::vector<std::string> env_;
     fs::path logFile_;
+    std::optional<std::pair<uid_t, gid_t>> user_;
 };
 
 class ProgramDataTest : public ::testing::Test {
@@ -231,6 +241,27 @@ protected:
         }
     }
 
+    // Whole runs on the returning player's folder, each killed once the scripted roads have logged
+    // a number of their steps (two rounds, bounded in real time); the next start finds sound files.
+    void KillRunsMidRoad(const fs::path& data) {
+        for (const std::size_t steps : {4u, 25u}) {
+            const std::string when = "a run killed after " + std::to_string(steps) + " steps of the roads";
+            Program run = MakeProgram(data, 36000, {}, "road.log");
+            const pid_t pid = run.Launch();
+            const auto started = Clock::now();
+            while (Clock::now() - started < std::chrono::seconds(120) &&
+                   LinesWith(ReadText(root_ / "road.log"), {"ScriptedPlayer: "}).size() < steps) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2)); // real time of the child
+            }
+            const RunResult killed = run.Finish(pid, std::chrono::microseconds(0));
+            EXPECT_EQ(killed.signal, SIGKILL) << when << "\n" << killed.log;
+            EXPECT_GE(LinesWith(killed.log, {"ScriptedPlayer: "}).size(), steps)
+                << when << ": killed mid-road";
+            ExpectSound(data, when);
+            ExpectCleanStart(Start(data, 120), data, "the start after " + when);
+        }
+    }
+
     fs::path root_;
 };
 
@@ -299,6 +330,20 @@ TEST_F(ProgramDataTest, AnEmptyDataFolderNameIsRefusedNotTakenForTheDefault) {
     EXPECT_TRUE(fs::is_empty(root_ / "home")) << "nothing is made in the default data folder";
 }
 
+TEST_F(ProgramDataTest, ServerAddressesTheHelpDoesNotAllowAreRefusedWithExit2) {
+    for (const char* option : {"--framework-server", "--game-server"}) {
+        for (const char* address : {"ftp://127.0.0.1:21", "http://192.0.2.7:8080", "http://[::1"}) {
+            SCOPED_TRACE(std::string(option) + " " + address);
+            Program program({"--data", (root_ / "data").string(), "--frames", "5", option, address},
+                            {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}, root_ / "run.log");
+            const RunResult run = program.Execute();
+            EXPECT_TRUE(run.exited && run.exitCode == 2) << run.log;
+            EXPECT_NE(run.log.find(option), std::string::npos) << run.log;
+            EXPECT_FALSE(fs::exists(Database(root_ / "data"))) << "refused before the start";
+        }
+    }
+}
+
 TEST_F(ProgramDataTest, ASecondProgramOnAFolderInUseIsRefusedAndTheFirstKeepsItsFiles) {
     const fs::path data = root_ / "data";
     ExpectCleanStart(Start(data, 120), data, "the first run");
@@ -322,13 +367,17 @@ TEST_F(ProgramDataTest, ASecondProgramOnAFolderInUseIsRefusedAndTheFirstKeepsIts
 }
 
 TEST_F(ProgramDataTest, AReadOnlyDataFolderIsALoggedErrorNotAnAbort) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the case of a file in "
-                        "place of the folder covers it";
-    }
     fs::create_directories(root_ / "readonly");
+    Program program = MakeProgram(root_ / "readonly", 5);
+    if (::geteuid() == 0) {
+        // Root writes into read-only folders: the program runs as an unprivileged user that owns
+        // the folder and may read it, not write it.
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(::chown((root_ / "readonly").c_str(), kNobody, kNobody), 0) << std::strerror(errno);
+        program.RunAs(kNobody, kNobody);
+    }
     fs::permissions(root_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
-    const RunResult run = Start(root_ / "readonly", 5);
+    const RunResult run = program.Execute();
     EXPECT_TRUE(run.exited && run.exitCode != 0) << run.log;
     EXPECT_NE(run.log.find("cannot be used"), std::string::npos) << run.log;
     EXPECT_FALSE(fs::exists(Database(root_ / "readonly")));
@@ -372,6 +421,7 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
         ExpectCleanStart(next, data, "the start after " + when);
         ExpectSound(data, "after the start after " + when);
     }
+    KillRunsMidRoad(data);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ namespace {
 using engine::Debug;
 
 constexpr const char* kWorkFileName = "tempDBCopy.db";
+// A scratch copy of a damaged working copy with its table list rebuilt from the shipped file's.
+constexpr const char* kSalvageFileName = "tempDBSalvage.db";
 // Remembers that the "forceReset" now in the configuration was applied, so it rebuilds once.
 constexpr const char* kForceResetMarker = "forceReset.applied";
 
@@ -68,8 +70,8 @@ bool ReplaceFile(const std::string& source, const std::string& target) {
 // Damaged working copies kept for inspection, the newest as game.db.broken.
 constexpr const char* kBrokenSuffix = ".broken";
 
-// Adds the names as they are read, so a list that stops at a damaged page keeps those before it.
-void ListSharedTables(SQLite::Database& db, const std::string& schema, std::vector<std::string>& names) {
+std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
+    std::vector<std::string> names;
     SQLite::Statement st(db,
                          "SELECT tbl_name FROM " + StartupQuote(schema) +
                              ".sqlite_master WHERE type = 'table' AND tbl_name LIKE '%\\_state' ESCAPE '\\'");
@@ -79,11 +81,6 @@ void ListSharedTables(SQLite::Database& db, const std::string& schema, std::vect
             names.push_back(name);
         }
     }
-}
-
-std::vector<std::string> SharedTables(SQLite::Database& db, const std::string& schema) {
-    std::vector<std::string> names;
-    ListSharedTables(db, schema, names);
     return names;
 }
 
@@ -105,6 +102,36 @@ bool FreshWorkCopy(const std::string& shippedPath, const std::string& workPath) 
     }
     Debug::Log("GameDB DB temp copy");
     return true;
+}
+
+// Why the shipped file cannot be copied from (damaged, cut short, without the tables every working
+// copy relies on); empty when it can. Opened read-only: the shipped file may sit in a read-only place.
+std::string ShippedFileFault(const std::string& path) {
+    try {
+        SQLite::Database db(path, SQLite::OPEN_READONLY);
+        SQLite::Statement check(db, "PRAGMA quick_check");
+        if (!check.executeStep()) {
+            return "the integrity check gave no answer";
+        }
+        if (const std::string first = check.getColumn(0).getString(); first != "ok") {
+            return first;
+        }
+        for (const char* table : {"db_version", "state", "sync_info"}) {
+            SQLite::Statement listed(db,
+                                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+            listed.bind(1, table);
+            if (!listed.executeStep() || listed.getColumn(0).getInt() == 0) {
+                return std::string("it has no table ") + table;
+            }
+        }
+        SQLite::Statement version(db, "SELECT db_version_version FROM db_version");
+        if (!version.executeStep()) {
+            return "db_version has no row";
+        }
+        return std::string();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 void DropWorkCopy(const std::string& workPath) {
@@ -221,7 +248,8 @@ void GameDB::InitDB() {
         } else if (!damage.empty()) {
             Debug::LogError("GameDB - the working copy is damaged: " + damage);
         }
-        upgrade = startHeld_.empty() && damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
+        upgrade =
+            startHeld_.empty() && damage.empty() && (localVersion == 0 || localVersion < shippedVersion);
     } else {
         Debug::Log("GameDB Not found db:" + dbPath_);
     }
@@ -236,6 +264,13 @@ void GameDB::InitDB() {
          engine::Directory::GetFiles(dbFolder_, std::string(".") + _dbName + ".tmp-*")) {
         Debug::Log("GameDB - removing a copy left by an interrupted start: " + stale);
         engine::File::Delete(stale);
+    }
+    for (const std::string& stale :
+         {dbFolder_ + kSalvageFileName, dbFolder_ + kSalvageFileName + "-journal"}) {
+        if (engine::File::Exists(stale)) {
+            Debug::Log("GameDB - removing a copy left by an interrupted start: " + stale);
+            engine::File::Delete(stale);
+        }
     }
 
     const DataElementPtr settings = options_.configuration ? options_.configuration("database") : nullptr;
@@ -257,13 +292,26 @@ void GameDB::InitDB() {
     }
     _debugQueries = FlagOf(settings, _configKeyDebugQueries);
 
+    // The shipped file is checked only when it is about to be copied from.
+    const auto shippedUsable = [this](const char* use) {
+        const std::string fault = ShippedFileFault(dbStreamingAsset_);
+        if (!fault.empty()) {
+            Debug::LogError(fmt::format("GameDB - the shipped database {} is damaged ({}); {}",
+                                        dbStreamingAsset_, fault, use));
+        }
+        return fault.empty();
+    };
     if (!damage.empty()) {
         if (!engine::File::Exists(dbStreamingAsset_)) {
-            Debug::LogError("GameDB - no shipped file to rebuild the damaged working copy from; it stays in use");
-        } else if (RebuildDamagedCopy(dbStreamingAsset_, dbPath_) && forceReset) {
+            Debug::LogError(
+                "GameDB - no shipped file to rebuild the damaged working copy from; it stays in use");
+        } else if (shippedUsable(
+                       "the damaged working copy is not rebuilt from it and stays in use as it is") &&
+                   RebuildDamagedCopy(dbStreamingAsset_, dbPath_) && forceReset) {
             engine::File::WriteAllText(marker, "1");
         }
-    } else if (upgrade) {
+    } else if (upgrade && (!engine::File::Exists(dbStreamingAsset_) ||
+                           shippedUsable("the working copy is not upgraded and stays as it is"))) {
         Debug::Log("GameDB Found newer version of database in assest, storing current state and updating new "
                    "configs");
         const bool upgraded = TableCopyFlow(dbStreamingAsset_, dbPath_);
@@ -273,8 +321,8 @@ void GameDB::InitDB() {
         if (!upgraded && localVersion == 0 && engine::File::Exists(dbStreamingAsset_)) {
             // The working copy holds no version to go by (an empty file, a file of another shape):
             // keep it aside for inspection and start from the shipped file.
-            const std::string aside =
-                engine::File::KeepAside(dbPath_, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/true);
+            const std::string aside = engine::File::KeepAside(dbPath_, kBrokenSuffix,
+                                                              engine::File::DefaultKeptAside, /*move=*/true);
             if (!aside.empty()) {
                 engine::File::Delete(dbPath_ + "-journal");
                 Debug::LogError("GameDB - unreadable working copy moved aside to " + aside);
@@ -285,6 +333,11 @@ void GameDB::InitDB() {
     if (!engine::File::Exists(dbPath_)) {
         if (!engine::File::Exists(dbStreamingAsset_)) {
             throw std::runtime_error("GameDB.DownloadDefaultDB() - not supported.");
+        }
+        if (const std::string fault = ShippedFileFault(dbStreamingAsset_); !fault.empty()) {
+            throw std::runtime_error(fmt::format("GameDB - the shipped database {} is damaged ({}); a new "
+                                                 "player's database cannot be made from it",
+                                                 dbStreamingAsset_, fault));
         }
         if (!ReplaceFile(dbStreamingAsset_, dbPath_)) {
             throw std::runtime_error("GameDB - could not copy the shipped database to " + dbPath_);
@@ -429,32 +482,82 @@ std::string ColumnList(const std::vector<std::string>& columns) {
     return list;
 }
 
-// Reads the table one row at a time: a scan stops at the first damaged page, and every row read
-// before it is kept.
+std::vector<Cell> SalvageRow(SQLite::Statement& read, int first, int count) {
+    std::vector<Cell> row;
+    for (int i = first; i < first + count; ++i) {
+        const SQLite::Column value = read.getColumn(i);
+        if (value.isNull()) {
+            row.emplace_back(nullptr);
+        } else if (value.isInteger()) {
+            row.emplace_back(value.getInt64());
+        } else {
+            row.emplace_back(value.getString());
+        }
+    }
+    return row;
+}
+
+// The row ids the table's key index lists, as far as it reads: the index is a tree of its own, so
+// it still lists the rows that sit past a damaged page of the table.
+std::vector<std::int64_t> SalvageRowIds(SQLite::Database& damaged, const std::string& table,
+                                        const std::string& key) {
+    std::vector<std::int64_t> ids;
+    try {
+        SQLite::Statement read(
+            damaged, fmt::format("SELECT rowid FROM {} ORDER BY {}", StartupQuote(table), StartupQuote(key)));
+        while (read.executeStep()) {
+            ids.push_back(read.getColumn(0).getInt64());
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(
+            fmt::format("GameDB - the key index of {} in the damaged copy stopped after {} rows: {}", table,
+                        ids.size(), e.what()));
+    }
+    return ids;
+}
+
+// Reads the table in one scan, and when the scan stops at a damaged page, goes on row by row by
+// the row ids of the key index: only the rows that cannot be read themselves are lost.
 SalvagedTable ReadReadableRows(SQLite::Database& damaged, const std::string& table,
                                std::vector<std::string> columns, const std::string& where = std::string()) {
     SalvagedTable out{table, std::move(columns), {}};
+    const int width = static_cast<int>(out.columns.size());
+    const std::string filter = where.empty() ? std::string() : " AND (" + where + ")";
+    std::set<std::int64_t> read;
     try {
-        SQLite::Statement read(damaged, fmt::format("SELECT {} FROM {}{}", ColumnList(out.columns), StartupQuote(table),
-                                                    where.empty() ? std::string() : " WHERE " + where));
-        while (read.executeStep()) {
-            std::vector<Cell> row;
-            for (int i = 0; i < static_cast<int>(out.columns.size()); ++i) {
-                const SQLite::Column value = read.getColumn(i);
-                if (value.isNull()) {
-                    row.emplace_back(nullptr);
-                } else if (value.isInteger()) {
-                    row.emplace_back(value.getInt64());
-                } else {
-                    row.emplace_back(value.getString());
-                }
-            }
+        SQLite::Statement scan(damaged, fmt::format("SELECT rowid, {} FROM {} WHERE 1{}",
+                                                    ColumnList(out.columns), StartupQuote(table), filter));
+        while (scan.executeStep()) {
+            std::vector<Cell> row = SalvageRow(scan, 1, width);
+            read.insert(scan.getColumn(0).getInt64());
             out.rows.push_back(std::move(row));
         }
+        return out;
     } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("GameDB - reading {} of the damaged copy stopped after {} rows: {}", table,
-                                    out.rows.size(), e.what()));
+        Debug::LogError(fmt::format("GameDB - reading {} of the damaged copy stopped after {} rows: {}",
+                                    table, out.rows.size(), e.what()));
     }
+    const std::size_t scanned = out.rows.size();
+    int lost = 0;
+    for (const std::int64_t id : SalvageRowIds(damaged, table, out.columns.front())) {
+        if (read.count(id) != 0) {
+            continue;
+        }
+        try {
+            SQLite::Statement one(damaged, fmt::format("SELECT {} FROM {} WHERE rowid = ?{}",
+                                                       ColumnList(out.columns), StartupQuote(table), filter));
+            one.bind(1, static_cast<int64_t>(id));
+            if (one.executeStep()) {
+                out.rows.push_back(SalvageRow(one, 0, width));
+            }
+        } catch (const std::exception&) {
+            ++lost;
+        }
+        read.insert(id);
+    }
+    Debug::LogError(
+        fmt::format("GameDB - {} rows of {} read past the damage of the damaged copy, {} rows lost",
+                    out.rows.size() - scanned, table, lost));
     return out;
 }
 
@@ -464,8 +567,8 @@ void WriteRows(SQLite::Database& db, const SalvagedTable& salvaged) {
     for (std::size_t i = 0; i < salvaged.columns.size(); ++i) {
         marks += marks.empty() ? "?" : ", ?";
     }
-    SQLite::Statement remove(
-        db, fmt::format("DELETE FROM {} WHERE {} = ?", StartupQuote(salvaged.table), StartupQuote(salvaged.columns.front())));
+    SQLite::Statement remove(db, fmt::format("DELETE FROM {} WHERE {} = ?", StartupQuote(salvaged.table),
+                                             StartupQuote(salvaged.columns.front())));
     SQLite::Statement insert(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", StartupQuote(salvaged.table),
                                              ColumnList(salvaged.columns), marks));
     for (const auto& row : salvaged.rows) {
@@ -489,20 +592,126 @@ void WriteRows(SQLite::Database& db, const SalvagedTable& salvaged) {
     }
 }
 
+// True when the file's table list, as far as SQLite could read it at the open, names the table.
+bool SalvageNamesTable(SQLite::Database& db, const std::string& table) {
+    try {
+        SQLite::Statement probe(db, "SELECT * FROM " + StartupQuote(table) + " LIMIT 0");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int SalvageVersion(SQLite::Database& db) {
+    SQLite::Statement st(db, "SELECT db_version_version FROM db_version");
+    return st.executeStep() ? st.getColumn(0).getInt() : 0;
+}
+
+// The page size a database file's header gives; 0 for a header that is not one.
+std::size_t SalvagePageSize(const std::vector<std::uint8_t>& bytes) {
+    static const std::string magic("SQLite format 3", 16); // with its closing zero
+    if (bytes.size() < 100 || !std::equal(magic.begin(), magic.end(), bytes.begin())) {
+        return 0;
+    }
+    const std::size_t size = (static_cast<std::size_t>(bytes[16]) << 8) | bytes[17];
+    return size == 1 ? 65536 : size;
+}
+
+// Writes a scratch copy of the damaged file with the shipped file's table-list pages at the same
+// page numbers (the copy's own header kept): a working copy starts as the shipped file and the
+// game makes no tables, so while it is of the shipped version its tables sit where the shipped
+// list says. Empty when no such copy can be made; the damaged file itself is only read.
+std::string RebuildTableList(const std::string& shippedPath, const std::string& damagedPath,
+                             const std::string& scratchPath) {
+    const auto shipped = engine::File::ReadAllBytes(shippedPath);
+    auto copy = engine::File::ReadAllBytes(damagedPath);
+    const std::size_t pageSize = shipped ? SalvagePageSize(*shipped) : 0;
+    if (pageSize == 0 || !copy || SalvagePageSize(*copy) != pageSize) {
+        Debug::LogError("GameDB - the damaged copy's table list cannot be rebuilt: its header does not match "
+                        "the shipped file's");
+        return {};
+    }
+    std::vector<std::int64_t> pages;
+    try {
+        SQLite::Database db(shippedPath, SQLite::OPEN_READONLY);
+        SQLite::Statement st(db, "SELECT pageno FROM dbstat WHERE name = 'sqlite_schema'");
+        while (st.executeStep()) {
+            pages.push_back(st.getColumn(0).getInt64());
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - the shipped file's table list cannot be found: ") + e.what());
+        return {};
+    }
+    for (const std::int64_t page : pages) {
+        const std::size_t at = static_cast<std::size_t>(page - 1) * pageSize;
+        if (page < 1 || at + pageSize > shipped->size() || at + pageSize > copy->size()) {
+            Debug::LogError(
+                fmt::format("GameDB - the damaged copy's table list cannot be rebuilt: page {} is "
+                            "missing",
+                            page));
+            return {};
+        }
+        const std::size_t from = page == 1 ? at + 100 : at;
+        std::copy(shipped->begin() + static_cast<std::ptrdiff_t>(from),
+                  shipped->begin() + static_cast<std::ptrdiff_t>(at + pageSize),
+                  copy->begin() + static_cast<std::ptrdiff_t>(from));
+    }
+    engine::File::Delete(scratchPath + "-journal");
+    if (!engine::File::WriteAllBytes(scratchPath, *copy)) {
+        Debug::LogError("GameDB - the damaged copy's table list cannot be rebuilt: " + scratchPath +
+                        " cannot be written");
+        return {};
+    }
+    return scratchPath;
+}
+
 } // namespace
 
 bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::string& workingPath) {
     std::lock_guard lock(_dbAccessLock);
     Debug::LogError("GameDB - rebuilding the damaged working copy from the shipped file, keeping the rows "
                     "that can still be read");
-    const std::string workPath = engine::Application::persistentDataPath() + "/DB/" + kWorkFileName;
+    const std::string folder = engine::Application::persistentDataPath() + "/DB/";
+    const std::string workPath = folder + kWorkFileName;
+    const std::string scratchPath = folder + kSalvageFileName;
     if (!FreshWorkCopy(shippedPath, workPath)) {
         return false;
     }
 
-    // First everything that can still be read, on a connection of its own (a damaged page may end
+    // The tables to carry: those of the shipped file that hold the player's rows.
+    std::vector<std::string> wanted{"state", "sync_info"};
+    std::vector<std::string> freshTables;
+    int shippedVersion = 0;
+    try {
+        SQLite::Database fresh(workPath, SQLite::OPEN_READONLY);
+        freshTables = SharedTables(fresh, "main");
+        shippedVersion = SalvageVersion(fresh);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("GameDB - init failed:") + e.what());
+        DropWorkCopy(workPath);
+        return false;
+    }
+    wanted.insert(wanted.end(), freshTables.begin(), freshTables.end());
+
+    // First everything that can still be read, on connections of their own (a damaged page may end
     // any transaction it is read in), then the fresh file is filled in one transaction.
     std::vector<SalvagedTable> salvaged;
+    std::vector<std::string> lost;
+    const auto readTable = [&](SQLite::Database& from, const std::string& table) {
+        if (table == "sync_info") {
+            std::string keep;
+            for (const std::string& key : ShippedSyncKeys()) {
+                keep += (keep.empty() ? "'" : ", '") + key + "'";
+            }
+            salvaged.push_back(ReadReadableRows(from, table, {"sync_info_key", "sync_info_value"},
+                                                "sync_info_key NOT IN (" + keep + ")"));
+        } else {
+            salvaged.push_back(
+                ReadReadableRows(from, table, {table + "_id", table + "_data", table + "_sync"}));
+        }
+        Debug::Log(fmt::format("GameDB - carried {} {} rows out of the damaged copy",
+                               salvaged.back().rows.size(), table));
+    };
     try {
         SQLite::Database damaged(workingPath, SQLite::OPEN_READWRITE);
         // A damaged page of the table list itself would hide every table. With the list taken as
@@ -515,49 +724,66 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
                 std::string("GameDB - the damaged copy's table list cannot be read past its damage: ") +
                 e.what());
         }
-        salvaged.push_back(ReadReadableRows(damaged, "state", {"state_id", "state_data", "state_sync"}));
-        Debug::Log(fmt::format("GameDB - carried {} state rows out of the damaged copy", salvaged.back().rows.size()));
-        std::vector<std::string> oldTables;
-        try {
-            ListSharedTables(damaged, "main", oldTables);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("GameDB - the damaged copy's table list cannot be read: ") + e.what());
+        std::vector<std::string> unnamed;
+        for (const std::string& table : wanted) {
+            if (SalvageNamesTable(damaged, table)) {
+                readTable(damaged, table);
+            } else {
+                unnamed.push_back(table);
+            }
         }
-        for (const std::string& table : oldTables) {
-            salvaged.push_back(ReadReadableRows(damaged, table, {table + "_id", table + "_data", table + "_sync"}));
+        if (!unnamed.empty()) {
+            Debug::LogError(fmt::format("GameDB - the damaged copy's table list no longer names {} table(s); "
+                                        "reading them through the shipped file's list",
+                                        unnamed.size()));
+            const std::string scratch = RebuildTableList(shippedPath, workingPath, scratchPath);
+            if (!scratch.empty()) {
+                try {
+                    SQLite::Database rebuilt(scratch, SQLite::OPEN_READWRITE);
+                    rebuilt.exec("PRAGMA writable_schema = ON");
+                    int version = 0;
+                    try {
+                        version = SalvageVersion(rebuilt);
+                    } catch (const std::exception& e) {
+                        Debug::LogError(std::string("GameDB - no version reads through the shipped file's "
+                                                    "table list: ") +
+                                        e.what());
+                    }
+                    if (version == shippedVersion) {
+                        for (const std::string& table : unnamed) {
+                            readTable(rebuilt, table);
+                        }
+                        unnamed.clear();
+                    } else {
+                        Debug::LogError(fmt::format(
+                            "GameDB - the damaged copy's table list cannot be rebuilt: read through the "
+                            "shipped file's list its version is {}, the shipped file's {}",
+                            version, shippedVersion));
+                    }
+                } catch (const std::exception& e) {
+                    Debug::LogError(
+                        std::string("GameDB - the damaged copy's table list cannot be rebuilt: ") + e.what());
+                }
+            }
+            lost = unnamed;
         }
-        std::string keep;
-        for (const std::string& key : ShippedSyncKeys()) {
-            keep += (keep.empty() ? "'" : ", '") + key + "'";
-        }
-        salvaged.push_back(ReadReadableRows(damaged, "sync_info", {"sync_info_key", "sync_info_value"},
-                                            "sync_info_key NOT IN (" + keep + ")"));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("GameDB - the damaged copy cannot be opened; nothing is carried over: ") +
                         e.what());
+    }
+    engine::File::Delete(scratchPath);
+    engine::File::Delete(scratchPath + "-journal");
+    for (const std::string& table : lost) {
+        Debug::LogError("GameDB - the table " + table +
+                        " cannot be read from the damaged copy; its rows are lost");
     }
 
     bool built = false;
     try {
         SQLite::Database db(workPath, SQLite::OPEN_READWRITE);
-        const std::vector<std::string> freshTables = SharedTables(db, "main");
-        std::string lost;
-        for (const std::string& table : freshTables) {
-            const bool read = std::any_of(salvaged.begin(), salvaged.end(),
-                                          [&](const SalvagedTable& s) { return s.table == table; });
-            if (!read) {
-                lost += (lost.empty() ? "" : ", ") + table;
-            }
-        }
-        if (!lost.empty()) {
-            Debug::LogError("GameDB - the damaged copy no longer names these tables; their rows are lost: " +
-                            lost);
-        }
         SQLite::Transaction transaction(db);
         for (const SalvagedTable& table : salvaged) {
-            const bool known = table.table == "state" || table.table == "sync_info" ||
-                               std::find(freshTables.begin(), freshTables.end(), table.table) != freshTables.end();
-            if (known && !table.rows.empty()) {
+            if (!table.rows.empty()) {
                 WriteRows(db, table);
             }
         }
@@ -571,8 +797,8 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     if (built) {
         // The damaged file is kept under a name of its own before the fresh copy replaces it, so a
         // crash in between leaves either the damaged file (met again at the next start) or the new one.
-        const std::string aside =
-            engine::File::KeepAside(workingPath, kBrokenSuffix, engine::File::DefaultKeptAside, /*move=*/false);
+        const std::string aside = engine::File::KeepAside(workingPath, kBrokenSuffix,
+                                                          engine::File::DefaultKeptAside, /*move=*/false);
         if (!aside.empty()) {
             Debug::LogError("GameDB - damaged working copy moved aside to " + aside);
         }

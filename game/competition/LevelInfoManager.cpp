@@ -103,6 +103,9 @@ void LevelInfoManager::Awake() {
 
 void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
     _levelDataMap.clear();
+    // Repeated levels are counted and logged once for the table, not a line for each.
+    std::size_t repeated = 0;
+    int firstRepeated = 0;
     for (std::size_t r = kFirstLevelRow; r < rows.size(); ++r) {
         const GLDRow& row = rows[r];
         LevelData data;
@@ -129,11 +132,14 @@ void LevelInfoManager::LoadLevelDatas(const GLDRows& rows) {
         addNeed(data.HorseSkillRequirement, RoleSkillType::Jump, 4);
         addNeed(data.HorseSkillRequirement, RoleSkillType::Speed, 6);
         addNeed(data.GirlSkillRequirement, RoleSkillType::Style, 3);
-        if (!_levelDataMap.emplace(data.LevelIndex, data).second) {
-            engine::Debug::LogError("LevelInfoManager->LoadLevelDatas: level " +
-                                    std::to_string(data.LevelIndex) +
-                                    " is listed twice in LevelRequirement; its first row is kept");
+        if (!_levelDataMap.emplace(data.LevelIndex, data).second && repeated++ == 0) {
+            firstRepeated = data.LevelIndex;
         }
+    }
+    if (repeated > 0) {
+        engine::Debug::LogError("LevelInfoManager->LoadLevelDatas: " + std::to_string(repeated) +
+                                " rows of LevelRequirement list a level listed before (the first: level " +
+                                std::to_string(firstRepeated) + "); the first row of each level is kept");
     }
 }
 

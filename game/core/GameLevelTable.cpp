@@ -33,6 +33,10 @@ void ReadLevelRows(LevelTableWorld& world) {
         return;
     }
     const int end = general->GetEndIndex(start + 1, 0);
+    // Repeated rows are counted and logged once for the table: a large table of repeats would
+    // otherwise write a line for each.
+    int repeated = 0;
+    int firstRepeated = 0;
     for (int row = start + 1; row <= end && row < general->RowCount(); ++row) {
         const std::string levelCell = general->CellOrEmpty(row, 0);
         if (levelCell.empty()) {
@@ -46,10 +50,15 @@ void ReadLevelRows(LevelTableWorld& world) {
                                     " is unreadable: " + e.what());
             continue;
         }
-        if (!world.levels.emplace(level, GameGLDDefine::TextToInt(general->CellOrEmpty(row, 1))).second) {
-            engine::Debug::LogError("UiXpControl: level " + std::to_string(level) +
-                                    " is listed twice in the level table; the first row is kept");
+        if (!world.levels.emplace(level, GameGLDDefine::TextToInt(general->CellOrEmpty(row, 1))).second &&
+            repeated++ == 0) {
+            firstRepeated = level;
         }
+    }
+    if (repeated > 0) {
+        engine::Debug::LogError("UiXpControl: " + std::to_string(repeated) +
+                                " rows of the level table list a level listed before (the first: level " +
+                                std::to_string(firstRepeated) + "); the first row of each level is kept");
     }
     world.configMaxLevel = world.levels.empty() ? 0 : world.levels.rbegin()->first;
 }

@@ -1,10 +1,14 @@
 #include "runtime/sdk/BillingSdk.h"
 
+#include "runtime/base/DateTime.h"
 #include "runtime/base/SplitList.h"
+#include "runtime/base/WallClock.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Engine.h"
+#include "runtime/engine/io/File.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -13,8 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace sdk {
@@ -35,7 +39,7 @@ std::string ReceiptKey() {
     return key != nullptr && *key != '\0' ? std::string(key) : std::string(kDefaultReceiptKey);
 }
 
-std::string KeptPath() {
+std::string PersistentFile(const char* name) {
     if (engine::Engine::Current() == nullptr) {
         return {};
     }
@@ -43,7 +47,40 @@ std::string KeptPath() {
     if (folder.empty()) {
         return {};
     }
-    return (std::filesystem::path(folder) / BillingSdk::KeptFileName).string();
+    return (std::filesystem::path(folder) / name).string();
+}
+
+std::string KeptPath() {
+    return PersistentFile(BillingSdk::KeptFileName);
+}
+
+std::string CounterPath() {
+    return PersistentFile(BillingSdk::CounterFileName);
+}
+
+// The counter's value in a kept document; 0 when it holds none.
+std::int64_t KeptCounter(const nlohmann::json& doc) {
+    auto it = doc.find("next");
+    if (it == doc.end() || !it->is_number_integer()) {
+        return 0;
+    }
+    const std::int64_t next =
+        it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()
+            ? 0
+            : it->get<std::int64_t>();
+    return std::max<std::int64_t>(next, 0);
+}
+
+std::optional<nlohmann::json> ReadKeptDocument(const std::string& path) {
+    const auto text = engine::File::ReadAllText(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) {
+        return std::nullopt;
+    }
+    return doc;
 }
 
 nlohmann::json ToJson(const BillingSdk::Answer& a) {
@@ -101,43 +138,72 @@ BillingSdk& BillingSdk::Current() {
 
 void BillingSdk::LoadKept() {
     const std::string path = KeptPath();
-    if (path.empty() || !std::filesystem::exists(path)) {
+    if (path.empty()) {
         return;
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object()) {
-        engine::Debug::LogError("BillingSdk: " + path + " is not a JSON object; starting without kept purchases");
-        return;
+    bool counterExpected = false;
+    std::int64_t counter = 0;
+    if (std::filesystem::exists(path)) {
+        counterExpected = true;
+        const auto doc = ReadKeptDocument(path);
+        if (!doc) {
+            engine::Debug::LogError("BillingSdk: " + path +
+                                    " is not a JSON object; starting without kept purchases");
+        } else {
+            auto list = [&](const char* key, auto&& add) {
+                auto it = doc->find(key);
+                if (it == doc->end() || !it->is_array()) {
+                    return;
+                }
+                for (const auto& entry : *it) {
+                    Answer a;
+                    if (FromJson(entry, a)) {
+                        add(std::move(a));
+                    } else {
+                        engine::Debug::LogError(std::string("BillingSdk: skipping a broken kept entry of ") +
+                                                key);
+                    }
+                }
+            };
+            list("unconsumed", [&](Answer a) { unconsumed_.push_back(std::move(a)); });
+            list("late", [&](Answer a) { late_.push_back(std::move(a)); });
+            list("owned", [&](Answer a) { ownedPurchases_.push_back(std::move(a)); });
+            counter = KeptCounter(*doc);
+        }
     }
-    auto list = [&](const char* key, auto&& add) {
-        auto it = doc.find(key);
-        if (it == doc.end() || !it->is_array()) {
-            return;
-        }
-        for (const auto& entry : *it) {
-            Answer a;
-            if (FromJson(entry, a)) {
-                add(std::move(a));
-            } else {
-                engine::Debug::LogError(std::string("BillingSdk: skipping a broken kept entry of ") + key);
-            }
-        }
-    };
-    list("unconsumed", [&](Answer a) { unconsumed_.push_back(std::move(a)); });
-    list("late", [&](Answer a) { late_.push_back(std::move(a)); });
-    list("owned", [&](Answer a) { ownedPurchases_.push_back(std::move(a)); });
-    if (auto it = doc.find("next"); it != doc.end() && it->is_number_integer()) {
-        nextTransaction_ = std::max(nextTransaction_, it->get<int>());
+    // The counter is kept apart as well, so losing the purchases' file does not number
+    // transactions from the start again.
+    const std::string counterPath = CounterPath();
+    if (std::filesystem::exists(counterPath)) {
+        counterExpected = true;
+        const auto doc = ReadKeptDocument(counterPath);
+        counter = std::max(counter, doc ? KeptCounter(*doc) : 0);
+    }
+    if (counter > 0) {
+        nextTransaction_ = std::max(nextTransaction_, counter);
+    } else if (counterExpected) {
+        // Transactions were numbered here before and the count is lost: numbers from the clock
+        // (a thousand a second since 1970) stay above every number handed out earlier.
+        const std::int64_t seconds =
+            (base::WallClock::UtcNowTicks() - base::DateTime::UnixEpochTicks) / 10'000'000;
+        nextTransaction_ = std::max<std::int64_t>(nextTransaction_, seconds * 1000 + 1);
+        engine::Debug::LogError(
+            fmt::format("BillingSdk: the transaction counter is lost; numbering from {}", nextTransaction_));
     }
 }
 
-void BillingSdk::Keep() {
+bool BillingSdk::WriteKept(const std::string& path, const std::string& text) {
+    if (!engine::File::WriteAtomically(path, text, diskFull_)) {
+        engine::Debug::LogError("BillingSdk: cannot write " + path + "; it keeps what it had");
+        return false;
+    }
+    return true;
+}
+
+bool BillingSdk::Keep() {
     const std::string path = KeptPath();
     if (path.empty()) {
-        return;
+        return true;
     }
     nlohmann::json doc = {{"unconsumed", nlohmann::json::array()},
                           {"late", nlohmann::json::array()},
@@ -152,24 +218,14 @@ void BillingSdk::Keep() {
     for (const auto& a : ownedPurchases_) {
         doc["owned"].push_back(ToJson(a));
     }
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump();
-        if (!out) {
-            engine::Debug::LogError("BillingSdk: cannot write " + temp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        engine::Debug::LogError("BillingSdk: cannot replace " + path + ": " + ec.message());
-    }
+    return WriteKept(path, doc.dump());
 }
 
 BillingSdk::Answer BillingSdk::Bought(const std::string& productId) {
     Answer bought{productId, "GPA." + std::to_string(nextTransaction_++), kBought, 0, ""};
+    if (const std::string counter = CounterPath(); !counter.empty()) {
+        WriteKept(counter, nlohmann::json{{"next", nextTransaction_}}.dump());
+    }
     bought.receipt = ReceiptFor(bought.productId, bought.transactionId);
     if (std::exchange(tamperNextReceipt_, false)) {
         bought.receipt[0] = bought.receipt[0] == '0' ? '1' : '0';

@@ -13,7 +13,9 @@
 // unconsumed until the game consumes it (ConsumePurchase) and is delivered again by every restore
 // until then; non-consumables stay owned and are replayed by restores until refunded. Unconsumed
 // and held (Late) purchases and owned products are kept in "billing_standin.json" in the
-// persistent data folder, so a new engine world over the same folder (a restart) finds them.
+// persistent data folder, so a new engine world over the same folder (a restart) finds them; the
+// transaction counter is kept there too and in a file of its own, so no transaction id is handed
+// out twice in an installation, even after the purchases' file is lost.
 //
 //     auto& billing = sdk::BillingSdk::Current();
 //     billing.LoadCatalogue(R"([{"id":"coins_small","price":"$0.99","currency":"USD","amount":0.99}])");
@@ -22,6 +24,7 @@
 
 #include "runtime/base/Event.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -150,6 +153,10 @@ public:
     static bool ReceiptKeyConfigured();
     static constexpr const char* ReceiptKeySetting = "HF_BILLING_RECEIPT_KEY";
     static constexpr const char* KeptFileName = "billing_standin.json";
+    // The transaction counter, kept beside the purchases so that ids are never handed out twice.
+    static constexpr const char* CounterFileName = "billing_standin_counter.json";
+    // While set, every write of the kept files fails as on a full disk (the files keep what they had).
+    void set_DiskFullForTests(bool full) { diskFull_ = full; }
 
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
@@ -161,7 +168,9 @@ private:
     Answer Bought(const std::string& productId);
     // The store took the money: unconsumed until consumed, owned when not consumable.
     void Sold(const Answer& bought);
-    void Keep();
+    // Writes the kept purchases; false (logged, the file as it was) when the disk refuses.
+    bool Keep();
+    bool WriteKept(const std::string& path, const std::string& text);
     void LoadKept();
     void Post(std::function<void()> action);
     const Product* Find(const std::string& productId) const;
@@ -171,11 +180,12 @@ private:
     bool restoreSucceeds_ = true;
     bool tamperNextReceipt_ = false;
     bool keptLoaded_ = false;
+    bool diskFull_ = false;
     std::function<bool()> processAlive_;
     std::vector<Answer> unconsumed_;
     // Bought non-consumables, replayed by restores until refunded.
     std::vector<Answer> ownedPurchases_;
-    int nextTransaction_ = 1;
+    std::int64_t nextTransaction_ = 1;
     Outcome defaultOutcome_ = Outcome::Success;
     std::deque<Outcome> outcomes_;
     struct ScriptedFailure {

@@ -53,8 +53,10 @@ constexpr std::chrono::milliseconds kSweepEvery{200};
 
 } // namespace
 
-ConnectionGuard::ConnectionGuard(std::chrono::milliseconds requestDeadline, std::size_t connectionsPerClient)
-    : deadline_(requestDeadline), perClient_(connectionsPerClient) {}
+ConnectionGuard::ConnectionGuard(std::chrono::milliseconds requestDeadline, std::size_t connectionsPerClient,
+                                 std::size_t workers)
+    : deadline_(requestDeadline), perClient_(connectionsPerClient),
+      workers_(std::max<std::size_t>(workers, 2)) {}
 
 ConnectionGuard::~ConnectionGuard() {
     Stop();
@@ -102,6 +104,11 @@ std::size_t ConnectionGuard::DeadlineClosings() const {
 std::size_t ConnectionGuard::CapClosings() const {
     std::lock_guard lock(mutex_);
     return capClosings_;
+}
+
+std::size_t ConnectionGuard::WaitingClosings() const {
+    std::lock_guard lock(mutex_);
+    return waitingClosings_;
 }
 
 void ConnectionGuard::Run() {
@@ -175,6 +182,25 @@ void ConnectionGuard::Sweep() {
             now - seen.since > deadline_) {
             shut(seen);
             ++deadlineClosings_;
+        }
+    }
+    // The pool serves connections in the order they came, so the longest waiting ones are those
+    // holding workers: shutting them lets the workers go on to the connections behind them, a
+    // newcomer's whole request among them. Left waiting are the pool less two, so that one more
+    // arriving before the next look still finds a worker.
+    std::vector<std::pair<Clock::time_point, Key>> waiting;
+    for (const auto& entry : open) {
+        const Seen& seen = seen_[entry.first];
+        if (!seen.shut && !seen.inHandler) {
+            waiting.emplace_back(seen.since, entry.first);
+        }
+    }
+    if (waiting.size() + 1 >= workers_) {
+        std::sort(waiting.begin(), waiting.end());
+        const std::size_t over = waiting.size() - (workers_ - 2);
+        for (std::size_t i = 0; i < over; ++i) {
+            shut(seen_[waiting[i].second]);
+            ++waitingClosings_;
         }
     }
 }

@@ -36,6 +36,8 @@ LoopbackHttpServer::LoopbackHttpServer(std::size_t bodyLimit) {
     // Short keep-alive so that stopping never waits long for idle client connections.
     server_.set_keep_alive_timeout(1);
     server_.set_payload_max_length(bodyLimit);
+    // A pool of a known size, for the guard to keep one of its workers free.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     const auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
     server_.Get(".*", dispatch);
     server_.Post(".*", dispatch);
@@ -195,7 +197,7 @@ LoopbackHttpServer& LoopbackHttpServer::ServeBytes(const std::string& path, std:
                                                    std::string contentType) {
     return Get(std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"),
                [bytes = std::move(bytes), contentType = std::move(contentType)](const httplib::Request&,
-                                                                                 httplib::Response& res) {
+                                                                                httplib::Response& res) {
                    res.set_content(bytes, contentType.c_str());
                });
 }

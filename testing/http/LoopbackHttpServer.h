@@ -46,8 +46,12 @@ public:
     static constexpr std::size_t kKeptBodyBytes = 64u * 1024 * 1024;
     // A request (head and body) must have arrived whole within this time; a handler's own time
     // does not count. One client address holds at most kConnectionsPerClient connections at once.
+    // The server answers on a pool of kWorkers threads, one of which is kept free for a request
+    // that arrives whole: once the connections still waiting for a whole request reach the pool
+    // less one, those that have waited longest are closed.
     static constexpr std::chrono::milliseconds kRequestDeadline{10000};
     static constexpr std::size_t kConnectionsPerClient = 64;
+    static constexpr std::size_t kWorkers = 16;
     // The largest request body taken unless a server sets its own; longer ones answer 413 and
     // are never read whole.
     static constexpr std::size_t kDefaultBodyLimit = 32u * 1024 * 1024;
@@ -87,9 +91,11 @@ public:
     // Requests of paths matching the pattern are recorded without their body: the route keeps
     // what it needs of it, and the log should not hold it a second time.
     void RecordWithoutBody(const std::string& pattern);
-    // Connections the guard closed for their deadline, and refused over the per-client cap.
+    // Connections the guard closed for their deadline, refused over the per-client cap, and closed
+    // while waiting to keep a worker free.
     std::size_t DeadlineClosings() const { return guard_.DeadlineClosings(); }
     std::size_t CapClosings() const { return guard_.CapClosings(); }
+    std::size_t WaitingClosings() const { return guard_.WaitingClosings(); }
 
     // Serves these bytes with this content type on GET of the exact path (a route of its own).
     LoopbackHttpServer& ServeBytes(const std::string& path, std::string bytes, std::string contentType);
@@ -142,7 +148,7 @@ private:
     void KeepLogWithinBytes(); // with mutex_ held
 
     httplib::Server server_;
-    ConnectionGuard guard_{kRequestDeadline, kConnectionsPerClient};
+    ConnectionGuard guard_{kRequestDeadline, kConnectionsPerClient, kWorkers};
     std::thread thread_;
     int port_ = -1;
 

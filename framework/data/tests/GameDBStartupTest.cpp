@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <sstream>
 
 namespace fw::testdata {
 namespace {
@@ -221,8 +223,9 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 // Adds rows filler001 ... filler300 to the state table, so that it spans many pages.
 void FillState(const std::filesystem::path& path) {
-    Exec(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-               "INSERT INTO state SELECT printf('filler%03d', i), printf('{\"pad\":\"%0200d\"}', i), 0 FROM n");
+    Exec(path,
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+         "INSERT INTO state SELECT printf('filler%03d', i), printf('{\"pad\":\"%0200d\"}', i), 0 FROM n");
 }
 
 // Fills the state table over many pages and overwrites its last leaf page (the rows with the
@@ -234,7 +237,9 @@ void DamageLastStatePage(const std::filesystem::path& path) {
     std::string bytes = ReadBytes(path);
     const std::size_t at = static_cast<std::size_t>(root - 1) * static_cast<std::size_t>(pageSize);
     ASSERT_EQ(static_cast<unsigned char>(bytes.at(at)), 0x05) << "the state table spans several pages";
-    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    const auto b = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     const std::uint32_t last = (b(8) << 24) | (b(9) << 16) | (b(10) << 8) | b(11);
     const std::size_t leaf = static_cast<std::size_t>(last - 1) * static_cast<std::size_t>(pageSize);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(leaf),
@@ -436,7 +441,8 @@ TEST_F(GameDBStartupTest, StartUpCopiesAreSyncedBeforeTheyReplaceTheWorkingCopy)
     const auto rename = std::find(steps.begin(), steps.end(), "rename " + working.string());
     ASSERT_NE(rename, steps.end());
     ASSERT_NE(rename, steps.begin());
-    EXPECT_EQ(std::prev(rename)->rfind("sync-file " + working.parent_path().string(), 0), 0u) << *std::prev(rename);
+    EXPECT_EQ(std::prev(rename)->rfind("sync-file " + working.parent_path().string(), 0), 0u)
+        << *std::prev(rename);
     ASSERT_NE(std::next(rename), steps.end());
     EXPECT_EQ(*std::next(rename), "sync-folder " + working.parent_path().string());
 }
@@ -485,6 +491,274 @@ TEST_F(GameDBStartupTest, TwoStartsOnOneFolderLeaveTheFileToTheFirst) {
     EXPECT_EQ(QueryText(working, "SELECT state_data FROM state WHERE state_id = 'rewardState'"),
               R"({"coins":78})");
     EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken"));
+}
+
+// --- A returning player's save, damaged page by page
+
+// The save a returning player's runs of the program left: the shipped file with the rows of
+// tests/data/returning_player.sql, taken from the data folder of the program's scripted newcomer's
+// and returning player's runs.
+void BuildReturningPlayer(const std::filesystem::path& shippedFile, const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(shippedFile, path, std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(std::filesystem::path(HF_TEST_DATA_DIR) / "returning_player.sql");
+    std::stringstream rows;
+    rows << in.rdbuf();
+    ASSERT_FALSE(rows.str().empty()) << "the returning player's rows";
+    Exec(path, "BEGIN;" + rows.str() + "COMMIT;");
+}
+
+// One row of the player's: its table, key and value.
+struct PlayerRow {
+    std::string table;
+    std::string key;
+    std::string value;
+};
+
+// The tables that hold the player's rows, with their key and value columns.
+std::vector<std::pair<std::string, std::pair<std::string, std::string>>>
+PlayerTables(const std::filesystem::path& path) {
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> tables{
+        {"state", {"state_id", "state_data"}}, {"sync_info", {"sync_info_key", "sync_info_value"}}};
+    SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement st(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_state' "
+                             "ESCAPE '\\' ORDER BY name");
+    while (st.executeStep()) {
+        const std::string t = st.getColumn(0).getString();
+        tables.push_back({t, {t + "_id", t + "_data"}});
+    }
+    return tables;
+}
+
+std::vector<PlayerRow> PlayerRows(const std::filesystem::path& path) {
+    std::vector<PlayerRow> rows;
+    SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+    for (const auto& [table, columns] : PlayerTables(path)) {
+        SQLite::Statement st(db, "SELECT " + columns.first + ", coalesce(" + columns.second + ", '') FROM " +
+                                     table);
+        while (st.executeStep()) {
+            const std::string key = st.getColumn(0).getString();
+            if (table != "sync_info" || (key != "lastConfigUpdate" && key != "configVersion")) {
+                rows.push_back({table, key, st.getColumn(1).getString()});
+            }
+        }
+    }
+    return rows;
+}
+
+// The row's value as a lookup by its key reads it in the file; empty when it does not read.
+std::optional<std::string> LookUp(const std::filesystem::path& path, const std::string& table,
+                                  const std::string& keyColumn, const std::string& valueColumn,
+                                  const std::string& key) {
+    try {
+        SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement st(db, "SELECT coalesce(" + valueColumn + ", '') FROM " + table + " WHERE " +
+                                     keyColumn + " = ?");
+        st.bind(1, key);
+        if (st.executeStep()) {
+            return st.getColumn(0).getString();
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LookUp(const std::filesystem::path& path, const PlayerRow& row) {
+    const std::string keyColumn = row.table == "sync_info" ? "sync_info_key" : row.table + "_id";
+    const std::string valueColumn = row.table == "sync_info" ? "sync_info_value" : row.table + "_data";
+    return LookUp(path, row.table, keyColumn, valueColumn, row.key);
+}
+
+// The pages dbstat gives for the query's rows (pageno first), in the order of their path.
+std::vector<int> Pages(const std::filesystem::path& path, const std::string& where) {
+    std::vector<int> pages;
+    SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement st(db, "SELECT pageno FROM dbstat WHERE " + where + " ORDER BY path");
+    while (st.executeStep()) {
+        pages.push_back(st.getColumn(0).getInt());
+    }
+    return pages;
+}
+
+void DamagePage(const std::filesystem::path& path, int page) {
+    const int pageSize = QueryInt(path, "PRAGMA page_size");
+    std::string bytes = ReadBytes(path);
+    const std::size_t at = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+    ASSERT_LE(at + static_cast<std::size_t>(pageSize), bytes.size());
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+              bytes.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(pageSize)), '\x7f');
+    WriteBytes(path, bytes);
+}
+
+// The leaf of the table list that names the state table.
+int SchemaLeafNamingState(const std::filesystem::path& path) {
+    const int pageSize = QueryInt(path, "PRAGMA page_size");
+    const std::string bytes = ReadBytes(path);
+    for (const int page : Pages(path, "name = 'sqlite_schema' AND pagetype = 'leaf'")) {
+        const std::string content =
+            bytes.substr(static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize),
+                         static_cast<std::size_t>(pageSize));
+        if (content.find("CREATE TABLE state") != std::string::npos) {
+            return page;
+        }
+    }
+    return -1;
+}
+
+// The first page of the first overflow chain of the state table that spans several pages (its
+// damage breaks the chain, so the check finds it).
+int EarlyOverflowPage(const std::filesystem::path& path) {
+    SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement st(db, "SELECT pageno, path FROM dbstat WHERE name = 'state' AND pagetype = 'overflow' "
+                             "ORDER BY path");
+    std::vector<std::pair<int, std::string>> pages;
+    while (st.executeStep()) {
+        pages.emplace_back(st.getColumn(0).getInt(), st.getColumn(1).getString());
+    }
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        const std::string chain = pages[i].second.substr(0, pages[i].second.find('+'));
+        if (pages[i + 1].second.rfind(chain + "+", 0) == 0) {
+            return pages[i].first;
+        }
+    }
+    return -1;
+}
+
+TEST_F(GameDBStartupTest, ADamagedPageOfAReturningPlayersSaveLosesNoRowThatStillReads) {
+    struct Case {
+        const char* name;
+        std::function<int(const std::filesystem::path&)> page;
+    };
+    const std::vector<Case> cases{
+        {"the table list's leaf that names state", SchemaLeafNamingState},
+        {"a middle leaf of the state table",
+         [](const std::filesystem::path& p) {
+             const auto leaves = Pages(p, "name = 'state' AND pagetype = 'leaf'");
+             return leaves.size() > 2 ? leaves[leaves.size() / 2] : -1;
+         }},
+        {"the first leaf of the state table",
+         [](const std::filesystem::path& p) {
+             const auto leaves = Pages(p, "name = 'state' AND pagetype = 'leaf'");
+             return leaves.size() > 1 ? leaves.front() : -1;
+         }},
+        {"an overflow page of an early row", EarlyOverflowPage},
+        {"a page of the state table's key index",
+         [](const std::filesystem::path& p) {
+             const auto pages = Pages(p, "name = 'sqlite_autoindex_state_1'");
+             return pages.empty() ? -1 : pages.back();
+         }},
+    };
+    const auto intact = tempRoot() / "intact.db";
+    BuildReturningPlayer(shipped, intact);
+    const std::vector<PlayerRow> rows = PlayerRows(intact);
+    const auto coins = LookUp(intact, "state", "state_id", "state_data", "GameRecordState");
+    const auto purchases = LookUp(intact, "state", "state_id", "state_data", "iapLedgerState");
+    ASSERT_TRUE(coins && purchases) << "the returning player has a game record and bought something";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(working.parent_path());
+        std::filesystem::create_directories(working.parent_path());
+        std::filesystem::copy_file(intact, working);
+        const int page = c.page(working);
+        ASSERT_GT(page, 0) << "the save has such a page";
+        DamagePage(working, page);
+        // What a lookup by key still reads in the damaged file, from a copy of it.
+        const auto probe = tempRoot() / "probe.db";
+        std::filesystem::copy_file(working, probe, std::filesystem::copy_options::overwrite_existing);
+        std::vector<PlayerRow> readable;
+        for (const PlayerRow& row : rows) {
+            if (const auto value = LookUp(probe, row)) {
+                readable.push_back({row.table, row.key, *value});
+            }
+        }
+        ClearLog();
+        auto started = Start();
+        ExpectLogContains("GameDB - the working copy is damaged");
+        EXPECT_EQ(QueryText(working, "PRAGMA integrity_check"), "ok");
+        std::size_t kept = 0;
+        for (const PlayerRow& row : rows) {
+            kept += LookUp(working, row) == row.value ? 1 : 0;
+        }
+        for (const PlayerRow& row : readable) {
+            EXPECT_EQ(LookUp(working, row), row.value) << row.table << " " << row.key;
+        }
+        // The game record holds the coins; it is lost only when the damaged page is its own.
+        if (LookUp(probe, "state", "state_id", "state_data", "GameRecordState")) {
+            EXPECT_EQ(LookUp(working, "state", "state_id", "state_data", "GameRecordState"), coins)
+                << "the player's coins";
+        }
+        EXPECT_EQ(LookUp(working, "state", "state_id", "state_data", "iapLedgerState"), purchases)
+            << "the player's purchases";
+        RecordProperty(c.name, std::to_string(kept) + " of " + std::to_string(rows.size()) + " rows kept, " +
+                                   std::to_string(readable.size()) + " read by key in the damaged file");
+    }
+}
+
+TEST_F(GameDBStartupTest, ATableListOfAnotherVersionIsNotReadThroughTheShippedList) {
+    BuildReturningPlayer(shipped, working);
+    DamagePage(working, SchemaLeafNamingState(working));
+    BuildShipped(3);
+    auto started = Start();
+    ExpectLogContains("the damaged copy's table list cannot be rebuilt");
+    ExpectLogContains("GameDB - the table state cannot be read from the damaged copy; its rows are lost");
+    EXPECT_FALSE(LogContains(" state rows out of the damaged copy"))
+        << "nothing was read through the shipped file's list";
+    EXPECT_EQ(QueryText(working, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(started->CheckDBVersion(working.string()), 3);
+    EXPECT_EQ(started->LoadState<RewardRecord>()->coins, 10) << "a new player's record";
+}
+
+// --- A damaged shipped file
+
+TEST_F(GameDBStartupTest, ADamagedShippedFileIsNeverCopiedFrom) {
+    struct Case {
+        const char* name;
+        std::function<void()> working; // the working copy the start finds
+        bool started;                  // the start-up goes on
+    };
+    const std::vector<Case> cases{
+        {"a first start", [] {}, false},
+        {"an upgrade of a working copy without a version", [this] { BuildWorking(0); }, true},
+        {"a rebuild of a damaged working copy",
+         [this] {
+             BuildWorking(2);
+             DamageLastStatePage(working);
+         },
+         true},
+        {"a start that does not use the shipped file", [this] { BuildWorking(5); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(working.parent_path());
+        BuildShipped(2);
+        FillState(shipped); // long enough to be cut
+        std::filesystem::resize_file(shipped, std::filesystem::file_size(shipped) / 2);
+        c.working();
+        const int version = std::filesystem::exists(working)
+                                ? QueryInt(working, "SELECT db_version_version FROM db_version")
+                                : 0;
+        ClearLog();
+        auto db2 = MakeDb();
+        if (!c.started) {
+            try {
+                db2->InitDB();
+                ADD_FAILURE() << "the first start went on";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("the shipped database"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+            }
+            EXPECT_FALSE(std::filesystem::exists(working)) << "no working copy made from it";
+            continue;
+        }
+        EXPECT_NO_THROW(db2->InitDB());
+        EXPECT_EQ(QueryInt(working, "SELECT db_version_version FROM db_version"), version)
+            << "the working copy neither upgraded nor rebuilt";
+        EXPECT_FALSE(LogContains("GameDB DB temp copy"));
+        EXPECT_FALSE(std::filesystem::exists(working.string() + ".broken"));
+        const bool uses = std::string(c.name) != "a start that does not use the shipped file";
+        EXPECT_EQ(LogContains("GameDB - the shipped database"), uses);
+        EXPECT_EQ(db2->LoadState<RewardRecord>().value_or(RewardRecord{}).coins, 55);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameGiftBoxesGLD.h"
+#include "game/core/GameLevelTable.h"
 #include "game/core/MWAnalyticsRemoteConfig.h"
 #include "game/core/tests/RandomDraws.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,33 @@ TEST_F(GeneralTableTest, LevelCurve) {
     for (const auto& c : totals) {
         EXPECT_EQ(table.GetLevelTotalXP(c.level, c.current), c.total) << "level " << c.level;
     }
+}
+
+TEST_F(GeneralTableTest, RepeatedLevelsOfTheGamesTableAreLoggedOnceWithTheirCount) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    GameAssetsControl::ResetForTests();
+    GameAssetsControl control;
+    control.InitGld();
+    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
+    ASSERT_NE(general, nullptr);
+    std::string text = "Level,XP\n1,40\n2,120\n";
+    for (int i = 0; i < 300; ++i) {
+        text += "2,999\n";
+    }
+    text += "3,230\n1,5\n\nOther,1\n";
+    general->InitGLD("", text);
+    ClearLog();
+    const std::map<int, int>& levels = game::GameLevelTable::lvDic();
+    EXPECT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels.at(1), 40) << "the first row of a level is kept";
+    EXPECT_EQ(levels.at(2), 120);
+    int lines = 0;
+    for (const std::string& message : LogMessages(engine::LogType::Error)) {
+        lines += message.find("level table") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    ExpectLogContains("301 rows of the level table list a level listed before (the first: level 2)");
+    GameAssetsControl::ResetForTests();
 }
 
 TEST_F(GeneralTableTest, LastLevelWithoutPlusBandAndAfterAReload) {

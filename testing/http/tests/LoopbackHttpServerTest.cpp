@@ -185,10 +185,16 @@ TEST(LoopbackHttpServer, ABodyTrickledByteByByteIsCutAtTheRequestDeadlineAndOthe
         }
         answered += res && res->status == 200 ? 1 : 0;
     }
+    // The slow clients left within the pool are cut at their deadline (a bounded real-time wait).
+    for (int i = 0; i < 700 && server.DeadlineClosings() + server.WaitingClosings() < kSlow - 1u; ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
     done = true;
     trickle.join();
     EXPECT_EQ(answered, 3);
-    EXPECT_GE(server.DeadlineClosings(), static_cast<std::size_t>(kSlow) - 1);
+    // Each slow client is cut: those over the pool at once, the others at their deadline.
+    EXPECT_GE(server.DeadlineClosings() + server.WaitingClosings(), static_cast<std::size_t>(kSlow) - 1);
+    EXPECT_GE(server.DeadlineClosings(), 1u) << "the slow clients within the pool are cut at the deadline";
     EXPECT_EQ(server.RequestCount("/upload"), 0u) << "no trickled body reached the route";
     for (const int fd : slow) {
         ::close(fd);
