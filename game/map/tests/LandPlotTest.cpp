@@ -115,7 +115,7 @@ TEST_F(LandPlotTest, TheHalfTimeRuleAndTheClosedGame) {
     }
 }
 
-// A grow time at the table's extremes: the largest ripens at the calendar's end and its seconds are
+// A grow time at the table's extremes: the largest ripens that many minutes on and its seconds are
 // held at the int's top, one below 0 is ripe at the next check; the saved field reads back whole.
 TEST_F(LandPlotTest, AGrowTimeAtTheTablesExtremesIsHeldAndTheSavedFieldStillReads) {
     std::string activities = landtest::Activities();
@@ -127,7 +127,7 @@ TEST_F(LandPlotTest, AGrowTimeAtTheTablesExtremesIsHeldAndTheSavedFieldStillRead
     EXPECT_NO_THROW(land_->DoPlant(Plot("1_Land"), "Giant"));
     EXPECT_NO_THROW(land_->DoPlant(Plot("2_Land"), "Backward"));
     EXPECT_EQ(Plot("1_Land").TotalGrowTime, std::numeric_limits<int>::max());
-    EXPECT_EQ(Plot("1_Land").ReadyTime.Year(), 9999);
+    EXPECT_NEAR((Plot("1_Land").ReadyTime - record().nowTime()).TotalMinutes(), 2147483647.0, 1.0);
     EXPECT_EQ(Plot("2_Land").TotalGrowTime, 0);
     Advance(1);
     Check();
