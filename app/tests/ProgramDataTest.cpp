@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts);
+void ExpectNoEscapedException(const std::string& log);
 using Clock = std::chrono::steady_clock;
 
 extern "C" char** environ;
@@ -444,6 +445,17 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
     return lines;
 }
 
+// The lines the engine logs for an exception that escaped a callback, a frame hook, a routine step,
+// a tween or a signal's listener: each is a fault of the run, whatever the run did next.
+void ExpectNoEscapedException(const std::string& log) {
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Exception: ", 0) == 0) {
+            ADD_FAILURE() << line;
+        }
+    }
+}
+
 } // namespace
 
 // The whole scripted run, bounded in frames: it ends by itself, presses the start page, the popup
@@ -456,6 +468,7 @@ TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingSt
     ASSERT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
                                                  << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
     EXPECT_TRUE(LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());
+    ExpectNoEscapedException(run.log);
     for (const char* tap : {"tap the start page's play button", "tap the coming-soon popup's close button",
                             "tap the dialog's tap area", "tap the daily wheel's spin button",
                             "tap the truck popup's send button", "on the map at (",
@@ -614,6 +627,7 @@ protected:
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
             << "a road ended early\n"
             << tail;
+        ExpectNoEscapedException(run.log);
     }
 };
 

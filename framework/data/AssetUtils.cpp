@@ -44,7 +44,7 @@ bool AssetUtils::CopyStreamingAssetsFile(const std::string& relativePath, const 
         auto bytes = engine::File::ReadAllBytes(path);
         return bytes && engine::File::WriteAllBytes(destination, *bytes);
     } catch (const std::exception& e) {
-        engine::Debug::LogException(e);
+        engine::Debug::LogError("Copying the streaming asset " + relativePath + " failed: " + e.what());
         return false;
     }
 }

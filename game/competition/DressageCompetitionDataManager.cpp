@@ -10,6 +10,7 @@
 #include "game/competition/ComMathfTool.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Random.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -65,12 +66,10 @@ base::DateTime GameNow() {
     return base::DateTime::Now();
 }
 
-// The game's clock a span of real time from now, in local time.
+// The game's clock a span of real time from now, in local time, held at the calendar's ends.
 base::DateTime GameNowAfter(base::TimeSpan span) {
-    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        return record->nowTimeAfter(span);
-    }
-    return (base::DateTime::UtcNow() + span).ToLocalTime();
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 // A season record's start when it is known (a record without one reads as MinValue).
@@ -255,7 +254,7 @@ void DressageCompetitionDataManager::BeginCoolDown(int index) {
     }
     auto rests = save->coolDownTimeDic();
     rests[std::to_string(index)] =
-        GameNowAfter(base::TimeSpan::FromMinutes(week[static_cast<std::size_t>(index)].CoolDownTime));
+        GameNowAfter(base::SaturatedSpan(week[static_cast<std::size_t>(index)].CoolDownTime, base::SecondsPerMinute));
     save->set_coolDownTimeDic(rests);
     CleanPurchase(index);
     SaveGame();

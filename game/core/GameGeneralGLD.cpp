@@ -5,6 +5,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "runtime/base/FormatException.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 
 #include <algorithm>
@@ -80,14 +81,24 @@ int GameGeneralGLD::SectionNumber(const char* section) {
 }
 
 int GameGeneralGLD::GetRvSpeedTimeByBuilding(BuildingType type) {
-    if (type == BuildingType::Truck) {
-        return SectionNumber("Truck RV Speed Up Time");
-    }
     const ABTestControl* abTests = ABTestControl::Instance();
-    if (abTests != nullptr && abTests->enableRvSpeedTime()) {
-        return SectionNumber("AB Test Speed Up Time");
+    const char* section = type == BuildingType::Truck                            ? "Truck RV Speed Up Time"
+                          : abTests != nullptr && abTests->enableRvSpeedTime() ? "AB Test Speed Up Time"
+                                                                               : nullptr;
+    if (section == nullptr) {
+        return 0;
     }
-    return 0;
+    const int minutes = SectionNumber(section);
+    if (minutes < 0) {
+        engine::Debug::LogError(std::string("GameGeneralGLD: the section \"") + section + "\" holds " +
+                                std::to_string(minutes) + " minutes; a speed-up below 0 reads as 0");
+        return 0;
+    }
+    return minutes;
+}
+
+base::TimeSpan GameGeneralGLD::RvSpeedSkip(BuildingType type) {
+    return base::SaturatedSpan(GetRvSpeedTimeByBuilding(type), base::SecondsPerMinute);
 }
 
 } // namespace game

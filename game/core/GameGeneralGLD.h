@@ -8,6 +8,7 @@
 
 #include "game/core/GameGLDBase.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/TimeSpan.h"
 
 #include <limits>
 #include <string>
@@ -29,8 +30,11 @@ public:
     // The current experience plus that of every level below L (capped at 2147483647).
     int GetLevelTotalXP(int level, int currentXp);
     // Minutes of a rewarded-video speed-up: the truck's own number, for any other building the A/B
-    // test's number when that test is on, else 0. 0 for a cell that is not an integer.
+    // test's number when that test is on, else 0. 0 for a cell that is not an integer or is below 0
+    // (logged): a skip never lengthens a wait.
     int GetRvSpeedTimeByBuilding(BuildingType type);
+    // The same minutes as the span a watched video takes off a countdown (0 and up).
+    base::TimeSpan RvSpeedSkip(BuildingType type);
 
 protected:
     void OnTableReplaced() override { m_configMaxLevel = -1; }

@@ -6,6 +6,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameIAPLinkedGLD.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/data/MirraSignals.h"
@@ -302,7 +303,8 @@ base::DateTime GameRecordStateModel::utcNowTime() {
         }
         return base::DateTime::UtcNow();
     }
-    return base::DateTime::UtcNow().AddSeconds(offset);
+    // A stored offset that passes the calendar holds the game's clock at its end.
+    return base::AddSaturated(base::DateTime::UtcNow(), base::SaturatedSpanFromSeconds(offset));
 }
 
 int GameRecordStateModel::GetDiamonByTime(int seconds) {

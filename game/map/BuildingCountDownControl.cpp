@@ -8,7 +8,7 @@
 #include "game/map/BuildingStateManager.h"
 #include "game/map/GameTruckRvButton.h"
 #include "game/map/MainSceneBuildingBar.h"
-#include "runtime/base/ElapsedTime.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
@@ -125,8 +125,7 @@ void BuildingCountDownControl::OnRvResult(bool watched) {
         return;
     }
     state->NormalState.CountDownEndTime =
-        base::AfterElapsed(state->NormalState.CountDownEndTime,
-                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(BuildingType_)));
+        base::AfterElapsedSaturated(state->NormalState.CountDownEndTime, -general->RvSpeedSkip(BuildingType_));
     manager->SaveData();
     manager->DoCheckBuildingState();
     Refresh();

@@ -13,6 +13,7 @@
 #include "game/training/TrainingRequirement.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
@@ -263,7 +264,8 @@ bool BuildingStateManager::AddMissing() {
                                         " is not a number: " + base::ExceptionText(std::current_exception()));
             }
         }
-        state.NormalState.CountDownEndTime = GameNow().AddYears(-1);
+        // Long past, held at the calendar's start.
+        state.NormalState.CountDownEndTime = base::AddSaturated(GameNow(), -base::TimeSpan::FromDays(365));
         state.UpgradeState.CountDownEndTime = state.NormalState.CountDownEndTime;
         _states.emplace(type, state);
         added = true;

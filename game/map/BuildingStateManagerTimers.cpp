@@ -9,10 +9,12 @@
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace game {
@@ -22,11 +24,12 @@ namespace {
 using building_state_detail::GameNow;
 using building_state_detail::TypeNumber;
 
-// The game's clock that many seconds of real time from now (a countdown's end), in local time.
-base::DateTime GameNowAfter(double seconds) {
-    const base::TimeSpan span = base::TimeSpan::FromSeconds(seconds);
+// The game's clock that many seconds of real time from now (a countdown's end), in local time, held
+// at the calendar's ends.
+base::DateTime GameNowAfter(std::int64_t seconds) {
+    const base::TimeSpan span = base::SaturatedSpanFromSeconds(seconds);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    return record ? record->nowTimeAfter(span) : base::DateTime::UtcNow().Add(span).ToLocalTime();
+    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 using Status = BuildingState::Status;

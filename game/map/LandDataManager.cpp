@@ -12,6 +12,7 @@
 #include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace game {
@@ -49,11 +52,12 @@ base::DateTime Clock() {
     return record ? record->nowTime() : base::DateTime::Now();
 }
 
-// The game's clock that many minutes of real time from now, in local time.
+// The game's clock that many minutes of real time from now, in local time, held at the calendar's
+// ends.
 base::DateTime ClockAfterMinutes(int minutes) {
-    const base::TimeSpan span = base::TimeSpan::FromMinutes(minutes);
+    const base::TimeSpan span = base::SaturatedSpan(minutes, base::SecondsPerMinute);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    return record ? record->nowTimeAfter(span) : base::DateTime::UtcNow().Add(span).ToLocalTime();
+    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 void ReportPlant(MissionType type, const std::string& crop) {
@@ -462,10 +466,14 @@ void LandDataManager::DoPlant(const LandStruct& data, const std::string& type) {
     if (auto crop = PlantGLDData::GetInstance()->GetPlantStruct(type)) {
         grow = crop->GrowTime;
     }
+    // A grow below 0 is ready at the next check; the seconds are held at the int's top, as a
+    // negative total would make the next load refuse the whole land record.
+    grow = std::max(grow, 0);
     plot->State = LandState::Planted;
     plot->PlantType = type;
     plot->ReadyTime = ClockAfterMinutes(grow);
-    plot->TotalGrowTime = grow * 60;
+    plot->TotalGrowTime = static_cast<int>(
+        std::min<std::int64_t>(base::SaturatedSeconds(grow, base::SecondsPerMinute), std::numeric_limits<int>::max()));
     Raise(*plot, LandState::Normal);
     ReportPlant(MissionType::GrowPlant, type);
 }
@@ -493,7 +501,8 @@ void LandDataManager::DoGrowFinish(const LandStruct& data) {
     }
     const LandState last = plot->State;
     plot->State = LandState::Ready;
-    plot->ReadyTime = Clock().AddYears(-1);
+    // Long past, held at the calendar's start.
+    plot->ReadyTime = base::AddSaturated(Clock(), -base::TimeSpan::FromDays(365));
     Raise(*plot, last);
 }
 

@@ -30,8 +30,8 @@
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/CommonPopView.h"
-#include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -404,8 +404,7 @@ void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
         return;
     }
     state->NormalState.CountDownEndTime =
-        base::AfterElapsed(state->NormalState.CountDownEndTime,
-                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(buildingType())));
+        base::AfterElapsedSaturated(state->NormalState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
     manager_->SaveData();
 }
 
@@ -416,8 +415,7 @@ void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
         return;
     }
     state->UpgradeState.CountDownEndTime =
-        base::AfterElapsed(state->UpgradeState.CountDownEndTime,
-                           base::TimeSpan::FromMinutes(-general->GetRvSpeedTimeByBuilding(buildingType())));
+        base::AfterElapsedSaturated(state->UpgradeState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
     manager_->SaveData();
 }
 

@@ -274,18 +274,38 @@ void GameGLDNotificationCommand::DressageNotification() {
     if (!season) {
         return;
     }
-    const base::DateTime now = base::DateTime::Now();
-    const base::DateTime start = season->StartTime();
-    const base::DateTime end = season->EndTime();
+    for (const auto& [textKey, moment] : DressageReminders(season->StartTime(), season->EndTime(),
+                                                           base::DateTime::Now())) {
+        ScheduleLocalNotificationByTextKey(textKey, moment);
+    }
+}
+
+std::vector<std::pair<std::string, base::DateTime>>
+GameGLDNotificationCommand::DressageReminders(base::DateTime start, base::DateTime end, base::DateTime now) {
+    std::vector<std::pair<std::string, base::DateTime>> reminders;
+    // The save reads a missing or unreadable moment as the calendar's start.
+    if (start == base::DateTime::MinValue || end == base::DateTime::MinValue) {
+        engine::Debug::LogWarning("GameGLDNotificationCommand->DressageNotification: the season has no window; "
+                                  "no dressage reminder");
+        return reminders;
+    }
     if (start > now) {
-        ScheduleLocalNotificationByTextKey("txt_Dressage_notification1", start);
+        reminders.emplace_back("txt_Dressage_notification1", start);
     }
-    if (end.AddDays(-1) > now) {
-        ScheduleLocalNotificationByTextKey("txt_Dressage_notification2", end.AddDays(-1));
+    const std::pair<const char*, base::TimeSpan> afterEnd[] = {
+        {"txt_Dressage_notification2", base::TimeSpan::FromDays(-1)},
+        {"txt_Dressage_notification3", base::TimeSpan::FromHours(10)}};
+    for (const auto& [textKey, span] : afterEnd) {
+        const std::optional<base::DateTime> moment = base::TryAdd(end, span);
+        if (!moment) {
+            engine::Debug::LogError(std::string("GameGLDNotificationCommand->DressageNotification: the reminder ") +
+                                    textKey + " (" + end.ToString() + " + " + span.ToString() +
+                                    ") is past the calendar; left out");
+        } else if (*moment > now) {
+            reminders.emplace_back(textKey, *moment);
+        }
     }
-    if (end.AddHours(10) > now) {
-        ScheduleLocalNotificationByTextKey("txt_Dressage_notification3", end.AddHours(10));
-    }
+    return reminders;
 }
 
 void GameGLDNotificationCommand::StarterPackNotification() {

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 class GameGlobalData;
@@ -26,6 +28,12 @@ class GameGLDNotificationCommand : public platform::RequestGeneralLocalNotificat
 
 public:
     static bool BuildingIsConstruct(const game::BuildingStateStruct& state);
+    // The dressage season's reminders still ahead of `now` (text key, moment): its start, a day
+    // before its end and ten hours after it. A season without a window (a start or end the save does
+    // not hold) has none; a moment past the calendar is left out, logged.
+    static std::vector<std::pair<std::string, base::DateTime>> DressageReminders(base::DateTime start,
+                                                                                 base::DateTime end,
+                                                                                 base::DateTime now);
 
 protected:
     void AddExtraNotification() override;

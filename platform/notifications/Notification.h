@@ -5,6 +5,7 @@
 // rule with its copies (rules are not changed once made).
 
 #include "runtime/base/DateTime.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/json/JsonFields.h"
 #include "studio/core/util/JsonUtil.h"
@@ -33,7 +34,10 @@ class NotificationIntervalFireInfo : public INotificationFireInfo {
 public:
     NotificationFireType FireType() const override { return NotificationFireType::Interval; }
     const std::string& FireKey() const override { return fireKey; }
-    base::DateTime GetFireTime() const override { return FireTime + FireInterval; }
+    // MinValue where the interval passes the calendar.
+    base::DateTime GetFireTime() const override {
+        return base::TryAdd(FireTime, FireInterval).value_or(base::DateTime::MinValue);
+    }
     std::string ToString() const override;
 
     std::string fireKey;

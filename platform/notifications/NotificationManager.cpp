@@ -93,6 +93,11 @@ bool NotificationManager::ScheduleNotification(const Notification& notification)
     }
     const base::DateTime fireTime =
         NotificationUtil::GetNextFireTime(dynamicInfo.FireTime, notification.RepeatInterval);
+    if (fireTime == base::DateTime::MinValue) {
+        NotificationManagerLog(Level::Warning, "ScheduleNotification",
+                               "fire time is invalid for notification: " + notification.ToString());
+        return false;
+    }
     if (fireTime.ToUniversalTime() <= base::DateTime::UtcNow()) {
         NotificationManagerLog(Level::Warning, "ScheduleNotification",
                                "fire time NOT set or earlier than now for notification: " +

@@ -1,6 +1,9 @@
 #include "platform/notifications/NotificationUtil.h"
 
 #include "platform/notifications/LocalNotificationDebugData.h"
+#include "runtime/base/SaturatedTime.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -17,7 +20,9 @@ base::DateTime NotificationUtil::GetNextFireTime(base::DateTime fireTime, base::
         return fireTime;
     }
     const std::int64_t remaining = period - elapsed % period;
-    return now.AddSeconds(static_cast<double>(remaining > 0 ? remaining : period)).ToLocalTime();
+    const std::optional<base::DateTime> next =
+        base::TryAdd(now, base::SaturatedSpanFromSeconds(remaining > 0 ? remaining : period));
+    return next ? next->ToLocalTime() : base::DateTime::MinValue;
 }
 
 void NotificationUtil::Log(studio::LogUtil::LogLevel level, const std::string& key,

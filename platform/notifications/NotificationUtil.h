@@ -19,7 +19,7 @@ public:
     static constexpr const char* LOG_TAG = "[MW LocalNotif]";
 
     // The fire time when it is ahead or the series does not repeat; else the series' next moment
-    // after now.
+    // after now, or MinValue where that moment is past the calendar.
     static base::DateTime GetNextFireTime(base::DateTime fireTime, base::TimeSpan repeatInterval);
     static void Log(studio::LogUtil::LogLevel level, const std::string& key, const std::string& message);
 };

@@ -2,13 +2,15 @@
 
 #include "platform/services/ForceUpdateAdapter.h"
 #include "platform/services/ForceUpdateUtil.h"
-#include "runtime/base/ElapsedTime.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/json/JsonMapper.h"
 #include "runtime/sdk/NativeSdk.h"
 #include "studio/core/util/WaitUtil.h"
+
+#include <optional>
 
 HF_REGISTER_COMPONENT(platform::ForceUpdateChecker)
 
@@ -100,12 +102,10 @@ bool ForceUpdateChecker::ShouldShowPopup(const IForceUpdateInfo& info, const bas
     const ForceUpdateShowInfo last = GetLastShowInfo();
     if (!last.minVersion.empty() && ForceUpdateUtil::VersionFromString(last.minVersion) == minVersion) {
         const base::DateTime shown = ForceUpdateUtil::TimeFromString(last.showTime);
-        base::DateTime next = shown;
-        try {
-            next = base::AfterElapsed(shown, base::TimeSpan::FromHours(info.PopupShowIntervalHours()));
-        } catch (const std::exception&) {
-            next = info.PopupShowIntervalHours() < 0 ? base::DateTime::MinValue : base::DateTime::MaxValue;
-        }
+        // An interval that is not a number never comes round.
+        const std::optional<base::TimeSpan> interval =
+            base::SaturatedRealSpan(info.PopupShowIntervalHours(), base::SecondsPerHour);
+        const base::DateTime next = interval ? base::AfterElapsedSaturated(shown, *interval) : base::DateTime::MaxValue;
         const bool reached = next <= now;
         Log(Level::Verbose, "ShouldShowPopup",
             base::Format("last: {0}, interval: {1} hours, next: {2}, now: {3}, {4}", shown.ToString(),

@@ -3,7 +3,7 @@
 // configuration, design tables, live-ops periods). A count becomes whole 64-bit seconds and then a
 // span, held at TimeSpan's ends instead of throwing; moving an instant by such a span is held at the
 // calendar's ends (AddSaturated) or names nothing (TryAdd, TryAfterElapsed) for the caller to leave
-// out with its own logged error. TimeSpan's From* forms and DateTime's Add* forms keep throwing, for
+// out with its own logged error; AfterElapsedSaturated and TryAfterElapsed do the same on real time. TimeSpan's From* forms and DateTime's Add* forms keep throwing, for
 // the code's own mistakes. Free functions on plain values.
 
 #include "runtime/base/DateTime.h"
@@ -79,6 +79,15 @@ inline std::optional<DateTime> TryAdd(const DateTime& time, TimeSpan span) {
         return std::nullopt;
     }
     return DateTime(ticks, time.Kind());
+}
+
+// AfterElapsed (a span of real time after a wall time, see ElapsedTime.h) for a span from outside,
+// held at the calendar's ends.
+inline DateTime AfterElapsedSaturated(const DateTime& from, TimeSpan span) {
+    if (from.Kind() == DateTimeKind::Utc) {
+        return AddSaturated(from, span);
+    }
+    return DateTime::SpecifyKind(AddSaturated(from.ToUniversalTime(), span).ToLocalTime(), from.Kind());
 }
 
 // AfterElapsed (a span of real time after a wall time, see ElapsedTime.h) for a span from outside:

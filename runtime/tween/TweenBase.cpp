@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 
 namespace tween {
@@ -71,7 +72,7 @@ bool TweenBase::Fire(const TweenCallback& callback) {
     } catch (const std::exception& e) {
         engine::Debug::LogException(e);
     } catch (...) {
-        engine::Debug::LogError("Tween callback threw a non-standard exception: " + Describe());
+        engine::Debug::LogException(std::runtime_error("Tween callback threw a non-standard exception: " + Describe()));
     }
     return active_ && version_ == before;
 }
@@ -81,6 +82,7 @@ void TweenBase::Warn(const std::string& what) const {
 }
 
 void TweenBase::HandleFailure(const std::exception& e) {
+    engine::Debug::LogException(e);
     engine::Debug::LogError(
         fmt::format("Tween killed after an error while applying its value: {}: {}", e.what(), Describe()));
     DoKill();

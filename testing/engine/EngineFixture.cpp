@@ -1,4 +1,5 @@
 #include "testing/engine/EngineFixture.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include "runtime/engine/bootstrap/RuntimeServices.h"
 #include "runtime/engine/core/Random.h"
@@ -21,7 +22,17 @@ std::string& TestDataDirStorage() {
     static std::string dir;
     return dir;
 }
+
+// Set by a test that means to throw; cleared at every SetUp.
+bool& EscapesExpected() {
+    static bool expected = false;
+    return expected;
+}
 } // namespace
+
+void ExpectEscapedExceptions() {
+    EscapesExpected() = true;
+}
 
 void SetTestDataDir(const char* path) {
     TestDataDirStorage() = path != nullptr ? path : "";
@@ -79,6 +90,7 @@ void EngineFixture::SetUp() {
         FAIL() << "could not create a temporary folder from " << pattern;
     }
     tempRoot_ = pattern;
+    EscapesExpected() = false;
     persistentDataPath_ = tempRoot_ / "persistent";
     temporaryCachePath_ = tempRoot_ / "cache";
     std::filesystem::create_directories(persistentDataPath_);
@@ -142,6 +154,15 @@ void EngineFixture::RestartEngine() {
 
 void EngineFixture::TearDown() {
     ShutdownEngine();
+    const std::vector<std::string> escaped = log_ ? log_->Messages(engine::LogType::Exception) : std::vector<std::string>{};
+    if (!escaped.empty() && !EscapesExpected()) {
+        std::string lines;
+        for (const auto& line : escaped) {
+            lines += "\n  " + line;
+        }
+        ADD_FAILURE() << escaped.size() << " exception(s) escaped into the engine's log (a test that means to "
+                      << "throw calls hftest::ExpectEscapedExceptions()):" << lines;
+    }
     engine::Debug::set_logHandler(previousLogHandler_);
     engine::Application::ResetForTests();
     engine::Tags::ResetToDefaults();

@@ -26,6 +26,7 @@
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/settings/DebugSettings.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,7 @@ protected:
 };
 
 TEST_F(TestSuitesTest, EachPressColoursOnlyItsOwnCaseByItsResult) {
+    hftest::ExpectEscapedExceptions(); // a case that throws, on purpose
     std::function<void(const TestCaseResult&)> late;
     TestSuiteView* popup = Show([&](debugtools::TestSuite& suite) {
         struct Case {

@@ -4,6 +4,7 @@
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "runtime/inject/CommandBinder.h"
 #include "runtime/inject/InjectionBinder.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ TEST_F(CollectAndGroupsTest, EachElementGoesWhereItBelongs) {
 }
 
 TEST_F(CollectAndGroupsTest, AGrantIsAllOrNothing) {
+    hftest::ExpectEscapedExceptions(); // a listener that throws, on purpose
     auto signal = binder.GetInstance<CollectGameElementsSignal>();
     auto wallet = binder.GetInstance<CurrencyStateModel>();
     auto inventory = binder.GetInstance<InventoryStateModel>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/engine/core/Random.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <stdexcept>
 
@@ -189,6 +190,7 @@ TEST_F(RewardServiceTest, AClaimThatCannotBeSavedGrantsNothing) {
 }
 
 TEST_F(RewardServiceTest, AGrantThatFailsUndoesItsClaim) {
+    hftest::ExpectEscapedExceptions(); // a listener that throws, on purpose
     Config("hourly", 2, 0, "[1]");
     Item("h0", "hourly", 0, 1, 10);
     Item("h1", "hourly", 1, 1, 20);

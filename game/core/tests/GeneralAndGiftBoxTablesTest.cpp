@@ -118,6 +118,16 @@ TEST_F(GeneralTableTest, SpeedUpTimes) {
     table.InitGLD("", "Truck RV Speed Up Time,minutes\n,soon\n");
     EXPECT_EQ(table.GetRvSpeedTimeByBuilding(BuildingType::Truck), 0);
     ExpectLogContains("Truck RV Speed Up Time");
+    // A skip below 0 would lengthen the wait: it reads as 0. The largest one is a span, not a throw.
+    for (const char* minutes : {"-30", "-2147483648"}) {
+        ClearLog();
+        table.InitGLD("", std::string("Truck RV Speed Up Time,minutes\n,") + minutes + "\n");
+        EXPECT_EQ(table.GetRvSpeedTimeByBuilding(BuildingType::Truck), 0) << minutes;
+        EXPECT_EQ(table.RvSpeedSkip(BuildingType::Truck), base::TimeSpan::Zero) << minutes;
+        ExpectLogContains("a speed-up below 0 reads as 0");
+    }
+    table.InitGLD("", "Truck RV Speed Up Time,minutes\n,2147483647\n");
+    EXPECT_EQ(table.RvSpeedSkip(BuildingType::Truck).TotalMinutes(), 2147483647.0);
 }
 
 // The level accessors of a table without the section give 0, even when other rows would read as

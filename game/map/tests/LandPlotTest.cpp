@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using game::LandState;
@@ -111,6 +113,29 @@ TEST_F(LandPlotTest, TheHalfTimeRuleAndTheClosedGame) {
         const LandState last = c.expected == LandState::Planted ? LandState::Normal : LandState::Planted;
         EXPECT_EQ(signals_.back().second, last) << c.crop << " " << c.elapsed;
     }
+}
+
+// A grow time at the table's extremes: the largest ripens that many minutes on and its seconds are
+// held at the int's top, one below 0 is ripe at the next check; the saved field reads back whole.
+TEST_F(LandPlotTest, AGrowTimeAtTheTablesExtremesIsHeldAndTheSavedFieldStillReads) {
+    std::string activities = landtest::Activities();
+    const std::string apple = "Apple,3,10,2,3,3\n";
+    activities.replace(activities.find(apple), apple.size(),
+                       apple + "Giant,1,2147483647,2,1,1\nBackward,1,-2147483648,2,1,1\n");
+    LoadTables(buildingtest::kResource, activities.c_str());
+    StartLand(1);
+    EXPECT_NO_THROW(land_->DoPlant(Plot("1_Land"), "Giant"));
+    EXPECT_NO_THROW(land_->DoPlant(Plot("2_Land"), "Backward"));
+    EXPECT_EQ(Plot("1_Land").TotalGrowTime, std::numeric_limits<int>::max());
+    EXPECT_NEAR((Plot("1_Land").ReadyTime - record().nowTime()).TotalMinutes(), 2147483647.0, 1.0);
+    EXPECT_EQ(Plot("2_Land").TotalGrowTime, 0);
+    Advance(1);
+    Check();
+    EXPECT_EQ(Plot("1_Land").State, LandState::Planted);
+    EXPECT_EQ(Plot("2_Land").State, LandState::Ready);
+    const game::LandSaveData stored = StoredLand();
+    EXPECT_EQ(StoredState(stored, "1_Land"), LandState::Planted);
+    EXPECT_EQ(StoredState(stored, "2_Land"), LandState::Ready);
 }
 
 TEST_F(LandPlotTest, CropsTakeTheCellsThatFitFirst) {

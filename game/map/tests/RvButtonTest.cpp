@@ -119,6 +119,45 @@ TEST_F(RvButtonTest, AWatchedVideoSkipsThirtyMinutesOfTheDelivery) {
     EXPECT_EQ(requested_.size(), 1u) << "clicks right after a result are ignored";
 }
 
+// The table's skip at its extremes: one past the calendar's start ends the delivery, one below 0
+// reads as 0 (logged), so the rush is not offered and a late answer leaves the timer as it was.
+TEST_F(RvButtonTest, AWatchedVideoSkipAtTheTablesExtremesEndsTheDeliveryOrIsNotOffered) {
+    struct Case {
+        const char* minutes;
+        bool offered;
+    };
+    for (const Case& c : {Case{"2147483647", true}, Case{"1100000000", true}, Case{"-2147483648", false},
+                          Case{"-30", false}}) {
+        SCOPED_TRACE(c.minutes);
+        ClearLog();
+        game::GameAssetsControl::InitGLD("general", std::string("Truck RV Speed Up Time,minutes\n,") + c.minutes + "\n",
+                                         "");
+        auto* truck = Truck(20);
+        EXPECT_EQ(truck->enableRvRush, c.offered);
+        const base::DateTime end = truck->buildingState()->NormalState.CountDownEndTime;
+        if (c.offered) {
+            Button(truck->workBarNormal_rv)->OnClick();
+        } else {
+            ExpectLogContains("a speed-up below 0 reads as 0");
+        }
+        Answer(true, "Truck_Rv_Car");
+        buildings_->DoCheckBuildingState();
+        const game::BuildingStateStruct* state = buildings_->GetBuildingStateStruct(BuildingType::Truck);
+        if (c.offered) {
+            EXPECT_EQ(state->NormalState.State, Status::Finish);
+        } else {
+            EXPECT_EQ(state->NormalState.State, Status::Progress);
+            EXPECT_EQ(state->NormalState.CountDownEndTime, end) << "a skip never lengthens the wait";
+        }
+        engine::Object::Destroy(truck->gameObject());
+        for (auto* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+            engine::Object::Destroy(tag->gameObject());
+        }
+        StepFrames(2);
+        requested_.clear();
+    }
+}
+
 TEST_F(RvButtonTest, ASkippedVideoLeavesTheTimer) {
     auto* truck = Truck(20);
     const base::DateTime end = truck->buildingState()->NormalState.CountDownEndTime;

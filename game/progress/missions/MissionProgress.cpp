@@ -3,6 +3,7 @@
 #include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/base/SaturatedTime.h"
 
 #include <algorithm>
 
@@ -89,7 +90,9 @@ bool AllComplete(const MissionData& mission) {
 void MissionProgress::CompleteTask(TaskData& pTask) {
     if (pTask.timeValue > 0.0f) {
         pTask.status = MissionStatus::CountDown;
-        pTask.timeCounter = m_Record.nowTimeAfter(base::TimeSpan::FromSeconds(pTask.timeValue));
+        // The table's wait, held at the calendar's end (not NaN: it is above 0).
+        pTask.timeCounter =
+            base::AddSaturated(m_Record.utcNowTime(), *base::SaturatedRealSpan(pTask.timeValue, 1)).ToLocalTime();
         return;
     }
     CountCompletion(pTask);

@@ -8,6 +8,7 @@
 #include "game/store/ads/GameComRvBtn.h"
 #include "game/store/offers/SpecialOfferControl.h"
 #include "runtime/base/FormatException.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -129,21 +130,29 @@ void StoreDailyDealUiControl::StopPulse() {
     }
 }
 
-int StoreDailyDealUiControl::LockMinutes() const {
+base::TimeSpan StoreDailyDealUiControl::LockSpan() const {
     GameGiftBoxesGLD* table = GameAssetsControl::gameGiftBoxesGLD();
     const int section = table != nullptr ? table->GetStartIndexByName(gldTimeDurationKey) : -1;
     if (section < 0) {
         engine::Debug::LogError("StoreDailyDealUiControl: no \"giftboxes\" section [" + gldTimeDurationKey +
                                 "]; the deal locks for 0 minutes");
-        return 0;
+        return base::TimeSpan::Zero;
     }
+    float minutes = 0.0f;
     try {
-        return static_cast<int>(GameAssetsControl::ParseToFloat(table->CellOrEmpty(section + 1, 1)));
+        minutes = GameAssetsControl::ParseToFloat(table->CellOrEmpty(section + 1, 1));
     } catch (const base::FormatException& e) {
         engine::Debug::LogError("StoreDailyDealUiControl: the minutes of [" + gldTimeDurationKey +
                                 "] are not a number (" + e.what() + "); the deal locks for 0 minutes");
-        return 0;
+        return base::TimeSpan::Zero;
     }
+    const std::optional<base::TimeSpan> span = base::SaturatedRealSpan(minutes, base::SecondsPerMinute);
+    if (!span) {
+        engine::Debug::LogError("StoreDailyDealUiControl: the minutes of [" + gldTimeDurationKey +
+                                "] are not a number (NaN); the deal locks for 0 minutes");
+        return base::TimeSpan::Zero;
+    }
+    return *span;
 }
 
 void StoreDailyDealUiControl::OnRvResult(bool pRes) {
@@ -157,7 +166,8 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
             "StoreDailyDealUiControl->OnRvResult: no record or \"giftboxes\"; nothing granted");
         return;
     }
-    record->rvOfferTime()[rvOfferKey] = record->nowTimeAfter(base::TimeSpan::FromMinutes(LockMinutes()));
+    // A huge lock holds the deal to the calendar's end; a huge negative one leaves it ready.
+    record->rvOfferTime()[rvOfferKey] = base::AddSaturated(record->utcNowTime(), LockSpan()).ToLocalTime();
     const GameRewardData reward = table->GetRvDealReward(gldTimeDurationKey);
     if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
         // Saves the lock with the reward.

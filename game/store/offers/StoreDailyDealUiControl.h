@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <memory>
@@ -58,9 +59,9 @@ public:
     void InitUiStatus();
     void OnRvResult(bool pRes);
     void OnClickBtnEvent();
-    // Minutes the section locks the deal for (cell 1 of the row after the section's); 0 (logged)
-    // without the section or a number there.
-    int LockMinutes() const;
+    // How long the section locks the deal for (minutes in cell 1 of the row after the section's),
+    // held at the span's ends; 0 (logged) without the section or a number there.
+    base::TimeSpan LockSpan() const;
 
     void Start() override;
     void Update() override;

@@ -4,10 +4,13 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameDressStateModel.h"
 #include "game/store/offers/SpecialOfferControl.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -88,10 +91,20 @@ bool SuitPackTool::BuyNewCloth(const ClothesData& data, bool triggerSave) {
     bool result = false;
     if (!record->HasKey(tag)) {
         if (!record->suitPackTimes().contains(tag)) {
-            // Hours of real time, counted on the instant and named in local time.
+            // Hours of real time, counted on the instant and named in local time; a window past the
+            // calendar's ends is held there, after the pack has been paid for.
             const base::DateTime now = record->utcNowTime();
-            record->suitPackTimes()[tag] = now.AddHours(pack->timer).ToLocalTime();
-            record->suitPackTimesNotifications()[tag] = now.AddHours(pack->timer - 1.0).ToLocalTime();
+            double hours = pack->timer;
+            if (std::isnan(hours)) {
+                engine::Debug::LogError("SuitPackTool->BuyNewCloth: the timer of [" + tag +
+                                        "] is not a number; the window lasts 0 hours");
+                hours = 0.0;
+            }
+            const auto window = [&](double h) {
+                return base::AddSaturated(now, *base::SaturatedRealSpan(h, base::SecondsPerHour)).ToLocalTime();
+            };
+            record->suitPackTimes()[tag] = window(hours);
+            record->suitPackTimesNotifications()[tag] = window(hours - 1.0);
         }
         if (triggerSave) {
             // Saves the window with the flag.

@@ -155,7 +155,14 @@ GameWheelItem* GamePremiumWheelPopup::CreateWheelItem(const SpinWheelItem& item,
 
 void GamePremiumWheelPopup::OnSpinWheel(int direction) {
     auto record = Record();
-    if (isPurches || spinning || !record || datas.size() != GameSpinDatasGLD::kSlotCount) {
+    if (isPurches || spinning || !record) {
+        return;
+    }
+    if (datas.size() != GameSpinDatasGLD::kSlotCount) {
+        // Nothing was paid or spun: the wheel stays ready.
+        engine::Debug::LogError("GamePremiumWheelPopup->OnSpinWheel: the wheel shown has " +
+                                std::to_string(datas.size()) + " slots, not 12; no spin");
+        isCanClickSpin = true;
         return;
     }
     GenrateRandomData();

@@ -21,7 +21,7 @@ namespace game {
 class GameSpinDatasGLD : public GameGLDBase {
 public:
     static constexpr const char* kTableName = "SpinDatas";
-    static constexpr int kSlotCount = 12;
+    static constexpr int kSlotCount = kSpinWheelSlots;
 
     std::string resourcesPath() const override { return kTableName; }
     std::vector<std::string> RequiredSections() const override;

@@ -65,8 +65,15 @@ void GameSpinWheelPopupControl::Start() {
 
 void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
     auto record = Record();
-    if (!record || datas.size() != GameSpinDatasGLD::kSlotCount) {
-        engine::Debug::LogError("GameSpinWheelPopupControl->OnSpinWheel: no wheel to spin");
+    if (!record) {
+        engine::Debug::LogError("GameSpinWheelPopupControl->OnSpinWheel: no game record; no spin");
+        return;
+    }
+    if (datas.size() != GameSpinDatasGLD::kSlotCount) {
+        // Nothing was spun: the wheel stays ready.
+        engine::Debug::LogError("GameSpinWheelPopupControl->OnSpinWheel: the wheel shown has " +
+                                std::to_string(datas.size()) + " slots, not 12; no spin");
+        isCanClickSpin = true;
         return;
     }
     const double span = (record->NextDailySpinTime() - record->nowTime()).TotalSeconds();

@@ -14,14 +14,31 @@ SpinWheelRecord ToRecord(const SpinWheelData& wheel) {
 
 SpinWheelData FromRecord(const SpinWheelRecord& stored, const char* caller) {
     SpinWheelData wheel;
-    for (const auto& [key, tree] : stored) {
-        json::JsonResult<SpinWheelItem> item = json::FromTree<SpinWheelItem>(tree);
+    if (stored.empty()) {
+        return wheel;
+    }
+    // Read in slot order; any other key or a missing one makes a wheel the popups cannot show.
+    for (int slot = 0; slot < kSpinWheelSlots; ++slot) {
+        const std::string key = std::to_string(slot);
+        const auto found = stored.find(key);
+        if (found == stored.end()) {
+            engine::Debug::LogError(std::string(caller) + ": the stored wheel has no slot [" + key +
+                                    "]; the wheel is built anew");
+            return {};
+        }
+        json::JsonResult<SpinWheelItem> item = json::FromTree<SpinWheelItem>(found->second);
         if (!item.ok()) {
             engine::Debug::LogError(std::string(caller) + ": the stored wheel slot [" + key +
                                     "] does not read; the wheel is built anew");
             return {};
         }
         wheel.insert({key, item.value()});
+    }
+    if (stored.size() != wheel.size()) {
+        engine::Debug::LogError(std::string(caller) + ": the stored wheel holds " + std::to_string(stored.size()) +
+                                " slots, not the " + std::to_string(kSpinWheelSlots) +
+                                " from [0] to [11]; the wheel is built anew");
+        return {};
     }
     return wheel;
 }

@@ -17,6 +17,7 @@
 #include "online/save/GameGLDtoCDP.h"
 #include "online/save/tests/BridgeTestSupport.h"
 #include "runtime/json/JsonMapper.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,7 @@ TEST_F(BridgeCloudChoiceTest, TakingTheCloudSignsTheOtherInstallationOutBeforeAn
 }
 
 TEST_F(BridgeCloudChoiceTest, ATakeWhoseCommitFailsLeavesTheDeviceWithItsOwnProgressWhole) {
+    hftest::ExpectEscapedExceptions(); // a server refusal that throws, on purpose
     // The cloud: level 9 with a saddle bought there; the device: level 3 without it.
     dress().set_purchasedItemIds({"saddle_cloud"});
     const std::string blob = BlobAtLevel(9);

@@ -418,6 +418,51 @@ TEST_F(GameNotificationTest, AFestivalEndReminderPastTheCalendarIsLeftOutAndTheR
     Resume();
 }
 
+// The season's reminders at both ends of the calendar: a moment that cannot be named is left out
+// and logged, the others stand; a season the save holds no window for has none.
+TEST_F(GameNotificationTest, TheDressageSeasonsRemindersPastTheCalendarAreLeftOutAndASeasonWithoutAWindowHasNone) {
+    using base::DateTime;
+    using Reminders = std::vector<std::pair<std::string, DateTime>>;
+    struct Case {
+        const char* name;
+        DateTime start;
+        DateTime end;
+        DateTime now;
+        Reminders expected;
+        const char* logged;
+    };
+    const DateTime lastDay(9999, 12, 31, 20, 0, 0);
+    const DateTime firstDay(1, 1, 1, 4, 0, 0);
+    const Case cases[] = {
+        {"an ordinary week", DateTime(2027, 1, 4, 0, 0, 0), DateTime(2027, 1, 10, 0, 0, 0),
+         DateTime(2027, 1, 1, 0, 0, 0),
+         {{"txt_Dressage_notification1", DateTime(2027, 1, 4, 0, 0, 0)},
+          {"txt_Dressage_notification2", DateTime(2027, 1, 9, 0, 0, 0)},
+          {"txt_Dressage_notification3", DateTime(2027, 1, 10, 10, 0, 0)}},
+         nullptr},
+        {"no window", DateTime::MinValue, DateTime::MinValue, DateTime(2027, 1, 1, 0, 0, 0), {}, "has no window"},
+        {"an unknown end", DateTime(2027, 1, 4, 0, 0, 0), DateTime::MinValue, DateTime(2027, 1, 1, 0, 0, 0), {},
+         "has no window"},
+        {"ending on the calendar's last day", DateTime(9999, 12, 25, 0, 0, 0), lastDay,
+         DateTime(9999, 12, 20, 0, 0, 0),
+         {{"txt_Dressage_notification1", DateTime(9999, 12, 25, 0, 0, 0)},
+          {"txt_Dressage_notification2", DateTime(9999, 12, 30, 20, 0, 0)}},
+         "txt_Dressage_notification3"},
+        {"ending on the calendar's first day", DateTime(1, 1, 1, 1, 0, 0), firstDay, DateTime(1, 1, 1, 2, 0, 0),
+         {{"txt_Dressage_notification3", DateTime(1, 1, 1, 14, 0, 0)}}, "txt_Dressage_notification2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        Reminders reminders;
+        EXPECT_NO_THROW(reminders = platform::GameGLDNotificationCommand::DressageReminders(c.start, c.end, c.now));
+        EXPECT_EQ(reminders, c.expected);
+        if (c.logged != nullptr) {
+            ExpectLogContains(c.logged);
+        }
+    }
+}
+
 TEST_F(GameNotificationTest, EveryPausePlansTheFarmAfreshAndTheResumeCancelsExactlyWhatWasScheduled) {
     const base::DateTime now = base::DateTime::Now();
     game::BuildingStateStruct riding;

@@ -139,4 +139,26 @@ TEST_F(NotificationManagerTest, QueuedTriggersAreScheduledAtEveryPauseAndCancell
     EXPECT_EQ(Service().calls().back(), "CancelScheduledNotification(1002)");
 }
 
+// A trigger whose interval or repeat interval reads but passes the calendar cannot be named a fire
+// time: that one is refused, logged, and the queue's others are scheduled at the pause.
+TEST_F(NotificationManagerTest, ATriggerWhoseFireTimePassesTheCalendarIsRefusedAndTheOthersAreScheduled) {
+    auto& manager = StartManager(true);
+    const base::DateTime readAt = base::DateTime::Now();
+    for (const char* json :
+         {R"({"notificationId":1001,"localNotifTitle":"Far","localNotifFireType":"Interval","localNotifFireInterval":"10675199.02:48:05"})",
+          R"({"notificationId":1002,"localNotifTitle":"Repeating","localNotifFireType":"Interval","localNotifFireInterval":"-01:00:00","localNotifRepeatInterval":"10675199.00:00:00"})",
+          R"({"notificationId":1003,"localNotifTitle":"Near","localNotifFireType":"Interval","localNotifFireInterval":"02:00:00"})"}) {
+        auto params = Trigger(json);
+        manager.TriggerNotification(&params);
+    }
+    ASSERT_EQ(manager.TriggerQueue().Items().size(), 3u);
+    EXPECT_NO_THROW(engine().SetApplicationPaused(true));
+    EXPECT_EQ(Service().scheduled().count(1001), 0u);
+    EXPECT_EQ(Service().scheduled().count(1002), 0u);
+    ASSERT_EQ(Service().scheduled().count(1003), 1u);
+    EXPECT_EQ(Service().scheduled().at(1003).fireTime, readAt.AddHours(2));
+    ExpectLogContains("fire time is invalid for notification: ");
+    engine().SetApplicationPaused(false);
+}
+
 } // namespace platformtest

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -181,7 +182,7 @@ void Engine::RunHooks(Phase phase) {
         } catch (const std::exception& e) {
             Debug::LogException(e);
         } catch (...) {
-            Debug::LogError("A frame hook threw an exception that is not a std::exception");
+            Debug::LogException(std::runtime_error("A frame hook threw an exception that is not a std::exception"));
         }
     }
 }
@@ -231,9 +232,9 @@ void Engine::SafeCall(Component& component, const std::function<void()>& fn) {
     } catch (const std::exception& e) {
         Debug::LogException(e, &component);
     } catch (...) {
-        Debug::LogError("A callback of " + component.ToString() +
-                            " threw an exception that is not a std::exception",
-                        &component);
+        Debug::LogException(std::runtime_error("A callback of " + component.ToString() +
+                                               " threw an exception that is not a std::exception"),
+                            &component);
     }
 }
 

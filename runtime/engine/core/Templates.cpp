@@ -71,6 +71,7 @@ GameObject* Templates::Load(std::string_view path) {
     try {
         root = it->second();
     } catch (const std::exception& e) {
+        Debug::LogException(e);
         Debug::LogError("Building template '" + key + "' failed: " + e.what());
         root = nullptr;
     } catch (...) {

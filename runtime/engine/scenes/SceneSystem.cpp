@@ -227,6 +227,7 @@ Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
             entry.builder(scene);
         }
     } catch (const std::exception& e) {
+        Debug::LogException(e);
         Debug::LogError("Building scene '" + entry.name + "' failed: " + e.what());
     }
     building_ = previousBuilding;

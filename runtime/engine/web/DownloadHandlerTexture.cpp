@@ -37,7 +37,8 @@ void DownloadHandlerTexture::OnRequestDone() {
     try {
         texture_ = decoder(bytes, readable_);
     } catch (const std::exception& e) {
-        Debug::LogException(e);
+        // Downloaded bytes are outside input: a texture that does not decode is a failed download.
+        Debug::LogError(std::string("The downloaded texture could not be decoded: ") + e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "testing/engine/EngineFixture.h"
 
 #include "runtime/engine/core/GameObject.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ TEST_F(DispatcherTest, ActionsFromAnotherThreadRunInOrderOnTheMainThread) {
 }
 
 TEST_F(DispatcherTest, NestedEnqueueRunsNextPassAndThrowingActionHoldsNothingBack) {
+    hftest::ExpectEscapedExceptions(); // an action that throws, on purpose
     auto* d = engine::GameObject::Create("Binding")->AddComponent<studio::VexaThreadLateUpdateDispatcher>();
     std::vector<std::string> ran;
     d->Enqueue([&] {

@@ -1,4 +1,5 @@
 #include "testing/engine/EngineFixture.h"
+#include "testing/engine/EscapedExceptions.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/time/Time.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace enginetest {
 
@@ -14,6 +18,7 @@ class EngineFixtureTest : public hftest::EngineFixture {
 public:
     static EngineFixtureTest* current;
     void Shutdown() { ShutdownEngine(); }
+    void Finish() { TearDown(); }
 };
 EngineFixtureTest* EngineFixtureTest::current = nullptr;
 
@@ -29,6 +34,23 @@ TEST_F(EngineFixtureTest, ReportsGameObjectsThatNoSceneHeldByName) {
     engine::GameObject::Create("Reached");
     current = this;
     EXPECT_NONFATAL_FAILURE(current->Shutdown(), "Forgotten (GameObject)");
+}
+
+// The engine logs an exception that leaves a frame hook and goes on; the test fails on it at its end,
+// naming it, so a test whose outcome never came cannot pass.
+TEST_F(EngineFixtureTest, AnExceptionThatEscapesIntoTheEnginesLogFailsTheTest) {
+    engine().AddPhaseHook(engine::Engine::Phase::Update, [] { throw std::runtime_error("the grant never ran"); });
+    StepFrames(1);
+    current = this;
+    EXPECT_NONFATAL_FAILURE(current->Finish(), "the grant never ran");
+    ClearLog(); // the fixture's own end runs again after the test
+}
+
+TEST_F(EngineFixtureTest, ATestThatMeansToThrowSaysSo) {
+    hftest::ExpectEscapedExceptions();
+    engine().AddPhaseHook(engine::Engine::Phase::Update, [] { throw std::runtime_error("thrown on purpose"); });
+    StepFrames(1);
+    EXPECT_EQ(LogMessages(engine::LogType::Exception), std::vector<std::string>{"thrown on purpose"});
 }
 
 TEST_F(EngineFixtureTest, GivesEachTestItsOwnFoldersAndClocks) {

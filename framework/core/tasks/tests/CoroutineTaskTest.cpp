@@ -1,5 +1,6 @@
 #include "framework/core/tasks/TaskQueue.h"
 #include "framework/core/tasks/tests/TaskTestSupport.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@ class RoutineShapes : public CoroutineTaskTest, public ::testing::WithParamInter
 
 TEST_P(RoutineShapes, EndOnceInTheExpectedFrame) {
     const ShapeCase& c = GetParam();
+    if (c.handling == TaskExceptionHandling::Raise) {
+        hftest::ExpectEscapedExceptions(); // a raised exception leaves the routine, on purpose
+    }
     factory->exceptionHandling = c.handling;
     auto steps = std::make_shared<int>(0);
     const int yields = c.yields;

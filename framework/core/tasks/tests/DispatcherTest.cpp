@@ -1,5 +1,6 @@
 #include "framework/core/tasks/MonoDispatcher.h"
 #include "framework/core/tasks/tests/TaskTestSupport.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, DispatcherDelays,
                                            DelayCase{-1, 2, 0, {1, 1}}, DelayCase{-1, 1, -4, {1}}));
 
 TEST_F(DispatcherTest, FailingActionIsLoggedOnceAndTheOthersStillRun) {
+    hftest::ExpectEscapedExceptions(); // an action that throws, on purpose
     auto* d = engine::GameObject::Create("Dispatcher")->AddComponent<MonoDispatcher>();
     PostEntries(d, 1, 1);
     d->Post([] { throw std::runtime_error("action broke"); }, 1);

@@ -1,5 +1,6 @@
 #include "framework/core/tasks/TaskQueue.h"
 #include "framework/core/tasks/tests/TaskTestSupport.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,7 @@ TEST_F(TaskQueueTest, WaitingStepTimesOutOnFrameTimeAndTheQueueGoesOn) {
 }
 
 TEST_F(TaskQueueTest, FailedTaskIsLoggedAndTheQueueGoesOn) {
+    hftest::ExpectEscapedExceptions(); // a task that throws, on purpose
     queue->Enqueue([] { throw std::runtime_error("bad step"); }, "bad");
     queue->Enqueue(Record("good"), "good");
     StepFrames(2);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using game::ActivityType;
@@ -251,6 +253,25 @@ TEST_F(MissionProgressTest, ClaimScanSettlesEndedWaitsAndLiveState) {
         EXPECT_EQ(stored.missionDatas()[static_cast<std::size_t>(i)].status, MissionStatus::Claim) << i;
     }
     EXPECT_EQ(stored.missionDatas()[3].status, MissionStatus::None);
+}
+
+// A task's wait from the table counts down from the game clock and is held at the calendar's end:
+// a huge or infinite wait never ends in play, and nothing throws out of the report.
+TEST_F(MissionProgressTest, ATaskWaitPastTheCalendarCountsDownToTheCalendarsEnd) {
+    for (const float seconds : {1e30f, std::numeric_limits<float>::infinity(), 3.0e11f}) {
+        SCOPED_TRACE(seconds);
+        TaskData wait = Task(MissionType::SendCar);
+        wait.timeValue = seconds;
+        model->set_missionDatas({Mission("N1", {wait})});
+        MissionProgress progress(*model);
+        EXPECT_NO_THROW(progress.TryToCompleteMission(Task(MissionType::SendCar)));
+        const TaskData& task = model->missionDatas()[0].taskList[0];
+        EXPECT_EQ(task.status, MissionStatus::CountDown);
+        EXPECT_EQ(task.timeCounter.Year(), 9999);
+        model->set_timeOffset(1000000);
+        EXPECT_EQ(progress.ForceCheckHasClaim().claimNum, 0) << "the wait has not ended";
+        model->set_timeOffset(0);
+    }
 }
 
 TEST_F(MissionProgressTest, AMissionMadeClaimableByLiveStateIsStoredWithoutAnEndedWait) {

@@ -124,4 +124,38 @@ TEST_F(DailyDealTest, ASectionWhoseWeightsMissTheRollGivesNothingAndStillLocks) 
     EXPECT_NEAR((*after.rvOfferTime.get("rvNeverDeal") - record().nowTime()).TotalMinutes(), 45.0, 0.01);
 }
 
+// The lock is the game clock plus the section's minutes, held at the calendar's ends: a huge
+// number locks the deal to the calendar's end, a huge negative one leaves it ready, and one that is
+// not a number locks it for 0 minutes (logged). The watched video's reward is granted every time.
+TEST_F(DailyDealTest, AWatchedVideoGrantsWhateverMinutesTheTableGivesAndTheLockIsHeldAtTheCalendarsEnds) {
+    struct Case {
+        const char* minutes;
+        bool readyAfter;
+        bool atCalendarEnd;
+        bool logged;
+    };
+    for (const Case& c : {Case{"1e30", false, true, false}, Case{"Infinity", false, true, false},
+                          Case{"-1e30", true, false, false}, Case{"-Infinity", true, false, false},
+                          Case{"NaN", true, false, true}}) {
+        SCOPED_TRACE(c.minutes);
+        ClearLog();
+        game::GameAssetsControl::InitGLD("giftboxes",
+                                         std::string("Deal Edge\nDuration,") + c.minutes +
+                                             "\nReward,Weight\n1,\"Coin,100,100\",100%\n",
+                                         "");
+        const std::string key = std::string("rvEdge_") + c.minutes;
+        auto* deal = MakeDeal(key, "Deal Edge");
+        ASSERT_TRUE(Ready(deal));
+        const int coins = Reloaded().coinNum;
+        deal->rvBtn->onRvResultAction.Invoke(true);
+        const auto stored = Reloaded();
+        EXPECT_EQ(stored.coinNum, coins + 100) << "the watched video's reward is granted";
+        ASSERT_TRUE(stored.rvOfferTime.contains(key));
+        EXPECT_EQ(stored.rvOfferTime.get(key)->Year() == 9999, c.atCalendarEnd);
+        StepSeconds(1.1f);
+        EXPECT_EQ(Ready(deal), c.readyAfter);
+        EXPECT_EQ(LogContains("are not a number (NaN); the deal locks for 0 minutes"), c.logged);
+    }
+}
+
 } // namespace offertest

@@ -153,6 +153,38 @@ TEST_F(SuitPackTest, ATenHourWindowRemindsAnHourBeforeItsEnd) {
     EXPECT_FALSE(game::SuitPackTool::PackEnable("Trail Look"));
 }
 
+// The window opens as the cloth is paid for: a timer past the calendar holds the window at its
+// end, a huge negative one has already ended it, and one that is not a number lasts 0 hours.
+TEST_F(SuitPackTest, AWindowWhoseTimerPassesTheCalendarIsHeldAtItsEndInsteadOfThrowing) {
+    struct Case {
+        const char* timer;
+        bool openAfter;      // the pack still offered once the cloth is bought
+        bool atCalendarEnd;  // the window's end as stored
+        bool logged;
+    };
+    const std::string fresh = record().cdpJson();
+    for (const Case& c : {Case{"1e30", true, true, false}, Case{"Infinity", true, true, false},
+                          Case{"-1e30", false, false, false}, Case{"-Infinity", false, false, false},
+                          Case{"NaN", false, false, true}}) {
+        SCOPED_TRACE(c.timer);
+        ClearLog();
+        ASSERT_TRUE(record().ResumeDataByJson(fresh));
+        record().SaveState();
+        game::GameAssetsControl::InitSpecialOfferPack(
+            "", std::string("specialOfferTag,timer,discount,ddnaName,triggerCategory,price,closetScore\n"
+                            "Trail Look,") +
+                    c.timer + ",30%,TrailLookPack,1,0,50\n");
+        EXPECT_TRUE(game::SuitPackTool::BuyNewCloth(SuitPackCloth("trail_top"), true));
+        const auto stored = Reloaded();
+        ASSERT_TRUE(stored.suitPackTimes.contains("Trail Look"));
+        EXPECT_TRUE(stored.suitPackTimesNotifications.contains("Trail Look"));
+        EXPECT_TRUE(stored.boolKeyValueDic.contains("Trail Look")) << "the flag is saved with the window";
+        EXPECT_EQ(stored.suitPackTimes.get("Trail Look")->Year() == 9999, c.atCalendarEnd);
+        EXPECT_EQ(game::SuitPackTool::PackEnable("Trail Look"), c.openAfter);
+        EXPECT_EQ(LogContains("the timer of [Trail Look] is not a number"), c.logged);
+    }
+}
+
 TEST_F(SuitPackTest, ThePackPriceCountsOnlyUnownedClothesEachDiscountedAndTruncated) {
     struct Case {
         int diamond;

@@ -127,4 +127,39 @@ TEST_F(WheelDataTableTest, AStoredWheelReadsBackAndADamagedOneIsRebuilt) {
     EXPECT_GE(CountLog("WheelDataTest: the stored wheel slot [3] does not read"), 1);
 }
 
+// Every wheel is the twelve keys "0" to "11": a stored one of another shape reads as damaged
+// (empty, so its popup builds a new one) instead of showing a wheel that cannot spin.
+TEST_F(WheelDataTableTest, AStoredWheelThatIsNotTheTwelveSlotsReadsAsDamaged) {
+    const game::SpinWheelRecord full = game::ToRecord(Table().GetDailySpinWheelData(1));
+    ASSERT_EQ(full.size(), 12u);
+    game::SpinWheelRecord eleven = full;
+    eleven.erase("11");
+    game::SpinWheelRecord thirteen = full;
+    thirteen["12"] = full.find("0")->second;
+    game::SpinWheelRecord shifted;
+    for (int slot = 1; slot <= 12; ++slot) {
+        shifted[std::to_string(slot)] = full.find(std::to_string(slot % 12))->second;
+    }
+    game::SpinWheelRecord reordered;
+    for (int slot = 11; slot >= 0; --slot) {
+        reordered[std::to_string(slot)] = full.find(std::to_string(slot))->second;
+    }
+    struct Case {
+        const char* name;
+        game::SpinWheelRecord stored;
+        bool damaged;
+    };
+    for (const Case& c : {Case{"eleven slots", eleven, true}, Case{"thirteen slots", thirteen, true},
+                          Case{"keys 1 to 12", shifted, true}, Case{"the twelve keys out of order", reordered, false}}) {
+        SCOPED_TRACE(c.name);
+        const game::SpinWheelData wheel = game::FromRecord(c.stored, "WheelDataTest");
+        EXPECT_EQ(wheel.empty(), c.damaged);
+        if (!c.damaged) {
+            ASSERT_EQ(wheel.size(), 12u);
+            EXPECT_EQ(wheel.begin()->first, "0") << "read in slot order";
+        }
+    }
+    EXPECT_TRUE(game::FromRecord({}, "WheelDataTest").empty()) << "an empty stored wheel means a new one";
+}
+
 } // namespace

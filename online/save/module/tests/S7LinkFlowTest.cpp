@@ -12,6 +12,7 @@
 #include "online/save/module/PopupShowOptions.h"
 #include "online/save/module/tests/S7LinkSupport.h"
 #include "runtime/engine/app/Application.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ TEST_F(S7LinkFlowTest, TheFirstLinkGrantsTheRewardOnceAndLinkingBackGrantsNothin
 }
 
 TEST_F(S7LinkFlowTest, AKillWhileTheRewardIsGrantedCannotGrantItAgainAtTheNextStart) {
+    hftest::ExpectEscapedExceptions(); // a kill stood in for by a throw, on purpose
     adapter->onGrant = [] { throw std::runtime_error("process killed"); };
     auto link = manager.get()->SwitchSignLinkStatusAsync(SignMode::Google, LinkFromSource::SettingPopup);
     ASSERT_TRUE(StepUntil([&] { return link.IsCompleted(); }));

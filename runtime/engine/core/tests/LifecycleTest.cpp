@@ -10,6 +10,7 @@
 #include "runtime/tween/Tween.h"
 #include "runtime/tween/TweenManager.h"
 #include "testing/engine/EngineFixture.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -216,6 +217,7 @@ TEST_F(LifecycleTest, ABehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
 }
 
 TEST_F(LifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+    hftest::ExpectEscapedExceptions(); // an Update that throws, on purpose
     Recorder* a = Make("A");
     Make("B");
     a->onUpdate = [](Recorder&) { throw std::runtime_error("boom in update"); };

@@ -7,6 +7,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
 #include "testing/engine/EngineFixture.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -253,6 +254,7 @@ TEST_F(ObjectsTest, TemplatesAreBuiltOnceAndInstantiatedWithFieldsSetBeforeAwake
 }
 
 TEST_F(ObjectsTest, ATemplateBuilderThatFailsLoadsAsNothingAndLeavesNoObjects) {
+    hftest::ExpectEscapedExceptions(); // a template builder that throws, on purpose
     engine::Templates::Register("Test/Broken", []() -> GameObject* {
         GameObject::Create("Half");
         throw std::runtime_error("missing sprite");

@@ -7,6 +7,7 @@
 #include "runtime/engine/ui/Mask.h"
 #include "runtime/engine/ui/tests/UiTestUtil.h"
 #include "testing/engine/EngineFixture.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -314,6 +315,7 @@ TEST_F(EventSystemTest, EventTriggerEntriesAndPointerOverQueries) {
 }
 
 TEST_F(EventSystemTest, AClickHandlerThatThrowsIsLoggedAndTheFrameGoesOn) {
+    hftest::ExpectEscapedExceptions(); // a click handler that throws, on purpose
     auto* canvas = uitest::MakeCanvas();
     auto* button = uitest::MakeImage("Button", canvas->transform(), {0, 0}, {200, 200})
                        ->gameObject()

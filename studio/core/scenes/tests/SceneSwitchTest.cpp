@@ -4,6 +4,7 @@
 #include "runtime/engine/ui/EventData.h"
 #include "studio/core/scenes/tests/SceneFixture.h"
 #include "studio/ui/MirraUINormalButton.h"
+#include "testing/engine/EscapedExceptions.h"
 
 namespace scenetest {
 
@@ -259,6 +260,7 @@ TEST_F(StudioSceneSwitchTest, ASwitchDestroyedBeforeItsEndGivesTouchBack) {
 }
 
 TEST_F(StudioSceneSwitchTest, AHookThatThrowsEndsTheSwitchWithTouchOnAndTheNextSwitchIsAccepted) {
+    hftest::ExpectEscapedExceptions(); // a hook that throws, on purpose
     struct Case {
         const char* name;
         MirraSceneID target;
