@@ -455,7 +455,7 @@ TEST_F(GameNotificationTest, TheDressageSeasonsRemindersPastTheCalendarAreLeftOu
         SCOPED_TRACE(c.name);
         ClearLog();
         Reminders reminders;
-        EXPECT_NO_THROW(reminders = platform::GameGLDNotificationCommand::DressageReminders(c.start, c.end, c.now));
+        EXPECT_NO_THROW(reminders = game::GameGLDNotificationCommand::DressageReminders(c.start, c.end, c.now));
         EXPECT_EQ(reminders, c.expected);
         if (c.logged != nullptr) {
             ExpectLogContains(c.logged);
