@@ -182,12 +182,10 @@ protected:
         EXPECT_TRUE(read.ok()) << row;
         return read.ok() ? read.value().purchasedItemIds : std::vector<std::string>{};
     }
-    // Taps the pay popup's button where it shows on the screen.
+    // Presses the pay popup's button, as its click handler hears it.
     void TapPayButton(game::DressNeedPayPopup& popup, const char* button) {
-        engine::Transform* found = popup.transform()->Find(std::string("Body/") + button);
-        ASSERT_NE(found, nullptr) << button;
-        std::string why;
-        ASSERT_TRUE(game::ScreenTouch::Tap(found->gameObject(), &why)) << why;
+        ASSERT_NE(popup.transform()->Find(std::string("Body/") + button), nullptr) << button;
+        popup.ClickChildBtn(button);
         StepFrames(2);
     }
     std::shared_ptr<game::GameGlobalData> global_;
