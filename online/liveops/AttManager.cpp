@@ -47,7 +47,7 @@ void AttManager::LaunchFlow(bool shouldAsk) {
 }
 
 engine::Routine AttManager::LaunchFlowCoro(bool shouldAsk) {
-    platform::AttEventUtil::SendEventForCheckAuthorization(platform::AuthorizationStatus ? platform::AuthorizationStatus() : "NotDetermined");
+    platform::AttEventUtil::SendEventForCheckAuthorization(AuthorizationStatus ? AuthorizationStatus() : "NotDetermined");
     platform::AttEventUtil::SendEventForLMKNotify(shouldAsk);
     if (!shouldAsk) {
         Log("LaunchFlow", "should not ask, end");

@@ -12,6 +12,10 @@ namespace fw {
 class IBillingService;
 } // namespace fw
 
+namespace fw {
+class IAnalyticsService;
+} // namespace fw
+
 namespace platform {
 
 
@@ -30,6 +34,3 @@ public:
 };
 
 } // namespace platform
-namespace fw {
-class IAnalyticsService;
-} // namespace fw

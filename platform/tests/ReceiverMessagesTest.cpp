@@ -52,7 +52,7 @@ TEST_F(ReceiverMessagesTest, EachMessageWellFormedOrMalformed) {
             out.Add(text);
         }));
     hooks.push_back(platform::LMKCrossDevicePersistency::OnCDPStoreChangeEvent().SubscribeScoped(
-        [&](const std::vector<std::string>& keys, online::CDPReason reason) {
+        [&](const std::vector<std::string>& keys, platform::CDPReason reason) {
             std::string text = "cdp change";
             for (const auto& key : keys) {
                 text += " " + key;

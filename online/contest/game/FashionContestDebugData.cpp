@@ -48,7 +48,7 @@ FashionContestDebugData& FashionContestDebugData::Load() {
                                  "FileClear_EffectiveDays");
     FashionContestDebugDataCheck(data.LastContestUpdateSeconds, defaults.LastContestUpdateSeconds,
                                  "LastContestUpdateSeconds");
-    if (CommonDebugData::IsGlobalEnabled()) {
+    if (studio::CommonDebugData::IsGlobalEnabled()) {
         data.LastContestUpdateSeconds = online::FashionContestBuildDebugData::LastContestUpdateSeconds();
     }
     game::GameFileClear::settings().FileClear_CheckHours = data.FileClear_CheckHours;

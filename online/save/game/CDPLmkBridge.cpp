@@ -14,7 +14,7 @@ base::EventToken CDPLmkBridge::AddOnCDPStoreChangeEvent(StoreChangeHandler handl
     base::EventToken token = _onCDPStoreChangeEvent.Subscribe(std::move(handler));
     if (!_sdkStoreChange.active() && _onCDPStoreChangeEvent.ListenerCount() > 0) {
         _sdkStoreChange = platform::LMKCrossDevicePersistency::OnCDPStoreChangeEvent().SubscribeScoped(
-            [this](const std::vector<std::string>& keys, online::CDPReason reason) {
+            [this](const std::vector<std::string>& keys, platform::CDPReason reason) {
                 OnLmkCDPStoreChangeEvent(keys, reason);
             });
     }
@@ -28,8 +28,8 @@ void CDPLmkBridge::RemoveOnCDPStoreChangeEvent(base::EventToken token) {
     }
 }
 
-void CDPLmkBridge::OnLmkCDPStoreChangeEvent(const std::vector<std::string>& keys, online::CDPReason reason) {
-    _onCDPStoreChangeEvent.Invoke(keys, reason == online::CDPReason::SERVER_CHANGE);
+void CDPLmkBridge::OnLmkCDPStoreChangeEvent(const std::vector<std::string>& keys, platform::CDPReason reason) {
+    _onCDPStoreChangeEvent.Invoke(keys, reason == platform::CDPReason::SERVER_CHANGE);
 }
 
 void CDPLmkBridge::SetObjectForKey(const std::string& obj, const std::string& key) {

@@ -22,7 +22,7 @@ public:
 
 protected:
     // The SDK's store change: serverChange is reason SERVER_CHANGE.
-    virtual void OnLmkCDPStoreChangeEvent(const std::vector<std::string>& keys, online::CDPReason reason);
+    virtual void OnLmkCDPStoreChangeEvent(const std::vector<std::string>& keys, platform::CDPReason reason);
 
 private:
     base::Event<const std::vector<std::string>&, bool> _onCDPStoreChangeEvent;

@@ -14,8 +14,8 @@ namespace online {
 
 namespace {
 
-const char* CDPManagerDemoReasonName(online::CDPReason reason) {
-    return reason == online::CDPReason::ACCOUNT_CHANGE ? "ACCOUNT_CHANGE" : "SERVER_CHANGE";
+const char* CDPManagerDemoReasonName(platform::CDPReason reason) {
+    return reason == platform::CDPReason::ACCOUNT_CHANGE ? "ACCOUNT_CHANGE" : "SERVER_CHANGE";
 }
 
 std::string CDPManagerDemoJoin(const std::vector<std::string>& keys) {
@@ -41,7 +41,7 @@ void CDPManagerDemo::Start() {
             }
         });
     _storeChangeToken = platform::LMKCrossDevicePersistency::OnCDPStoreChangeEvent().Subscribe(
-        [self](const std::vector<std::string>& keys, online::CDPReason reason) {
+        [self](const std::vector<std::string>& keys, platform::CDPReason reason) {
             if (self) {
                 self->OnCDPStoreChangeEvent(keys, reason);
             }
@@ -57,10 +57,10 @@ void CDPManagerDemo::OnDestroy() {
     platform::LMKCrossDevicePersistency::OnCDPStoreChangeEvent().Unsubscribe(_storeChangeToken);
 }
 
-void CDPManagerDemo::OnCDPStoreChangeEvent(const std::vector<std::string>& keysChanged, online::CDPReason reason) {
+void CDPManagerDemo::OnCDPStoreChangeEvent(const std::vector<std::string>& keysChanged, platform::CDPReason reason) {
     engine::Debug::LogError(base::Format("CDPManagerDemo->OnCDPStoreChangeEvent: keysChanged {0}, reason {1}",
                                          CDPManagerDemoJoin(keysChanged), CDPManagerDemoReasonName(reason)));
-    const char* title = reason == online::CDPReason::ACCOUNT_CHANGE ? "Account Change" : "Server Change";
+    const char* title = reason == platform::CDPReason::ACCOUNT_CHANGE ? "Account Change" : "Server Change";
     engine::Ref<CDPManagerDemo> self(this);
     std::function<void()> remote = [self] {
         if (self) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace online {
+namespace platform {
 enum class CDPReason : std::int32_t;
-} // namespace online
+} // namespace platform
 
 namespace online {
 
@@ -32,7 +32,7 @@ public:
     void SelectDataVersion(bool remote);
 
 private:
-    void OnCDPStoreChangeEvent(const std::vector<std::string>& keysChanged, online::CDPReason reason);
+    void OnCDPStoreChangeEvent(const std::vector<std::string>& keysChanged, platform::CDPReason reason);
     void OnCDPUpdateEvent(const std::vector<std::string>& keysChanged);
 
     bool _isListening = false;

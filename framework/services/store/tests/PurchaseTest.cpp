@@ -270,8 +270,8 @@ TEST_F(PurchaseTest, TheProviderReadsTheAgentsStateAndForwardsTheQuestions) {
     other.Bind<PurchasedIAPSignal>().ToSingleton();
     other.Bind<BillerInitDoneSignal>().ToSingleton();
     other.Bind<PurchasesRestoredSignal>().ToSingleton();
-    other.Bind<VexaIAPProvider>().ToSingleton();
-    auto provider = other.GetInstance<VexaIAPProvider>();
+    other.Bind<platform::VexaIAPProvider>().ToSingleton();
+    auto provider = other.GetInstance<platform::VexaIAPProvider>();
     EXPECT_FALSE(provider->IsInitialised());
     EXPECT_FALSE(provider->IsInitialisedWithLogging());
     ExpectLogContains("Attempted to use purchasing api when vexa iap is not initialized");
@@ -283,7 +283,7 @@ TEST_F(PurchaseTest, TheProviderReadsTheAgentsStateAndForwardsTheQuestions) {
     agent.Initialise(0);
     EXPECT_TRUE(provider->IsInitialised());
     EXPECT_EQ(told, fw::BillerErrors::NO_ERROR);
-    other.Unbind<VexaIAPProvider>();
+    other.Unbind<platform::VexaIAPProvider>();
 }
 
 TEST(BillingSdkTest, ACatalogueThatIsNotAListOfProductsChangesNothing) {

@@ -90,7 +90,7 @@ protected:
         binder.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
         binder.Bind<fw::BannerAdsClosedSignal>().ToSingleton();
         binder.Bind<fw::IBannerAds>().To<fw::NullBannerAds>().ToSingleton();
-        binder.Bind<IBillingService>().To<VexaIAPProvider>().ToSingleton();
+        binder.Bind<IBillingService>().To<platform::VexaIAPProvider>().ToSingleton();
         binder.Bind<SettingsStateModel>().ToSingleton();
         binder.Bind<ItemGroupConfigModel>().ToSingleton();
         binder.Bind<IAPLedgerStateModel>().ToSingleton();
