@@ -208,13 +208,11 @@ void GamePremiumWheelPopup::BuyPremiumWheel() {
 }
 
 void GamePremiumWheelPopup::OnComplete() {
-    PlayStopEffects(itemNumber == maxIndex || itemNumber == secondIndex ? kBigWinState : kWinState);
     GameWheelBasePopup::OnComplete();
 }
 
 void GamePremiumWheelPopup::ReStart() {
     isPurches = false;
-    SetStarEffectShown(false);
 }
 
 void GamePremiumWheelPopup::OnUpdate() {

@@ -1,8 +1,4 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
-#include "game/world/GameRoleControl.h"
-#include "runtime/engine/anim/Animator.h"
-#include "runtime/engine/core/TransformSearch.h"
-#include "runtime/tween/Tween.h"
 
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
@@ -155,7 +151,6 @@ void GameSpinWheelPopupControl::OnComplete() {
     if (engine::GameObject* overlay = mask.get()) {
         overlay->SetActive(true);
     }
-    PlayStopEffects(kHappyState);
     GameWheelBasePopup::OnComplete();
 }
 
@@ -195,28 +190,6 @@ void GameSpinWheelPopupControl::PlayAnimation(bool isShowPopup) {
 }
 
 engine::Routine GameSpinWheelPopupControl::ClosingSequence(bool isShowPopup) {
-    SetStarEffectShown(false);
-    if (engine::Transform* close = engine::FindDescendant(transform(), kCloseButtonName)) {
-        close->gameObject()->SetActive(false);
-    }
-    if (engine::Animator* animator = wheelAnimator.get();
-        animator != nullptr && animator->runtimeAnimatorController() != nullptr) {
-        animator->Play(kCloseState);
-    }
-    if (GameRoleControl* avatar = roleControl.get()) {
-        engine::Ref<engine::Transform> moved(avatar->transform());
-        tween::Tween::To([moved] { return moved ? moved->localPosition().x : 0.0f; },
-                         [moved](float x) {
-                             if (engine::Transform* t = moved.get()) {
-                                 engine::Vector3 p = t->localPosition();
-                                 p.x = x;
-                                 t->set_localPosition(p);
-                             }
-                         },
-                         kAvatarExitX, kAvatarExitSeconds)
-            .SetTarget(avatar->transform())
-            .SetLink([moved] { return moved.IsAlive(); });
-    }
     co_yield engine::WaitForSeconds{0.683f};
     GameWheelBasePopup::CloseBtnClick();
     if (isShowPopup) {

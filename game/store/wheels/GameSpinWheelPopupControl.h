@@ -23,13 +23,6 @@ public:
     static constexpr const char* kTemplateName = "SpinWheelPopup";
     static constexpr const char* CheckDayKey = "SpinWheelCheckDayKey";
     static constexpr const char* kHandTipKey = "SpinWheelHandTip";
-    // The avatar's state at the stop; the popup's close animation and the close button it hides;
-    // where the horse walks off to as the popup closes.
-    static constexpr const char* kHappyState = "wheel_happy";
-    static constexpr const char* kCloseState = "spinwheel_out";
-    static constexpr const char* kCloseButtonName = "CloseBtn";
-    static constexpr float kAvatarExitX = -4.0f;
-    static constexpr float kAvatarExitSeconds = 0.6f;
 
     GameSpinWheelPopupControl() = default;
     GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : GameWheelBasePopup(other) {}

@@ -1,5 +1,4 @@
 #include "game/store/wheels/GameWheelBasePopup.h"
-#include "studio/core/audio/MirraAudio.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameAssetsControl.h"
@@ -192,20 +191,6 @@ engine::Routine GameWheelBasePopup::AvatarEntry() {
         engine::Vector3 p = roleControl->transform()->localPosition();
         p.x = 0.0f;
         roleControl->transform()->set_localPosition(p);
-    }
-}
-
-void GameWheelBasePopup::PlayStopEffects(std::string_view avatarState) {
-    if (GameRoleControl* avatar = roleControl.get()) {
-        avatar->PlayAnimState(avatarState);
-    }
-    SetStarEffectShown(true);
-    studio::MirraAudio::PlaySound(kStopSound);
-}
-
-void GameWheelBasePopup::SetStarEffectShown(bool shown) {
-    if (engine::GameObject* stars = starParticle.get()) {
-        stars->SetActive(shown);
     }
 }
 

@@ -51,10 +51,8 @@ void AddWheelParts(game::GameWheelBasePopup& popup) {
     auto* blur = Part("Blur", root)->AddComponent<engine::CanvasGroup>();
     blur->set_alpha(0.0f);
     popup.blurUi = blur;
-    // The star effect shows when the wheel comes to rest.
     engine::GameObject* stars = Part("StarParticle", root);
     stars->AddComponent<engine::ParticleSystem>();
-    stars->SetActive(false);
     popup.starParticle = stars;
     engine::GameObject* button = Part("SpinBtn", root);
     // Below the wheel, where a finger presses it.
@@ -107,13 +105,7 @@ HF_TEMPLATE(game::GameWheelBasePopup::kWheel3D, [] {
 })
 
 HF_TEMPLATE(game::GameSpinWheelPopupControl::kTemplateName, [] {
-    engine::GameObject* root =
-        WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
-    // The overlay shown when the wheel stops.
-    engine::GameObject* mask = Part("Mask", root->transform());
-    mask->SetActive(false);
-    root->GetComponent<game::GameSpinWheelPopupControl>()->mask = mask;
-    return root;
+    return WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
 })
 
 HF_TEMPLATE(game::GameNoneWheelPopup::kTemplateName, [] {

@@ -15,16 +15,15 @@
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/core/TransformSearch.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/render/Camera.h"
-#include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
+#include "runtime/engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -131,39 +130,6 @@ TEST_F(WheelSceneTest, ClosingMidSpinShowsTheRewardAtOnceAndTakesThe3DWheelAway)
     EXPECT_FALSE(picture->gameObject()->activeSelf());
     EXPECT_NE(engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>(), nullptr);
     EXPECT_FALSE(wheel3D.IsAlive());
-}
-
-// At the stop the overlay and the stars show; as the popup closes the stars and the close button
-// go and the horse walks off to the left before the popup is gone.
-TEST_F(WheelSceneTest, TheDailyWheelCelebratesItsStopAndTheHorseWalksOffAsItCloses) {
-    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
-    ASSERT_NE(wheel, nullptr);
-    ASSERT_TRUE(wheel->starParticle);
-    ASSERT_TRUE(wheel->mask);
-    ASSERT_TRUE(wheel->roleControl);
-    EXPECT_FALSE(wheel->starParticle->activeSelf());
-    EXPECT_FALSE(wheel->mask->activeSelf());
-    engine::Transform* close = engine::FindDescendant(wheel->transform(), "CloseBtn");
-    ASSERT_NE(close, nullptr);
-    std::string why;
-    ASSERT_TRUE(game::ScreenTouch::Tap(wheel->spinBtn->gameObject(), &why)) << why;
-    engine::Ref<game::GameSpinWheelPopupControl> held(wheel);
-    StepFrames(3);
-    ASSERT_TRUE(StepUntil([&] { return !held || !held->spinning; }, 30));
-    ASSERT_TRUE(held);
-    EXPECT_TRUE(held->starParticle->activeSelf()) << "the stars show at the stop";
-    EXPECT_TRUE(held->mask->activeSelf());
-
-    // The player closes it before the prize shows; the premium wheel is to follow.
-    ASSERT_TRUE(game::ScreenTouch::Tap(close->gameObject(), &why)) << why;
-    StepFrames(2);
-    ASSERT_TRUE(held) << "the closing sequence runs before the popup goes";
-    EXPECT_FALSE(held->starParticle->activeSelf()) << "the stars go as it closes";
-    EXPECT_FALSE(close->gameObject()->activeSelf()) << "the close button is hidden as it closes";
-    engine::Ref<game::GameRoleControl> horse = held->roleControl;
-    StepSeconds(0.6f);
-    ASSERT_TRUE(horse);
-    EXPECT_NEAR(horse->transform()->localPosition().x, -4.0f, 1e-3f) << "the horse walked off in 0.6 s";
 }
 
 TEST_F(WheelSceneTest, APremiumWheelShowsPremiumSlotsAndTheGirl) {
