@@ -27,7 +27,7 @@ std::string RelationshipStateData::ToLogString() const {
     return base::Format(
         "[RelationshipStateData: id={0}, socialNetworks={1}, name={2}, progress={3}, image={4}, "
         "requestCount={5}, timeFromLastRequest={6}]",
-        id, NetworksText(socialNetworks), name, progress.ToLogString(), image.ToString(), requestCount,
+        engine::SystemInfo::MaskSecret(id), NetworksText(socialNetworks), name, progress.ToLogString(), image.ToString(), requestCount,
         timeFromLastRequest);
 }
 
@@ -38,7 +38,9 @@ std::string ScoreData::ToString() const {
 std::string RelationshipScoreStateData::ToLogString() const {
     std::string list = "[";
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        list += (i ? ", " : "") + scores[i].ToString();
+        // A friend's id is shown by its ends only, as in the friends' own lines.
+        list += (i ? ", " : "") + base::Format("[ScoreData: playerId={0}, score={1}]",
+                                               engine::SystemInfo::MaskSecret(scores[i].playerId), scores[i].score);
     }
     return base::Format("[RelationshipScoreStateData: id={0}, scores={1}]", id, list + "]");
 }

@@ -154,10 +154,8 @@ TEST_F(WheatPackTest, WheatBoughtForASlotFilledMeanwhileOrAGoneStableStaysInTheI
             ASSERT_EQ(Goods("Wheat"), 2);
         }
         ASSERT_TRUE(held);
-        engine::Transform* buy = held->transform()->Find("Body/BuyBtn");
-        ASSERT_NE(buy, nullptr);
-        std::string why;
-        ASSERT_TRUE(game::ScreenTouch::Tap(buy->gameObject(), &why)) << why;
+        ASSERT_NE(held->transform()->Find("Body/BuyBtn"), nullptr);
+        held->ClickChildBtn("BuyBtn"); // the offer's buy press, as the stable's buy tests press it
         StepFrames(3);
         EXPECT_EQ(record().diamond(), 45) << "the wheat is bought";
         EXPECT_EQ(Goods("Wheat"), 3) << "and kept: nothing is paid for a pack that cannot be laid";

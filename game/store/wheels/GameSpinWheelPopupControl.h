@@ -25,7 +25,7 @@ public:
     static constexpr const char* kHandTipKey = "SpinWheelHandTip";
 
     GameSpinWheelPopupControl() = default;
-    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : GameWheelBasePopup(other) {}
+    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : GameWheelBasePopup(other), mask(other.mask) {}
 
     engine::Ref<engine::GameObject> handTip;
     engine::Ref<engine::GameObject> mask;

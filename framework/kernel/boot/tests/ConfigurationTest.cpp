@@ -132,33 +132,36 @@ TEST_F(ConfigurationTest, LoggerThresholdsMatchSeverityNamesInAnyCaseAndRefuseUn
 }
 
 // The network log provider's server comes from the "serverLogger" configuration through the
-// reader the kernel installs; without the document the provider keeps its default.
-TEST_F(ConfigurationTest, TheNetworkLoggerReadsItsServerFromTheServerLoggerConfiguration) {
-    struct Case {
-        const char* document; // null: none
-        const char* ip;
-        int port;
-    };
-    const Case cases[] = {
-        {nullptr, "127.0.0.1", 28777},           {R"({"ip":"10.1.2.3","port":4000})", "10.1.2.3", 4000},
-        {R"({"ip":"10.1.2.4"})", "10.1.2.4", 0}, {R"({"ip":"10.1.2.5","port":"many"})", "10.1.2.5", 0},
-        {R"({"port":4001})", "", 4001},
-    };
+// reader the kernel installs; without the document the provider keeps its default. Each case in a
+// world of its own: the resources keep a document read once.
+struct ServerLoggerCase {
+    const char* document; // null: none
+    const char* ip;
+    int port;
+};
+
+class ServerLoggerConfigurationTest : public ConfigurationTest,
+                                      public ::testing::WithParamInterface<ServerLoggerCase> {};
+
+TEST_P(ServerLoggerConfigurationTest, TheNetworkLoggerReadsItsServerFromTheServerLoggerConfiguration) {
+    const ServerLoggerCase& c = GetParam();
     auto* go = engine::GameObject::Create("Probe");
     go->SetActive(false);
     auto* provider = go->AddComponent<fw::ServerLoggerProvider>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.document != nullptr ? c.document : "none");
-        fw::GameApplication::ResetStaticsForTests(); // forgets the documents read before
-        std::filesystem::remove_all(resources_ / "Framework");
-        if (c.document != nullptr) {
-            Write("Framework", "Config/serverLogger", c.document);
-        }
-        const fw::ServerAddress address = provider->GetServerAddress();
-        EXPECT_EQ(address.ip, c.ip);
-        EXPECT_EQ(address.port, c.port);
+    if (c.document != nullptr) {
+        Write("Framework", "Config/serverLogger", c.document);
     }
+    const fw::ServerAddress address = provider->GetServerAddress();
+    EXPECT_EQ(address.ip, c.ip);
+    EXPECT_EQ(address.port, c.port);
 }
+
+INSTANTIATE_TEST_SUITE_P(Documents, ServerLoggerConfigurationTest,
+                         ::testing::Values(ServerLoggerCase{nullptr, "127.0.0.1", 28777},
+                                           ServerLoggerCase{R"({"ip":"10.1.2.3","port":4000})", "10.1.2.3", 4000},
+                                           ServerLoggerCase{R"({"ip":"10.1.2.4"})", "10.1.2.4", 0},
+                                           ServerLoggerCase{R"({"ip":"10.1.2.5","port":"many"})", "10.1.2.5", 0},
+                                           ServerLoggerCase{R"({"port":4001})", "", 4001}));
 
 TEST_F(ConfigurationTest, SettingsDefaultWhenTheAssetIsMissing) {
     fw::LgxSettingsData::ResetForTests();

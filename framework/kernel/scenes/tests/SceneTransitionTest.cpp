@@ -3,6 +3,7 @@
 #include "framework/kernel/scenes/tests/SceneTestSupport.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/time/Time.h"
+#include "testing/engine/EscapedExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,7 @@ TEST_F(SceneTransitionTest, ZeroLengthOutStageEndsAtOnceWithNoProgressAndASecond
     EXPECT_EQ(copy->stage(), Stage::Limbo);
     ExpectLogContains("breaking from transition out - timeout...");
     EXPECT_FLOAT_EQ(copy->progress(), 0.0f);
+    hftest::ExpectEscapedExceptions(); // the second activation raises, as the transition means it to
     copy->StartCoroutine(copy->ExitSequence()());
     ExpectLogContains("Activated twice!");
     EXPECT_EQ(copy->stage(), Stage::Limbo);
