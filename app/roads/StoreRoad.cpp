@@ -171,10 +171,15 @@ engine::Routine StoreRoad::Run() {
         ScriptedPlayer::Fail("open the VIP store", "it did not open");
         co_return;
     }
+    const engine::Ref<game::VipStorePopup> vipRef(vip);
     co_yield engine::WaitForSeconds{1.0f};
+    if (!vipRef) {
+        ScriptedPlayer::Fail("open the VIP store", "it closed before its tiles could be tapped");
+        co_return;
+    }
     engine::Ref<game::VipStoreItemPack> tile;
     int packs = 0;
-    for (game::VipStoreItemPack* pack : vip->Tiles()) {
+    for (game::VipStoreItemPack* pack : vipRef->Tiles()) {
         ++packs;
         if (!tile && !pack->isPurches && pack->gem > 0 && pack->gem <= record->diamond()) {
             tile = engine::Ref<game::VipStoreItemPack>(pack);
