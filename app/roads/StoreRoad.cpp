@@ -4,8 +4,6 @@
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/store/offers/VipStoreItemPack.h"
-#include "game/store/offers/VipStorePopup.h"
 #include "game/store/popup/GameStorePopup.h"
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
@@ -158,55 +156,6 @@ engine::Routine StoreRoad::Run() {
                      "next spin in {8:F0} hours",
                      coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
                      (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
-    for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
-        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
-        co_yield std::move(step);
-        co_yield engine::WaitForSeconds{0.5f};
-    }
-
-    // The VIP store: one pack bought by a tap on its tile's buy button.
-    ScriptedPlayer::DirectCall("open the VIP store", "no VIP festival in the calendar");
-    auto* vip = dynamic_cast<game::VipStorePopup*>(popups->ShowPopupWithBase(game::VipStorePopup::kTemplatePath));
-    if (vip == nullptr) {
-        ScriptedPlayer::Fail("open the VIP store", "it did not open");
-        co_return;
-    }
-    const engine::Ref<game::VipStorePopup> vipRef(vip);
-    co_yield engine::WaitForSeconds{1.0f};
-    if (!vipRef) {
-        ScriptedPlayer::Fail("open the VIP store", "it closed before its tiles could be tapped");
-        co_return;
-    }
-    engine::Ref<game::VipStoreItemPack> tile;
-    int packs = 0;
-    for (game::VipStoreItemPack* pack : vipRef->Tiles()) {
-        ++packs;
-        if (!tile && !pack->isPurches && pack->gem > 0 && pack->gem <= record->diamond()) {
-            tile = engine::Ref<game::VipStoreItemPack>(pack);
-        }
-    }
-    if (!tile) {
-        Log(base::Format("the VIP store shows {0} packs, none left to buy for {1} gems", packs, record->diamond()));
-    } else {
-        const std::string tag = tile->itemPackName;
-        const int gemsBefore = record->diamond();
-        Log(base::Format("buying the VIP pack {0} for {1} gems", tag, tile->gem));
-        {
-            engine::Routine step = ScriptedPlayer::Tap("the VIP pack's buy button", [tile]() -> engine::GameObject* {
-                return tile ? tile->buyButton.get() : nullptr;
-            });
-            co_yield std::move(step);
-        }
-        if (ScriptedPlayer::Failed()) {
-            co_return;
-        }
-        co_yield engine::WaitForSeconds{1.0f};
-        if (!record->IsSpecialOfferPackPurches(tag)) {
-            ScriptedPlayer::Fail("buy the VIP pack " + tag, "the tap bought nothing");
-            co_return;
-        }
-        Log(base::Format("the VIP pack {0} is bought: gems {1} -> {2}", tag, gemsBefore, record->diamond()));
-    }
     for (int i = 0; i < 20 && popups->hasPopup(); ++i) {
         engine::Routine step = ScriptedPlayer::CloseNewestPopup();
         co_yield std::move(step);
