@@ -282,8 +282,14 @@ private:
     }
 
     void DoWrite() {
+        writing_ = true;
         ws_.async_write(net::buffer(outbox_.front()),
                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                            self->writing_ = false;
+                            if (self->reported_) {
+                                self->outbox_.clear(); // kept while this frame was out
+                                return;
+                            }
                             if (ec) {
                                 return; // the read loop sees the broken connection and reports it
                             }
@@ -301,7 +307,9 @@ private:
         }
         reported_ = true;
         connected_ = false;
-        outbox_.clear();
+        if (!writing_) {
+            outbox_.clear();
+        }
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(ws_).socket().close(ignored);
@@ -322,6 +330,7 @@ private:
     beast::flat_buffer buffer_;
     // io thread only:
     std::deque<std::string> outbox_;
+    bool writing_ = false; // io thread: a frame of the outbox is being written
     bool closing_ = false;
     bool reported_ = false;
     // read from other threads:

@@ -320,8 +320,12 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
     void Write() {
         auto self = shared_from_this();
         ws.text(true);
+        writing = true;
         ws.async_write(asio::buffer(outbox.front()), [self](error_code ec, std::size_t) {
-            if (ec) {
+            self->writing = false;
+            if (ec || self->closed) {
+                // A session finished while this frame was out kept the frame until now.
+                self->outbox.clear();
                 self->Finish();
                 return;
             }
@@ -355,7 +359,9 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
         if (!Forget()) {
             return;
         }
-        outbox.clear();
+        if (!writing) {
+            outbox.clear();
+        }
         error_code ignored;
         beast::get_lowest_layer(ws).close(ignored);
     }
@@ -364,7 +370,8 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<websocket::close_reason> closeReason;
-    bool opened = false;  // the handshake answer went out
+    bool opened = false;   // the handshake answer went out
+    bool writing = false;  // a frame of the outbox is being written
 };
 
 void StartWsSession(SocketFront::Impl& front, tcp::socket stream, SocketUser user, bool appearOnline,
