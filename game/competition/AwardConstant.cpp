@@ -2,6 +2,7 @@
 
 #include "game/core/GameGLDDefine.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
@@ -12,17 +13,6 @@
 namespace game {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && blank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 constexpr const char* kSection = "Competition level";
 
@@ -39,7 +29,7 @@ int PlusFreeInt(std::string text) {
 bool HasLevelNumber(const std::string& cell, int& level) {
     std::string text = cell;
     text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
-    return base::TryParseInt(TrimBlanks(text), level);
+    return base::TryParseInt(base::TrimBlanks(text), level);
 }
 
 } // namespace
@@ -78,7 +68,7 @@ void AwardConstant::Load(const GLDRows& rows) {
     for (std::size_t r = start; r < rows.size(); ++r) {
         const GLDRow& row = rows[r];
         const std::string first = CellOf(row, 0);
-        if (TrimBlanks(first).empty()) {
+        if (base::TrimBlanks(first).empty()) {
             break;
         }
         int level = 0;

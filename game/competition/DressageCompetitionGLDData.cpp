@@ -2,6 +2,7 @@
 
 #include "game/core/GameGLDDefine.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
@@ -58,17 +59,9 @@ std::size_t FindSection(const GLDRows& rows, const std::string& name) {
     return rows.size();
 }
 
-std::string Trimmed(std::string text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // A weekday name in column 1 and "H:mm" in column 2.
 bool ReadWeekTime(const GLDRows& rows, std::size_t row, WeekTime& out) {
-    const std::string day = Trimmed(Cell(rows, row, 1));
+    const std::string day = base::Trimmed(Cell(rows, row, 1));
     bool found = false;
     for (int d = 0; d < 7; ++d) {
         if (day == base::DayOfWeekName(static_cast<base::DayOfWeek>(d))) {
@@ -76,7 +69,7 @@ bool ReadWeekTime(const GLDRows& rows, std::size_t row, WeekTime& out) {
             found = true;
         }
     }
-    const std::string time = Trimmed(Cell(rows, row, 2));
+    const std::string time = base::Trimmed(Cell(rows, row, 2));
     const auto colon = time.find(':');
     if (!found || colon == std::string::npos) {
         return false;

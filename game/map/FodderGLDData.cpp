@@ -3,6 +3,7 @@
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 
 namespace game {
@@ -10,15 +11,6 @@ namespace game {
 namespace {
 
 constexpr const char* kSection = "Food Mill Activity";
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 } // namespace
 
@@ -36,13 +28,13 @@ std::vector<GameGoodsData> FodderGLDData::ParseNeedGoods(const std::string& text
     std::size_t from = 0;
     while (from <= text.size()) {
         const std::size_t end = std::min(text.find(';', from), text.size());
-        const std::string item = Trim(text.substr(from, end - from));
+        const std::string item = base::Trimmed(text.substr(from, end - from));
         from = end + 1;
         if (item.empty()) {
             continue;
         }
         const std::size_t colon = item.find(':');
-        std::string name = Trim(item.substr(0, colon));
+        std::string name = base::Trimmed(item.substr(0, colon));
         int count = 1;
         if (colon != std::string::npos) {
             count = GameGLDDefine::TextToInt(item.substr(colon + 1));
@@ -73,7 +65,7 @@ std::vector<FodderData> FodderGLDData::AllFodder() {
     for (int r = s + 1; r < table->RowCount() && !table->CellOrEmpty(r, 0).empty() && all.size() < 5; ++r) {
         FodderData data;
         data.activity = static_cast<int>(ActivityType::Fodder1) + static_cast<int>(all.size());
-        data.name = Trim(table->CellOrEmpty(r, 0));
+        data.name = base::Trimmed(table->CellOrEmpty(r, 0));
         data.CostTime = GameGLDDefine::TextToInt(table->CellOrEmpty(r, 1));
         data.needGoods = ParseNeedGoods(table->CellOrEmpty(r, 2));
         data.UnlockLevel = GameGLDDefine::TextToInt(table->CellOrEmpty(r, 3));

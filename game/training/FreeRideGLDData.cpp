@@ -2,6 +2,7 @@
 
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDBase.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/localization/MirraLocalization.h"
 
@@ -17,18 +18,9 @@ namespace {
 constexpr int kFirstGoodsColumn = 10;
 constexpr int kLastGoodsColumn = 23;
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 // The whole cell as an integer, or none.
 std::optional<int> WholeInt(const std::string& text) {
-    const std::string t = Trimmed(text);
+    const std::string t = base::Trimmed(text);
     int value = 0;
     const char* end = t.data() + t.size();
     auto [ptr, ec] = std::from_chars(t.data(), end, value);
@@ -46,7 +38,7 @@ int Count(const std::string& text) {
 
 // A chance cell ("15", "15%"): the number / 100; 0 when empty, unreadable or negative.
 float Chance(const std::string& text) {
-    if (Trimmed(text).empty()) {
+    if (base::Trimmed(text).empty()) {
         return 0.0f;
     }
     try {
@@ -59,11 +51,11 @@ float Chance(const std::string& text) {
 
 // An amount cell ("5" or "5+"): 0 when empty, unreadable or negative.
 int Amount(const std::string& text) {
-    if (Trimmed(text).empty()) {
+    if (base::Trimmed(text).empty()) {
         return 0;
     }
     try {
-        const int value = GameAssetsControl::ParseToMinInt2(Trimmed(text));
+        const int value = GameAssetsControl::ParseToMinInt2(base::Trimmed(text));
         return value > 0 ? value : 0;
     } catch (const std::exception&) {
         return 0;
@@ -71,7 +63,7 @@ int Amount(const std::string& text) {
 }
 
 bool CellEmpty(const GameGLDBase& table, int row, int column) {
-    return Trimmed(table.CellOrEmpty(row, column)).empty();
+    return base::Trimmed(table.CellOrEmpty(row, column)).empty();
 }
 
 } // namespace
@@ -137,11 +129,11 @@ void FreeRideGLDData::ReadTrails(GameGLDBase& table) {
             row.XpReWard = Count(table.CellOrEmpty(r, 2));
             row.TotalSlots = Count(table.CellOrEmpty(r, 3));
             row.RunSecs = Count(table.CellOrEmpty(r, 4));
-            row.HighChange1 = Trimmed(table.CellOrEmpty(r, 5));
-            row.HighChange2 = Trimmed(table.CellOrEmpty(r, 6));
-            row.HighChange3 = Trimmed(table.CellOrEmpty(r, 7));
+            row.HighChange1 = base::Trimmed(table.CellOrEmpty(r, 5));
+            row.HighChange2 = base::Trimmed(table.CellOrEmpty(r, 6));
+            row.HighChange3 = base::Trimmed(table.CellOrEmpty(r, 7));
             for (int c = kFirstGoodsColumn; c <= kLastGoodsColumn; ++c) {
-                const std::string name = Trimmed(table.CellOrEmpty(header, c));
+                const std::string name = base::Trimmed(table.CellOrEmpty(header, c));
                 if (name.empty() || CellEmpty(table, r, c) || row.GoodsChange.contains(name)) {
                     continue;
                 }

@@ -1,5 +1,6 @@
 #pragma once
-// Small text helpers shared by base's formatters and readers (not part of its interface).
+// Small text helpers shared by base's formatters and readers; `base::TrimBlanks` and `base::Trimmed`
+// are for every layer (a table cell or a setting read with the blanks around it left out).
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,22 @@ inline std::string_view Trim(std::string_view s) {
     }
     return s;
 }
+
+} // namespace base::detail
+
+namespace base {
+
+// The text without the blanks (spaces, tabs, line ends) around it.
+inline std::string_view TrimBlanks(std::string_view s) {
+    return detail::Trim(s);
+}
+inline std::string Trimmed(std::string_view s) {
+    return std::string(detail::Trim(s));
+}
+
+} // namespace base
+
+namespace base::detail {
 
 // Appends value in decimal with at least minDigits digits (zero-padded).
 inline void AppendPadded(std::string& out, std::uint64_t value, int minDigits) {

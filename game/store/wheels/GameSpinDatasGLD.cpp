@@ -3,6 +3,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
 
@@ -14,20 +15,13 @@ namespace game {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::vector<std::string> SplitComma(const std::string& text) {
     std::vector<std::string> fields;
     std::string::size_type start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        fields.push_back(Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        fields.push_back(base::Trimmed(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) {
             return fields;
         }
@@ -116,12 +110,12 @@ std::string GameSpinDatasGLD::DrawName(std::vector<std::string>& pool, const cha
         std::string lowestName;
         int lowestLevel = INT_MAX;
         for (int r = start + 1; start >= 0 && r <= start + rows; ++r) {
-            const std::string name = Trimmed(CellOrEmpty(r, 0));
+            const std::string name = base::Trimmed(CellOrEmpty(r, 0));
             if (name.empty()) {
                 break;
             }
             int unlock = 0;
-            if (!base::TryParseInt(Trimmed(CellOrEmpty(r, 1)), unlock)) {
+            if (!base::TryParseInt(base::Trimmed(CellOrEmpty(r, 1)), unlock)) {
                 engine::Debug::LogError(base::Format("GameSpinDatasGLD: [{0}] row {1} has no level; [{2}] is left out",
                                                      section, r, name));
                 continue;
@@ -151,7 +145,7 @@ std::string GameSpinDatasGLD::DrawName(std::vector<std::string>& pool, const cha
 int GameSpinDatasGLD::SingleValue(const char* section, int fallback) {
     const int start = GetStartIndexByName(section);
     int value = 0;
-    if (start < 0 || !base::TryParseInt(Trimmed(CellOrEmpty(start + 1, 1)), value)) {
+    if (start < 0 || !base::TryParseInt(base::Trimmed(CellOrEmpty(start + 1, 1)), value)) {
         engine::Debug::LogError(
             base::Format("GameSpinDatasGLD: [{0}] has no value; {1} is used", section, fallback));
         return fallback;
@@ -180,7 +174,7 @@ void GameSpinDatasGLD::InitLevelBonusData() {
     levelBonusRead = true;
     const int start = GetStartIndexByName("Level");
     for (int r = start + 1; start >= 0 && r <= start + 6; ++r) {
-        const std::string level = Trimmed(CellOrEmpty(r, 0));
+        const std::string level = base::Trimmed(CellOrEmpty(r, 0));
         if (!level.empty()) {
             levelBonusData[level] = CellOrEmpty(r, 1);
         }
@@ -198,7 +192,7 @@ int GameSpinDatasGLD::GetBounsLevelIndex(int level) {
     const int start = GetStartIndexByName("Level");
     for (int r = start + 1; start >= 0 && r <= start + 6; ++r) {
         int rowLevel = 0;
-        if (base::TryParseInt(Trimmed(CellOrEmpty(r, 0)), rowLevel) && rowLevel >= level) {
+        if (base::TryParseInt(base::Trimmed(CellOrEmpty(r, 0)), rowLevel) && rowLevel >= level) {
             return r - start - 1;
         }
     }

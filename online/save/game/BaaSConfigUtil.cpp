@@ -1,19 +1,11 @@
 #include "online/save/game/BaaSConfigUtil.h"
+#include "runtime/base/TextUtil.h"
 
 #include <charconv>
 
 namespace online {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 std::optional<int> ParseNumber(const std::string& piece) {
     int value = 0;
@@ -31,7 +23,7 @@ std::vector<std::string> SplitConfigList(const std::string& content, const std::
     std::vector<std::string> pieces;
     auto keep = [&pieces](const std::string& raw) {
         if (!raw.empty()) {
-            std::string piece = Trim(raw);
+            std::string piece = base::Trimmed(raw);
             if (!piece.empty()) {
                 pieces.push_back(std::move(piece));
             }
