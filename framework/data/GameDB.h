@@ -108,12 +108,13 @@ public:
     void UseDatabaseFile(const std::string& path);
 
     // --- Start-up (GameDBStartup.cpp) ---
-    // The db_version of the file at the path; 0 when it cannot be read.
-    int CheckDBVersion(const std::string& path);
+    // The db_version of the file at the path; 0 when it cannot be read. When another connection
+    // holds the file, SQLite's busy answer goes to held.
+    int CheckDBVersion(const std::string& path, std::string* held = nullptr);
     // Empty when SQLite's quick check finds the file sound; else what it reports (or why the file
     // cannot be checked). A file another connection holds is not reported here: it is busy, not
-    // damaged (see startHeld()).
-    std::string CheckDBIntegrity(const std::string& path);
+    // damaged; the busy answer goes to held.
+    std::string CheckDBIntegrity(const std::string& path, std::string* held = nullptr);
     // Empty when no other connection holds the file for writing; else SQLite's busy answer, given
     // once the busy timeout has passed. Nothing in the file is changed.
     std::string CheckDBHeld(const std::string& path);

@@ -40,6 +40,15 @@ const std::set<std::string>& ShippedSyncKeys() {
     return keys;
 }
 
+// The shipped keys as an SQL list of quoted texts, for "sync_info_key NOT IN (...)".
+std::string ShippedSyncKeysList() {
+    std::string list;
+    for (const std::string& key : ShippedSyncKeys()) {
+        list += (list.empty() ? "'" : ", '") + key + "'";
+    }
+    return list;
+}
+
 std::string StartupQuote(const std::string& identifier) {
     return QuoteSqlIdentifier(identifier);
 }
@@ -143,7 +152,7 @@ void DropWorkCopy(const std::string& workPath) {
 
 } // namespace
 
-std::string GameDB::CheckDBIntegrity(const std::string& path) {
+std::string GameDB::CheckDBIntegrity(const std::string& path, std::string* held) {
     std::lock_guard lock(_dbAccessLock);
     try {
         SQLite::Database db(path, SQLite::OPEN_READWRITE, options_.busyTimeoutMs);
@@ -156,7 +165,9 @@ std::string GameDB::CheckDBIntegrity(const std::string& path) {
     } catch (const std::exception& e) {
         if (IsBusyError(e)) {
             // Another program holds the file: that says nothing about its pages.
-            startHeld_ = e.what();
+            if (held != nullptr) {
+                *held = e.what();
+            }
             return std::string();
         }
         return e.what();
@@ -177,7 +188,7 @@ std::string GameDB::CheckDBHeld(const std::string& path) {
     }
 }
 
-int GameDB::CheckDBVersion(const std::string& path) {
+int GameDB::CheckDBVersion(const std::string& path, std::string* held) {
     std::lock_guard lock(_dbAccessLock);
     try {
         // Opened for writing (a write-protected file falls back to reading), so that a journal left
@@ -190,8 +201,8 @@ int GameDB::CheckDBVersion(const std::string& path) {
         }
         return st.getColumn(0).getInt();
     } catch (const std::exception& e) {
-        if (IsBusyError(e)) {
-            startHeld_ = e.what();
+        if (IsBusyError(e) && held != nullptr) {
+            *held = e.what();
         }
         Debug::Log(std::string("GameDB CheckDBVersion - no db, assuming version 0.\n") + e.what());
         return 0;
@@ -234,13 +245,13 @@ void GameDB::InitDB() {
         // busy timeout; still held after it, the file is left to that program for this run.
         startHeld_ = CheckDBHeld(dbPath_);
         if (startHeld_.empty()) {
-            localVersion = CheckDBVersion(dbPath_);
+            localVersion = CheckDBVersion(dbPath_, &startHeld_);
             Debug::Log(fmt::format("GameDB Found db: {} vesion ={}", dbPath_, localVersion));
         }
         // A readable version row says nothing of the other pages: one bad page of the state table
         // would fail every load and every save from now on.
         if (startHeld_.empty()) {
-            damage = CheckDBIntegrity(dbPath_);
+            damage = CheckDBIntegrity(dbPath_, &startHeld_);
         }
         if (!startHeld_.empty()) {
             Debug::LogError("GameDB - the working copy is held by another program (" + startHeld_ +
@@ -435,10 +446,7 @@ bool GameDB::UpgradeInto(const std::string& workPath, const std::string& working
                                     t, id, data, sync));
                 }
 
-                std::string keep;
-                for (const std::string& key : ShippedSyncKeys()) {
-                    keep += (keep.empty() ? "'" : ", '") + key + "'";
-                }
+                const std::string keep = ShippedSyncKeysList();
                 Execute(db, "DELETE FROM main.sync_info WHERE sync_info_key IN (SELECT sync_info_key FROM "
                             "test.sync_info) AND sync_info_key NOT IN (" +
                                 keep + ")");
@@ -699,12 +707,8 @@ bool GameDB::RebuildDamagedCopy(const std::string& shippedPath, const std::strin
     std::vector<std::string> lost;
     const auto readTable = [&](SQLite::Database& from, const std::string& table) {
         if (table == "sync_info") {
-            std::string keep;
-            for (const std::string& key : ShippedSyncKeys()) {
-                keep += (keep.empty() ? "'" : ", '") + key + "'";
-            }
             salvaged.push_back(ReadReadableRows(from, table, {"sync_info_key", "sync_info_value"},
-                                                "sync_info_key NOT IN (" + keep + ")"));
+                                                "sync_info_key NOT IN (" + ShippedSyncKeysList() + ")"));
         } else {
             salvaged.push_back(
                 ReadReadableRows(from, table, {table + "_id", table + "_data", table + "_sync"}));
