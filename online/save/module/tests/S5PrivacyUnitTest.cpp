@@ -326,4 +326,61 @@ TEST_F(S5ForgetMeBufferedTest, AForgetMeOnOneInstallationEndsTheAccountsSessions
               static_cast<std::int32_t>(online::ServerGrpcStatusCode::Unauthenticated));
 }
 
+// One installation: a forget-me, then consent in the same process, then the installation signs in
+// again. With the deletion refused the account is still there and the same; with it answered the
+// sign-in makes a new account. The consent's own start-up makes none. Either way a save the buffer
+// holds reaches the server afterwards.
+TEST_F(S5ForgetMeBufferedTest, AfterAForgetMeAndConsentTheInstallationsNextSessionSavesAgain) {
+    struct Case {
+        const char* name;
+        bool deleteFails;
+    };
+    for (const Case c : {Case{"the deletion refused", true}, Case{"the deletion answered", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string device = std::string("s5-one-device-") + (c.deleteFails ? "kept" : "gone");
+        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+        auto before = SignIn(device);
+        const std::string oldId = before->UserId();
+        ASSERT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(R"({"level":3})", before, true)));
+        if (c.deleteFails) {
+            server->Faults().FailNext(std::string("POST /v2/rpc/") + kS5Prefix + "_mp_delete_account", 500,
+                                      10);
+        }
+
+        // The refused deletion is retried on the retry clock before it gives up.
+        async::Task<std::optional<online::RpcResponse>> forget = manager.get()->ForgetMeAsync();
+        ASSERT_TRUE(StepUntil([&] {
+            retryClock->Advance(5.0);
+            return forget.IsCompleted();
+        }));
+        const std::optional<online::RpcResponse> response = forget.Result();
+        ASSERT_TRUE(response.has_value());
+        EXPECT_EQ(response->Status() == online::ResultStatus::Completed, !c.deleteFails);
+        EXPECT_EQ(server->Store().HasAccount(oldId), c.deleteFails);
+        server->Faults().Clear();
+
+        const auto deviceHasAccount = [&] {
+            try {
+                server->Store().Authenticate(gameserver::local::IdentityKind::Device, device, false, "");
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        AwaitEnd(manager.get()->UpdatePrivacyConsentAsync(true));
+        EXPECT_FALSE(manager.get()->IsServiceDisabled());
+        EXPECT_EQ(deviceHasAccount(), c.deleteFails) << "the consent's own start-up made an account";
+
+        auto again = SignIn(device);
+        EXPECT_EQ(again->UserId() == oldId, c.deleteFails);
+        online::BaaSManager::Instance()->EnableStorageAccess(online::ServerStorageAccess::Write);
+        const std::string save =
+            std::string(R"({"level":4,"case":")") + (c.deleteFails ? "kept" : "gone") + "\"}";
+        EXPECT_TRUE(Await(online::BaaSSaveUtil::WriteMainDataAsync(save, again, false)));
+        LetTheBufferRun();
+        EXPECT_EQ(Await(online::BaaSSaveUtil::ReadMainDataAsync(again, true)).Data.value_or(""), save)
+            << "the buffered save of the next session never reached the server";
+    }
+}
+
 } // namespace
