@@ -153,8 +153,8 @@ protected:
     }
 
     // The next start over the same file (through `database`, or the real one: then the process
-    // a test killed is alive again).
-    void Restart(fw::IGameDB* database = nullptr) {
+    // a test killed is alive again); without `restore` the start asks the store for no restore.
+    void Restart(fw::IGameDB* database = nullptr, bool restore = true) {
         auto& agent = sdk::BillingSdk::Current();
         if (database == nullptr) {
             agent.set_ProcessAlive(nullptr);
@@ -174,7 +174,9 @@ protected:
         }
         agent.SimulateRestart();
         agent.Initialise(0);
-        billing().RestorePurchases();
+        if (restore) {
+            billing().RestorePurchases();
+        }
         StepFrames(3);
     }
 
