@@ -203,6 +203,16 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if ((format_ == TextureFormat::ARGB32 || format_ == TextureFormat::RGBA32) &&
+        colors.size() == pixels_.size() && pixels_.size() == static_cast<std::size_t>(width_) * height_) {
+        // Every byte is already one of these formats' steps: stored as is, without a float copy
+        // of the whole picture or a rounding per channel (the same colours SetPixels stores).
+        if (!CheckReadable("SetPixels")) {
+            return;
+        }
+        std::copy(colors.begin(), colors.end(), pixels_.begin());
+        return;
+    }
     std::vector<Color> converted(colors.begin(), colors.end());
     SetPixels(0, 0, width_, height_, converted);
 }
