@@ -148,6 +148,12 @@ template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 positio
     const engine::Texture2D* texture = mTargetTexture.get();
     auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
     const Color32 mix = CurrentBrush->MixColor;
+    // Only pixels the picture and the origin both hold are composited.
+    const std::size_t marked = std::min(mTargetPixels.size(), mTargetOriginPixels.size());
+    if (mStamped.size() != mTargetPixels.size()) {
+        DropStamped();
+        mStamped.assign(mTargetPixels.size(), 0);
+    }
     MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
                           *CurrentPattern,
                           [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
@@ -155,7 +161,11 @@ template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 positio
                                   return;
                               }
                               layerPixels[i] = pixelFunc(layerPixels[i], maskAlpha, brushAlpha, mix, pattern);
-                              MarkStamped(i);
+                              if (i < marked) {
+                                  mStamped[i] = 1;
+                                  mStampedFirst = std::min(mStampedFirst, i);
+                                  mStampedLast = std::max(mStampedLast, i);
+                              }
                           });
 }
 
@@ -168,9 +178,7 @@ Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlp
     const bool canvas =
         CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
     const int alpha = std::min(sum, canvas ? static_cast<int>(patternColor.a) : 255);
-    return Color32(MirraPaintStroke::Overlay(patternColor.r, mixColor.r),
-                   MirraPaintStroke::Overlay(patternColor.g, mixColor.g),
-                   MirraPaintStroke::Overlay(patternColor.b, mixColor.b), static_cast<std::uint8_t>(alpha));
+    return mOverlayTable.Blend(patternColor, mixColor, static_cast<std::uint8_t>(alpha));
 }
 
 std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTop() const {
@@ -236,32 +244,13 @@ void MirraMakeupPaintKit::UpdateTargetPixel(std::size_t index, bool reset) {
         Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
 }
 
-void MirraMakeupPaintKit::MarkStamped(std::size_t index) {
-    if (index >= mTargetPixels.size() || index >= mTargetOriginPixels.size()) {
-        return;
-    }
-    if (mStamped.size() != mTargetPixels.size()) {
-        mStamped.assign(mTargetPixels.size(), 0);
-        mStampedFirst = 1;
-        mStampedLast = 0;
-    }
-    mStamped[index] = 1;
-    if (mStampedFirst > mStampedLast) {
-        mStampedFirst = index;
-        mStampedLast = index;
-        return;
-    }
-    mStampedFirst = std::min(mStampedFirst, index);
-    mStampedLast = std::max(mStampedLast, index);
-}
-
 void MirraMakeupPaintKit::SettlePixels() const {
     if (mStampedFirst > mStampedLast) {
         return;
     }
     const std::size_t first = mStampedFirst;
     const std::size_t last = std::min(mStampedLast, mStamped.size() - 1);
-    mStampedFirst = 1;
+    mStampedFirst = kNoneStamped;
     mStampedLast = 0;
     const std::vector<LayerSpan> layers = LayersFromTheTop();
     const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin;
@@ -278,7 +267,7 @@ void MirraMakeupPaintKit::DropStamped() {
         std::fill(mStamped.begin() + static_cast<std::ptrdiff_t>(mStampedFirst),
                   mStamped.begin() + static_cast<std::ptrdiff_t>(std::min(mStampedLast + 1, mStamped.size())), 0);
     }
-    mStampedFirst = 1;
+    mStampedFirst = kNoneStamped;
     mStampedLast = 0;
 }
 

@@ -83,10 +83,9 @@ private:
     std::vector<LayerSpan> LayersFromTheTop() const;
     // Pixel i from the layers over the origin; `withOrigin` lets the origin take part.
     engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
-    // A stamp marks its pixels and the picture is composited once for all stamps on the next read
+    // A stamp marks its pixels (mStamped) and the picture is composited once for all stamps on the next read
     // (SettlePixels): the same pixels as compositing at every stamp, since only stamps change a
     // marked pixel's layers before then and everything else that could settles first.
-    void MarkStamped(std::size_t index);
     void SettlePixels() const override;
     // Forgets the marks where the picture is about to be replaced as a whole.
     void DropStamped();
@@ -94,9 +93,11 @@ private:
     std::vector<engine::Color32> mTargetOriginPixels;
     std::map<int, std::shared_ptr<MirraMakeupCanvasLayer>> mCanvasLayers;
     std::vector<std::shared_ptr<MirraMakeupCanvasLayer>> mSortedCanvasLayers;
+    static constexpr std::size_t kNoneStamped = static_cast<std::size_t>(-1);
     mutable std::vector<std::uint8_t> mStamped;
-    mutable std::size_t mStampedFirst = 1;
-    mutable std::size_t mStampedLast = 0; // nothing marked while first > last
+    // The marked pixels lie between these; nothing is marked while first > last.
+    mutable std::size_t mStampedFirst = kNoneStamped;
+    mutable std::size_t mStampedLast = 0;
     MCPaintMode m_MixMode = MCPaintMode::MixOrigin;
     std::shared_ptr<MirraMakeupCanvasLayer> mCurrentCanvasLayer;
 };

@@ -111,9 +111,7 @@ Color32 MirraPaintKit::PaintPixel(Color32 color, std::uint8_t maskAlpha, std::ui
     if (CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea) {
         alpha = std::min(alpha, patternColor.a);
     }
-    return Color32(MirraPaintStroke::Overlay(patternColor.r, mixColor.r),
-                   MirraPaintStroke::Overlay(patternColor.g, mixColor.g),
-                   MirraPaintStroke::Overlay(patternColor.b, mixColor.b), alpha);
+    return mOverlayTable.Blend(patternColor, mixColor, alpha);
 }
 
 void MirraPaintKit::UpdateTargetPixel(std::size_t index, Color32 color) {

@@ -8,6 +8,7 @@
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"
 #include "runtime/engine/math/Vector2.h"
+#include "studio/ui/MirraPaintStroke.h"
 
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,8 @@ protected:
     engine::Ref<engine::Texture2D> mTargetTexture;
     // Mutable: settling deferred stamps on a read is not a change the reader sees.
     mutable std::vector<engine::Color32> mTargetPixels;
+    // The kits' PaintPixel blends through it; a cache, so the pixel functions stay const.
+    mutable MirraPaintStroke::OverlayTable mOverlayTable;
     bool mIsPainting = false;
 
 private:

@@ -134,6 +134,31 @@ public:
         return static_cast<std::uint8_t>(255 - 2 * (255 - pattern) * (255 - mix) / 255);
     }
 
+    // The overlay of every pattern value with one mix colour, worked out again only when the colour
+    // changes (all pixels of a stroke share it).
+    class OverlayTable {
+    public:
+        engine::Color32 Blend(engine::Color32 pattern, engine::Color32 mix, std::uint8_t alpha) {
+            if (!built_ || mix.r != mix_.r || mix.g != mix_.g || mix.b != mix_.b) {
+                for (int v = 0; v < 256; ++v) {
+                    r_[v] = Overlay(v, mix.r);
+                    g_[v] = Overlay(v, mix.g);
+                    b_[v] = Overlay(v, mix.b);
+                }
+                mix_ = mix;
+                built_ = true;
+            }
+            return engine::Color32(r_[pattern.r], g_[pattern.g], b_[pattern.b], alpha);
+        }
+
+    private:
+        bool built_ = false;
+        engine::Color32 mix_;
+        std::uint8_t r_[256] = {};
+        std::uint8_t g_[256] = {};
+        std::uint8_t b_[256] = {};
+    };
+
 private:
     // A sample position truncated to a texel, kept inside the source against rounding at its end.
     static int Index(float position, int size) {
