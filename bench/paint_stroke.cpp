@@ -71,7 +71,8 @@ template <class Kit> void Stroke(Kit& kit, const std::vector<engine::Vector2>& p
 
 // Runs the strokes, with the CPU time per stroke beside the goal.
 template <class Kit>
-void RunStrokes(benchmark::State& state, Kit& kit, const std::vector<engine::Vector2>& points, double goalMs) {
+void RunStrokes(benchmark::State& state, Kit& kit, const std::vector<engine::Vector2>& points,
+                double goalMs) {
     const double cpuStart = hfbench::ThreadCpuSeconds();
     for (auto _ : state) {
         Stroke(kit, points);
@@ -79,7 +80,8 @@ void RunStrokes(benchmark::State& state, Kit& kit, const std::vector<engine::Vec
     }
     const double cpu = hfbench::ThreadCpuSeconds() - cpuStart;
     state.SetItemsProcessed(state.iterations() * kStamps);
-    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cpu_ms"] =
+        cpu * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["goal_ms"] = goalMs;
 }
 

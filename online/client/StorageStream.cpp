@@ -349,8 +349,9 @@ std::int64_t StorageStream::Replay(std::int64_t fileLength) {
                                 ? ParseBufferRecord<online::NakamaStorageData>(content, node)
                                 : ParseBufferRecord<online::NakamaStorageId>(content, node);
         if (!parsed) {
-            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kStorageStreamClass,
-                                  "ReadFromStream", std::string(TypeName(type)), std::string(content)));
+            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}",
+                                  kStorageStreamClass, "ReadFromStream", std::string(TypeName(type)),
+                                  std::string(content)));
             CutBack(wholeEnd, fileLength, true);
             return wholeEnd;
         }

@@ -240,8 +240,7 @@ void MirraMakeupPaintKit::UpdateTargetPixel(std::size_t index, bool reset) {
     if (index >= mTargetPixels.size() || index >= mTargetOriginPixels.size()) {
         return;
     }
-    mTargetPixels[index] =
-        Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
+    mTargetPixels[index] = Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
 }
 
 void MirraMakeupPaintKit::SettlePixels() const {
@@ -265,7 +264,8 @@ void MirraMakeupPaintKit::SettlePixels() const {
 void MirraMakeupPaintKit::DropStamped() {
     if (mStampedFirst <= mStampedLast) {
         std::fill(mStamped.begin() + static_cast<std::ptrdiff_t>(mStampedFirst),
-                  mStamped.begin() + static_cast<std::ptrdiff_t>(std::min(mStampedLast + 1, mStamped.size())), 0);
+                  mStamped.begin() + static_cast<std::ptrdiff_t>(std::min(mStampedLast + 1, mStamped.size())),
+                  0);
     }
     mStampedFirst = kNoneStamped;
     mStampedLast = 0;

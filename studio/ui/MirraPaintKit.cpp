@@ -74,7 +74,8 @@ bool MirraPaintKit::CanPaint() const {
 }
 
 void MirraPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate& pixelFunc) {
-    if (mTargetTexture.get() == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask || !pixelFunc) {
+    if (mTargetTexture.get() == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask ||
+        !pixelFunc) {
         return;
     }
     if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {

@@ -117,7 +117,8 @@ public:
             const std::uint8_t* brushLine = brushAlphas.data() + static_cast<std::size_t>(br) * brushW;
             const std::uint8_t* maskLine = maskAlphas.data() + static_cast<std::size_t>(mr) * maskW;
             const engine::Color32* patternLine = patternPixels.data() + static_cast<std::size_t>(pr) * patW;
-            const std::size_t rowStart = static_cast<std::size_t>(y) * textureWidth + static_cast<std::size_t>(x0);
+            const std::size_t rowStart =
+                static_cast<std::size_t>(y) * textureWidth + static_cast<std::size_t>(x0);
             const int* column = columns.data();
             for (int j = 0; j < w; ++j, column += 3) {
                 pixel(rowStart + static_cast<std::size_t>(j), maskLine[column[1]], brushLine[column[0]],

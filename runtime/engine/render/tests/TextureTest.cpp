@@ -102,13 +102,14 @@ TEST_F(TextureTest, BytesStoreTheSameColoursAsTheirFloatsInEveryFormat) {
     // Every byte value on every channel, written once as bytes and once as the floats they stand for.
     std::vector<Color32> bytes(256);
     for (int v = 0; v < 256; ++v) {
-        bytes[static_cast<std::size_t>(v)] = Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v),
-                                                     static_cast<uint8_t>(v * 7), static_cast<uint8_t>(v * 13));
+        bytes[static_cast<std::size_t>(v)] =
+            Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v * 7),
+                    static_cast<uint8_t>(v * 13));
     }
     const std::vector<Color> floats(bytes.begin(), bytes.end());
-    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24,
-                                 TextureFormat::Alpha8, TextureFormat::ARGB4444, TextureFormat::RGBAHalf,
-                                 TextureFormat::RGBAFloat}) {
+    for (TextureFormat format :
+         {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24, TextureFormat::Alpha8,
+          TextureFormat::ARGB4444, TextureFormat::RGBAHalf, TextureFormat::RGBAFloat}) {
         SCOPED_TRACE(TextureFormatName(format));
         Texture2D* fromBytes = Texture2D::Create(16, 16, format);
         Texture2D* fromFloats = Texture2D::Create(16, 16, format);
