@@ -21,6 +21,8 @@ struct FrameRun {
     // The game's log lines so far (to report the lines a frame writes); none: not reported.
     std::function<long()> logLines;
     double goalMs = 1.0;
+    // The goal of the costliest frame ("goal_worst_frame_ms"); 0: none printed.
+    double worstGoalMs = 0.0;
     std::string label;
     std::string leftMessage = "a measured frame left the scene";
 };
@@ -53,6 +55,9 @@ inline void MeasureFrames(benchmark::State& state, const FrameRun& run) {
         state.counters["log_lines_per_frame"] = static_cast<double>(run.logLines() - linesBefore) / n;
     }
     state.counters["goal_ms"] = run.goalMs;
+    if (run.worstGoalMs > 0.0) {
+        state.counters["goal_worst_frame_ms"] = run.worstGoalMs;
+    }
     state.SetLabel(run.label + ", CPU time");
 }
 

@@ -1,6 +1,7 @@
 // Booting the game to the map: the CPU time from the program's start to the map's first frame (the
 // map's objects have had Start), with the game-time waits taken out, against the goals "goal_ms"
-// (CPU) and "goal_rss_mb" (the resident set at the map).
+// (CPU), "goal_rss_mb" (the resident set at the map) and "goal_worst_frame_ms" (no boot frame
+// longer than a phone's frame).
 //
 // Each boot runs in a fresh child process (the program's per-process state starts anew, as in a
 // real start), on a new install (an empty data folder) or as a returning player (the data folder
@@ -156,8 +157,9 @@ void BM_BootToMap(benchmark::State& state) {
     state.counters["wait_frames"] = worst.waitFrames;
     state.counters["worst_frame_ms"] = worst.worstFrameMs;
     state.counters["rss_mb"] = worst.rssMiB;
-    state.counters["goal_ms"] = 100.0;
-    state.counters["goal_rss_mb"] = 60.0;
+    state.counters["goal_ms"] = returning ? 25.0 : 30.0;
+    state.counters["goal_rss_mb"] = 40.0;
+    state.counters["goal_worst_frame_ms"] = 16.7;
     state.SetLabel(returning ? "returning player, to the map" : "new install, to the map");
 }
 BENCHMARK(BM_BootToMap)

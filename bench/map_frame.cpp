@@ -30,7 +30,7 @@ void BM_MapFrame(benchmark::State& state) {
     hfbench::MeasureFrames(state, {.step = [&] { engine->Step(hfbench::kFrame); },
                                    .held = hfbench::OnMap,
                                    .logLines = [&] { return quiet.handler().lines(); },
-                                   .goalMs = 0.5,
+                                   .goalMs = 0.1,
                                    .label = "map frame after the start-up flow",
                                    .leftMessage = "a measured frame left the map"});
     engine->Quit();

@@ -1,6 +1,8 @@
 // Cost of one brush stroke on a 512 x 512 canvas: 64 stamps of a 64-pixel brush, then one upload.
 // The paint kit writes each stamped pixel straight into the picture; the makeup kit recomposites
 // every stamped pixel over its layers, so its cost per layer shows against the plain kit.
+// "cpu_ms" is the thread's CPU time per stroke, against the goal "goal_ms": a player's stroke never
+// costs a frame (2 ms for the paint kit, 4 ms for the makeup kit with up to 8 layers).
 
 #include "BenchSupport.h"
 
@@ -67,6 +69,22 @@ template <class Kit> void Stroke(Kit& kit, const std::vector<engine::Vector2>& p
     kit.PaintPost();
 }
 
+// Runs the strokes, with the CPU time per stroke beside the goal.
+template <class Kit>
+void RunStrokes(benchmark::State& state, Kit& kit, const std::vector<engine::Vector2>& points,
+                double goalMs) {
+    const double cpuStart = hfbench::ThreadCpuSeconds();
+    for (auto _ : state) {
+        Stroke(kit, points);
+        benchmark::DoNotOptimize(kit.TargetPixels().data());
+    }
+    const double cpu = hfbench::ThreadCpuSeconds() - cpuStart;
+    state.SetItemsProcessed(state.iterations() * kStamps);
+    state.counters["cpu_ms"] =
+        cpu * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["goal_ms"] = goalMs;
+}
+
 void BM_PaintKitStroke(benchmark::State& state) {
     hfbench::QuietLog quiet;
     engine::Engine engine;
@@ -74,12 +92,7 @@ void BM_PaintKitStroke(benchmark::State& state) {
     kit.CurrentBrush = SoftBrush();
     kit.CurrentPattern = std::make_shared<studio::MirraMakeupPattern>();
     kit.CurrentPaintMask = std::make_shared<studio::MirraMakeupMask>();
-    const auto points = StrokePoints();
-    for (auto _ : state) {
-        Stroke(kit, points);
-        benchmark::DoNotOptimize(kit.TargetPixels().data());
-    }
-    state.SetItemsProcessed(state.iterations() * kStamps);
+    RunStrokes(state, kit, StrokePoints(), 2.0);
 }
 BENCHMARK(BM_PaintKitStroke)->Unit(benchmark::kMillisecond);
 
@@ -101,11 +114,7 @@ void BM_MakeupKitStroke(benchmark::State& state) {
             std::fill(pixels.begin(), pixels.end(), engine::Color32(40, 90, 160, 20));
         }
     }
-    for (auto _ : state) {
-        Stroke(kit, points);
-        benchmark::DoNotOptimize(kit.TargetPixels().data());
-    }
-    state.SetItemsProcessed(state.iterations() * kStamps);
+    RunStrokes(state, kit, points, 4.0);
 }
 BENCHMARK(BM_MakeupKitStroke)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 

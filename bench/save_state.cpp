@@ -2,7 +2,8 @@
 // `state` row through the game database) against a bare prepared SQLite UPDATE of the same text on
 // the same file, for a new player's record and for a record grown to a long-playing player's
 // size. Both run in the same loop, one after the other, so they meet the same disk; the "ratio"
-// counter is SaveState's time over the bare update's, against the goal "goal_ratio".
+// counter is SaveState's time over the bare update's, against the goal "goal_ratio"; "fresh_ratio"
+// is SaveState's time over the bare update on a fresh connection, against "goal_fresh_ratio".
 //
 // Further counters split SaveState: "json_us" writes the JSON text alone, "update_state_us" is
 // GameDB::UpdateState with a text written beforehand, "bare_update_us" the bare statement and
@@ -276,6 +277,9 @@ void BM_SaveGameRecord(benchmark::State& state) {
     state.counters["fresh_connection_update_us"] = freshSeconds / n * 1e6;
     state.counters["ratio"] = saveSeconds / bareSeconds;
     state.counters["goal_ratio"] = 3.0;
+    // Each save opens and closes its own connection: against the bare statement that does as well.
+    state.counters["fresh_ratio"] = saveSeconds / freshSeconds;
+    state.counters["goal_fresh_ratio"] = 1.5;
     state.SetLabel(longPlaying ? "long-playing player's record vs bare UPDATE"
                                : "new player's record vs bare UPDATE");
 }

@@ -240,6 +240,8 @@ struct SceneRoad {
     // What plays on from the activity back to the map; none: the road `into` plays on.
     std::function<engine::Routine()> onward = {};
     const char* label = "";
+    // The goal of the costliest measured frame; 0: none.
+    double worstGoalMs = 0.0;
 };
 
 // Plays the road into the scene, brings the activity on, and measures frames while it holds; then
@@ -260,6 +262,7 @@ void RunScene(benchmark::State& state, const SceneRoad& road) {
                                    .held = road.held,
                                    .logLines = [&run] { return run.LogLines(); },
                                    .goalMs = 1.0,
+                                   .worstGoalMs = road.worstGoalMs,
                                    .label = road.label,
                                    .leftMessage = "a measured frame left the activity"});
     // The figures stand; a run left off the map fails the benchmarks after this one.
@@ -301,7 +304,8 @@ void BM_ObstacleRunFrame(benchmark::State& state) {
                      .into = app::CompetitionRoad::Run,
                      .arrived = RunInPlay,
                      .held = RunInPlay,
-                     .label = "obstacle competition, level 1 in play"});
+                     .label = "obstacle competition, level 1 in play",
+                     .worstGoalMs = 4.0});
 }
 // The competition road's level-1 run lasts about 860 frames from its start.
 BENCHMARK(BM_ObstacleRunFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,8 @@
 // operating system before the call answers) against a bare write() of the same bytes to a plain
 // file, and opening a 1,000-record buffer file (reading and replaying it into the index) against
 // reading the same bytes from a plain file. Both sides of each pair run in the same loop, so they
-// meet the same disk; the "ratio" counter is the buffer's time over the plain file's.
+// meet the same disk; the "ratio" counter is the buffer's time over the plain file's, against the
+// goal "goal_ratio" (3 for the append, 10 for the replay).
 // HF_BENCH_SCRATCH=/dev/shm/... puts the files on memory, where the code's own cost shows.
 
 #include "bench/BenchSupport.h"
@@ -105,6 +106,7 @@ void BM_BufferAppend64KiB(benchmark::State& state) {
         benchmark::Counter(bufferSeconds * 1e6 / std::max<std::int64_t>(appended, 1));
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / std::max<std::int64_t>(appended, 1));
     state.counters["ratio"] = benchmark::Counter(plainSeconds > 0 ? bufferSeconds / plainSeconds : 0);
+    state.counters["goal_ratio"] = 3.0;
 }
 BENCHMARK(BM_BufferAppend64KiB)->Unit(benchmark::kMicrosecond);
 
@@ -150,6 +152,7 @@ void BM_BufferReplay1000Records(benchmark::State& state) {
     state.counters["buffer_us"] = benchmark::Counter(bufferSeconds * 1e6 / std::max<std::int64_t>(opened, 1));
     state.counters["plain_us"] = benchmark::Counter(plainSeconds * 1e6 / std::max<std::int64_t>(opened, 1));
     state.counters["ratio"] = benchmark::Counter(plainSeconds > 0 ? bufferSeconds / plainSeconds : 0);
+    state.counters["goal_ratio"] = 10.0;
 }
 BENCHMARK(BM_BufferReplay1000Records)->Unit(benchmark::kMillisecond);
 

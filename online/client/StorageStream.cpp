@@ -6,6 +6,7 @@
 #include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/json/JsonMapper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -56,6 +57,150 @@ std::size_t ReadAt(int fd, std::int64_t position, char* out, std::size_t count, 
         done += static_cast<std::size_t>(got);
     }
     return done;
+}
+
+// Reads the record JSON exactly as this stream writes it (every member, in declaration order, no
+// spaces, strings without unicode escapes or bytes past ASCII) straight into the record. Anything else
+// answers false and goes to the JSON mapper, which reads it as it always did or says why not; so
+// the fast path never changes what a file replays to, it only skips building a tree per record.
+class BufferRecordReader {
+public:
+    explicit BufferRecordReader(std::string_view text) : text_(text) {}
+
+    bool Open() { return Take('{'); }
+    bool Close() { return Take('}') && at_ == text_.size(); }
+    // `"name":` then a string, and the separator after it unless it is the last member.
+    bool String(std::string_view name, std::string& out, bool last = false) {
+        return Name(name) && Text(out) && (last || Take(','));
+    }
+    bool Int(std::string_view name, int& out, bool last = false) {
+        return Name(name) && Number(out) && (last || Take(','));
+    }
+
+private:
+    bool Take(char c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool Name(std::string_view name) {
+        if (text_.size() - at_ < name.size() + 3 || text_[at_] != '"' ||
+            text_.compare(at_ + 1, name.size(), name) != 0 || text_[at_ + 1 + name.size()] != '"' ||
+            text_[at_ + 2 + name.size()] != ':') {
+            return false;
+        }
+        at_ += name.size() + 3;
+        return true;
+    }
+    bool Text(std::string& out) {
+        if (!Take('"')) {
+            return false;
+        }
+        out.clear();
+        while (at_ < text_.size()) {
+            // The plain run up to the next quote or backslash in one append.
+            std::size_t stop = at_;
+            while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') {
+                const auto c = static_cast<unsigned char>(text_[stop]);
+                if (c < 0x20 || c >= 0x80) {
+                    return false;
+                }
+                ++stop;
+            }
+            out.append(text_, at_, stop - at_);
+            at_ = stop;
+            if (at_ >= text_.size()) {
+                return false;
+            }
+            if (text_[at_] == '"') {
+                ++at_;
+                return true;
+            }
+            if (at_ + 1 >= text_.size()) {
+                return false;
+            }
+            const char escaped = text_[at_ + 1];
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/':
+                out.push_back(escaped);
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            default:
+                return false; // unicode escapes and anything else: the mapper's business
+            }
+            at_ += 2;
+        }
+        return false;
+    }
+    // A plain integer of at most nine digits, as the writer puts an int.
+    bool Number(int& out) {
+        const bool negative = Take('-');
+        const std::size_t start = at_;
+        int value = 0;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && at_ - start < 9) {
+            value = value * 10 + (text_[at_] - '0');
+            ++at_;
+        }
+        const std::size_t digits = at_ - start;
+        if (digits == 0 || (digits > 1 && text_[start] == '0') || (negative && value == 0) ||
+            (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ||
+            (at_ < text_.size() && (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E'))) {
+            return false;
+        }
+        out = negative ? -value : value;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+bool ReadBufferRecord(std::string_view text, online::NakamaStorageData& out) {
+    BufferRecordReader in(text);
+    return in.Open() && in.String("collection", out.collection) && in.String("key", out.key) &&
+           in.String("version", out.version) && in.String("value", out.value) &&
+           in.String("userId", out.userId) && in.Int("permissionRead", out.permissionRead) &&
+           in.Int("permissionWrite", out.permissionWrite) && in.String("createTime", out.createTime) &&
+           in.String("updateTime", out.updateTime, true) && in.Close();
+}
+
+bool ReadBufferRecord(std::string_view text, online::NakamaStorageId& out) {
+    BufferRecordReader in(text);
+    return in.Open() && in.String("collection", out.collection) && in.String("key", out.key) &&
+           in.String("userId", out.userId, true) && in.Close();
+}
+
+// The record of a JSON part: the strict reader's, else the mapper's; false when neither reads it.
+template <class Record> bool ParseBufferRecord(std::string_view text, StorageStream::DataNode& node) {
+    Record record;
+    if (ReadBufferRecord(text, record)) {
+        node.Data = std::move(record);
+        return true;
+    }
+    auto read = json::FromJson<Record>(text);
+    if (!read.ok()) {
+        return false;
+    }
+    node.Data = std::move(read).value();
+    return true;
 }
 
 template <class Record, class Match, class Out>
@@ -132,14 +277,15 @@ void StorageStream::Dispose() {
     }
 }
 
-StorageStream::PartRead StorageStream::ReadContentFromStream(std::int64_t& position, std::int64_t fileLength,
-                                                             std::string& text, std::int32_t maxBytes) {
-    unsigned char field[4] = {0, 0, 0, 0};
-    std::size_t got = ReadAt(fd_, position, reinterpret_cast<char*>(field), 4, path_);
+StorageStream::PartRead StorageStream::ReadContentFromStream(std::string_view file, std::int64_t& position,
+                                                             std::string_view& text, std::int32_t maxBytes) {
+    const auto fileLength = static_cast<std::int64_t>(file.size());
+    const auto got = static_cast<std::size_t>(std::min<std::int64_t>(4, fileLength - position));
     if (got == 0) {
         LogInfo("StorageStream->ReadContentFromStream: reading over");
         return PartRead::End;
     }
+    const auto* field = reinterpret_cast<const unsigned char*>(file.data() + position);
     position += static_cast<std::int64_t>(got);
     if (got < 4) {
         LogError("StorageStream->ReadContentFromStream: file corruption while reading length");
@@ -153,27 +299,27 @@ StorageStream::PartRead StorageStream::ReadContentFromStream(std::int64_t& posit
         LogError("StorageStream->ReadContentFromStream: file corruption while reading length");
         return PartRead::Corrupt;
     }
-    // Never allocate more than the file still holds: a length past its end is a cut record.
     if (length > fileLength - position) {
         LogError("StorageStream->ReadContentFromStream: file corruption while reading content");
         return PartRead::Cut;
     }
-    text.resize(static_cast<std::size_t>(length));
-    got = ReadAt(fd_, position, text.data(), text.size(), path_);
-    if (got < text.size()) {
-        LogError("StorageStream->ReadContentFromStream: file corruption while reading content");
-        return PartRead::Cut;
-    }
+    text = file.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
     position += length;
     return PartRead::Ok;
 }
 
 std::int64_t StorageStream::Replay(std::int64_t fileLength) {
+    // One read of the whole file, then every record parsed from memory (several small reads a
+    // record made opening a busy buffer cost far more than its bytes).
+    std::string bytes(static_cast<std::size_t>(fileLength), '\0');
+    bytes.resize(ReadAt(fd_, 0, bytes.data(), bytes.size(), path_));
+    const std::string_view file(bytes);
+    fileLength = static_cast<std::int64_t>(file.size());
     std::int64_t position = 0;
     std::int64_t wholeEnd = 0;
     while (true) {
-        std::string typeName;
-        PartRead typeRead = ReadContentFromStream(position, fileLength, typeName, kMaxTypeNameBytes);
+        std::string_view typeName;
+        PartRead typeRead = ReadContentFromStream(file, position, typeName, kMaxTypeNameBytes);
         if (typeRead == PartRead::End) {
             break;
         }
@@ -184,13 +330,13 @@ std::int64_t StorageStream::Replay(std::int64_t fileLength) {
             type = RecordType::NakamaStorageId;
         } else {
             LogError("StorageStream->ReadFromStream: can NOT parse type name: " +
-                     (typeRead == PartRead::Ok ? typeName : std::string()));
+                     (typeRead == PartRead::Ok ? std::string(typeName) : std::string()));
             CutBack(wholeEnd, fileLength, typeRead != PartRead::Cut);
             return wholeEnd;
         }
-        std::string content;
+        std::string_view content;
         PartRead contentRead =
-            ReadContentFromStream(position, fileLength, content, std::numeric_limits<std::int32_t>::max());
+            ReadContentFromStream(file, position, content, std::numeric_limits<std::int32_t>::max());
         if (contentRead != PartRead::Ok) {
             // End or Cut: the process died mid-write, after the type part or inside the content.
             CutBack(wholeEnd, fileLength, contentRead == PartRead::Corrupt);
@@ -199,23 +345,13 @@ std::int64_t StorageStream::Replay(std::int64_t fileLength) {
         DataNode node;
         node.Type = type;
         node.DataBytes = static_cast<std::int32_t>(content.size());
-        bool parsed = false;
-        if (type == RecordType::NakamaStorageData) {
-            auto read = json::FromJson<online::NakamaStorageData>(content);
-            if (read.ok()) {
-                node.Data = std::move(read).value();
-                parsed = true;
-            }
-        } else {
-            auto read = json::FromJson<online::NakamaStorageId>(content);
-            if (read.ok()) {
-                node.Data = std::move(read).value();
-                parsed = true;
-            }
-        }
+        const bool parsed = type == RecordType::NakamaStorageData
+                                ? ParseBufferRecord<online::NakamaStorageData>(content, node)
+                                : ParseBufferRecord<online::NakamaStorageId>(content, node);
         if (!parsed) {
-            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}", kStorageStreamClass,
-                                  "ReadFromStream", std::string(TypeName(type)), content));
+            LogError(base::Format("{0}->{1}: can NOT parse data type [{2}] from json: {3}",
+                                  kStorageStreamClass, "ReadFromStream", std::string(TypeName(type)),
+                                  std::string(content)));
             CutBack(wholeEnd, fileLength, true);
             return wholeEnd;
         }

@@ -90,7 +90,8 @@ public:
 private:
     // End: no byte left; Cut: the file ends inside the part; Corrupt: a length no writer makes.
     enum class PartRead { Ok, End, Cut, Corrupt };
-    PartRead ReadContentFromStream(std::int64_t& position, std::int64_t fileLength, std::string& text,
+    // One part of the file's bytes at position; text views into `file`.
+    PartRead ReadContentFromStream(std::string_view file, std::int64_t& position, std::string_view& text,
                                    std::int32_t maxBytes);
     // Replays every whole record; answers the end of the last whole record.
     std::int64_t Replay(std::int64_t fileLength);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace json {
@@ -114,21 +115,40 @@ void TextWriter::Double(double value) {
 }
 
 void TextWriter::String(std::string_view text) {
-    bool plain = true;
-    for (unsigned char c : text) {
-        if (c >= 0x80) {
-            // UTF-8 (and its replacement when invalid) is the serializer's business.
-            WriteTree(json::Tree(std::string(text)));
-            return;
-        }
-        plain = plain && c >= 0x20 && c != '"' && c != '\\';
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    // Whole-text passes the compiler vectorises: long texts (saves, stored documents) cost about
+    // a copy, not a branch per character.
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        high |= bytes[i];
     }
+    if (high >= 0x80) {
+        // UTF-8 (and its replacement when invalid) is the serializer's business.
+        WriteTree(json::Tree(std::string(text)));
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    constexpr std::size_t kBlock = 32;
+    out_.reserve(out_.size() + size + 2);
     out_.push_back('"');
-    if (plain) {
-        out_.append(text);
-    } else {
-        static constexpr char hex[] = "0123456789abcdef";
-        for (unsigned char c : text) {
+    std::size_t run = 0; // the first byte not written yet
+    for (std::size_t block = 0; block < size; block += kBlock) {
+        const std::size_t end = std::min(size, block + kBlock);
+        unsigned char escapes = 0;
+        for (std::size_t i = block; i < end; ++i) {
+            escapes |= static_cast<unsigned char>((bytes[i] < 0x20) | (bytes[i] == '"') | (bytes[i] == '\\'));
+        }
+        if (escapes == 0) {
+            continue;
+        }
+        for (std::size_t i = block; i < end; ++i) {
+            const unsigned char c = bytes[i];
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                continue;
+            }
+            out_.append(text.data() + run, i - run);
+            run = i + 1;
             switch (c) {
             case '"':
                 out_.append("\\\"");
@@ -152,16 +172,13 @@ void TextWriter::String(std::string_view text) {
                 out_.append("\\t");
                 break;
             default:
-                if (c < 0x20) {
-                    out_.append("\\u00");
-                    out_.push_back(hex[c >> 4]);
-                    out_.push_back(hex[c & 0xf]);
-                } else {
-                    out_.push_back(static_cast<char>(c));
-                }
+                out_.append("\\u00");
+                out_.push_back(hex[c >> 4]);
+                out_.push_back(hex[c & 0xf]);
             }
         }
     }
+    out_.append(text.data() + run, size - run);
     out_.push_back('"');
 }
 

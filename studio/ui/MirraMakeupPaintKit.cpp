@@ -10,14 +10,32 @@
 #include "studio/ui/MirraPaintStroke.h"
 
 #include <algorithm>
+#include <array>
 
 namespace studio {
 
 using engine::Color32;
 
-MirraMakeupPaintKit::MirraMakeupPaintKit() : MirraPaintKitBase(TypeName) {
-    mPixelColorBuffers.assign(1, Color32(0, 0, 0, 0));
+namespace {
+
+// floor(n / d) for n < 2^24 and 1 <= d <= 255 as a multiply and a shift: with m = ceil(2^32 / d),
+// m * d - 2^32 < d <= 2^(32 - 24), which keeps every such quotient exact.
+constexpr std::array<std::uint64_t, 256> MakeupReciprocals() {
+    std::array<std::uint64_t, 256> out{};
+    for (std::uint64_t d = 1; d < 256; ++d) {
+        out[d] = ((std::uint64_t{1} << 32) + d - 1) / d;
+    }
+    return out;
 }
+constexpr std::array<std::uint64_t, 256> kMakeupReciprocals = MakeupReciprocals();
+
+std::uint32_t MakeupDivide(std::uint32_t n, int d) {
+    return static_cast<std::uint32_t>((n * kMakeupReciprocals[static_cast<std::size_t>(d)]) >> 32);
+}
+
+} // namespace
+
+MirraMakeupPaintKit::MirraMakeupPaintKit() : MirraPaintKitBase(TypeName) {}
 
 MirraMakeupPaintKit::MirraMakeupPaintKit(engine::GameObject* target, const std::string& property)
     : MirraMakeupPaintKit() {
@@ -46,12 +64,12 @@ MirraMakeupPaintKit::MirraMakeupPaintKit(engine::Material* material, const std::
 MirraMakeupPaintKit::~MirraMakeupPaintKit() = default;
 
 bool MirraMakeupPaintKit::Init(engine::Material* material, const std::string& property) {
+    SettlePixels();
     if (!InitMaterial(material, property)) {
         return false;
     }
     mCanvasLayers.clear();
     mSortedCanvasLayers.clear();
-    mPixelColorBuffers.assign(1, Color32(0, 0, 0, 0));
     mCurrentCanvasLayer.reset();
     return true;
 }
@@ -63,6 +81,7 @@ void MirraMakeupPaintKit::InitTexture() {
         LogKitError("->InitTarget: target texture not found ! = " + mTargetMaterialProperty);
         return;
     }
+    DropStamped();
     mTargetPixels = std::move(pixels);
     SetupTexture(source->width(), source->height());
     mTargetPixels = mTargetTexture.get()->GetPixels32();
@@ -74,12 +93,14 @@ void MirraMakeupPaintKit::InitTexture(int width, int height, engine::Color color
         LogKitError("->InitTarget: target texture not found ! = " + mTargetMaterialProperty);
         return;
     }
+    DropStamped();
     mTargetPixels = MirraData::CreateArray(width * height, Color32(color));
     mTargetOriginPixels = mTargetPixels;
     SetupTexture(width, height);
 }
 
 void MirraMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
+    SettlePixels();
     auto found = mCanvasLayers.find(layerId);
     if (found != mCanvasLayers.end()) {
         mCurrentCanvasLayer = found->second;
@@ -91,10 +112,10 @@ void MirraMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
     mSortedCanvasLayers.push_back(layer);
     std::stable_sort(mSortedCanvasLayers.begin(), mSortedCanvasLayers.end(),
                      [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
-    mPixelColorBuffers.push_back(Color32(0, 0, 0, 0));
 }
 
 void MirraMakeupPaintKit::set_CurrentCanvasLayer(std::shared_ptr<MirraMakeupCanvasLayer> layer) {
+    SettlePixels();
     mCurrentCanvasLayer = std::move(layer);
 }
 
@@ -104,13 +125,35 @@ bool MirraMakeupPaintKit::CanPaint() const {
 }
 
 void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate& pixelFunc) {
-    const engine::Texture2D* texture = mTargetTexture.get();
-    if (texture == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask || !mCurrentCanvasLayer ||
-        !pixelFunc) {
+    if (mTargetTexture.get() == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask ||
+        !mCurrentCanvasLayer || !pixelFunc) {
         return;
     }
+    if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {
+        if (own->erase) {
+            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+                return ErasePixel(c, m, b, mix, p);
+            });
+        } else {
+            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+                return PaintPixel(c, m, b, mix, p);
+            });
+        }
+        return;
+    }
+    Stamp(position, pixelFunc);
+}
+
+template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 position, const PixelFn& pixelFunc) {
+    const engine::Texture2D* texture = mTargetTexture.get();
     auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
     const Color32 mix = CurrentBrush->MixColor;
+    // Only pixels the picture and the origin both hold are composited.
+    const std::size_t marked = std::min(mTargetPixels.size(), mTargetOriginPixels.size());
+    if (mStamped.size() != mTargetPixels.size()) {
+        DropStamped();
+        mStamped.assign(mTargetPixels.size(), 0);
+    }
     MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
                           *CurrentPattern,
                           [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
@@ -118,7 +161,11 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
                                   return;
                               }
                               layerPixels[i] = pixelFunc(layerPixels[i], maskAlpha, brushAlpha, mix, pattern);
-                              UpdateTargetPixel(i, false);
+                              if (i < marked) {
+                                  mStamped[i] = 1;
+                                  mStampedFirst = std::min(mStampedFirst, i);
+                                  mStampedLast = std::max(mStampedLast, i);
+                              }
                           });
 }
 
@@ -131,82 +178,116 @@ Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlp
     const bool canvas =
         CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
     const int alpha = std::min(sum, canvas ? static_cast<int>(patternColor.a) : 255);
-    return Color32(MirraPaintStroke::Overlay(patternColor.r, mixColor.r),
-                   MirraPaintStroke::Overlay(patternColor.g, mixColor.g),
-                   MirraPaintStroke::Overlay(patternColor.b, mixColor.b), static_cast<std::uint8_t>(alpha));
+    return mOverlayTable.Blend(patternColor, mixColor, static_cast<std::uint8_t>(alpha));
 }
 
-bool MirraMakeupPaintKit::TakeShare(Color32 pixel, Color32& slot, int& total) {
-    if (total + pixel.a < 255) {
-        slot = Color32(pixel.r, pixel.g, pixel.b, pixel.a);
-        total += pixel.a;
-        return false;
+std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTop() const {
+    std::vector<LayerSpan> layers;
+    layers.reserve(mSortedCanvasLayers.size());
+    for (auto it = mSortedCanvasLayers.rbegin(); it != mSortedCanvasLayers.rend(); ++it) {
+        layers.push_back({(*it)->LayerPixels.data(), (*it)->LayerPixels.size()});
     }
-    slot = Color32(pixel.r, pixel.g, pixel.b, static_cast<std::uint8_t>(255 - total));
-    total = 255;
-    return true;
+    return layers;
+}
+
+Color32 MirraMakeupPaintKit::Composite(const std::vector<LayerSpan>& layers, std::size_t index,
+                                       bool withOrigin) const {
+    // From the top down each layer takes what its alpha asks of the 255 still open; once they are
+    // taken nothing below counts. A first pass finds the total every share is weighed against.
+    auto pixelOf = [index](const LayerSpan& layer) {
+        return index < layer.count ? layer.pixels[index] : Color32(0, 0, 0, 0);
+    };
+    int total = 0;
+    std::size_t taking = 0; // layers that take a share
+    while (taking < layers.size() && total < 255) {
+        total += std::min(static_cast<int>(pixelOf(layers[taking]).a), 255 - total);
+        ++taking;
+    }
+    const Color32 origin = mTargetOriginPixels[index];
+    const bool originTakes = total <= 254 && withOrigin;
+    if (originTakes) {
+        total += std::min(static_cast<int>(origin.a), 255 - total);
+    }
+    if (total == 0) {
+        // Nothing covers the pixel: the origin when it takes part, else transparent.
+        return withOrigin ? origin : Color32(0, 0, 0, 0);
+    }
+    std::uint32_t sumR = 0;
+    std::uint32_t sumG = 0;
+    std::uint32_t sumB = 0;
+    int open = 255;
+    auto add = [&](Color32 pixel) {
+        const int share = std::min(static_cast<int>(pixel.a), open);
+        open -= share;
+        const auto weight = static_cast<std::uint32_t>(share) * 255;
+        sumR += MakeupDivide(pixel.r * weight, total);
+        sumG += MakeupDivide(pixel.g * weight, total);
+        sumB += MakeupDivide(pixel.b * weight, total);
+    };
+    for (std::size_t s = 0; s < taking; ++s) {
+        add(pixelOf(layers[s]));
+    }
+    if (originTakes) {
+        add(origin);
+    }
+    auto channel = [](std::uint32_t sum) { return static_cast<std::uint8_t>(sum > 65025 ? 255 : sum / 255); };
+    const int alpha = withOrigin ? std::max(total, static_cast<int>(origin.a)) : total;
+    return Color32(channel(sumR), channel(sumG), channel(sumB), static_cast<std::uint8_t>(alpha));
 }
 
 void MirraMakeupPaintKit::UpdateTargetPixel(std::size_t index, bool reset) {
+    SettlePixels();
     if (index >= mTargetPixels.size() || index >= mTargetOriginPixels.size()) {
         return;
     }
-    const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin || reset;
-    const std::size_t layerCount = mSortedCanvasLayers.size();
-    int total = 0;
-    std::size_t lowestSlot = layerCount + 1; // slots lowestSlot..layerCount were filled now
-    for (std::size_t s = layerCount; s >= 1; --s) {
-        const auto& pixels = mSortedCanvasLayers[s - 1]->LayerPixels;
-        const Color32 pixel = index < pixels.size() ? pixels[index] : Color32(0, 0, 0, 0);
-        lowestSlot = s;
-        if (TakeShare(pixel, mPixelColorBuffers[s], total)) {
-            break;
-        }
-    }
-    const Color32 origin = mTargetOriginPixels[index];
-    bool originFilled = false;
-    if (total <= 254 && withOrigin) {
-        TakeShare(origin, mPixelColorBuffers[0], total);
-        originFilled = true;
-    }
-    if (total == 0) {
-        // Nothing covers the pixel: the origin when it takes part, else transparent (never a stale
-        // scratch slot of some other pixel).
-        mTargetPixels[index] = withOrigin ? origin : Color32(0, 0, 0, 0);
+    mTargetPixels[index] = Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
+}
+
+void MirraMakeupPaintKit::SettlePixels() const {
+    if (mStampedFirst > mStampedLast) {
         return;
     }
-    long sumR = 0;
-    long sumG = 0;
-    long sumB = 0;
-    auto add = [&](Color32 slot) {
-        const long weight = static_cast<long>(slot.a) * 255;
-        sumR += slot.r * weight / total;
-        sumG += slot.g * weight / total;
-        sumB += slot.b * weight / total;
-    };
-    for (std::size_t s = lowestSlot; s <= layerCount; ++s) {
-        add(mPixelColorBuffers[s]);
+    const std::size_t first = mStampedFirst;
+    const std::size_t last = std::min(mStampedLast, mStamped.size() - 1);
+    mStampedFirst = kNoneStamped;
+    mStampedLast = 0;
+    const std::vector<LayerSpan> layers = LayersFromTheTop();
+    const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin;
+    for (std::size_t i = first; i <= last; ++i) {
+        if (mStamped[i] != 0) {
+            mStamped[i] = 0;
+            mTargetPixels[i] = Composite(layers, i, withOrigin);
+        }
     }
-    if (originFilled) {
-        add(mPixelColorBuffers[0]);
+}
+
+void MirraMakeupPaintKit::DropStamped() {
+    if (mStampedFirst <= mStampedLast) {
+        std::fill(mStamped.begin() + static_cast<std::ptrdiff_t>(mStampedFirst),
+                  mStamped.begin() + static_cast<std::ptrdiff_t>(std::min(mStampedLast + 1, mStamped.size())),
+                  0);
     }
-    auto channel = [](long sum) { return static_cast<std::uint8_t>(sum > 65025 ? 255 : sum / 255); };
-    const int alpha = withOrigin ? std::max(total, static_cast<int>(origin.a)) : total;
-    mTargetPixels[index] = Color32(channel(sumR), channel(sumG), channel(sumB), static_cast<std::uint8_t>(alpha));
+    mStampedFirst = kNoneStamped;
+    mStampedLast = 0;
 }
 
 void MirraMakeupPaintKit::ResetCurrentLayer() {
     if (!mCurrentCanvasLayer) {
         return;
     }
+    // Every pixel is composited again below: marks of earlier stamps are done with.
+    DropStamped();
     mCurrentCanvasLayer->Reset();
-    for (std::size_t i = 0; i < mTargetPixels.size(); ++i) {
-        UpdateTargetPixel(i, true);
+    const std::vector<LayerSpan> layers = LayersFromTheTop();
+    const std::size_t count = std::min(mTargetPixels.size(), mTargetOriginPixels.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        mTargetPixels[i] = Composite(layers, i, true);
     }
     PaintPost();
 }
 
 void MirraMakeupPaintKit::Reset() {
+    DropStamped();
     for (auto it = mSortedCanvasLayers.rbegin(); it != mSortedCanvasLayers.rend(); ++it) {
         (*it)->Reset();
     }
@@ -215,6 +296,7 @@ void MirraMakeupPaintKit::Reset() {
 }
 
 void MirraMakeupPaintKit::ApplyToTarget() {
+    SettlePixels();
     mTargetOriginPixels = mTargetPixels;
     Reset();
 }
@@ -230,6 +312,7 @@ void MirraMakeupPaintKit::ResetByTexture(engine::Texture2D* originTexture) {
         return;
     }
     CleanTexture();
+    DropStamped();
     mTargetPixels = std::move(pixels);
     mTargetOriginPixels = mTargetPixels;
     SetupTexture(originTexture->width(), originTexture->height());

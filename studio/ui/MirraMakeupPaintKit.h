@@ -20,7 +20,7 @@ enum class MCPaintMode {
     NonMixOrigin = 1, // only the layers make up painted pixels (except during a layer reset)
 };
 
-class MirraMakeupPaintKit : public MirraPaintKitBase {
+class MirraMakeupPaintKit final : public MirraPaintKitBase {
 public:
     MirraMakeupPaintKit();
     explicit MirraMakeupPaintKit(engine::GameObject* target, const std::string& property = {});
@@ -33,14 +33,22 @@ public:
     void InitTexture();
     void InitTexture(int width, int height, engine::Color color);
 
-    void SetMixMode(MCPaintMode mode) { m_MixMode = mode; }
+    void SetMixMode(MCPaintMode mode) {
+        SettlePixels();
+        m_MixMode = mode;
+    }
     MCPaintMode MixMode() const { return m_MixMode; }
     // Creates the layer on first use (sorted in by id) and makes it current.
     void SetCurrentCanvasLayer(int layerId);
-    const std::shared_ptr<MirraMakeupCanvasLayer>& CurrentCanvasLayer() const { return mCurrentCanvasLayer; }
+    // Layers read here may be changed by the caller: stamps so far are composited first.
+    const std::shared_ptr<MirraMakeupCanvasLayer>& CurrentCanvasLayer() const {
+        SettlePixels();
+        return mCurrentCanvasLayer;
+    }
     void set_CurrentCanvasLayer(std::shared_ptr<MirraMakeupCanvasLayer> layer);
     // The layers in ascending id order.
     const std::vector<std::shared_ptr<MirraMakeupCanvasLayer>>& SortedCanvasLayers() const {
+        SettlePixels();
         return mSortedCanvasLayers;
     }
 
@@ -65,13 +73,31 @@ public:
     static constexpr const char* TypeName = "Mirrawood.MirraMakeupPaintKit";
 
 private:
-    // Slot for a composite contribution; T is the running alpha.
-    static bool TakeShare(engine::Color32 pixel, engine::Color32& slot, int& total);
+    // One layer's pixels as the composite reads them.
+    struct LayerSpan {
+        const engine::Color32* pixels;
+        std::size_t count;
+    };
+    template <class PixelFn> void Stamp(engine::Vector2 position, const PixelFn& pixelFunc);
+    // The layers from the top down.
+    std::vector<LayerSpan> LayersFromTheTop() const;
+    // Pixel i from the layers over the origin; `withOrigin` lets the origin take part.
+    engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
+    // A stamp marks its pixels (mStamped) and the picture is composited once for all stamps on the next read
+    // (SettlePixels): the same pixels as compositing at every stamp, since only stamps change a
+    // marked pixel's layers before then and everything else that could settles first.
+    void SettlePixels() const override;
+    // Forgets the marks where the picture is about to be replaced as a whole.
+    void DropStamped();
 
     std::vector<engine::Color32> mTargetOriginPixels;
     std::map<int, std::shared_ptr<MirraMakeupCanvasLayer>> mCanvasLayers;
     std::vector<std::shared_ptr<MirraMakeupCanvasLayer>> mSortedCanvasLayers;
-    std::vector<engine::Color32> mPixelColorBuffers;
+    static constexpr std::size_t kNoneStamped = static_cast<std::size_t>(-1);
+    mutable std::vector<std::uint8_t> mStamped;
+    // The marked pixels lie between these; nothing is marked while first > last.
+    mutable std::size_t mStampedFirst = kNoneStamped;
+    mutable std::size_t mStampedLast = 0;
     MCPaintMode m_MixMode = MCPaintMode::MixOrigin;
     std::shared_ptr<MirraMakeupCanvasLayer> mCurrentCanvasLayer;
 };

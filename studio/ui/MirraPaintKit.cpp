@@ -74,10 +74,27 @@ bool MirraPaintKit::CanPaint() const {
 }
 
 void MirraPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate& pixelFunc) {
-    const engine::Texture2D* texture = mTargetTexture.get();
-    if (texture == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask || !pixelFunc) {
+    if (mTargetTexture.get() == nullptr || !CurrentBrush || !CurrentPattern || !CurrentPaintMask ||
+        !pixelFunc) {
         return;
     }
+    if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {
+        if (own->erase) {
+            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+                return ErasePixel(c, m, b, mix, p);
+            });
+        } else {
+            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
+                return PaintPixel(c, m, b, mix, p);
+            });
+        }
+        return;
+    }
+    Stamp(position, pixelFunc);
+}
+
+template <class PixelFn> void MirraPaintKit::Stamp(engine::Vector2 position, const PixelFn& pixelFunc) {
+    const engine::Texture2D* texture = mTargetTexture.get();
     const Color32 mix = CurrentBrush->MixColor;
     MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
                           *CurrentPattern,
@@ -95,9 +112,7 @@ Color32 MirraPaintKit::PaintPixel(Color32 color, std::uint8_t maskAlpha, std::ui
     if (CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea) {
         alpha = std::min(alpha, patternColor.a);
     }
-    return Color32(MirraPaintStroke::Overlay(patternColor.r, mixColor.r),
-                   MirraPaintStroke::Overlay(patternColor.g, mixColor.g),
-                   MirraPaintStroke::Overlay(patternColor.b, mixColor.b), alpha);
+    return mOverlayTable.Blend(patternColor, mixColor, alpha);
 }
 
 void MirraPaintKit::UpdateTargetPixel(std::size_t index, Color32 color) {

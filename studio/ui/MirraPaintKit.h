@@ -10,7 +10,7 @@
 
 namespace studio {
 
-class MirraPaintKit : public MirraPaintKitBase {
+class MirraPaintKit final : public MirraPaintKitBase {
 public:
     MirraPaintKit();
     // The object's renderer's own material instance; an empty property means "_MainTex".
@@ -37,6 +37,9 @@ public:
     bool IsPainting() const { return mIsPainting; }
 
     static constexpr const char* TypeName = "Mirrawood.MirraPaintKit";
+
+private:
+    template <class PixelFn> void Stamp(engine::Vector2 position, const PixelFn& pixelFunc);
 };
 
 } // namespace studio

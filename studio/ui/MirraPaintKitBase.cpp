@@ -121,6 +121,7 @@ void MirraPaintKitBase::StrokeStep(engine::Vector2 coord, const PaintPixelDelega
 void MirraPaintKitBase::PaintEnd() { mIsPainting = false; }
 
 void MirraPaintKitBase::PaintPost() {
+    SettlePixels();
     if (engine::Texture2D* texture = mTargetTexture.get()) {
         texture->SetPixels32(mTargetPixels);
         texture->Apply();
@@ -128,6 +129,7 @@ void MirraPaintKitBase::PaintPost() {
 }
 
 void MirraPaintKitBase::PaintPostNotSave() {
+    SettlePixels();
     if (engine::Texture2D* texture = mTargetTexture.get()) {
         texture->SetPixels32(mTargetPixels);
     }
@@ -150,15 +152,16 @@ void MirraPaintKitBase::CleanTexture() {
 }
 
 MirraPaintKitBase::PaintPixelDelegate MirraPaintKitBase::OwnPaintPixel() {
-    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-        return PaintPixel(c, m, b, mix, p);
-    };
+    return OwnPixel{this, false};
 }
 
 MirraPaintKitBase::PaintPixelDelegate MirraPaintKitBase::OwnErasePixel() {
-    return [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-        return ErasePixel(c, m, b, mix, p);
-    };
+    return OwnPixel{this, true};
+}
+
+const MirraPaintKitBase::OwnPixel* MirraPaintKitBase::OwnPixelOf(const PaintPixelDelegate& pixelFunc) const {
+    const OwnPixel* own = pixelFunc.target<OwnPixel>();
+    return own != nullptr && own->kit == this ? own : nullptr;
 }
 
 } // namespace studio

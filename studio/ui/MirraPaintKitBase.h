@@ -8,6 +8,7 @@
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"
 #include "runtime/engine/math/Vector2.h"
+#include "studio/ui/MirraPaintStroke.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,10 @@ public:
     void CleanTexture();
 
     engine::Texture2D* TargetTexture() const;
-    const std::vector<engine::Color32>& TargetPixels() const { return mTargetPixels; }
+    const std::vector<engine::Color32>& TargetPixels() const {
+        SettlePixels();
+        return mTargetPixels;
+    }
 
     engine::GameObject* Target() const;
     void set_Target(engine::GameObject* target);
@@ -92,12 +96,32 @@ protected:
     void SetupTexture(int width, int height);
     void LogKitError(const std::string& what) const;
 
+    // The kit's own pixel functions as a delegate holds them, so that a stamp can tell them from a
+    // scene's delegate and call them without the delegate for every pixel.
+    struct OwnPixel {
+        const MirraPaintKitBase* kit = nullptr;
+        bool erase = false;
+        engine::Color32 operator()(engine::Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
+                                   engine::Color32 mixColor, engine::Color32 patternColor) const {
+            return erase ? kit->ErasePixel(color, maskAlpha, brushAlpha, mixColor, patternColor)
+                         : kit->PaintPixel(color, maskAlpha, brushAlpha, mixColor, patternColor);
+        }
+    };
     PaintPixelDelegate OwnPaintPixel();
     PaintPixelDelegate OwnErasePixel();
+    // This kit's own function the delegate holds, or null for any other delegate.
+    const OwnPixel* OwnPixelOf(const PaintPixelDelegate& pixelFunc) const;
+
+    // Brings the picture up to date with stamps a kit composites later; called before the picture
+    // is read or uploaded.
+    virtual void SettlePixels() const {}
 
     std::string mTargetMaterialProperty = "_MainTex";
     engine::Ref<engine::Texture2D> mTargetTexture;
-    std::vector<engine::Color32> mTargetPixels;
+    // Mutable: settling deferred stamps on a read is not a change the reader sees.
+    mutable std::vector<engine::Color32> mTargetPixels;
+    // The kits' PaintPixel blends through it; a cache, so the pixel functions stay const.
+    mutable MirraPaintStroke::OverlayTable mOverlayTable;
     bool mIsPainting = false;
 
 private:

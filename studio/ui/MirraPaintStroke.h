@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace studio {
 
@@ -96,6 +97,16 @@ public:
         const float patBrushX = static_cast<float>(patW) / static_cast<float>(brushW);
         const float patBrushY = static_cast<float>(patH) / static_cast<float>(brushH);
 
+        // The column samples are the same on every row of the stamp: worked out once per stamp.
+        std::vector<int> columns(static_cast<std::size_t>(w) * 3);
+        for (int j = 0; j < w; ++j) {
+            const int x = x0 + j;
+            const float brushCol = bx + sx * static_cast<float>(j);
+            columns[3 * j] = Index(brushCol, brushW);
+            columns[3 * j + 1] = Index((static_cast<float>(x) + 0.5f) * maskStepX, maskW);
+            columns[3 * j + 2] = canvasPattern ? Index((static_cast<float>(x) + 0.5f) * patCanvasStepX, patW)
+                                               : Index(brushCol * patBrushX, patW);
+        }
         for (int k = 0; k < h; ++k) {
             const int y = y0 + k;
             const float brushRow = by + sy * static_cast<float>(k);
@@ -103,18 +114,15 @@ public:
             const int mr = Index((static_cast<float>(y) + 0.5f) * maskStepY, maskH);
             const int pr = canvasPattern ? Index((static_cast<float>(y) + 0.5f) * patCanvasStepY, patH)
                                          : Index(brushRow * patBrushY, patH);
-            const std::size_t rowStart = static_cast<std::size_t>(y) * textureWidth;
-            for (int j = 0; j < w; ++j) {
-                const int x = x0 + j;
-                const float brushCol = bx + sx * static_cast<float>(j);
-                const int bc = Index(brushCol, brushW);
-                const int mc = Index((static_cast<float>(x) + 0.5f) * maskStepX, maskW);
-                const int pc = canvasPattern ? Index((static_cast<float>(x) + 0.5f) * patCanvasStepX, patW)
-                                             : Index(brushCol * patBrushX, patW);
-                pixel(rowStart + static_cast<std::size_t>(x),
-                      maskAlphas[static_cast<std::size_t>(mr) * maskW + mc],
-                      brushAlphas[static_cast<std::size_t>(br) * brushW + bc],
-                      patternPixels[static_cast<std::size_t>(pr) * patW + pc]);
+            const std::uint8_t* brushLine = brushAlphas.data() + static_cast<std::size_t>(br) * brushW;
+            const std::uint8_t* maskLine = maskAlphas.data() + static_cast<std::size_t>(mr) * maskW;
+            const engine::Color32* patternLine = patternPixels.data() + static_cast<std::size_t>(pr) * patW;
+            const std::size_t rowStart =
+                static_cast<std::size_t>(y) * textureWidth + static_cast<std::size_t>(x0);
+            const int* column = columns.data();
+            for (int j = 0; j < w; ++j, column += 3) {
+                pixel(rowStart + static_cast<std::size_t>(j), maskLine[column[1]], brushLine[column[0]],
+                      patternLine[column[2]]);
             }
         }
     }
@@ -126,6 +134,31 @@ public:
         }
         return static_cast<std::uint8_t>(255 - 2 * (255 - pattern) * (255 - mix) / 255);
     }
+
+    // The overlay of every pattern value with one mix colour, worked out again only when the colour
+    // changes (all pixels of a stroke share it).
+    class OverlayTable {
+    public:
+        engine::Color32 Blend(engine::Color32 pattern, engine::Color32 mix, std::uint8_t alpha) {
+            if (!built_ || mix.r != mix_.r || mix.g != mix_.g || mix.b != mix_.b) {
+                for (int v = 0; v < 256; ++v) {
+                    r_[v] = Overlay(v, mix.r);
+                    g_[v] = Overlay(v, mix.g);
+                    b_[v] = Overlay(v, mix.b);
+                }
+                mix_ = mix;
+                built_ = true;
+            }
+            return engine::Color32(r_[pattern.r], g_[pattern.g], b_[pattern.b], alpha);
+        }
+
+    private:
+        bool built_ = false;
+        engine::Color32 mix_;
+        std::uint8_t r_[256] = {};
+        std::uint8_t g_[256] = {};
+        std::uint8_t b_[256] = {};
+    };
 
 private:
     // A sample position truncated to a texel, kept inside the source against rounding at its end.

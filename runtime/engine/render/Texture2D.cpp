@@ -8,6 +8,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -203,6 +204,27 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if ((format_ == TextureFormat::ARGB32 || format_ == TextureFormat::RGBA32) &&
+        colors.size() == pixels_.size() && pixels_.size() == static_cast<std::size_t>(width_) * height_) {
+        // Every byte is already one of these formats' steps: stored as is, without a float copy
+        // of the whole picture or a rounding per channel (the same colours SetPixels stores).
+        if (!CheckReadable("SetPixels")) {
+            return;
+        }
+        // The float of each byte, as Color32's conversion gives it, looked up instead of divided.
+        static const std::array<float, 256> kByteFloats = [] {
+            std::array<float, 256> table{};
+            for (int v = 0; v < 256; ++v) {
+                table[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
+            }
+            return table;
+        }();
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            const Color32 c = colors[i];
+            pixels_[i] = Color(kByteFloats[c.r], kByteFloats[c.g], kByteFloats[c.b], kByteFloats[c.a]);
+        }
+        return;
+    }
     std::vector<Color> converted(colors.begin(), colors.end());
     SetPixels(0, 0, width_, height_, converted);
 }

@@ -462,6 +462,11 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
         "h\u00e9 caf\u00e9 \u4e2d\u6587 \U0001F434",
         "bad \xff utf-8 \xc3",
         "mixed \"\u00e9\"\n",
+        // Long texts, escapes on both sides of 32-byte steps and a byte past ASCII far in.
+        std::string(64, 'x'),
+        "\"" + std::string(30, 'a') + "\\\n" + std::string(31, 'b') + "\t\"" + std::string(40, 'c') + "\x01",
+        std::string(95, 'd') + "\"",
+        std::string(70, 'e') + "\u00e9",
     };
     const std::vector<double> numbers = {0.0,   -0.0,   0.1,  1.0 / 3.0, 1e300, 1e-7, 123456789.0,
                                          0.5f, 3.25f, -2e21, std::numeric_limits<double>::quiet_NaN(),

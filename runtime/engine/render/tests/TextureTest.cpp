@@ -98,6 +98,39 @@ TEST_F(TextureTest, BlocksAndWholeImagesReadBackAndBadSizesAreRefused) {
     EXPECT_EQ(t->GetPixel(-1, 1), t->GetPixel(3, 1));
 }
 
+TEST_F(TextureTest, BytesStoreTheSameColoursAsTheirFloatsInEveryFormat) {
+    // Every byte value on every channel, written once as bytes and once as the floats they stand for.
+    std::vector<Color32> bytes(256);
+    for (int v = 0; v < 256; ++v) {
+        bytes[static_cast<std::size_t>(v)] =
+            Color32(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v * 7),
+                    static_cast<uint8_t>(v * 13));
+    }
+    const std::vector<Color> floats(bytes.begin(), bytes.end());
+    for (TextureFormat format :
+         {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24, TextureFormat::Alpha8,
+          TextureFormat::ARGB4444, TextureFormat::RGBAHalf, TextureFormat::RGBAFloat}) {
+        SCOPED_TRACE(TextureFormatName(format));
+        Texture2D* fromBytes = Texture2D::Create(16, 16, format);
+        Texture2D* fromFloats = Texture2D::Create(16, 16, format);
+        fromBytes->SetPixels32(bytes);
+        fromFloats->SetPixels(floats);
+        const std::vector<Color> a = fromBytes->GetPixels();
+        const std::vector<Color> b = fromFloats->GetPixels();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            // Exactly the same floats, not merely close ones.
+            ASSERT_TRUE(a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b && a[i].a == b[i].a) << i;
+        }
+    }
+    // A wrong count is refused either way and the texture keeps its pixels.
+    Texture2D* t = Pattern(TextureFormat::ARGB32);
+    const std::vector<Color> before = t->GetPixels();
+    t->SetPixels32(std::vector<Color32>(5, Color32(1, 2, 3, 4)));
+    EXPECT_EQ(t->GetPixels(), before);
+    ExpectLogContains("give one colour per pixel");
+}
+
 TEST_F(TextureTest, BilinearSamplingBlendsNeighboursAndHonoursTheWrapMode) {
     Texture2D* t = Texture2D::Create(2, 1, TextureFormat::RGBAFloat);
     t->SetPixel(0, 0, Color::black());
