@@ -59,7 +59,7 @@ pid_t Program::Launch() {
             envText.push_back(env_[i]);
         }
     }
-    const std::string program = ProgramPath().string();
+    const std::string program = executable_.string();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (std::string& a : args_) {
         argv.push_back(a.data());
@@ -90,6 +90,13 @@ pid_t Program::Launch() {
         ADD_FAILURE() << "fork failed: " << std::strerror(errno);
     }
     return pid;
+}
+
+RunResult Program::Stop(pid_t pid, std::chrono::seconds limit) {
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+    }
+    return Finish(pid, std::nullopt, limit);
 }
 
 RunResult Program::Finish(pid_t pid, std::optional<std::chrono::microseconds> killAfter,

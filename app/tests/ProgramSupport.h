@@ -34,6 +34,9 @@ public:
     Program(std::vector<std::string> args, std::vector<std::string> env, const fs::path& logFile)
         : args_(std::move(args)), env_(std::move(env)), logFile_(logFile) {}
 
+    // Another program of the build (a local server) instead of the game's.
+    void RunProgram(const fs::path& executable) { executable_ = executable; }
+
     // The program runs as this user and group (a test running as root drops to them).
     void RunAs(uid_t user, gid_t group) { user_ = std::make_pair(user, group); }
 
@@ -43,6 +46,9 @@ public:
     // Starts the program and answers at once; -1 when it could not be started.
     pid_t Launch();
 
+    // Asks a launched program to end (SIGTERM) and waits for it, killing it after the limit.
+    RunResult Stop(pid_t pid, std::chrono::seconds limit = std::chrono::seconds(30));
+
     // Waits for a launched program, killing it as Execute says.
     RunResult Finish(pid_t pid, std::optional<std::chrono::microseconds> killAfter = std::nullopt,
                      std::chrono::seconds limit = std::chrono::seconds(60));
@@ -51,6 +57,7 @@ private:
     std::vector<std::string> args_;
     std::vector<std::string> env_;
     fs::path logFile_;
+    fs::path executable_ = ProgramPath();
     std::optional<std::pair<uid_t, gid_t>> user_;
 };
 
