@@ -2,11 +2,11 @@
 // that cannot occur by chance: the game server's key (a password the program and the server share),
 // the billing stand-in's receipt key, the device id and the player id the framework server gives
 // out, and the values the servers and the stand-ins hand out during the run (the framework server's
-// session token, the game server's user ids, the receipts signed with the planted key, the run's
-// coupon). Nothing the program wrote shows one of them or a part of one longer than a masked value
-// shows: not its log (the analytics echo and the breadcrumbs among it), not the servers' logs, not a
-// file of its data folder other than those whose job is to keep such a value. Every line of every
-// log is valid UTF-8.
+// session token, the game server's user ids, the receipts signed with the planted key) and the
+// coupon the deep-link stand-in puts into the run's links. Nothing the program wrote shows one of them or a
+// part of one longer than a masked value shows: not its log (the analytics echo and the breadcrumbs among
+// it), not the servers' logs, not a file of its data folder other than those whose job is to keep such a
+// value. Every line of every log is valid UTF-8.
 
 #include "app/tests/ProgramSupport.h"
 #include "runtime/base/Utf8.h"
@@ -128,6 +128,7 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
     const std::string serverKey = Planted("srvkey", 34);
     const std::string receiptKey = Planted("rcptkey", 33);
     const std::string deviceId = Planted("dev", 33);
+    const std::string coupon = Planted("cpn", 29);
     // Far beyond the ids a run gives out, and too long to occur in a log by chance.
     const std::string playerId = Planted("7", 17, "0123456789");
     std::ofstream(root_ / "data" / "persistent" / "device_id.txt") << deviceId << "\n";
@@ -147,27 +148,31 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
         FAIL() << ReadText(root_ / "framework-server.log") << "\n" << ReadText(root_ / "game-server.log");
     }
 
-    // The same frame bound as the program's run cases.
+    // The newcomer's run, with the same frame bound as the program's run cases (one run: the
+    // returning player's run takes several times as long here).
     Program program({"--data", (root_ / "data").string(), "--frames", "36000", "--seed", "7",
                      "--framework-server", frameworkUrl, "--game-server", gameUrl},
                     {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME", "MW_BAAS_SERVER_KEY=" + serverKey,
-                     "HF_BILLING_RECEIPT_KEY=" + receiptKey},
+                     "HF_BILLING_RECEIPT_KEY=" + receiptKey, "HF_DEMO_COUPON=" + coupon},
                     root_ / "run.log");
-    const RunResult run = program.Execute(std::nullopt, std::chrono::seconds(1100));
+    const std::vector<RunResult> runs{program.Execute(std::nullopt, std::chrono::seconds(1100))};
     const RunResult frameworkRun = framework.Stop(frameworkPid);
     const RunResult gameRun = game.Stop(gamePid);
-    ASSERT_TRUE(run.exited && run.exitCode == 0)
-        << "exit " << run.exitCode << " signal " << run.signal << "\n"
-        << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
-    EXPECT_TRUE(programtest::LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());
-    programtest::ExpectNoEscapedException(run.log);
+    for (const RunResult& run : runs) {
+        ASSERT_TRUE(run.exited && run.exitCode == 0)
+            << "exit " << run.exitCode << " signal " << run.signal << "\n"
+            << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
+        EXPECT_TRUE(programtest::LinesWith(run.log, {"ScriptedPlayer: the run failed"}).empty());
+        EXPECT_FALSE(programtest::LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty());
+        programtest::ExpectNoEscapedException(run.log);
+    }
 
     // What the servers and the stand-ins handed out, read from where it is kept.
     std::vector<Secret> secrets{{"the game server's key", serverKey},
                                 {"the billing stand-in's receipt key", receiptKey},
                                 {"the device id", deviceId},
                                 {"the framework server's player id", playerId},
-                                {"the run's coupon", "SPRINGGIFT"}};
+                                {"the run's coupon", coupon}};
     const fs::path persistent = root_ / "data" / "persistent";
     {
         SQLite::Database db((persistent / "DB" / "game.db").string(), SQLite::OPEN_READONLY);
@@ -213,7 +218,7 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
         std::string text;
         bool log; // each of its lines is valid UTF-8
     };
-    std::vector<Output> outputs{{"the program's log", run.log, true},
+    std::vector<Output> outputs{{"the program's log", runs[0].log, true},
                                 {"the framework server's log", frameworkRun.log, true},
                                 {"the game server's log", gameRun.log, true}};
     for (const auto& entry : fs::recursive_directory_iterator(root_ / "data")) {
