@@ -2,13 +2,14 @@
 #include "app/ScriptedPlayer.h"
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/ui/promotions/PromoReceiver.h"
 #include "platform/messaging/DDNAPushAdapter.h"
 #include "platform/messaging/DDNAPushManager.h"
 #include "platform/messaging/DeepLinkListener.h"
 #include "platform/messaging/DeepLinkReceiver.h"
 #include "platform/messaging/InAppMessagingBinding.h"
-#include "game/ui/promotions/PromoReceiver.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/sdk/DeepLinkResolverSdk.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <map>
@@ -19,9 +20,11 @@ namespace app {
 
 namespace {
 
-const char* const kMessagingRoadDeepLink =
-    R"({"status":"FOUND","deepLink":{"media_source":"email","campaign":"spring","deep_link_value":"couponKey",)"
-    R"("deep_link_sub1":"SPRINGGIFT"}})";
+std::string MessagingRoadDeepLink() {
+    return R"({"status":"FOUND","deepLink":{"media_source":"email","campaign":"spring","deep_link_value":"couponKey",)"
+           R"("deep_link_sub1":")" +
+           sdk::DeepLinkResolverSdk::DemoCoupon() + R"("}})";
+}
 
 void MessagingRoadLog(const std::string& text) {
     engine::Debug::Log("MessagingRoad: " + text);
@@ -70,17 +73,17 @@ engine::Routine MessagingRoad::Run() {
     ScriptedPlayer::DirectCall(
         "resolve a deep link with a coupon",
         "the attribution SDK resolves a link tapped outside the game; no game control");
+    const std::string deepLink = MessagingRoadDeepLink();
     platform::DeepLinkListener* listener = platform::DeepLinkListener::Instance();
     // The link always comes in through the listener, as the plug-in delivers it, so its log line is
     // part of the run.
     if (listener != nullptr) {
-        listener->OnDeepLinkResolved(kMessagingRoadDeepLink);
+        listener->OnDeepLinkResolved(deepLink);
     }
     if (listener == nullptr || !listener->IsListening()) {
         // Listening waits for the privacy answer; the receiver acts the same on the result.
         MessagingRoadLog("deep links are not listened to yet: the receiver takes the result too");
-        platform::DeepLinkReceiver().OnDeepLinkReceived(
-            platform::DeepLinkResult::Parse(kMessagingRoadDeepLink));
+        platform::DeepLinkReceiver().OnDeepLinkReceived(platform::DeepLinkResult::Parse(deepLink));
     }
     co_yield engine::WaitForSeconds{0.5f};
 
@@ -93,8 +96,9 @@ engine::Routine MessagingRoad::Run() {
         platform::InAppMessage message;
         message.messageType = platform::MessageType::CARD;
         message.metadata = platform::CampaignMetadata{"spring-coupon", "spring-coupon-1", false};
-        message.data = std::map<std::string, std::string>{{"couponKey", "SPRINGGIFT"}, {"campaign", "spring"}};
-        const platform::MessageAction action{"horsefarm://open?couponKey=SPRINGGIFT"};
+        const std::string coupon = sdk::DeepLinkResolverSdk::DemoCoupon();
+        message.data = std::map<std::string, std::string>{{"couponKey", coupon}, {"campaign", "spring"}};
+        const platform::MessageAction action{"horsefarm://open?couponKey=" + coupon};
         impl->OnImpressionDetected().Invoke(&message);
         impl->OnMessageClicked().Invoke(&message, &action);
     }

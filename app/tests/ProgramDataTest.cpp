@@ -2,6 +2,8 @@
 // program sits in) on data folders of every kind, and kills it at moments spread over its boot and
 // its first saves: the next start must always find the saved files sound.
 
+#include "app/tests/ProgramSupport.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,142 +35,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts);
-void ExpectNoEscapedException(const std::string& log);
 using Clock = std::chrono::steady_clock;
-
-extern "C" char** environ;
-
-fs::path ProgramPath() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "app" / "horsefarm";
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct RunResult {
-    bool exited = false;   // ended by itself
-    int exitCode = -1;     // when it exited
-    int signal = 0;        // when a signal ended it
-    std::string log;       // what it wrote to stdout and stderr
-};
-
-// One run of the program with the given arguments and environment changes ("NAME=value" sets,
-// "NAME" alone unsets). With killAfter the program is killed with SIGKILL once that much real time
-// has passed (or at once, for zero); without, it must end by itself within the limit.
-class Program {
-public:
-    Program(std::vector<std::string> args, std::vector<std::string> env, const fs::path& logFile)
-        : args_(std::move(args)), env_(std::move(env)), logFile_(logFile) {}
-
-    // The program runs as this user and group (a test running as root drops to them).
-    void RunAs(uid_t user, gid_t group) { user_ = std::make_pair(user, group); }
-
-    RunResult Execute(std::optional<std::chrono::microseconds> killAfter = std::nullopt,
-                std::chrono::seconds limit = std::chrono::seconds(60)) {
-        return Finish(Launch(), killAfter, limit);
-    }
-
-    // Starts the program and answers at once; -1 when it could not be started.
-    pid_t Launch() {
-        std::vector<std::string> envText;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            bool replaced = false;
-            for (const std::string& change : env_) {
-                const std::string name = change.substr(0, change.find('='));
-                replaced = replaced || entry.rfind(name + "=", 0) == 0;
-            }
-            if (!replaced) {
-                envText.push_back(entry);
-            }
-        }
-        // A later change of a name wins over an earlier one.
-        for (std::size_t i = 0; i < env_.size(); ++i) {
-            const std::string name = env_[i].substr(0, env_[i].find('='));
-            bool overridden = false;
-            for (std::size_t j = i + 1; j < env_.size(); ++j) {
-                overridden = overridden || env_[j].substr(0, env_[j].find('=')) == name;
-            }
-            if (!overridden && env_[i].find('=') != std::string::npos) {
-                envText.push_back(env_[i]);
-            }
-        }
-        const std::string program = ProgramPath().string();
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (std::string& a : args_) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& e : envText) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int fd = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) {
-                ::dup2(fd, 1);
-                ::dup2(fd, 2);
-                ::close(fd);
-            }
-            if (user_ && (::setgroups(0, nullptr) != 0 || ::setgid(user_->second) != 0 ||
-                          ::setuid(user_->first) != 0)) {
-                ::_exit(126);
-            }
-            ::execve(program.c_str(), argv.data(), envp.data());
-            ::_exit(127);
-        }
-        if (pid < 0) {
-            ADD_FAILURE() << "fork failed: " << std::strerror(errno);
-        }
-        return pid;
-    }
-
-    // Waits for a launched program, killing it as Execute says.
-    RunResult Finish(pid_t pid, std::optional<std::chrono::microseconds> killAfter = std::nullopt,
-                     std::chrono::seconds limit = std::chrono::seconds(60)) {
-        RunResult run;
-        if (pid < 0) {
-            return run;
-        }
-        const auto started = Clock::now();
-        int status = 0;
-        bool killed = false;
-        for (;;) {
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid) {
-                break;
-            }
-            const auto elapsed = Clock::now() - started;
-            if (!killed && ((killAfter && elapsed >= *killAfter) || elapsed >= limit)) {
-                if (!killAfter) {
-                    ADD_FAILURE() << "the program ran longer than " << limit.count() << " s";
-                }
-                ::kill(pid, SIGKILL);
-                killed = true;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200)); // real time of the child
-        }
-        run.exited = WIFEXITED(status);
-        run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
-        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        run.log = ReadText(logFile_);
-        return run;
-    }
-
-private:
-    std::vector<std::string> args_;
-    std::vector<std::string> env_;
-    fs::path logFile_;
-    std::optional<std::pair<uid_t, gid_t>> user_;
-};
+using programtest::ExpectNoEscapedException;
+using programtest::LinesWith;
+using programtest::Program;
+using programtest::ProgramPath;
+using programtest::ReadText;
+using programtest::RunResult;
 
 class ProgramDataTest : public ::testing::Test {
 protected:
@@ -428,33 +301,6 @@ TEST_F(ProgramDataTest, KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart
 } // namespace
 
 namespace {
-
-// The log's lines that contain every one of the parts.
-std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts) {
-    std::vector<std::string> lines;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        bool all = true;
-        for (const char* part : parts) {
-            all = all && line.find(part) != std::string::npos;
-        }
-        if (all) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-// The lines the engine logs for an exception that escaped a callback, a frame hook, a routine step,
-// a tween or a signal's listener: each is a fault of the run, whatever the run did next.
-void ExpectNoEscapedException(const std::string& log) {
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Exception: ", 0) == 0) {
-            ADD_FAILURE() << line;
-        }
-    }
-}
 
 } // namespace
 

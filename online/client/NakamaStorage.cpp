@@ -12,6 +12,7 @@
 #include "online/client/NakamaStorageWriteId.h"
 #include "online/client/NakamaStorageWriteInfo.h"
 #include "runtime/base/Format.h"
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/gameserver/Client.h"
 #include "runtime/gameserver/Session.h"
 
@@ -231,7 +232,8 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
     }
     StorageLog().LogVerbose(
         base::Format("{0}->{1}: start, collection: {2} ({3}, {4}) for user: {5}, auth info: {6}", kNakamaStorageClass,
-                     "ListAsync", collection, limit, cursor, userId, NakamaStorageAuthText(nakamaAuthInfo)));
+                     "ListAsync", collection, limit, cursor, engine::SystemInfo::MaskSecret(userId),
+                     NakamaStorageAuthText(nakamaAuthInfo)));
     std::shared_ptr<gameserver::Session> session = nakamaAuthInfo->Session();
     // One's own objects are listed by the session's own user id: the server reads an empty one as
     // every user's public objects.
@@ -254,7 +256,7 @@ async::Task<NakamaStorage::ListInfo> NakamaStorage::ListAsync(std::string collec
     co_await NakamaServerUtil::CallApiFuncForResultInfo<NakamaStorageListInfo>(info, std::move(call));
     BaaSUtil::LogResultInfo(
         base::Format("{0}->{1}: end, collection: {2} ({3}, {4}) for user: {5}, result info", kNakamaStorageClass,
-                     "ListAsync", collection, limit, cursor, userId),
+                     "ListAsync", collection, limit, cursor, engine::SystemInfo::MaskSecret(userId)),
         info.get());
     co_return info;
 }

@@ -26,6 +26,12 @@ public:
     // Hands the text to the registered listener; false when none is registered.
     bool Resolve(const std::string& deepLinkJson);
 
+    // The coupon code the attribution service puts into the program's demo links: the setting's
+    // value when it is a plain code (letters, digits, '-' and '_', at most 64), otherwise
+    // "SPRINGGIFT". A test plants a code no log shows by chance.
+    static constexpr const char* DemoCouponSetting = "HF_DEMO_COUPON";
+    static std::string DemoCoupon();
+
     // --- Record ---
     const std::vector<std::string>& Calls() const { return calls_; }
 

@@ -5,6 +5,11 @@
 #include "online/client/NakamaStorageWriteInfo.h"
 #include "online/client/tests/StorageServerSupport.h"
 
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
 namespace {
 
 using online::BaaSManager;
@@ -120,6 +125,40 @@ TEST_F(StorageObjectsTest, OwnersAndPermissionsAcrossTwoPlayers) {
     EXPECT_EQ(deleted->Status(), ResultStatus::Completed) << deleted->Message();
     EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(alice, {IdOf("savedata", "main")}))), "");
     EXPECT_EQ(ValuesOf(Await(manager->ReadStorageAsync(bob, {IdOf("savedata", "main")}))), "{\"level\":1}");
+}
+
+// Keeps the client's log lines that name a listing.
+class ListingLines : public online::ILogHandler {
+public:
+    void Log(online::LogLevel, const std::string&, const std::string& message) override {
+        std::lock_guard lock(mutex);
+        if (message.find("ListAsync") != std::string::npos) {
+            lines.push_back(message);
+        }
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+TEST_F(StorageObjectsTest, AListingsLogLinesShowTheOwnersIdMasked) {
+    auto* manager = BaaSManager::Instance();
+    auto alice = SignIn("device-storage-alice-2");
+    const std::string alicesId = alice->UserId();
+    SignIn("device-storage-bob-2");
+    auto listing = std::make_shared<ListingLines>();
+    const std::shared_ptr<online::ILogHandler> previous = manager->Logger().LogHandler();
+    const online::LogLevel previousLevel = manager->Logger().FilterLevel();
+    manager->Logger().set_LogHandler(listing);
+    manager->Logger().set_FilterLevel(online::LogLevel::Verbose);
+    Await(manager->ListStorageAsync("profile", 10, "", alicesId));
+    manager->Logger().set_LogHandler(previous);
+    manager->Logger().set_FilterLevel(previousLevel);
+    std::lock_guard lock(listing->mutex);
+    ASSERT_FALSE(listing->lines.empty());
+    ASSERT_GT(alicesId.size(), 8u);
+    for (const std::string& line : listing->lines) {
+        EXPECT_EQ(line.find(alicesId.substr(2, alicesId.size() - 4)), std::string::npos) << line;
+    }
 }
 
 TEST_F(StorageObjectsTest, RefusedWritesAnswerTheirReasonAndStillRaiseTheEvent) {

@@ -224,6 +224,11 @@ std::int64_t FrameworkSyncRoutes::AddPlayer() {
     return id;
 }
 
+void FrameworkSyncRoutes::SetNextPlayerId(std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    nextPlayerId_ = id;
+}
+
 void FrameworkSyncRoutes::ForgetPlayer(std::int64_t playerId) {
     std::lock_guard lock(mutex_);
     players_.erase(playerId);

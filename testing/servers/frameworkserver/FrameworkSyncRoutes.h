@@ -33,6 +33,9 @@ public:
 
     // Adds a player with an id of the server's choosing; answers the id.
     std::int64_t AddPlayer();
+    // The id the next new player gets (later ones count up from it): a run can plant an id that
+    // no log shows by chance.
+    void SetNextPlayerId(std::int64_t id);
     // Removes a player: its next calls are answered with the player-not-found error.
     void ForgetPlayer(std::int64_t playerId);
     std::vector<std::int64_t> PlayerIds() const;

@@ -1,15 +1,19 @@
 // hf_frameworkserver_server: the local framework server as a program, for running the game against
 // it by hand (`make run`). Listens on 127.0.0.1 only and prints its base address on the first line.
-// Logins get fresh random tokens; there is no built-in token that passes.
+// Logins get fresh random tokens; there is no built-in token that passes. --first-player-id N gives
+// the first new player that id (a test plants one no log shows by chance).
 
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 #include "testing/servers/frameworkserver/FrameworkSocialRoutes.h"
 #include "testing/servers/frameworkserver/FrameworkSyncRoutes.h"
 #include "testing/servers/frameworkserver/FrameworkTeamRoutes.h"
 
+#include <CLI/CLI.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -34,7 +38,12 @@ std::string RandomToken() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app{"Local framework server (HTTP on 127.0.0.1)"};
+    std::int64_t firstPlayerId = 0;
+    app.add_option("--first-player-id", firstPlayerId, "the id the first new player gets (default 1001)")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
@@ -42,6 +51,9 @@ int main() {
         hftest::FrameworkSyncRoutes sync(server);
         hftest::FrameworkSocialRoutes social(server);
         hftest::FrameworkTeamRoutes teams(server);
+        if (firstPlayerId > 0) {
+            sync.SetNextPlayerId(firstPlayerId);
+        }
         std::cout << server.BaseUrl() << std::endl;
         std::cout << "Framework server listening on " << server.BaseUrl() << " (loopback only)" << std::endl;
         while (!g_stop) {

@@ -1,5 +1,6 @@
 #include "testing/servers/gameserver/HttpApi.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "testing/servers/gameserver/ApiError.h"
 #include "testing/servers/gameserver/FaultInjector.h"
@@ -115,6 +117,29 @@ int IntField(const json& object, const char* name, int fallback) {
         throw ApiError(GrpcCode::InvalidArgument, fmt::format("Field \"{}\" is out of range.", name));
     }
     return int(v);
+}
+
+// The path for the log: a segment that names an account (a leaderboard's owner, an image folder)
+// shows masked, as every other user id in a log does.
+std::string LoggedPath(const std::string& path, GameServerStore& store) {
+    std::string logged;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t to = std::min(path.find('/', from), path.size());
+        const std::string segment = path.substr(from, to - from);
+        bool account = false;
+        try {
+            account = !segment.empty() && store.HasAccount(segment);
+        } catch (const std::exception&) {
+            // A store that cannot answer leaves the segment as it is: the line is only a log.
+        }
+        logged += account ? engine::SystemInfo::MaskSecret(segment) : segment;
+        if (to < path.size()) {
+            logged += '/';
+        }
+        from = to + 1;
+    }
+    return logged;
 }
 
 std::optional<int> LimitParam(const httplib::Request& req) {
@@ -592,8 +617,10 @@ void RegisterHttpApi(httplib::Server& server, HttpApiParts parts) {
         return httplib::Server::HandlerResponse::Handled;
     };
     server.set_error_handler(errorHandler);
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        engine::Debug::Log(fmt::format("Game server: {} {} -> {}", req.method, req.path, res.status));
+    GameServerStore& store = parts.store;
+    server.set_logger([&store](const httplib::Request& req, const httplib::Response& res) {
+        engine::Debug::Log(
+            fmt::format("Game server: {} {} -> {}", req.method, LoggedPath(req.path, store), res.status));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "testing/servers/gameserver/ChatRooms.h"
 #include "testing/servers/gameserver/PresenceHub.h"
@@ -232,8 +233,8 @@ struct WsSession {
             std::lock_guard lock(front.mutex);
             front.sessions.erase(sessionId);
         }
-        engine::Debug::Log(
-            fmt::format("Game server socket: {} disconnected (session {})", user.userId, sessionId));
+        engine::Debug::Log(fmt::format("Game server socket: {} disconnected (session {})",
+                                       engine::SystemInfo::MaskSecret(user.userId), sessionId));
         return true;
     }
 
@@ -281,7 +282,7 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
             return;
         }
         engine::Debug::Log(fmt::format("Game server socket: {} connected (session {}, online {})",
-                                       user.userId, sessionId, appearOnline));
+                                       engine::SystemInfo::MaskSecret(user.userId), sessionId, appearOnline));
         front.hub.Connect(sessionId, user.userId, user.username, appearOnline);
         if (!outbox.empty()) {
             Write();
@@ -370,8 +371,8 @@ struct WsStreamSession : WsSession, std::enable_shared_from_this<WsStreamSession
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     std::optional<websocket::close_reason> closeReason;
-    bool opened = false;   // the handshake answer went out
-    bool writing = false;  // a frame of the outbox is being written
+    bool opened = false;  // the handshake answer went out
+    bool writing = false; // a frame of the outbox is being written
 };
 
 void StartWsSession(SocketFront::Impl& front, tcp::socket stream, SocketUser user, bool appearOnline,

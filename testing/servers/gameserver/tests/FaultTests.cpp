@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/tests/TestClients.h"
@@ -113,6 +115,38 @@ TEST(LogSafetyTest, LogsNeverCarryTokensOrKeys) {
         }
         // Not even the signature part of a token.
         EXPECT_EQ(line.find(secrets[0].substr(secrets[0].rfind('.') + 1)), std::string::npos) << line;
+    }
+}
+
+TEST(LogSafetyTest, LogsShowAUsersIdMaskedInPathsAndSocketLines) {
+    auto capture = std::make_shared<LogCapture>();
+    engine::Debug::set_logHandler(capture);
+    Login login;
+    {
+        LocalGameServerOptions options(kServerKey);
+        options.leaderboards.push_back({"weekly"});
+        auto server = LocalGameServer::Start(options);
+        Api api(server->Port());
+        login = api.Device("device-log-2");
+        EXPECT_EQ(api.Send("GET", "/v2/leaderboard/weekly/owner/" + login.userId, login).status, 200);
+        TestSocket socket;
+        EXPECT_TRUE(socket.Connect(server->Port(), login.token));
+    }
+    engine::Debug::set_logHandler(nullptr);
+    const std::vector<std::string> lines = capture->lines();
+    const std::string masked = engine::SystemInfo::MaskSecret(login.userId);
+    for (const char* shown : {"GET /v2/leaderboard/weekly/owner/", "Game server socket: "}) {
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) {
+                                   return line.find(shown) != std::string::npos &&
+                                          line.find(masked) != std::string::npos;
+                               }),
+                  lines.end())
+            << shown;
+    }
+    ASSERT_GT(login.userId.size(), 8u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(login.userId.substr(2, login.userId.size() - 4)), std::string::npos) << line;
     }
 }
 

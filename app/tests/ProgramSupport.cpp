@@ -1,0 +1,157 @@
+#include "app/tests/ProgramSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <grp.h>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern "C" char** environ;
+
+namespace programtest {
+
+using Clock = std::chrono::steady_clock;
+
+fs::path ProgramPath() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "app" / "horsefarm";
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+RunResult Program::Execute(std::optional<std::chrono::microseconds> killAfter, std::chrono::seconds limit) {
+    return Finish(Launch(), killAfter, limit);
+}
+
+pid_t Program::Launch() {
+    std::vector<std::string> envText;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const std::string& change : env_) {
+            const std::string name = change.substr(0, change.find('='));
+            replaced = replaced || entry.rfind(name + "=", 0) == 0;
+        }
+        if (!replaced) {
+            envText.push_back(entry);
+        }
+    }
+    // A later change of a name wins over an earlier one.
+    for (std::size_t i = 0; i < env_.size(); ++i) {
+        const std::string name = env_[i].substr(0, env_[i].find('='));
+        bool overridden = false;
+        for (std::size_t j = i + 1; j < env_.size(); ++j) {
+            overridden = overridden || env_[j].substr(0, env_[j].find('=')) == name;
+        }
+        if (!overridden && env_[i].find('=') != std::string::npos) {
+            envText.push_back(env_[i]);
+        }
+    }
+    const std::string program = executable_.string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (std::string& a : args_) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : envText) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            ::close(fd);
+        }
+        if (user_ &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user_->second) != 0 || ::setuid(user_->first) != 0)) {
+            ::_exit(126);
+        }
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (pid < 0) {
+        ADD_FAILURE() << "fork failed: " << std::strerror(errno);
+    }
+    return pid;
+}
+
+RunResult Program::Stop(pid_t pid, std::chrono::seconds limit) {
+    if (pid > 0) {
+        ::kill(pid, SIGTERM);
+    }
+    return Finish(pid, std::nullopt, limit);
+}
+
+RunResult Program::Finish(pid_t pid, std::optional<std::chrono::microseconds> killAfter,
+                          std::chrono::seconds limit) {
+    RunResult run;
+    if (pid < 0) {
+        return run;
+    }
+    const auto started = Clock::now();
+    int status = 0;
+    bool killed = false;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            break;
+        }
+        const auto elapsed = Clock::now() - started;
+        if (!killed && ((killAfter && elapsed >= *killAfter) || elapsed >= limit)) {
+            if (!killAfter) {
+                ADD_FAILURE() << "the program ran longer than " << limit.count() << " s";
+            }
+            ::kill(pid, SIGKILL);
+            killed = true;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200)); // real time of the child
+    }
+    run.exited = WIFEXITED(status);
+    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.log = ReadText(logFile_);
+    return run;
+}
+
+std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        bool all = true;
+        for (const char* part : parts) {
+            all = all && line.find(part) != std::string::npos;
+        }
+        if (all) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void ExpectNoEscapedException(const std::string& log) {
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Exception: ", 0) == 0) {
+            ADD_FAILURE() << line;
+        }
+    }
+}
+
+} // namespace programtest
