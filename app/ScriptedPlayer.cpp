@@ -281,6 +281,10 @@ bool ScriptedPlayer::Failed() {
     return FailedFlag();
 }
 
+bool ScriptedPlayer::EveryRoadPlayed() {
+    return PlayedThrough() && !FailedFlag();
+}
+
 void ScriptedPlayer::LogIfCutShort(int frames) {
     if (!fw::BuildSettings::IsDevelopmentBuild() || FailedFlag() || PlayedThrough()) {
         return;

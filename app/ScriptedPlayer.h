@@ -34,6 +34,8 @@ public:
     static void Start();
     // A step of the run failed; the program's exit code says so.
     static bool Failed();
+    // Every road has been played (and none failed).
+    static bool EveryRoadPlayed();
     // After a headless run of `frames` frames: logs which part of the run the frames ended inside,
     // unless every road was played or the run failed.
     static void LogIfCutShort(int frames);

@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     int frames = 1200;
     bool realtime = false;
+    bool endWhenPlayed = false;
     std::string logFile;
     std::optional<unsigned> seed;
     std::vector<std::string> remoteValues;
@@ -192,6 +193,9 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "frames to step headless before exiting")
         ->check(CLI::NonNegativeNumber);
     cli.add_flag("--realtime", realtime, "run paced in real time until the game quits");
+    cli.add_flag("--end-when-played", endWhenPlayed,
+                 "headless: end the run a few seconds of game time after the scripted run has played every "
+                 "road, before --frames runs out");
     cli.add_option("--log", logFile, "also write the log to this file");
     cli.add_option("--seed", seed, "seed of the random sources");
     cli.add_option("--remote-value", remoteValues,
@@ -290,9 +294,18 @@ int main(int argc, char** argv) {
         engine.Run();
     } else {
         constexpr float kFrame = 1.0f / 60.0f;
-        for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+        // What the last road set going (a scene's entrance, a save) settles in these frames.
+        constexpr int kSettleFrames = 300;
+        int settleLeft = kSettleFrames;
+        for (int i = 0; i < frames && !engine.quitRequested() && settleLeft > 0; ++i) {
             steppedClock->Advance(kFrame);
             engine.Step(kFrame);
+            if (endWhenPlayed && app::ScriptedPlayer::EveryRoadPlayed()) {
+                --settleLeft;
+            }
+        }
+        if (settleLeft == 0) {
+            engine::Debug::Log("horsefarm: every road has been played; the run ends before its --frames");
         }
         app::ScriptedPlayer::LogIfCutShort(frames);
     }

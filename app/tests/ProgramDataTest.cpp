@@ -308,8 +308,9 @@ namespace {
 // and the dialog by taps at their places on the screen, plays every road, and the start-up's
 // tracking sends each of its steps once.
 TEST_F(ProgramDataTest, TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce) {
-    Program program({"--data", (root_ / "data").string(), "--frames", "45000", "--seed", "7"},
-                    {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}, root_ / "run.log");
+    Program program(
+        {"--data", (root_ / "data").string(), "--frames", "45000", "--seed", "7", "--end-when-played"},
+        {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"}, root_ / "run.log");
     const RunResult run = program.Execute(std::nullopt, std::chrono::seconds(1100));
     ASSERT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
                                                  << run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
@@ -373,6 +374,9 @@ struct RunCase {
     std::string clock;       // the wall clock's start (UTC), or empty for the machine's
     bool debugSettings;      // the debug settings switched on, as `make run DEBUG_SETTINGS=on` does
     int runs = 2;            // runs played one after the other on the same folder
+    // Where the calendar's end leaves a road nothing to play: the one failed step the run may end
+    // with (the text after "the run failed: cannot "), or empty when every road must be played.
+    std::string calendarStop;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -393,6 +397,10 @@ std::vector<RunCase> RunCases() {
     // dressage card could be entered.
     cases.push_back({"InTheDressageWeeklyRest", "2027-06-14T12:00:00", false, 3});
     cases.push_back({"OnTheSixteenthOfJanuary", "2027-01-16T10:00:00", false, 3});
+    // A day and a half before the calendar's last moment, and a day after its first: every time the
+    // game names from the clock lies near an end.
+    cases.push_back({"AtTheCalendarsEnd", "9999-12-30T00:00:00", false});
+    cases.push_back({"AtTheCalendarsStart", "0001-01-02T00:00:00", false});
     const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
                                               nullptr, false);
     if (config.is_discarded() || !config.contains("festivals") || !config["festivals"].is_array()) {
@@ -447,8 +455,11 @@ protected:
     static constexpr int kFrames = 36000;
 
     RunResult Play(const RunCase& c, const std::string& which) {
-        std::vector<std::string> args{"--data", (root_ / "data").string(), "--frames", std::to_string(kFrames),
-                                      "--seed", "7"};
+        // The idle frames after the last road check nothing the roads have not: the run ends once
+        // it has played them.
+        std::vector<std::string> args{
+            "--data", (root_ / "data").string(), "--frames", std::to_string(kFrames), "--seed",
+            "7",      "--end-when-played"};
         if (!c.clock.empty()) {
             args.insert(args.end(), {"--clock", c.clock});
         }
@@ -460,19 +471,32 @@ protected:
         return program.Execute(std::nullopt, std::chrono::seconds(1100));
     }
 
-    // A run that ends by itself with exit 0, and no road logged a failed step.
-    static void ExpectPlayed(const RunResult& run, const std::string& which) {
+    // A run that ends by itself with exit 0, and no road logged a failed step; or, where the case
+    // names the step the calendar's end stops, a run that fails with exactly that step (exit 1).
+    static void ExpectPlayed(const RunResult& run, const std::string& which, const RunCase& c) {
         SCOPED_TRACE(which);
         const std::string tail = run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
-        EXPECT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
-                                                     << tail;
-        for (const std::string& line : LinesWith(run.log, {"ScriptedPlayer: the run failed"})) {
-            ADD_FAILURE() << line;
+        const std::vector<std::string> failed = LinesWith(run.log, {"ScriptedPlayer: the run failed"});
+        if (!c.calendarStop.empty() && !failed.empty()) {
+            EXPECT_TRUE(run.exited && run.exitCode == 1)
+                << "exit " << run.exitCode << " signal " << run.signal << "\n"
+                << tail;
+            ASSERT_EQ(failed.size(), 1u) << tail;
+            EXPECT_NE(failed.front().find("ScriptedPlayer: the run failed: cannot " + c.calendarStop),
+                      std::string::npos)
+                << failed.front();
+        } else {
+            EXPECT_TRUE(run.exited && run.exitCode == 0)
+                << "exit " << run.exitCode << " signal " << run.signal << "\n"
+                << tail;
+            for (const std::string& line : failed) {
+                ADD_FAILURE() << line;
+            }
+            EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
+                << "a road ended early\n"
+                << tail;
         }
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: on the map"}).empty()) << tail;
-        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
-            << "a road ended early\n"
-            << tail;
         ExpectNoEscapedException(run.log);
     }
 };
@@ -480,7 +504,7 @@ protected:
 TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep) {
     const RunCase& c = GetParam();
     const RunResult first = Play(c, "first");
-    ExpectPlayed(first, "the first run");
+    ExpectPlayed(first, "the first run", c);
     if (!c.clock.empty()) {
         const std::string clockLine = "horsefarm: the clock starts at " + c.clock;
         EXPECT_FALSE(LinesWith(first.log, {clockLine.c_str()}).empty());
@@ -489,10 +513,10 @@ TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFaile
         EXPECT_FALSE(LinesWith(first.log, {"horsefarm: debug settings switched on"}).empty());
     }
     const RunResult second = Play(c, "second");
-    ExpectPlayed(second, "the returning player's run");
+    ExpectPlayed(second, "the returning player's run", c);
     for (int run = 3; run <= c.runs; ++run) {
         const std::string which = "run" + std::to_string(run);
-        ExpectPlayed(Play(c, which), "the returning player's " + which);
+        ExpectPlayed(Play(c, which), "the returning player's " + which, c);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/data/LMPlayerPrefs.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
 
@@ -297,7 +298,8 @@ base::TimeSpan TeamSyncService::TimeUntilNextTeamScoreReset() {
         (serverTime ? serverTime->GetLocalTime() : base::DateTime::Now()).ToUniversalTime();
     base::DateTime next = now.Date() + reset;
     if (now.TimeOfDay() > reset) {
-        next = next.AddDays(1);
+        // The last day of the calendar has no next midnight: the reset is held at its end.
+        next = base::AddSaturated(next, base::SaturatedSpan(1, base::SecondsPerDay));
     }
     return next - now;
 }

@@ -156,7 +156,10 @@ void DressageCompetitionDataManager::CheckTournament() {
         return;
     }
     const base::DateTime now = GameNow();
-    if (now >= save->EndTime()) {
+    // A week held at the calendar's end (its last second, as a whole-second record keeps it) has no
+    // week after it: it stays open.
+    const bool heldAtTheEnd = base::DateTime::MaxTicks - save->EndTime().Ticks() < base::TimeSpan::TicksPerSecond;
+    if (now >= save->EndTime() && !heldAtTheEnd) {
         CreateNewData();
     } else if (now < save->StartTime() && save->StartTime() - now > m_maxDiff) {
         SetTournamentTime();
@@ -167,23 +170,31 @@ void DressageCompetitionDataManager::CheckTournament() {
 DressageCompetitionDataManager::TournamentWindow DressageCompetitionDataManager::ComputeWindow(base::DateTime now,
                                                                                                const WeekTime& start,
                                                                                                const WeekTime& end) {
+    // The week around the calendar's first or last days runs past its ends: those moments are held
+    // at the ends.
+    const auto days = [](const base::DateTime& t, std::int64_t count) {
+        return base::AddSaturated(t, base::SaturatedSpan(count, base::SecondsPerDay));
+    };
     const base::DateTime today = now.Date();
     const int weekday = static_cast<int>(today.DayOfWeek());
-    base::DateTime weekStart = today.AddDays(1 - weekday);
+    base::DateTime weekStart = days(today, 1 - weekday);
     if (weekday == 0) {
-        weekStart = weekStart.AddDays(-7);
+        weekStart = days(weekStart, -7);
     }
-    const auto at = [&weekStart](const WeekTime& w) {
-        return weekStart.AddDays(static_cast<int>(w.Week) - 1).AddHours(w.Time.Hour()).AddMinutes(w.Time.Minute());
+    const auto at = [&weekStart, &days](const WeekTime& w) {
+        const std::int64_t minutes = std::int64_t{w.Time.Hour()} * 60 + w.Time.Minute();
+        return base::AddSaturated(days(weekStart, static_cast<int>(w.Week) - 1),
+                                  base::SaturatedSpan(minutes, base::SecondsPerMinute));
     };
     TournamentWindow window{at(start), at(end)};
     if (static_cast<int>(end.Week) < static_cast<int>(start.Week)) {
-        window.EndTime = window.EndTime.AddDays(7);
+        window.EndTime = days(window.EndTime, 7);
     }
     // A table whose close is not before its opening in the week (or on a Sunday) would close the
     // week it just opened: the close moves on by weeks until it lies ahead.
-    for (int guard = 0; window.EndTime <= now && guard < 520; ++guard) {
-        window.EndTime = window.EndTime.AddDays(7);
+    for (int guard = 0; window.EndTime <= now && window.EndTime < base::DateTime::MaxValue && guard < 520;
+         ++guard) {
+        window.EndTime = days(window.EndTime, 7);
     }
     return window;
 }

@@ -33,12 +33,18 @@ struct BuildingStateStruct {
     // Work timer back to idle, its end a year in the past (no save, no signal).
     void DoMiniGameRecoverNormal() {
         NormalState.State = BuildingState::Status::Idle;
-        NormalState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
+        NormalState.CountDownEndTime = YearAgo();
     }
     // Upgrade timer back to idle, its end a year in the past (no save, no signal).
     void DoUpgradeRecoverNormal() {
         UpgradeState.State = BuildingState::Status::Idle;
-        UpgradeState.CountDownEndTime = base::DateTime::Now().AddYears(-1);
+        UpgradeState.CountDownEndTime = YearAgo();
+    }
+    // The calendar's first year has none before it: its first moment is as far in the past.
+    static base::DateTime YearAgo() {
+        const base::DateTime now = base::DateTime::Now();
+        return now.Year() > 1 ? now.AddYears(-1)
+                              : base::DateTime::SpecifyKind(base::DateTime::MinValue, now.Kind());
     }
 
     HF_JSON_FIELDS(BuildingStateStruct, Type_, Level, firstUnlockLevel, NormalState, UpgradeState)

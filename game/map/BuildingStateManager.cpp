@@ -64,7 +64,8 @@ std::string CheckState(const BuildingStateStruct& state) {
 // set back: it ends at the clock instead and completes at the next check. True when one was moved.
 bool RepairTimers(BuildingStateStruct& state, const base::DateTime& now, const char* where) {
     bool repaired = false;
-    const base::DateTime latest = now.AddDays(kMaxTimerDays);
+    const base::DateTime latest =
+        base::AddSaturated(now, base::SaturatedSpan(kMaxTimerDays, base::SecondsPerDay));
     for (BuildingState* timer : {&state.NormalState, &state.UpgradeState}) {
         if (timer->State == Status::Progress && timer->CountDownEndTime > latest) {
             engine::Debug::LogWarning(base::Format(
@@ -80,7 +81,8 @@ bool RepairTimers(BuildingStateStruct& state, const base::DateTime& now, const c
 
 // The same for the slots of a production queue; the slots keep their order.
 void RepairQueue(ProduceQueData& queue, const base::DateTime& now, const char* where) {
-    const base::DateTime latest = now.AddDays(kMaxTimerDays);
+    const base::DateTime latest =
+        base::AddSaturated(now, base::SaturatedSpan(kMaxTimerDays, base::SecondsPerDay));
     for (ProduceData& slot : queue.slots) {
         if (slot.endTime > latest) {
             engine::Debug::LogWarning(base::Format(

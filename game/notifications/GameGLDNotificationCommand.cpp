@@ -318,9 +318,11 @@ void GameGLDNotificationCommand::StarterPackNotification() {
     const base::DateTime offerEnd = record->specialOfferTime();
     if (step == 6 || step == 7) {
         // Every 18:00 from today up to the offer's end; one already past today is skipped, not the end.
-        for (base::DateTime moment = now.Date().AddHours(18); moment < offerEnd; moment = moment.AddDays(1)) {
-            if (moment > now) {
-                ScheduleLocalNotificationByTextKey("txt_SpecialOffer_notification2", moment);
+        // The calendar's last day has no next evening.
+        for (std::optional<base::DateTime> moment = now.Date().AddHours(18); moment && *moment < offerEnd;
+             moment = base::TryAdd(*moment, base::SaturatedSpan(1, base::SecondsPerDay))) {
+            if (*moment > now) {
+                ScheduleLocalNotificationByTextKey("txt_SpecialOffer_notification2", *moment);
             }
         }
         return;

@@ -1,14 +1,18 @@
 #include "platform/notifications/RequestGeneralLocalNotificationCommand.h"
 
-#include "studio/core/debug/CommonDebugData.h"
 #include "platform/native/MirraPluginManager.h"
 #include "platform/notifications/ETNotificationFactory.h"
 #include "platform/notifications/Notification.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/OnExit.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
+#include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/localization/MirraLocalization.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -41,20 +45,30 @@ void RequestGeneralLocalNotificationCommand::InitLocalNotifications() {
     }
     const base::DateTime today = base::DateTime::Today();
     const int dayOfWeek = static_cast<int>(today.DayOfWeek());
-    base::DateTime fireDate;
+    std::optional<base::DateTime> fireDate;
     if (_isTestMode) {
-        fireDate = today.AddDays(6 - dayOfWeek).AddHours(12);
+        fireDate = base::TryAdd(
+            today, base::SaturatedSpan(std::int64_t{6 - dayOfWeek} * 24 + 12, base::SecondsPerHour));
     } else {
         const int r = engine::Random::Range(-1, 2);
         const float h = engine::Random::Range(10.0f, 22.0f);
-        fireDate = today.AddDays(6 - dayOfWeek + r + h / 24.0);
+        if (const auto span = base::SaturatedRealSpan(6 - dayOfWeek + r + h / 24.0, base::SecondsPerDay)) {
+            fireDate = base::TryAdd(today, *span);
+        }
     }
-    if (fireDate <= base::DateTime::Now()) {
-        fireDate = fireDate.AddDays(7);
+    if (fireDate && *fireDate <= base::DateTime::Now()) {
+        fireDate = base::TryAdd(*fireDate, base::SaturatedSpan(7, base::SecondsPerDay));
+    }
+    // Near the calendar's end the week's reminder has no day to fall on.
+    if (!fireDate) {
+        engine::Debug::LogError("RequestGeneralLocalNotificationCommand->InitLocalNotifications: the weekly "
+                                "reminder after " +
+                                today.ToString() + " is past the calendar; not scheduled");
+        return;
     }
     if (_isTestMode) {
-        engine::Debug::LogError(base::Format("下次推送时间:{0}年{1}月{2}日{3}时", fireDate.Year(),
-                                             fireDate.Month(), fireDate.Day(), fireDate.Hour()));
+        engine::Debug::LogError(base::Format("下次推送时间:{0}年{1}月{2}日{3}时", fireDate->Year(),
+                                             fireDate->Month(), fireDate->Day(), fireDate->Hour()));
     }
     const int index = engine::Random::Range(0, static_cast<int>(m_GeneralNotificationTexts.size()));
     const std::string& key = m_GeneralNotificationTexts[index];
@@ -62,7 +76,7 @@ void RequestGeneralLocalNotificationCommand::InitLocalNotifications() {
         engine::Debug::LogError(base::Format("{0}->InitLocalNotifications: index: {1}], text: {2}",
                                              "RequestGeneralLocalNotificationCommand", index, key));
     }
-    ScheduleLocalNotification(studio::MirraLocalization::Get(key), "general_weekly", fireDate,
+    ScheduleLocalNotification(studio::MirraLocalization::Get(key), "general_weekly", *fireDate,
                               base::TimeSpan::FromDays(7));
 }
 

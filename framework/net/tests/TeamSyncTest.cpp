@@ -312,12 +312,21 @@ TEST_F(TeamSyncTest, TheDailyResetFollowsTheParameterInUtc) {
         const char* resetTime; // nullptr: no parameter row
         int hour, minute, second;
         double expectedSeconds;
+        int year = 2024, month = 3, day = 10;
     };
     const Case cases[] = {
-        {"06:00:00", 5, 0, 0, 3600},      {"06:00:00", 6, 0, 0, 0},      {"06:00:00", 6, 0, 1, 86399},
-        {"06:00:00", 23, 0, 0, 7 * 3600}, {"00:00:00", 22, 30, 0, 5400}, {"00:00:00", 0, 0, 0, 0},
-        {"00:00:00", 0, 0, 1, 86399},     {"soon", 22, 30, 0, 5400},     {"2.00:00:00", 22, 30, 0, 5400},
+        {"06:00:00", 5, 0, 0, 3600},
+        {"06:00:00", 6, 0, 0, 0},
+        {"06:00:00", 6, 0, 1, 86399},
+        {"06:00:00", 23, 0, 0, 7 * 3600},
+        {"00:00:00", 22, 30, 0, 5400},
+        {"00:00:00", 0, 0, 0, 0},
+        {"00:00:00", 0, 0, 1, 86399},
+        {"soon", 22, 30, 0, 5400},
+        {"2.00:00:00", 22, 30, 0, 5400},
         {nullptr, 22, 30, 0, 5400},
+        // The calendar's last day has no next midnight: the reset is held at the calendar's last moment.
+        {"06:00:00", 23, 0, 0, 3599.9999999, 9999, 12, 31},
     };
     for (const Case& c : cases) {
         Exec(dbFile, "DELETE FROM general_parameter_config");
@@ -329,7 +338,8 @@ TEST_F(TeamSyncTest, TheDailyResetFollowsTheParameterInUtc) {
         binder.Bind<GeneralParameterConfigModel>().ToSingleton();
         binder.Unbind<TeamSyncService>();
         binder.Bind<TeamSyncService>().ToSingleton();
-        wallClock().Set(base::DateTime(2024, 3, 10, c.hour, c.minute, c.second, base::DateTimeKind::Utc));
+        wallClock().Set(
+            base::DateTime(c.year, c.month, c.day, c.hour, c.minute, c.second, base::DateTimeKind::Utc));
         const base::TimeSpan left = Get<TeamSyncService>()->TimeUntilNextTeamScoreReset();
         EXPECT_DOUBLE_EQ(left.TotalSeconds(), c.expectedSeconds)
             << (c.resetTime ? c.resetTime : "none") << " at " << c.hour << ":" << c.minute << ":" << c.second;

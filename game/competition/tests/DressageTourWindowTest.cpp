@@ -31,15 +31,25 @@ TEST(DressageTourWindowTable, TheWindowOfTheClocksWeek) {
          DateTime(2027, 1, 4, 10, 0, 0)},
         {"Sunday: the week that began six days earlier", DateTime(2027, 1, 3, 23, 0, 0), tue10, mon10,
          DateTime(2026, 12, 29, 10, 0, 0), DateTime(2027, 1, 4, 10, 0, 0)},
-        {"at the close: one week on", DateTime(2027, 1, 4, 10, 0, 0), tue10, mon10, DateTime(2027, 1, 5, 10, 0, 0),
-         DateTime(2027, 1, 11, 10, 0, 0)},
+        {"at the close: one week on", DateTime(2027, 1, 4, 10, 0, 0), tue10, mon10,
+         DateTime(2027, 1, 5, 10, 0, 0), DateTime(2027, 1, 11, 10, 0, 0)},
         {"close after the opening in the week: the close moves on past now", DateTime(2027, 1, 1, 11, 0, 0),
-         TourWeekAt(DayOfWeek::Monday, 10), TourWeekAt(DayOfWeek::Friday, 10), DateTime(2026, 12, 28, 10, 0, 0),
-         DateTime(2027, 1, 8, 10, 0, 0)},
+         TourWeekAt(DayOfWeek::Monday, 10), TourWeekAt(DayOfWeek::Friday, 10),
+         DateTime(2026, 12, 28, 10, 0, 0), DateTime(2027, 1, 8, 10, 0, 0)},
         {"same weekday, earlier close", DateTime(2026, 12, 28, 9, 0, 0), TourWeekAt(DayOfWeek::Monday, 10),
          TourWeekAt(DayOfWeek::Monday, 8), DateTime(2026, 12, 28, 10, 0, 0), DateTime(2027, 1, 4, 8, 0, 0)},
         {"Sunday close", DateTime(2027, 1, 3, 12, 0, 0), tue10, TourWeekAt(DayOfWeek::Sunday, 10),
          DateTime(2026, 12, 29, 10, 0, 0), DateTime(2027, 1, 10, 10, 0, 0)},
+        // 9999-12-27 is a Monday: the week's close lies past the calendar and is held at its end.
+        {"the calendar's last week", DateTime(9999, 12, 30, 0, 0, 0), tue10, mon10,
+         DateTime(9999, 12, 28, 10, 0, 0), DateTime::MaxValue},
+        {"the calendar's last minute", DateTime(9999, 12, 31, 23, 59, 0), tue10,
+         TourWeekAt(DayOfWeek::Friday, 10), DateTime(9999, 12, 28, 10, 0, 0), DateTime::MaxValue},
+        // 0001-01-01 is a Monday.
+        {"the calendar's first week", DateTime(1, 1, 2, 0, 0, 0), tue10, mon10, DateTime(1, 1, 2, 10, 0, 0),
+         DateTime(1, 1, 8, 10, 0, 0)},
+        {"the calendar's first Sunday", DateTime(1, 1, 7, 12, 0, 0), tue10, mon10,
+         DateTime(1, 1, 2, 10, 0, 0), DateTime(1, 1, 8, 10, 0, 0)},
     };
     for (const Case& c : cases) {
         const Manager::TournamentWindow w = Manager::ComputeWindow(c.now, c.start, c.end);

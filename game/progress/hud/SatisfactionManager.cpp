@@ -1,15 +1,16 @@
 #include "game/progress/hud/SatisfactionManager.h"
 
+#include "analytics/Products.h"
+#include "game/core/GameAssetsControl.h"
+#include "game/core/GameGeneralGLD.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/analytics/GameDDNAShopDataBase.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
-#include "analytics/Products.h"
-#include "game/core/GameAssetsControl.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameGeneralGLD.h"
-#include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/SatisfactionTipPopup.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Ref.h"
@@ -320,7 +321,10 @@ void SatisfactionManager::CheckTime(const base::DateTime& now) {
     }
     // Sleep until the next interval is due (at least a second), never spinning per frame.
     const double wait =
-        std::ceil((_lastAutoReduceTime.AddMinutes(AutoReduceIntervalMinute) - now).TotalSeconds());
+        std::ceil((base::AddSaturated(_lastAutoReduceTime,
+                                      base::SaturatedSpan(AutoReduceIntervalMinute, base::SecondsPerMinute)) -
+                   now)
+                      .TotalSeconds());
     nextCheckTime = static_cast<long long>(std::clamp(wait, 1.0, 1.0e9));
 }
 

@@ -3,15 +3,16 @@
 
 #include "game/progress/missions/ComMissionPopup.h"
 
-#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -76,8 +77,12 @@ void ComMissionPopup::ResetDailyMission() {
     std::optional<GameRewardData> gift;
     PlayerAction action("daily missions gift", recordStateModel);
     const bool granted = action.Commit([&] {
-        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(
-            base::TimeSpan::FromHours(static_cast<double>(UiMissionControl::NextDailyMissionHours()))));
+        // Held at the calendar's end, which a clock near it reaches before the next missions.
+        recordStateModel->set_dailyMissionTime(
+            base::AddSaturated(
+                recordStateModel->utcNowTime(),
+                base::SaturatedSpan(UiMissionControl::NextDailyMissionHours(), base::SecondsPerHour))
+                .ToLocalTime());
         auto& missions = recordStateModel->missionDatas();
         missions.erase(std::remove_if(missions.begin(), missions.end(),
                                       [](const MissionData& m) { return m.typeIndex == 1; }),

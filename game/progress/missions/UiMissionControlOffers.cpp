@@ -1,13 +1,13 @@
 // The mission offers of UiMissionControl: which narrative, daily and generic missions the player
 // gets, whether a table row can be done on this farm, and which tasks get in each other's way.
 
-#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/core/GameDressStateModel.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/progress/missions/MissionTableReader.h"
@@ -15,6 +15,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
 
@@ -389,7 +390,11 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
     }
     if (!chosen.empty()) {
         SetHaveNewMission();
-        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(base::TimeSpan::FromHours(NextDailyMissionHours())));
+        // Held at the calendar's end, which a clock near it reaches before the next missions.
+        recordStateModel->set_dailyMissionTime(
+            base::AddSaturated(recordStateModel->utcNowTime(),
+                               base::SaturatedSpan(NextDailyMissionHours(), base::SecondsPerHour))
+                .ToLocalTime());
         Save();
         updateNewDailyMissionEvent.Invoke();
     }

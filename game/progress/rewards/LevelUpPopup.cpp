@@ -20,6 +20,7 @@
 #include "game/world/ComHorseFootAudio.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -290,7 +291,11 @@ void LevelUpPopup::ClosePopup() {
     ComHorseFootAudio::set_enableSFX(true);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (record && record->HasKey(kOfferStepKey) && record->GetInt(kOfferStepKey) == -1) {
-        record->set_specialOfferTime(record->nowTimeAfter(base::TimeSpan::FromHours(kStarterPackHours)));
+        // Held at the calendar's end, which a clock near it reaches within the offer's hours.
+        record->set_specialOfferTime(
+            base::AddSaturated(record->utcNowTime(),
+                               base::SaturatedSpan(kStarterPackHours, base::SecondsPerHour))
+                .ToLocalTime());
         // Stores the time and the step in one save.
         record->SetData(kOfferStepKey, 1);
         SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");

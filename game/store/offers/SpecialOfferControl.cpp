@@ -12,6 +12,7 @@
 #include "game/ui/ComPopupData.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -100,7 +101,12 @@ void WriteStep(GameRecordStateModel& record, int step) {
 }
 
 void NewWindow(GameRecordStateModel& record) {
-    record.set_specialOfferTime(record.nowTimeAfter(base::TimeSpan::FromHours(SpecialOfferControl::kWindowHours)));
+    // Held at the calendar's end, which a clock near it reaches within the window.
+    record.set_specialOfferTime(
+        base::AddSaturated(record.utcNowTime(),
+                           base::SaturatedRealSpan(SpecialOfferControl::kWindowHours, base::SecondsPerHour)
+                               .value_or(base::TimeSpan()))
+            .ToLocalTime());
 }
 
 } // namespace
