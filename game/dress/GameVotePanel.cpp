@@ -6,6 +6,7 @@
 #include "game/dress/FCTool.h"
 #include "game/ui/GameUINormalButton.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSWaiter.h"
 #include "online/contest/game/BaaSMPBridge.h"
@@ -16,11 +17,12 @@
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
-#include "runtime/engine/ui/CanvasGroup.h"
-#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Texture2D.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Tween.h"
 
@@ -592,8 +594,18 @@ engine::GameObject* GameVotePanelObject(engine::Transform* parent, const char* n
     return engine::GameObject::Create(name, parent);
 }
 
+// A rectangle that holds controls and takes no tap itself.
+void GameVotePanelArea(engine::GameObject* go, engine::Vector2 size, engine::Vector2 at) {
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+}
+
+// A card beside the other in the pair's row; its vote and outfit buttons below its photo, pictures a
+// tap presses.
 PopupVotingWorkInfo* GameVotePanelCard(engine::Transform* parent, const char* name, int index) {
     auto* card = GameVotePanelChild<PopupVotingWorkInfo>(parent, name);
+    GameVotePanelArea(card->gameObject(), {400.0f, 700.0f}, {index == 0 ? -220.0f : 220.0f, 0.0f});
     engine::Transform* root = card->transform();
     card->m_VoteIndex = index;
     card->workImage = engine::Ref<engine::RawImage>(GameVotePanelChild<engine::RawImage>(root, "Photo"));
@@ -604,6 +616,10 @@ PopupVotingWorkInfo* GameVotePanelCard(engine::Transform* parent, const char* na
     card->m_VoteButton = engine::Ref<game::GameUINormalButton>(GameVotePanelChild<game::GameUINormalButton>(root, "Vote"));
     card->m_ButtonOutfit =
         engine::Ref<game::GameUINormalButton>(GameVotePanelChild<game::GameUINormalButton>(root, "Outfit"));
+    game::SceneUiCanvas::Place(card->m_VoteButton->gameObject(), {300.0f, 110.0f}, {0.5f, 0.5f},
+                               {0.0f, -270.0f});
+    game::SceneUiCanvas::Place(card->m_ButtonOutfit->gameObject(), {300.0f, 110.0f}, {0.5f, 0.5f},
+                               {0.0f, -140.0f});
     likes->SetActive(false);
     card->highlightGo->SetActive(false);
     return card;
@@ -633,6 +649,7 @@ engine::GameObject* GameVotePanelBuild() {
     panel->progressBar = engine::Ref<online::ProgressBar>(bar);
 
     auto* view = GameVotePanelChild<PopupVotingWorkPairView>(body, "WorkPair");
+    GameVotePanelArea(view->gameObject(), {860.0f, 720.0f}, {0.0f, -80.0f});
     view->titleText = engine::Ref<engine::Text>(GameVotePanelChild<engine::Text>(view->transform(), "Title"));
     view->m_VS = engine::Ref<engine::GameObject>(GameVotePanelObject(view->transform(), "VS"));
     view->workInfos = {engine::Ref<PopupVotingWorkInfo>(GameVotePanelCard(view->transform(), "Work0", 0)),

@@ -665,7 +665,10 @@ HF_TEMPLATE(game::MapFashioncontestEnterPopup::kTemplate, [] {
     popup->m_TextContent = engine::GameObject::Create("Content", body)->AddComponent<engine::Text>();
     popup->m_NormalRoot = engine::GameObject::Create("NormalRoot", body);
     popup->m_PremiumRoot = engine::GameObject::Create("PremiumRoot", body);
-    popup->m_ButtonStart = engine::GameObject::Create("ButtonStart", body)->AddComponent<engine::Button>();
+    // The start button below the entry's price, a picture a tap presses.
+    auto* start = engine::GameObject::Create("ButtonStart", body);
+    game::SceneUiCanvas::Place(start, {400.0f, 120.0f}, {0.5f, 0.5f}, {0.0f, -400.0f});
+    popup->m_ButtonStart = start->AddComponent<engine::Button>();
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -5,6 +5,7 @@
 #include "game/progress/profile/PlayerProfileInfoView.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -83,12 +84,15 @@ HF_TEMPLATE(game::PlayerProfilePopup::kTemplatePath, [] {
     auto* popup = root->AddComponent<game::PlayerProfilePopup>();
     game::PopupTemplates::AddFrame(*popup, "", "");
     engine::Transform* body = popup->scaleCanvas->transform();
-    auto button = [body](const char* name) {
-        return engine::Ref<engine::Button>(engine::GameObject::Create(name, body)->AddComponent<engine::Button>());
+    // The three outfit buttons in a column on the body's lower half, each a picture a tap presses.
+    auto button = [body](const char* name, float y) {
+        auto* go = engine::GameObject::Create(name, body);
+        game::SceneUiCanvas::Place(go, {400.0f, 120.0f}, {0.5f, 0.5f}, {0.0f, y});
+        return engine::Ref<engine::Button>(go->AddComponent<engine::Button>());
     };
-    popup->m_ButtonUsedOutfits = button("ButtonUsedOutfits");
-    popup->m_ButtonLikedOutfits = button("ButtonLikedOutfits");
-    popup->m_ButtonWardrobe = button("ButtonWardrobe");
+    popup->m_ButtonUsedOutfits = button("ButtonUsedOutfits", -200.0f);
+    popup->m_ButtonLikedOutfits = button("ButtonLikedOutfits", -350.0f);
+    popup->m_ButtonWardrobe = button("ButtonWardrobe", -500.0f);
     auto* info = engine::GameObject::Create("InfoView", body);
     auto* infoView = info->AddComponent<game::PlayerProfileInfoView>();
     auto text = [info](const char* name) {

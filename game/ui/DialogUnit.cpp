@@ -5,6 +5,7 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 
 namespace game {
@@ -39,6 +40,10 @@ void DialogUnit::SetChoices(const std::vector<std::string>& captions, std::funct
     engine::Transform* root = ChoiceRoot.get() != nullptr ? ChoiceRoot.get() : transform();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* go = engine::GameObject::Create("Choice_" + std::to_string(i), root);
+        // One below the other, so that a tap reaches each choice.
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->set_sizeDelta({700.0f, 120.0f});
+        rect->set_anchoredPosition({0.0f, -150.0f * static_cast<float>(i)});
         go->AddComponent<engine::Text>()->set_text(captions[i]);
         auto* button = go->AddComponent<engine::Button>();
         const engine::Ref<DialogUnit> self(this);

@@ -5,6 +5,8 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/ui/MirraTweenShowOrHide.h"
@@ -127,33 +129,61 @@ HF_REGISTER_COMPONENT(platform::SimpleAlertView)
 
 namespace {
 
-engine::Text* SimpleAlertViewAddText(engine::Transform* parent, const char* name) {
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
+// In the modal canvas's reference units: the alert's size, and its parts placed from its centre.
+constexpr engine::Vector2 kAlertSize{800.0f, 600.0f};
+constexpr engine::Vector2 kAlertButtonSize{320.0f, 120.0f};
+
+engine::RectTransform* SimpleAlertViewPlace(engine::GameObject* go, engine::Vector2 size,
+                                            engine::Vector2 at) {
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+    return rect;
 }
 
-engine::Button* SimpleAlertViewAddButton(engine::Transform* parent, const char* name, engine::Text*& label) {
-    auto* button = engine::GameObject::Create(name, parent)->AddComponent<engine::Button>();
-    label = SimpleAlertViewAddText(button->transform(), "Text");
+// Texts take no tap: a tap at a button's centre reaches the button under its label.
+engine::Text* SimpleAlertViewAddText(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                     engine::Vector2 at = {}) {
+    auto* go = engine::GameObject::Create(name, parent);
+    SimpleAlertViewPlace(go, size, at);
+    auto* text = go->AddComponent<engine::Text>();
+    text->set_raycastTarget(false);
+    return text;
+}
+
+// A button with the picture a touch hits and its label over it.
+engine::Button* SimpleAlertViewAddButton(engine::Transform* parent, const char* name, engine::Vector2 at,
+                                         engine::Text*& label) {
+    auto* go = engine::GameObject::Create(name, parent);
+    SimpleAlertViewPlace(go, kAlertButtonSize, at);
+    go->AddComponent<engine::Image>();
+    auto* button = go->AddComponent<engine::Button>();
+    label = SimpleAlertViewAddText(button->transform(), "Text", kAlertButtonSize);
     return button;
 }
 
 } // namespace
 
-// Title, message and two buttons; the popup shows with its tween group and answers the back key.
+// Title and message above, the two buttons side by side below; the popup shows with its tween group and
+// answers the back key.
 HF_TEMPLATE("native/SimpleAlertView", [] {
     auto* root = engine::GameObject::Create("SimpleAlertView");
+    SimpleAlertViewPlace(root, kAlertSize, {});
     root->AddComponent<fw::AppModalView>();
     auto* entity = root->AddComponent<studio::MirraTweenShowOrHide>();
     auto* view = root->AddComponent<platform::SimpleAlertView>();
     root->AddComponent<studio::BackButtonListenHelper>();
     view->_entity = engine::Ref<studio::MirraTweenShowOrHide>(entity);
-    view->_titleText = engine::Ref<engine::Text>(SimpleAlertViewAddText(root->transform(), "Title"));
-    view->_messageText = engine::Ref<engine::Text>(SimpleAlertViewAddText(root->transform(), "Message"));
+    view->_titleText = engine::Ref<engine::Text>(
+        SimpleAlertViewAddText(root->transform(), "Title", {700.0f, 100.0f}, {0.0f, 220.0f}));
+    view->_messageText = engine::Ref<engine::Text>(
+        SimpleAlertViewAddText(root->transform(), "Message", {700.0f, 240.0f}, {0.0f, 40.0f}));
     engine::Text* label = nullptr;
-    view->_button = engine::Ref<engine::Button>(SimpleAlertViewAddButton(root->transform(), "Button", label));
+    view->_button = engine::Ref<engine::Button>(
+        SimpleAlertViewAddButton(root->transform(), "Button", {-190.0f, -200.0f}, label));
     view->_buttonText = engine::Ref<engine::Text>(label);
-    view->_otherButton =
-        engine::Ref<engine::Button>(SimpleAlertViewAddButton(root->transform(), "OtherButton", label));
+    view->_otherButton = engine::Ref<engine::Button>(
+        SimpleAlertViewAddButton(root->transform(), "OtherButton", {190.0f, -200.0f}, label));
     view->_otherButtonText = engine::Ref<engine::Text>(label);
     return root;
 })

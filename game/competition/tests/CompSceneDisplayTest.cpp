@@ -116,11 +116,16 @@ TEST_F(CompSceneDisplayTest, FingersOnThePoseTogglePauseAndSkillButtonsReachTheS
     EXPECT_EQ(scene._curGameStatus, game::GameStatus::Play) << "a tap on the display never ends the run";
 
     Tap("NormalPlane/DressListBtn");
-    EXPECT_NE(engine::Object::FindObjectOfType<game::ComSkillPopup>(), nullptr) << "the skill popup opens";
-    if (auto* skills = engine::Object::FindObjectOfType<game::ComSkillPopup>()) {
-        skills->CloseBtnClick();
-    }
+    auto* skills = engine::Object::FindObjectOfType<game::ComSkillPopup>();
+    ASSERT_NE(skills, nullptr) << "the skill popup opens";
+    const engine::Ref<game::ComSkillPopup> skillsRef(skills);
+    // The popup takes a tap once its entrance has played.
+    StepSeconds(0.5f);
+    engine::GameObject* close = game::ScreenTouch::Find(skills->transform(), "Body/CloseBtn");
+    ASSERT_NE(close, nullptr) << "the skill popup has a close button";
+    ASSERT_TRUE(game::ScreenTouch::Tap(close, &why)) << why;
     StepSeconds(1.0f);
+    EXPECT_FALSE(skillsRef) << "a tap on its close button closes the skill popup";
 
     Tap("NormalPlane/PauseButton");
     auto* pause = engine::Object::FindObjectOfType<game::PausePopup>();

@@ -4,10 +4,13 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/progress/profile/ProfileSkillRows.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PopupTemplates.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -116,25 +119,40 @@ void ComSkillPopup::Init() {
 
 HF_REGISTER_COMPONENT(game::ComSkillPopup)
 
+// The three skills in rows (level, experience and bar) with the style below them, and the close
+// button at the body's top right.
 HF_TEMPLATE(game::ComSkillPopup::kTemplatePath, [] {
     auto* root = engine::GameObject::Create(game::ComSkillPopup::kTemplatePath);
     auto* popup = root->AddComponent<game::ComSkillPopup>();
-    auto text = [root](const char* name) {
-        return engine::Ref<engine::Text>(engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>());
+    game::PopupTemplates::AddFrame(*popup, "txt_skill_popup_title");
+    engine::Transform* body = game::PopupTemplates::Body(*popup);
+    auto text = [body](const char* name, engine::Vector2 at) {
+        return engine::Ref<engine::Text>(game::PopupTemplates::AddText(body, name, "", {300.0f, 80.0f}, at));
     };
-    auto bar = [root](const char* name) {
-        return engine::Ref<engine::Slider>(
-            engine::GameObject::Create(name, root->transform())->AddComponent<engine::Slider>());
+    auto bar = [body](const char* name, float y) {
+        auto* go = engine::GameObject::Create(name, body);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->set_sizeDelta({700.0f, 40.0f});
+        rect->set_anchoredPosition({0.0f, y});
+        return engine::Ref<engine::Slider>(go->AddComponent<engine::Slider>());
     };
-    popup->skillJumpLvText = text("JumpLv");
-    popup->skillJumpXpText = text("JumpXp");
-    popup->skillJumpBar = bar("JumpBar");
-    popup->skillSpeedLvText = text("SpeedLv");
-    popup->skillSpeedXpText = text("SpeedXp");
-    popup->skillSpeedBar = bar("SpeedBar");
-    popup->skillStaminaLvText = text("StaminaLv");
-    popup->skillStaminaXpText = text("StaminaXp");
-    popup->skillStaminaBar = bar("StaminaBar");
-    popup->styleText = text("Style");
+    constexpr float kRowStep = 220.0f;
+    constexpr float kFirstRowY = 300.0f;
+    auto row = [&](int i, const char* lv, const char* xp, const char* barName,
+                   engine::Ref<engine::Text>& lvText, engine::Ref<engine::Text>& xpText,
+                   engine::Ref<engine::Slider>& barRef) {
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+        lvText = text(lv, {-200.0f, y});
+        xpText = text(xp, {200.0f, y});
+        barRef = bar(barName, y - 80.0f);
+    };
+    row(0, "JumpLv", "JumpXp", "JumpBar", popup->skillJumpLvText, popup->skillJumpXpText,
+        popup->skillJumpBar);
+    row(1, "SpeedLv", "SpeedXp", "SpeedBar", popup->skillSpeedLvText, popup->skillSpeedXpText,
+        popup->skillSpeedBar);
+    row(2, "StaminaLv", "StaminaXp", "StaminaBar", popup->skillStaminaLvText, popup->skillStaminaXpText,
+        popup->skillStaminaBar);
+    popup->styleText = text("Style", {0.0f, kFirstRowY - kRowStep * 3.0f});
+    game::PopupTemplates::AddCloseButton(*popup);
     return root;
 })

@@ -13,6 +13,7 @@
 #include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/data/MirraGlobalData.h"
@@ -194,20 +195,33 @@ void SceneLockManager::OnButtonClickWithButtonName(const std::string& name) {
 // The lock screen: the panel with the countdown, the lock button that opens the mini store and
 // the leave button with its home and back pictures.
 HF_TEMPLATE(game::MirraStoreKey::SceneLockPopupPath, [] {
+    // The lock button in the middle, the leave button at the top left; each a picture a tap presses.
+    const engine::Vector2 kPanelSize(900.0f, 1200.0f);
+    auto rect = [](engine::GameObject* go, engine::Vector2 size, engine::Vector2 at) {
+        auto* r = go->AddComponent<engine::RectTransform>();
+        r->set_sizeDelta(size);
+        r->set_anchoredPosition(at);
+    };
     auto* root = engine::GameObject::Create(game::MirraStoreKey::SceneLockPopupPath);
+    rect(root, kPanelSize, {});
     root->AddComponent<fw::AppModalView>();
     auto* panel = engine::GameObject::Create("Panel", root->transform());
+    rect(panel, kPanelSize, {});
     auto* countDown = engine::GameObject::Create("CountDownPanel", panel->transform());
     auto* time = engine::GameObject::Create("CountTime", countDown->transform())->AddComponent<engine::Text>();
-    auto button = [panel](const char* key) {
-        auto* b = engine::GameObject::Create(key, panel->transform())->AddComponent<studio::MirraUINormalButton>();
+    time->set_raycastTarget(false);
+    auto button = [&](const char* key, engine::Vector2 size, engine::Vector2 at) {
+        auto* go = engine::GameObject::Create(key, panel->transform());
+        rect(go, size, at);
+        auto* picture = go->AddComponent<engine::Image>();
+        auto* b = go->AddComponent<studio::MirraUINormalButton>();
         b->set_ButtonKey(key);
-        return b;
+        return picture;
     };
-    button("scenelock");
-    auto* leave = button("BackScene");
-    auto* home = leave->gameObject()->AddComponent<engine::Image>();
-    auto* back = engine::GameObject::Create("BackPicture", leave->transform());
+    button("scenelock", {400.0f, 120.0f}, {0.0f, -100.0f});
+    auto* home =
+        button("BackScene", {120.0f, 120.0f}, {-kPanelSize.x / 2.0f + 60.0f, kPanelSize.y / 2.0f - 60.0f});
+    auto* back = engine::GameObject::Create("BackPicture", home->transform());
     back->SetActive(false);
     auto* popup = root->AddComponent<game::SceneLockManager>();
     popup->m_PopupKey = "SceneLock";

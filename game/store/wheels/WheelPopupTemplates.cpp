@@ -108,8 +108,14 @@ HF_TEMPLATE(game::GameSpinWheelPopupControl::kTemplateName, [] {
     return WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
 })
 
+// The gray wheel is looked at, not spun: its title with the countdown, and the close button.
 HF_TEMPLATE(game::GameNoneWheelPopup::kTemplateName, [] {
-    return WheelTemplate<game::GameNoneWheelPopup>(game::GameNoneWheelPopup::kTemplateName, {});
+    engine::GameObject* root =
+        WheelTemplate<game::GameNoneWheelPopup>(game::GameNoneWheelPopup::kTemplateName, {});
+    auto* popup = root->GetComponent<game::GameNoneWheelPopup>();
+    game::PopupTemplates::AddFrame(*popup, "txt_none_wheel_title");
+    game::PopupTemplates::AddCloseButton(*popup);
+    return root;
 })
 
 HF_TEMPLATE(game::GameWheelDataControl::kPlainPopup, [] {

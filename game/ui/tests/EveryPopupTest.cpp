@@ -12,17 +12,25 @@
 #include "framework/services/modality/AppModalView.h"
 #include "framework/services/modality/tests/ModalTestSupport.h"
 #include "framework/services/platform/NullProviders.h"
-#include "runtime/engine/ui/EventSystem.h"
-#include "testing/engine/EngineFixture.h"
+#include "game/competition/DemandTipPopup.h"
+#include "game/store/wheels/GameWheelBasePopup.h"
+#include "game/store/wheels/SpinWheelRewardPopup.h"
+#include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/CommonPopView.h"
 #include "game/ui/ScreenTouch.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventSystem.h"
+#include "studio/core/modules/MirraRoot.h"
 #include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
+#include "testing/engine/EngineFixture.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -33,17 +41,64 @@ namespace {
 // The debug tools' own templates: development panels with tests of their own.
 const std::set<std::string>& DebugToolTemplates() {
     static const std::set<std::string> names = {
-        "MWDebugLayer", "MWDebugInfoItem", "layer2_remoteconfig", "layer2_ChildPrefabs", "BEDebugInfoItem",
-        "layer2_ItemButton", "DebugLoadingView", "layer2_fashionContest", "layer2_fashionContest_cleartexture",
-        "EmbraceDebugPopup", "BETipPopup", "DebugLayer2", "Debug/DebugCanvas",
+        "MWDebugLayer",
+        "MWDebugInfoItem",
+        "layer2_remoteconfig",
+        "layer2_ChildPrefabs",
+        "BEDebugInfoItem",
+        "layer2_ItemButton",
+        "DebugLoadingView",
+        "layer2_fashionContest",
+        "layer2_fashionContest_cleartexture",
+        "EmbraceDebugPopup",
+        "BETipPopup",
+        "DebugLayer2",
+        "Debug/DebugCanvas",
+        "ABTestDebugPopup",
+        "BEDebugTip",
+        "BEModePopup",
+        "ComABTestDebugPopup",
+        "FoodEditroPopup",
+        "FruitEditroPopup",
+        "MiniGameDebugPop",
+        "MiniGameSimulartorPop",
+        "StableEditroPopup",
+        "StagingNakamaTestPopup",
+        "TamingEditorPopup",
+        "TrainingEditorPopup",
+        "layer2_nakama_forgetme_confirmpopup",
+        "GamePopups/ExampleShopModal",
     };
     return names;
 }
 
-// Templates not opened bare by their path here, each with the reason.
+// The templates this test does not open, each with its reason: the one list of exceptions.
 const std::map<std::string, std::string>& Unopened() {
+    static const std::string part =
+        "a row, tip or pointer that another popup or a scene places inside itself";
+    static const std::string duel = "the duel scene's own: its play opens and closes it with the duel's data "
+                                    "(the duel scene tests drive it)";
     static const std::map<std::string, std::string> reasons = {
         {"GamePopups/GenericDialog", "opened through GeneralDialogService in its own test below"},
+        {"BuyFeedFoodsPopItem", part},
+        {"DressageRankPopItem", part},
+        {"DressageRankPopSplit", part},
+        {"DressageRankPopSplitReward", part},
+        {"DressageRankPopTopReward", part},
+        {"DressageRankPopTopRewardItem", part},
+        {"FreeRidePopItem", part},
+        {"FreeRidePopItemEnable", part},
+        {"HandTipPrefab", part},
+        {"SelectTip_Complete", part},
+        {"SelectTip_Normal", part},
+        {"SelectTip_Ready", part},
+        {"MiniGameResultPop", duel},
+        {"MiniGameScorePop", duel},
+        {"MiniGameTrotPop", duel},
+        {"baas_bridge/ProcessIndicatorPopup", "the wait shown while a server call runs: it has no control "
+                                              "and its caller closes it with the answer"},
+        {"GamePopups/WaitForPurchaseModal",
+         "the wait shown while a purchase runs: it has no control and closes when the store answers"},
     };
     return reasons;
 }
@@ -52,57 +107,44 @@ const std::map<std::string, std::string>& Unopened() {
 // controls: still to be given a way out or a reason of their own. A template added later is checked.
 const std::set<std::string>& StillToBeSorted() {
     static const std::set<std::string> names = {
-        "ABTestDebugPopup",
-        "BEDebugTip",
-        "BEModePopup",
-        "BuyFeedFoodsPopItem",
-        "ComABTestDebugPopup",
-        "ComDialogPopup",
-        "ComSkillPopup",
-        "CommonPop",
-        "DressageDemandTipPopup",
-        "DressageRankPopItem",
-        "DressageRankPopSplit",
-        "DressageRankPopSplitReward",
-        "DressageRankPopTopReward",
-        "DressageRankPopTopRewardItem",
-        "FoodEditroPopup",
-        "FreeRidePopItem",
-        "FreeRidePopItemEnable",
-        "FruitEditroPopup",
-        "GamePopups/ExampleShopModal",
-        "GamePopups/WaitForPurchaseModal",
-        "HandTipPrefab",
-        "MPMessagePopup_FashionContestEnter",
         "MapFashionContestPopup",
-        "MiniGameDebugPop",
-        "MiniGamePKPopup",
-        "MiniGameResultPop",
-        "MiniGameScorePop",
-        "MiniGameSimulartorPop",
-        "MiniGameTrotPop",
-        "NoneWheelPopup",
-        "PlayerProfilePopup",
-        "SelectTip_Complete",
-        "SelectTip_Normal",
-        "SelectTip_Ready",
-        "SpinWheelRewardPopup",
-        "StableEditroPopup",
-        "StagingNakamaTestPopup",
-        "Store_Main",
-        "Store_Mini",
-        "Store_SceneLock",
-        "TamingEditorPopup",
-        "TimeCountDownPopup",
-        "TrainingEditorPopup",
-        "baas_bridge/MPVotePanelPopup",
-        "baas_bridge/ProcessIndicatorPopup",
         "fashioncontest_leaderboards_popup",
-        "layer2_nakama_forgetme_confirmpopup",
-        "native/SimpleAlertView",
-        "uitest/PremiumWheelPopup",
     };
     return names;
+}
+
+// Templates opened as their callers open them, with the data they are given: the popup's object, or
+// none when it did not open.
+using Opener = std::function<engine::GameObject*(game::ComPopupManager&)>;
+const std::map<std::string, Opener>& OpenedWithData() {
+    static const std::map<std::string, Opener> openers = {
+        {game::ComDialogPopup::kTemplatePath,
+         [](game::ComPopupManager&) -> engine::GameObject* {
+             game::ComDialogPopup* dialog = game::ComDialogPopup::ShowDialog("Dialog_74", false);
+             return dialog != nullptr ? dialog->gameObject() : nullptr;
+         }},
+        {game::CommonPopView::kTemplatePath,
+         [](game::ComPopupManager&) -> engine::GameObject* {
+             game::CommonPopView* tip = game::CommonPopView::Create("Not enough energy");
+             return tip != nullptr ? tip->gameObject() : nullptr;
+         }},
+        {game::DemandTipPopup::kTemplatePath,
+         [](game::ComPopupManager&) -> engine::GameObject* {
+             game::DemandTipPopup* tip = game::DemandTipPopup::Create({});
+             return tip != nullptr ? tip->gameObject() : nullptr;
+         }},
+        {game::GameWheelBasePopup::kRewardPopup,
+         [](game::ComPopupManager& popups) -> engine::GameObject* {
+             auto* reward = dynamic_cast<game::SpinWheelRewardPopup*>(popups.ShowPopupWithBase(
+                 game::GameWheelBasePopup::kRewardPopup, game::PrePopHideType::NotHide));
+             if (reward == nullptr) {
+                 return nullptr;
+             }
+             reward->PopInit("Coin", 50);
+             return reward->gameObject();
+         }},
+    };
+    return openers;
 }
 
 bool NamedLikeAPopup(std::string path) {
@@ -114,12 +156,23 @@ bool IsDebugTool(const std::string& path) {
     return DebugToolTemplates().count(path) != 0 || path.rfind("Debug/", 0) == 0;
 }
 
+// Templates the tests of this folder register for themselves.
+bool IsTestsOwn(const std::string& path) {
+    return path.rfind("Tests/", 0) == 0 || path.rfind("uitest/", 0) == 0;
+}
+
+// A modal view that is not a popup of the popup stack: the studio opens it on the modal canvas.
+bool IsModalOnly(const engine::GameObject& templ) {
+    return templ.GetComponent<fw::AppModalView>() != nullptr &&
+           templ.GetComponent<game::ComPopupBase>() == nullptr;
+}
+
 // The templates the game opens as popups: their root is a popup or a modal view, or their name says
 // so.
 std::vector<std::string> RegisteredPopupPaths() {
     std::vector<std::string> out;
     for (const std::string& path : engine::Templates::Paths()) {
-        if (IsDebugTool(path) || path.rfind("Tests/", 0) == 0) {
+        if (IsDebugTool(path) || IsTestsOwn(path)) {
             continue;
         }
         engine::GameObject* templ = engine::Templates::Load(path);
@@ -134,15 +187,19 @@ std::vector<std::string> RegisteredPopupPaths() {
     return out;
 }
 
-bool Gone(const engine::Ref<game::ComPopupBase>& popup) {
-    return !popup || popup->isClosed() || popup->IsDestroyPending() || !popup->gameObject()->activeInHierarchy();
+bool Gone(const engine::Ref<engine::GameObject>& root) {
+    if (!root || root->IsDestroyPending() || !root->activeInHierarchy()) {
+        return true;
+    }
+    const auto* popup = root->GetComponent<game::ComPopupBase>();
+    return popup != nullptr && (popup->isClosed() || popup->IsDestroyPending());
 }
 
 // The popup's active buttons, its close and back buttons first.
-std::vector<engine::Ref<engine::GameObject>> ActiveButtons(game::ComPopupBase* popup) {
+std::vector<engine::Ref<engine::GameObject>> ActiveButtons(engine::GameObject* root) {
     std::vector<engine::Ref<engine::GameObject>> closing;
     std::vector<engine::Ref<engine::GameObject>> others;
-    for (auto* button : popup->GetComponentsInChildren<studio::MirraUINormalButton>()) {
+    for (auto* button : root->GetComponentsInChildren<studio::MirraUINormalButton>()) {
         if (!button->gameObject()->activeInHierarchy()) {
             continue;
         }
@@ -150,7 +207,7 @@ std::vector<engine::Ref<engine::GameObject>> ActiveButtons(game::ComPopupBase* p
                                                       button->ButtonID() == studio::MirraUIButtonID::Common_Back);
         (closes ? closing : others).emplace_back(button->gameObject());
     }
-    for (auto* button : popup->GetComponentsInChildren<engine::Button>()) {
+    for (auto* button : root->GetComponentsInChildren<engine::Button>()) {
         if (button->gameObject()->activeInHierarchy()) {
             others.emplace_back(button->gameObject());
         }
@@ -165,9 +222,24 @@ protected:
         for (game::ComPopupBase* open : manager().OpenPopups()) {
             open->CloseWithoutAnimation();
         }
+        game::CommonPopView::Release();
         StepFrames(2);
     }
+    engine::GameObject* Open(const std::string& path) {
+        auto opener = OpenedWithData().find(path);
+        if (opener != OpenedWithData().end()) {
+            return opener->second(manager());
+        }
+        game::ComPopupBase* opened = manager().ShowPopupWithBase(path, game::PrePopHideType::HideAll);
+        return opened != nullptr ? opened->gameObject() : nullptr;
+    }
 };
+
+// A popup that shows no button closes by itself within this much game time (the 3-2-1 takes 4.5 s,
+// the duel's match popup 6.5 s).
+constexpr float kClosesByItselfWithin = 8.0f;
+// Some popups move on a step a tap (a dialog a line a tap): rounds of taps on its buttons.
+constexpr int kTapRounds = 12;
 
 TEST_F(EveryPopupTest, EveryRegisteredPopupClosesByItselfOrByATapOnOneOfItsButtonsAndEachButtonIsPressable) {
     manager();
@@ -177,14 +249,24 @@ TEST_F(EveryPopupTest, EveryRegisteredPopupClosesByItselfOrByATapOnOneOfItsButto
         if (Unopened().count(path) != 0 || StillToBeSorted().count(path) != 0) {
             continue;
         }
+        // Opened on the modal canvas by the modal test below.
+        if (const engine::GameObject* templ = engine::Templates::Load(path);
+            templ != nullptr && IsModalOnly(*templ)) {
+            continue;
+        }
         SCOPED_TRACE(path);
-        game::ComPopupBase* opened = manager().ShowPopupWithBase(path, game::PrePopHideType::HideAll);
+        engine::GameObject* opened = Open(path);
         if (opened == nullptr) {
             ADD_FAILURE() << "it did not open";
             continue;
         }
-        const engine::Ref<game::ComPopupBase> popup(opened);
+        const engine::Ref<engine::GameObject> popup(opened);
         StepSeconds(1.0f);
+        if (!Gone(popup) && ActiveButtons(popup.get()).empty()) {
+            for (float waited = 0.0f; waited < kClosesByItselfWithin && !Gone(popup); waited += 0.5f) {
+                StepSeconds(0.5f);
+            }
+        }
         if (Gone(popup)) {
             CloseAll();
             continue;
@@ -197,21 +279,23 @@ TEST_F(EveryPopupTest, EveryRegisteredPopupClosesByItselfOrByATapOnOneOfItsButto
                 << game::ScreenTouch::PathOf(button.get()) << ": " << why;
         }
         bool left = false;
-        for (const auto& button : buttons) {
-            if (!button || !button->activeInHierarchy() || !game::ScreenTouch::Pressable(button.get())) {
-                continue;
-            }
-            const std::vector<game::ComPopupBase*> before = manager().OpenPopups();
-            EXPECT_TRUE(game::ScreenTouch::Tap(button.get()));
-            // Some popups play their answer before they close (the win popup two seconds).
-            StepSeconds(2.5f);
-            bool ledOn = false;
-            for (game::ComPopupBase* open : manager().OpenPopups()) {
-                ledOn = ledOn || std::find(before.begin(), before.end(), open) == before.end();
-            }
-            if (Gone(popup) || ledOn) {
-                left = true;
-                break;
+        for (int round = 0; round < kTapRounds && !left; ++round) {
+            for (const auto& button : ActiveButtons(popup.get())) {
+                if (!button || !button->activeInHierarchy() || !game::ScreenTouch::Pressable(button.get())) {
+                    continue;
+                }
+                const std::vector<game::ComPopupBase*> before = manager().OpenPopups();
+                EXPECT_TRUE(game::ScreenTouch::Tap(button.get()));
+                // Some popups play their answer before they close (the win popup two seconds).
+                StepSeconds(2.5f);
+                bool ledOn = false;
+                for (game::ComPopupBase* open : manager().OpenPopups()) {
+                    ledOn = ledOn || std::find(before.begin(), before.end(), open) == before.end();
+                }
+                if (Gone(popup) || ledOn) {
+                    left = true;
+                    break;
+                }
             }
         }
         EXPECT_TRUE(left) << "no tap on its buttons closes it or leads on";
@@ -227,11 +311,14 @@ class GeneralDialogTapTest : public hftest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        fw::modaltest::MakeContext([this](inject::InjectionBinder& b) {
+        inject::ContextView* view = fw::modaltest::MakeContext([this](inject::InjectionBinder& b) {
             b.Bind<fw::ILpxCoreServices>().ToValue(std::make_shared<fw::NullLpxCoreServices>());
             back = engine::GameObject::Create("Back")->AddComponent<fw::BackButtonService>();
             b.Bind<fw::IBackButtonService>().ToValue(back);
+            // The studio's popups hear their buttons through the studio's click signal.
+            b.Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
         });
+        studio::MirraRoot::set_Context(view->context());
         kernel.root = engine::GameObject::Create("Kernel");
         kernel.manager = kernel.root->AddComponent<fw::ModalityManager>();
         fw::ModalsCanvas::Create(kernel.root->transform());
@@ -240,6 +327,10 @@ protected:
         kernel.resolver.Provide<fw::IModalityManager>(kernel.manager);
         service->StartCoroutine(service->InitService(kernel.resolver));
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    void TearDown() override {
+        studio::MirraRoot::set_Context(nullptr);
+        EngineFixture::TearDown();
     }
     fw::UGuiGeneralDialog* Show(const fw::GeneralDialogData& data) {
         auto handle = std::dynamic_pointer_cast<fw::AppModalHandle<fw::GeneralDialogData>>(
@@ -285,6 +376,62 @@ TEST_F(GeneralDialogTapTest, ATapOnTheCloseButtonOrOnAButtonClosesTheDialog) {
         StepFrames(2);
     }
     EXPECT_EQ(pressed, (std::vector<std::string>{"Retry", "Later"}));
+}
+
+// Every modal template the program registers, opened on the modal canvas as the studio opens its
+// popups (a handle added to the modality manager): after its entrance it has closed by itself, or a
+// tap on one of its buttons closes it or leads on to another modal, and each of its active buttons is
+// pressable at its centre.
+TEST_F(GeneralDialogTapTest, EveryRegisteredModalClosesByATapOnOneOfItsButtonsAndEachButtonIsPressable) {
+    int opened = 0;
+    for (const std::string& path : engine::Templates::Paths()) {
+        if (IsDebugTool(path) || IsTestsOwn(path) || Unopened().count(path) != 0 ||
+            StillToBeSorted().count(path) != 0) {
+            continue;
+        }
+        engine::GameObject* templ = engine::Templates::Load(path);
+        if (templ == nullptr || !IsModalOnly(*templ)) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        ++opened;
+        auto handle = std::make_shared<fw::AppModalHandle<>>(path, fw::IModalMaskType::NonMasked);
+        kernel.manager->Add(handle, true, false);
+        StepSeconds(1.0f);
+        fw::AppModalView* view = handle->appModalView();
+        if (view == nullptr) {
+            ADD_FAILURE() << "it did not open";
+            kernel.manager->CloseAllModals();
+            StepFrames(2);
+            continue;
+        }
+        const engine::Ref<engine::GameObject> modal(view->gameObject());
+        auto gone = [&] { return Gone(modal) || !kernel.manager->IsModalPresent(); };
+        const std::vector<engine::Ref<engine::GameObject>> buttons = ActiveButtons(modal.get());
+        EXPECT_TRUE(gone() || !buttons.empty()) << "it shows no button and stays open";
+        for (const auto& button : buttons) {
+            std::string why;
+            EXPECT_TRUE(game::ScreenTouch::Pressable(button.get(), &why))
+                << game::ScreenTouch::PathOf(button.get()) << ": " << why;
+        }
+        const std::string name = kernel.manager->ModalName();
+        bool left = gone();
+        for (const auto& button : buttons) {
+            if (left) {
+                break;
+            }
+            if (!button || !button->activeInHierarchy() || !game::ScreenTouch::Pressable(button.get())) {
+                continue;
+            }
+            EXPECT_TRUE(game::ScreenTouch::Tap(button.get()));
+            StepSeconds(1.5f);
+            left = gone() || kernel.manager->ModalName() != name;
+        }
+        EXPECT_TRUE(left) << "no tap on its buttons closes it or leads on";
+        kernel.manager->CloseAllModals();
+        StepSeconds(1.0f);
+    }
+    EXPECT_NE(opened, 0) << "the enumeration found the studio's modals";
 }
 
 } // namespace popuptest
