@@ -8,6 +8,7 @@
 // "no remote configuration" and a recorded event goes nowhere.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/Provided.h"
 
 #include <any>
 #include <functional>
@@ -45,5 +46,6 @@ public:
     // Sends the event to the app-analytics target.
     virtual void RecordAppAnalyticsEvent(const std::string& eventName, const Parameters& parameters) = 0;
 };
+inline const base::Provided<ICampaignPlatform>::Listing kCampaignPlatformSlot{"analytics::ICampaignPlatform"};
 
 } // namespace analytics

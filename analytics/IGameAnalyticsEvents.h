@@ -5,6 +5,7 @@
 // while the game's analytics manager is not there, nothing is sent and there is no game record.
 
 #include "analytics/DDNAPopupResult.h"
+#include "runtime/base/Provided.h"
 
 #include <string>
 
@@ -22,5 +23,7 @@ public:
     // Whether the game's analytics reads a game record (a game database and a record are there).
     virtual bool HasGameRecord() = 0;
 };
+inline const base::Provided<IGameAnalyticsEvents>::Listing kGameAnalyticsEventsSlot{
+    "analytics::IGameAnalyticsEvents"};
 
 } // namespace analytics

@@ -8,6 +8,7 @@
 // kept in memory only.
 
 #include "runtime/base/DateTime.h"
+#include "runtime/base/Provided.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <optional>
@@ -42,5 +43,6 @@ public:
     // Stores (and saves) the record; nothing without a game record.
     virtual void SetMissionEventRecord(json::Tree record) = 0;
 };
+inline const base::Provided<IGameValues>::Listing kGameValuesSlot{"platform::IGameValues"};
 
 } // namespace platform

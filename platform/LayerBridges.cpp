@@ -17,6 +17,7 @@
 #include "platform/publishing/IAudience.h"
 #include "platform/publishing/LpxAndroidPermissionsWrapper.h"
 #include "platform/publishing/LpxAudienceProvider.h"
+#include "platform/publishing/PopupHandle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/inject/InjectionException.h"
 #include "studio/core/StudioBridges.h"
@@ -127,12 +128,24 @@ const fw::GameContextExtensions::Registrar kAndroidPermissionWrapperRow{
     },
     &ResolvesInMain<IAndroidPermissionWrapper>};
 
+// Main-only rows made per request: two requests give two objects.
+template <class K> void NewPerRequestInMain(fw::MainContext& c) {
+    ResolvesInMain<K>(c);
+    if (c.injectionBinder().GetInstance<K>() == c.injectionBinder().GetInstance<K>()) {
+        throw inject::InjectionException(inject::TypeName<K>() + " is not a new object per request");
+    }
+}
+
+// The provider keeps the age in the prefs, so each request's object reads the same audience.
 const fw::GameContextExtensions::Registrar kAudienceRow{
     fw::MainContext::kAudienceSlot,
-    [](fw::MainContext& c) {
-        c.injectionBinder().Bind<IAudience>().To<LpxAudienceProvider>().ToSingleton().CrossContext();
-    },
-    &ResolvesInMain<IAudience>};
+    [](fw::MainContext& c) { c.injectionBinder().Bind<IAudience>().To<LpxAudienceProvider>(); },
+    &NewPerRequestInMain<IAudience>};
+
+const fw::GameContextExtensions::Registrar kPopupHandleRow{
+    fw::MainContext::kPopupHandleSlot,
+    [](fw::MainContext& c) { c.injectionBinder().Bind<fw::IPopupHandle>().To<PopupHandle>(); },
+    &NewPerRequestInMain<fw::IPopupHandle>};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "analytics/ICampaignPlatform.h"
 #include "analytics/tests/CampaignSupport.h"
 #include "runtime/base/Provided.h"
+#include "runtime/base/ProvidedStandIn.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -194,9 +195,7 @@ namespace {
 
 // Empties the platform's slot for the test's span, as in a build of the campaign engine alone.
 struct WithoutCampaignPlatform {
-    analytics::ICampaignPlatform* saved = base::Provided<analytics::ICampaignPlatform>::Get();
-    WithoutCampaignPlatform() { base::Provided<analytics::ICampaignPlatform>::Set(nullptr); }
-    ~WithoutCampaignPlatform() { base::Provided<analytics::ICampaignPlatform>::Set(saved); }
+    base::ProvidedStandIn<analytics::ICampaignPlatform> none{nullptr};
 };
 
 } // namespace

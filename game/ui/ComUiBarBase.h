@@ -112,7 +112,8 @@ public:
     // keeps a cross-device copy, nothing.
     static void SaveCrossDeviceOnMap();
     // Writes the cross-device copy now; set by the server layer that keeps it.
-    static constinit inline base::Hook<void()> CrossDeviceSaveHook{};
+    static constinit inline base::Hook<void()> CrossDeviceSaveHook{"game::ComUiBarBase::CrossDeviceSaveHook"};
+    static inline const base::HookListing kCrossDeviceSaveHookListing{CrossDeviceSaveHook};
 
     // The registered bar of class T, or null.
     template <class T> static T* InstanceOf() { return static_cast<T*>(Claimed(typeid(T))); }

@@ -34,5 +34,6 @@ public:
     // Puts the player's progress back to the level (an outdated record taken from the cloud).
     virtual void ResetUserProgress(int level) = 0;
 };
+inline const base::Provided<GameGLDtoCDPParts>::Listing kGameGLDtoCDPPartsSlot{"online::GameGLDtoCDPParts"};
 
 } // namespace online

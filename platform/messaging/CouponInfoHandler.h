@@ -5,6 +5,7 @@
 // provide it (base::Provided<ICouponReceiver>); without it a coupon is taken, logged and dropped.
 
 #include "platform/IExtraInfoHandler.h"
+#include "runtime/base/Provided.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ public:
     virtual ~ICouponReceiver() = default;
     virtual void ShowCoupon(const std::string& key, const std::string& source) = 0;
 };
+inline const base::Provided<ICouponReceiver>::Listing kCouponReceiverSlot{"platform::ICouponReceiver"};
 
 class CouponInfoHandler : public IExtraInfoHandler {
 public:

@@ -7,11 +7,18 @@
 //     namespace { BaaSEventParams kEventParams; }
 //     const base::Provided<analytics::IEventParamsSource>::Registrar kEventParamsRow{kEventParams};
 //
+// Each slot is listed by name beside its interface's declaration, so a check after the program's
+// boot finds every slot left empty (base::Slots):
+//
+//     inline const base::Provided<IGameValues>::Listing kGameValuesSlot{"platform::IGameValues"};
+//
 // A slot nobody filled answers null: the lower layer then does what it does without the higher one
 // (a build or test of the lower layer alone), logging where that matters. One implementation per
 // interface; a later registration replaces an earlier one, and a registrar that goes takes its
 // implementation with it. Process-wide; filled during static initialisation, read on the main
 // thread.
+
+#include "runtime/base/Slots.h"
 
 namespace base {
 
@@ -40,6 +47,14 @@ public:
 
     private:
         Interface* _implementation;
+    };
+
+    // Lists the slot among the program's slots under the interface's name.
+    struct Listing {
+        explicit Listing(const char* name) {
+            Slots::List({name, &Slot(),
+                         [](const void* slot) { return *static_cast<Interface* const*>(slot) != nullptr; }});
+        }
     };
 
 private:

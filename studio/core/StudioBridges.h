@@ -24,6 +24,7 @@ public:
     virtual ~IGameProgressTrail() = default;
     virtual void SendGameProgress(const std::string& text) = 0;
 };
+inline const base::Provided<IGameProgressTrail>::Listing kGameProgressTrailSlot{"studio::IGameProgressTrail"};
 
 // The platform's native side: the attribution SDK's in-app events, the plug-in manager the main
 // controller carries, the photo album and toasts.
@@ -40,6 +41,7 @@ public:
     virtual bool SaveImageToPhotoAlbum(const std::string& path, const std::string& title) = 0;
     virtual void ShowToast(const std::string& text, bool shortDuration) = 0;
 };
+inline const base::Provided<INativeServices>::Listing kNativeServicesSlot{"studio::INativeServices"};
 
 // The game's base: its popup manager and its record.
 class IGameShell {
@@ -51,5 +53,6 @@ public:
     // Days since the game was installed, by the game's record; none without one.
     virtual std::optional<double> DaysSinceInstall() = 0;
 };
+inline const base::Provided<IGameShell>::Listing kGameShellSlot{"studio::IGameShell"};
 
 } // namespace studio

@@ -11,9 +11,12 @@ namespace fw {
 struct FCDebugHooks {
     // Opens the on-screen debug log when the contest's debug log is on and answers whether it is.
     // Unset: false (FCDebug::Register adds only its native handler).
-    static constinit inline base::Hook<bool()> OpenOnScreenLog{};
+    static constinit inline base::Hook<bool()> OpenOnScreenLog{"fw::FCDebugHooks::OpenOnScreenLog"};
+    static inline const base::HookListing kOpenOnScreenLogListing{OpenOnScreenLog};
     // Shows a text on the on-screen debug log. Unset: nothing.
-    static constinit inline base::Hook<void(const std::string& text)> OnScreenLog{};
+    static constinit inline base::Hook<void(const std::string& text)> OnScreenLog{
+        "fw::FCDebugHooks::OnScreenLog"};
+    static inline const base::HookListing kOnScreenLogListing{OnScreenLog};
 };
 
 } // namespace fw

@@ -1,5 +1,7 @@
 #include "framework/kernel/injection/MainContext.h"
 
+#include "runtime/engine/core/Debug.h"
+
 #include "framework/services/modality/ExampleShopButtonCommand.h"
 #include "framework/core/collections/ObjectPool.h"
 #include "framework/data/CategoryConfigModel.h"
@@ -213,6 +215,13 @@ void BindGameDB(MainContext& c) {
     c.injectionBinder().Bind<IGameDB>().ToValue(db).CrossContext();
 }
 
+void BindEngineLogger(MainContext& c) {
+    c.injectionBinder()
+        .Bind<engine::ILogHandler>()
+        .ToValue(engine::Debug::defaultLogHandler())
+        .CrossContext();
+}
+
 void BindObjectPool(MainContext& c) {
     c.injectionBinder().Bind<ObjectPool>().ToValue(c.container()->GetComponent<ObjectPool>()).CrossContext();
 }
@@ -253,12 +262,16 @@ void BindObjectPool(MainContext& c) {
 // A row of a type above the framework: the owning layer's binder and check for the slot, or nothing.
 #define HF_EXTENSION(step, key, slot)                                                                        \
     MainContextBinding {                                                                                     \
-        step, key, [](MainContext& c) { GameContextExtensions::Run(slot, c); },                              \
-            [](MainContext& c) { GameContextExtensions::Check(slot, c); }                                    \
+        step, key, [](MainContext& c) { GameContextExtensions::Run(slot, c); }, [](MainContext& c) {         \
+            if (!GameContextExtensions::Has(slot)) {                                                         \
+                throw inject::InjectionException(std::string(slot) + ": no layer fills this row");           \
+            }                                                                                                \
+            GameContextExtensions::Check(slot, c);                                                           \
+        }                                                                                                    \
     }
 
-// Every binding of the main context, in the order it is made. A subsystem that lands adds its rows
-// at its place in its step; the bindings of types that do not exist yet are left out until then.
+// Every binding of the main context, in the order it is made. A type above the framework has a slot
+// row here that the layer owning the type fills (GameContextExtensions).
 const MainContextBinding kBindings[] = {
     // 1 BindLifeCycle
     {"LifeCycle", "StartSignal => LoadBindings, SetupLpx, Init, Start (in sequence, once)", &BindStartChain,
@@ -377,8 +390,6 @@ const MainContextBinding kBindings[] = {
                  MainContext::kAndroidPermissionWrapperSlot),
 
     // 6 BindPublishingInterface
-    HF_EXTENSION("PublishingInterface", "IAudience -> LpxAudienceProvider (from the platform)",
-                 MainContext::kAudienceSlot),
     HF_SHARED("PublishingInterface", fw::LpxSessionStartSignal),
     HF_SHARED("PublishingInterface", fw::LpxRestartAppSignal),
     HF_SHARED("PublishingInterface", fw::RequestAppShelfSignal),
@@ -404,6 +415,9 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("PublishingInterface", fw::LocationLoadedSignal),
     HF_SHARED("PublishingInterface", fw::LocationShownSignal),
     HF_SHARED("PublishingInterface", fw::LocationClosedSignal),
+    HF_EXTENSION("PublishingInterface",
+                 "IAudience -> LpxAudienceProvider (main only, per request; from the platform)",
+                 MainContext::kAudienceSlot),
 
     // 7 BindSettings
     HF_SHARED("Settings", RequestOpenSettingsSignal),
@@ -527,6 +541,13 @@ const MainContextBinding kBindings[] = {
     HF_SHARED("StartStrange", MatchStateModel),
     HF_SHARED("StartStrange", VibrationSignal),
     {"StartStrange", "ObjectPool = kernel's component", &BindObjectPool, &IsBound<ObjectPool>},
+    HF_EXTENSION("StartStrange", "IPopupHandle -> PopupHandle (main only, per request; from the platform)",
+                 MainContext::kPopupHandleSlot),
+    {"StartStrange", "engine::ILogHandler = engine's default logger", &BindEngineLogger,
+     &Resolves<engine::ILogHandler>},
+    HF_EXTENSION("StartStrange", "TestSuite (per request; from the debug tools)",
+                 MainContext::kTestSuiteSlot),
+    HF_EXTENSION("StartStrange", "TestCase (per request; from the debug tools)", MainContext::kTestCaseSlot),
     HF_SHARED("StartStrange", CollectGameElementsSignal),
     HF_COMMAND("StartStrange", CollectGameElementsSignal, CollectGameElementsCommand),
 

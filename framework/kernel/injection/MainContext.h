@@ -58,6 +58,11 @@ public:
     static constexpr const char* kAndroidPermissionWrapperSlot = "IAndroidPermissionWrapper";
     // The platform's audience provider (platform::IAudience).
     static constexpr const char* kAudienceSlot = "IAudience";
+    // The platform's popup handle (fw::IPopupHandle -> platform::PopupHandle).
+    static constexpr const char* kPopupHandleSlot = "IPopupHandle";
+    // The debug tools' test suite and test case (debugtools::TestSuite, debugtools::TestCase).
+    static constexpr const char* kTestSuiteSlot = "TestSuite";
+    static constexpr const char* kTestCaseSlot = "TestCase";
 
     explicit MainContext(engine::Object* root);
     // Makes every binding of the table, in order; only the constructor calls it.

@@ -29,6 +29,7 @@ public:
                           bool timed) = 0;
     virtual void EndLogEvent(const std::string& eventName, const Parameters& parameters) = 0;
 };
+inline const base::Provided<IAnalyticsEventSink>::Listing kAnalyticsEventSinkSlot{"fw::IAnalyticsEventSink"};
 
 // What the store's bridge says of a purchase and a product.
 class IBillingBridge {
@@ -40,6 +41,7 @@ public:
     // Tells the store the purchase was granted; false when it holds no such unconsumed purchase.
     virtual bool ConsumePurchase(const std::string& productId, const std::string& transactionId) = 0;
 };
+inline const base::Provided<IBillingBridge>::Listing kBillingBridgeSlot{"fw::IBillingBridge"};
 
 // The store's rating flow, behind the settings' rate button.
 class IRateUsBridge {
@@ -47,6 +49,7 @@ public:
     virtual ~IRateUsBridge() = default;
     virtual void Button() = 0;
 };
+inline const base::Provided<IRateUsBridge>::Listing kRateUsBridgeSlot{"fw::IRateUsBridge"};
 
 // The games service: sign-in, scores, achievement progress and the service's own screens.
 class ISocialBridge {
@@ -63,5 +66,6 @@ public:
     virtual void ShowAchievements() = 0;
     virtual void ResetAllAchievements() = 0;
 };
+inline const base::Provided<ISocialBridge>::Listing kSocialBridgeSlot{"fw::ISocialBridge"};
 
 } // namespace fw

@@ -38,7 +38,9 @@ public:
 
     // Set by the live events: the whole seconds left of the festival HoHoHorse while it is in
     // progress or later, 0 when it is not or no time is left. Unset: 0 (no festival).
-    static constinit inline base::Hook<int()> HoHoHorseFestivalSecondsLeft{};
+    static constinit inline base::Hook<int()> HoHoHorseFestivalSecondsLeft{
+        "game::GameDDNADataBase::HoHoHorseFestivalSecondsLeft"};
+    static inline const base::HookListing kHoHoHorseFestivalSecondsLeftListing{HoHoHorseFestivalSecondsLeft};
 
     analytics::GameDDNAServerData GetServerData() const override;
     void AddOriginData(const std::string& key, std::any value) override;

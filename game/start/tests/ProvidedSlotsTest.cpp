@@ -1,45 +1,26 @@
-// In the game's library every interface a lower layer reaches through base::Provided is filled by
-// the layer that implements it: a slot left empty would silently turn its service off.
-#include "analytics/ICampaignPlatform.h"
-#include "analytics/IEventParamsSource.h"
-#include "analytics/IGameAnalyticsEvents.h"
-#include "framework/services/platform/PlatformBridges.h"
-#include "online/save/GameGLDtoCDPParts.h"
-#include "platform/IGameValues.h"
-#include "platform/messaging/CouponInfoHandler.h"
-#include "runtime/base/Provided.h"
-#include "studio/core/StudioBridges.h"
+// In the game's library every slot through which a lower layer reaches a higher one (each provided
+// interface and each hook outside the game's own list, listed beside its declaration) is filled by
+// the layer that implements it: a slot left empty would silently turn its service off. The game's
+// own hooks are checked by GameHookTest; the program's boot by the program's tests.
+#include "runtime/base/Slots.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-template <class I> bool Filled() {
-    return base::Provided<I>::Get() != nullptr;
-}
-
 TEST(ProvidedSlotsTest, EverySlotIsFilledByTheLayerThatImplementsIt) {
-    const struct {
-        const char* slot;
-        bool filled;
-    } slots[] = {
-        {"analytics::ICampaignPlatform", Filled<analytics::ICampaignPlatform>()},
-        {"analytics::IEventParamsSource", Filled<analytics::IEventParamsSource>()},
-        {"analytics::IGameAnalyticsEvents", Filled<analytics::IGameAnalyticsEvents>()},
-        {"fw::IAnalyticsEventSink", Filled<fw::IAnalyticsEventSink>()},
-        {"fw::IBillingBridge", Filled<fw::IBillingBridge>()},
-        {"fw::IRateUsBridge", Filled<fw::IRateUsBridge>()},
-        {"fw::ISocialBridge", Filled<fw::ISocialBridge>()},
-        {"online::GameGLDtoCDPParts", Filled<online::GameGLDtoCDPParts>()},
-        {"platform::IGameValues", Filled<platform::IGameValues>()},
-        {"platform::ICouponReceiver", Filled<platform::ICouponReceiver>()},
-        {"studio::IGameProgressTrail", Filled<studio::IGameProgressTrail>()},
-        {"studio::IGameShell", Filled<studio::IGameShell>()},
-        {"studio::INativeServices", Filled<studio::INativeServices>()},
-    };
-    for (const auto& s : slots) {
-        EXPECT_TRUE(s.filled) << s.slot;
+    int listed = 0;
+    for (const base::Slots::Entry& slot : base::Slots::All()) {
+        const std::string name = slot.name;
+        if (name.rfind("game::GameHooks::", 0) == 0) {
+            continue;
+        }
+        ++listed;
+        EXPECT_TRUE(slot.IsFilled()) << name << " is left empty in the game's library";
     }
+    EXPECT_GT(listed, 0) << "the slots do not list themselves";
 }
 
 } // namespace

@@ -208,11 +208,13 @@ void GamePremiumWheelPopup::BuyPremiumWheel() {
 }
 
 void GamePremiumWheelPopup::OnComplete() {
+    PlayStopEffects(itemNumber == maxIndex || itemNumber == secondIndex ? kBestSlotState : kOtherSlotState);
     GameWheelBasePopup::OnComplete();
 }
 
 void GamePremiumWheelPopup::ReStart() {
     isPurches = false;
+    SetStarEffectShown(false);
 }
 
 void GamePremiumWheelPopup::OnUpdate() {

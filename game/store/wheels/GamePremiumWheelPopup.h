@@ -40,6 +40,9 @@ public:
     std::string originText;
     std::string bonusText;
     std::string totalText;
+    // The avatar's state at the stop: on one of the two best slots, and on any other.
+    static constexpr const char* kBestSlotState = "wheel_happy";
+    static constexpr const char* kOtherSlotState = "wheel_clap";
     int maxIndex = 0;
     int secondIndex = 0;
     bool isPurches = false;

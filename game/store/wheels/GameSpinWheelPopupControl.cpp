@@ -1,17 +1,21 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 
-#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
+#include "game/ui/UiTween.h"
+#include "game/world/GameRoleControl.h"
 #include "runtime/base/OnExit.h"
 #include "runtime/base/SaturatedTime.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Transform.h"
 
 #include <algorithm>
 #include <iterator>
@@ -151,6 +155,7 @@ void GameSpinWheelPopupControl::OnComplete() {
     if (engine::GameObject* overlay = mask.get()) {
         overlay->SetActive(true);
     }
+    PlayStopEffects(kHappyState);
     GameWheelBasePopup::OnComplete();
 }
 
@@ -190,6 +195,17 @@ void GameSpinWheelPopupControl::PlayAnimation(bool isShowPopup) {
 }
 
 engine::Routine GameSpinWheelPopupControl::ClosingSequence(bool isShowPopup) {
+    SetStarEffectShown(false);
+    if (engine::GameObject* button = closeBtn.get()) {
+        button->SetActive(false);
+    }
+    if (engine::Animator* animator = wheelAnimator.get();
+        animator != nullptr && animator->runtimeAnimatorController() != nullptr) {
+        animator->Play(kCloseState);
+    }
+    if (GameRoleControl* avatar = roleControl.get()) {
+        UiTween::MoveLocalX(avatar->transform(), kAvatarExitX, kAvatarExitSeconds);
+    }
     co_yield engine::WaitForSeconds{0.683f};
     GameWheelBasePopup::CloseBtnClick();
     if (isShowPopup) {

@@ -23,12 +23,21 @@ public:
     static constexpr const char* kTemplateName = "SpinWheelPopup";
     static constexpr const char* CheckDayKey = "SpinWheelCheckDayKey";
     static constexpr const char* kHandTipKey = "SpinWheelHandTip";
+    // The avatar's state at the stop; the popup's close animation; where the horse walks off to as
+    // the popup closes, and in what time.
+    static constexpr const char* kHappyState = "wheel_happy";
+    static constexpr const char* kCloseState = "spinwheel_out";
+    static constexpr float kAvatarExitX = -4.0f;
+    static constexpr float kAvatarExitSeconds = 0.6f;
 
     GameSpinWheelPopupControl() = default;
-    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other) : GameWheelBasePopup(other), mask(other.mask) {}
+    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other)
+        : GameWheelBasePopup(other), handTip(other.handTip), mask(other.mask), closeBtn(other.closeBtn) {}
 
     engine::Ref<engine::GameObject> handTip;
     engine::Ref<engine::GameObject> mask;
+    // Hidden when the closing sequence starts, so it is not pressed again.
+    engine::Ref<engine::GameObject> closeBtn;
     bool m_InClosePopup = false;
     // The premium popup the closing sequence opened (empty when none).
     engine::Ref<ComPopupBase> m_PremiumPopup;

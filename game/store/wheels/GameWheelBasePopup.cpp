@@ -1,8 +1,8 @@
 #include "game/store/wheels/GameWheelBasePopup.h"
 
-#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -11,30 +11,31 @@
 #include "game/store/wheels/GameWheelItem.h"
 #include "game/store/wheels/SpinWheelRewardPopup.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animation.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
+#include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/physics/Collider.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/render/Camera.h"
-#include "runtime/engine/bundles/AssetBundle.h"
-#include "runtime/engine/ui/Canvas.h"
-#include "runtime/engine/ui/Button.h"
-#include "runtime/engine/ui/CanvasGroup.h"
-#include "runtime/engine/ui/RawImage.h"
-#include "game/world/GameRoleControl.h"
-#include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/resources/Resources.h"
-#include "studio/ui/MCCollider.h"
 #include "runtime/engine/time/Time.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/EventData.h"
+#include "runtime/engine/ui/RawImage.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/settings/DebugSettings.h"
+#include "studio/ui/MCCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,20 @@ engine::Routine GameWheelBasePopup::AvatarEntry() {
         engine::Vector3 p = roleControl->transform()->localPosition();
         p.x = 0.0f;
         roleControl->transform()->set_localPosition(p);
+    }
+}
+
+void GameWheelBasePopup::PlayStopEffects(std::string_view avatarState) {
+    if (GameRoleControl* avatar = roleControl.get()) {
+        avatar->PlayAnimState(avatarState);
+    }
+    SetStarEffectShown(true);
+    studio::MirraAudio::PlaySound(kStopSound);
+}
+
+void GameWheelBasePopup::SetStarEffectShown(bool shown) {
+    if (engine::GameObject* stars = starParticle.get()) {
+        stars->SetActive(shown);
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     static constexpr const char* kRewardPopup = "SpinWheelRewardPopup";
     static constexpr const char* kWheel3D = "SpinWheel3D";
     static constexpr const char* kSpinEffectAnim = "spinEffect";
+    // The chime when a wheel comes to rest.
+    static constexpr const char* kStopSound = "chimes_after_wheel_stop";
 
     GameWheelBasePopup() = default;
     GameWheelBasePopup(const GameWheelBasePopup& other);
@@ -117,6 +120,9 @@ public:
     virtual void OnSpinWheel(int direction);
     // The wheel stopped: the reward popup opens 1 s later.
     virtual void OnComplete();
+    // The stop's show: the avatar plays the state, the star effect shows, the chime sounds.
+    void PlayStopEffects(std::string_view avatarState);
+    void SetStarEffectShown(bool shown);
     virtual void OnRewardClose(ComPopupBase* popup);
     virtual void ReStart() {}
     virtual void OnUpdate() {}

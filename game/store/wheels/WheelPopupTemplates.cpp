@@ -10,13 +10,16 @@
 #include "game/ui/PopupTemplates.h"
 #include "runtime/engine/anim/Animation.h"
 #include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/RuntimeAnimatorController.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/core/TransformSearch.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/render/ParticleSystem.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
@@ -51,8 +54,10 @@ void AddWheelParts(game::GameWheelBasePopup& popup) {
     auto* blur = Part("Blur", root)->AddComponent<engine::CanvasGroup>();
     blur->set_alpha(0.0f);
     popup.blurUi = blur;
+    // Shown when the wheel comes to rest.
     engine::GameObject* stars = Part("StarParticle", root);
     stars->AddComponent<engine::ParticleSystem>();
+    stars->SetActive(false);
     popup.starParticle = stars;
     engine::GameObject* button = Part("SpinBtn", root);
     // Below the wheel, where a finger presses it.
@@ -105,7 +110,22 @@ HF_TEMPLATE(game::GameWheelBasePopup::kWheel3D, [] {
 })
 
 HF_TEMPLATE(game::GameSpinWheelPopupControl::kTemplateName, [] {
-    return WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
+    engine::GameObject* root =
+        WheelTemplate<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName, {});
+    auto* popup = root->GetComponent<game::GameSpinWheelPopupControl>();
+    // The overlay shown when the wheel stops; it carries no graphic, so the close button stays
+    // pressable under it.
+    engine::GameObject* mask = Part("Mask", root->transform());
+    mask->SetActive(false);
+    popup->mask = mask;
+    if (auto* controller =
+            engine::Resources::Load<engine::RuntimeAnimatorController>("Animator/SpinWheelPopupAnimator")) {
+        popup->wheelAnimator->set_runtimeAnimatorController(controller);
+    }
+    if (engine::Transform* close = engine::FindDescendant(root->transform(), "CloseBtn")) {
+        popup->closeBtn = close->gameObject();
+    }
+    return root;
 })
 
 // The gray wheel is looked at, not spun: its title with the countdown, and the close button.

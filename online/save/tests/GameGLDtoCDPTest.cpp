@@ -7,6 +7,8 @@
 #include "online/save/GameGLDtoCDPParts.h"
 #include "runtime/json/JsonMapper.h"
 
+#include "runtime/base/ProvidedStandIn.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -56,12 +58,8 @@ TEST_F(GameGLDtoCDPTest, TheBuildingsComeThroughTheGamesPartsAndWithoutThemAreLe
     EXPECT_EQ(why.rfind("buildingJson: ", 0), 0u) << why;
 
     // A build of the server layers alone: no feature layer registered its parts.
-    struct Restore {
-        online::GameGLDtoCDPParts* parts = base::Provided<online::GameGLDtoCDPParts>::Get();
-        ~Restore() { base::Provided<online::GameGLDtoCDPParts>::Set(parts); }
-    } restore;
-    ASSERT_NE(restore.parts, nullptr);
-    base::Provided<online::GameGLDtoCDPParts>::Set(nullptr);
+    const base::ProvidedStandIn<online::GameGLDtoCDPParts> none(nullptr);
+    ASSERT_NE(none.previous(), nullptr);
     EXPECT_EQ(online::GameGLDtoCDP::Instance()->GetCurData().buildingJson, "");
     EXPECT_TRUE(online::GameGLDtoCDP::ReadBlob(blob, &why).has_value()) << "the buildings are not read without the game";
 }

@@ -7,6 +7,7 @@
 #include "platform/analytics/TransactionRecords.h"
 #include "platform/analytics/tests/MigrationTestSupport.h"
 #include "runtime/base/Provided.h"
+#include "runtime/base/ProvidedStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -86,19 +87,19 @@ TEST_F(MigrationUtilTest, WithoutAGameRecordThePlayerValuesAreZeroAndMissionsSti
 
 TEST_F(MigrationUtilTest, WithoutTheGamesValuesThePlayerValuesAreNoneAndMissionsStayOutOfTheRecord) {
     record().set_level(7);
-    platform::IGameValues* saved = base::Provided<platform::IGameValues>::Get();
-    base::Provided<platform::IGameValues>::Set(nullptr);
     Params to;
-    EventMigrationUtil::MigrateBaseParams({}, to);
-    EXPECT_EQ(std::any_cast<int>(to.at("user_level")), 0);
-    EXPECT_EQ(std::any_cast<int>(to.at("hc_balance")), 0);
-    EXPECT_FALSE(EventMigrationUtil::LocationSource());
-    EXPECT_FALSE(EventMigrationUtil::NakamaUserId());
     bool mission = false;
     bool task = false;
-    EXPECT_TRUE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
-    EXPECT_FALSE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
-    base::Provided<platform::IGameValues>::Set(saved);
+    {
+        const base::ProvidedStandIn<platform::IGameValues> none(nullptr);
+        EventMigrationUtil::MigrateBaseParams({}, to);
+        EXPECT_EQ(std::any_cast<int>(to.at("user_level")), 0);
+        EXPECT_EQ(std::any_cast<int>(to.at("hc_balance")), 0);
+        EXPECT_FALSE(EventMigrationUtil::LocationSource());
+        EXPECT_FALSE(EventMigrationUtil::NakamaUserId());
+        EXPECT_TRUE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
+        EXPECT_FALSE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));
+    }
     // The stored record never heard of the mission: with the game's values back it starts afresh.
     EXPECT_EQ(EventMigrationUtil::UserLevel(), 7);
     EXPECT_TRUE(EventMigrationUtil::MarkMissionTaskStarted("M1", "T1", mission, task));

@@ -1,5 +1,7 @@
 #include "runtime/engine/core/Debug.h"
 
+#include "runtime/base/Slots.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -167,5 +169,22 @@ void Debug::LogException(const std::exception& exception, const Object* context)
     }
     logHandler()->LogException(exception, context);
 }
+
+namespace {
+
+#ifndef NDEBUG
+// A development build names the hook nobody set, so a forgotten registrar shows in the log instead
+// of silently dropping what the call was for; a store build keeps the hook's quiet default.
+void LogUnsetSlotCall(const char* slotName) {
+    Debug::LogError(std::string("Hook ") + slotName + " was called but nothing set it: the call did nothing");
+}
+
+const bool kUnsetSlotLogInstalled = [] {
+    base::Slots::set_UnsetCallHandler(&LogUnsetSlotCall);
+    return true;
+}();
+#endif
+
+} // namespace
 
 } // namespace engine

@@ -1,6 +1,13 @@
 // The whole start: first scene, kernel start-up, injection root, start chain, opening scene.
+#include "debug/tools/TestCase.h"
+#include "debug/tools/TestSuite.h"
 #include "framework/core/collections/ObjectPool.h"
 #include "framework/core/logging/CoreLogger.h"
+#include "framework/core/tasks/ICoroutineFactory.h"
+#include "framework/core/tasks/ITaskFactory.h"
+#include "framework/data/CollectGameElementsSignal.h"
+#include "framework/data/IGameDB.h"
+#include "framework/kernel/assets/IAssetManager.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/GameDbModule.h"
@@ -12,18 +19,35 @@
 #include "framework/kernel/injection/StartChainCommands.h"
 #include "framework/kernel/injection/StrangeRoot.h"
 #include "framework/kernel/scenes/ISceneManager.h"
+#include "framework/net/ConnectionHandler.h"
+#include "framework/net/ConnectionSignals.h"
+#include "framework/net/ITeamSyncService.h"
+#include "framework/net/ModelSyncService.h"
+#include "framework/net/NetworkCheck.h"
+#include "framework/net/SocialSync.h"
+#include "framework/net/TeamSyncConnectionHandler.h"
+#include "framework/net/TeamSyncService.h"
 #include "framework/services/BackButtonService.h"
+#include "framework/services/KernelServices.h"
 #include "framework/services/NullServices.h"
 #include "framework/services/analytics/AnalyticsService.h"
+#include "framework/services/modality/ModalSignals.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "framework/services/platform/NullProviders.h"
+#include "framework/services/platform/PlatformServices.h"
+#include "framework/services/publishing/ILgxAnalyticsProvider.h"
 #include "framework/services/rateus/RateUsService.h"
 #include "framework/services/social/AchievementsButtonView.h"
 #include "framework/services/social/LeaderboardButtonView.h"
 #include "framework/services/social/SocialService.h"
+#include "framework/services/sound/VibrationToggleButtonView.h"
+#include "framework/services/store/IStoreManager.h"
 #include "framework/services/store/StoreManager.h"
+#include "platform/publishing/IAndroidPermissionWrapper.h"
+#include "platform/publishing/IAudience.h"
 #include "platform/publishing/LpxAndroidPermissionsWrapper.h"
 #include "platform/publishing/LpxAudienceProvider.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
@@ -383,6 +407,112 @@ TEST_F(BootTest, EveryRowOfTheMainBindingTableResolvesOnABootedKernel) {
     game.GetInstance<fw::InitDoneSignal>()->Dispatch();
     EXPECT_EQ(initDone, 1);
     EXPECT_TRUE(app->StrangeServicesInitDone());
+}
+
+// The main context's bindings of a kind other than the shared singleton, and the last step's
+// shared singletons, as the kernel's design lists them: kept here rather than read from the code's
+// own table, so that a row the code leaves out fails.
+struct ExpectedMainBinding {
+    const char* step;
+    const char* key;
+    void (*check)(inject::InjectionBinder& main, inject::InjectionBinder& game);
+};
+
+template <class K> void ExpectSharedSingleton(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    auto first = main.GetInstance<K>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, main.GetInstance<K>()) << "one instance";
+    EXPECT_EQ(first, game.GetInstance<K>()) << "the same instance across contexts";
+}
+// A value read from the kernel may be none; it is bound all the same and seen from both contexts.
+template <class K> void ExpectSharedValue(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    ASSERT_NE(main.GetBinding<K>(), nullptr);
+    EXPECT_EQ(main.TryGetInstance<K>(), game.TryGetInstance<K>());
+}
+template <class K> void ExpectSharedPerRequest(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    auto first = main.GetInstance<K>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, main.GetInstance<K>()) << "two requests give two objects";
+    EXPECT_NE(game.GetInstance<K>(), nullptr) << "visible across contexts";
+}
+template <class K>
+void ExpectMainOnlyPerRequest(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    auto first = main.GetInstance<K>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, main.GetInstance<K>()) << "two requests give two objects";
+    EXPECT_EQ(game.GetBinding<K>(), nullptr) << "visible only to the main context";
+}
+template <class K>
+void ExpectMainOnlySingleton(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    auto first = main.GetInstance<K>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, main.GetInstance<K>()) << "one instance";
+    EXPECT_EQ(game.GetBinding<K>(), nullptr) << "visible only to the main context";
+}
+template <class K, class C> void ExpectTwoKeys(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    ExpectSharedSingleton<C>(main, game);
+    EXPECT_EQ(main.GetInstance<K>().get(), static_cast<K*>(main.GetInstance<C>().get()))
+        << "one instance for both keys";
+}
+template <class K, class C>
+void ExpectSharedSingletonOf(inject::InjectionBinder& main, inject::InjectionBinder& game) {
+    ExpectSharedSingleton<K>(main, game);
+    EXPECT_NE(std::dynamic_pointer_cast<C>(main.GetInstance<K>()), nullptr);
+}
+
+const ExpectedMainBinding kExpectedMainBindings[] = {
+    {"3", "ICoroutineFactory", &ExpectSharedValue<fw::ICoroutineFactory>},
+    {"3", "ITaskFactory", &ExpectSharedValue<fw::ITaskFactory>},
+    {"3", "IModalityManager", &ExpectSharedValue<fw::IModalityManager>},
+    {"3", "ISceneManager", &ExpectSharedValue<fw::ISceneManager>},
+    {"3", "IAssetManager", &ExpectSharedValue<fw::IAssetManager>},
+    {"3", "IGeneralDialogService", &ExpectSharedValue<fw::IGeneralDialogService>},
+    // The game context answers with its own injector (its own row); the main context with its own.
+    {"3", "the injector",
+     [](inject::InjectionBinder& main, inject::InjectionBinder&) {
+         EXPECT_EQ(main.GetInstance<inject::InjectionBinder>().get(), &main);
+     }},
+    {"3", "ConnectionHandler", &ExpectSharedPerRequest<fw::ConnectionHandler>},
+    {"5.6", "IRoutineRunner", &ExpectSharedSingletonOf<fw::IRoutineRunner, fw::RoutineRunner>},
+    {"5.6", "IAndroidPermissionWrapper",
+     &ExpectSharedSingletonOf<platform::IAndroidPermissionWrapper, platform::LpxAndroidPermissionsWrapper>},
+    {"6", "IAudience", &ExpectMainOnlyPerRequest<platform::IAudience>},
+    {"8", "IStoreManager + StoreManager", &ExpectTwoKeys<fw::IStoreManager, fw::StoreManager>},
+    {"9.1", "ConnectionAllowUserToStartNewGameSignal",
+     &ExpectMainOnlySingleton<fw::ConnectionAllowUserToStartNewGameSignal>},
+    {"9.2", "IGameDB", &ExpectSharedValue<fw::IGameDB>},
+    {"9.2", "ISyncService + ModelSyncService", &ExpectTwoKeys<fw::ISyncService, fw::ModelSyncService>},
+    {"9.2", "ISocialSync + SocialSync", &ExpectTwoKeys<fw::ISocialSync, fw::SocialSync>},
+    {"12", "ILgxAnalyticsProvider", &ExpectSharedSingleton<fw::ILgxAnalyticsProvider>},
+    {"17", "ITeamSyncService", &ExpectSharedSingletonOf<fw::ITeamSyncService, fw::TeamSyncService>},
+    {"17", "TeamSyncConnectionHandler", &ExpectSharedPerRequest<fw::TeamSyncConnectionHandler>},
+    {"18", "InnerPopUpHideHudElementsSignal", &ExpectSharedSingleton<fw::InnerPopUpHideHudElementsSignal>},
+    {"18", "ModalOpenedSignal", &ExpectSharedSingleton<fw::ModalOpenedSignal>},
+    {"18", "ModalClosedSignal", &ExpectSharedSingleton<fw::ModalClosedSignal>},
+    {"18", "NetworkConnectionChangedSignal", &ExpectSharedSingleton<fw::NetworkConnectionChangedSignal>},
+    {"18", "NetworkCheck", &ExpectSharedSingleton<fw::NetworkCheck>},
+    {"18", "VibrationSignal", &ExpectSharedSingleton<fw::VibrationSignal>},
+    {"18", "ObjectPool", &ExpectSharedValue<fw::ObjectPool>},
+    {"18", "IPopupHandle", &ExpectMainOnlyPerRequest<fw::IPopupHandle>},
+    {"18", "the engine's logger", &ExpectSharedValue<engine::ILogHandler>},
+    {"18", "TestSuite", &ExpectSharedPerRequest<debugtools::TestSuite>},
+    {"18", "TestCase", &ExpectSharedPerRequest<debugtools::TestCase>},
+    {"18", "CollectGameElementsSignal", &ExpectSharedSingleton<fw::CollectGameElementsSignal>},
+};
+
+TEST_F(BootTest, TheMainContextMakesEachBindingOfItsDesignOfItsKind) {
+    fw::GameApplication* app = BootWithGameDb(true);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->StrangeServicesInitDone());
+    auto* root = app->ModuleContainer()->Get<fw::StrangeRoot>();
+    ASSERT_NE(root, nullptr);
+    auto& main = root->mainContext()->injectionBinder();
+    auto& game = root->gameRoot()->context()->injectionBinder();
+    for (const ExpectedMainBinding& row : kExpectedMainBindings) {
+        SCOPED_TRACE(std::string("step ") + row.step + ": " + row.key);
+        EXPECT_NO_THROW(row.check(main, game));
+    }
+    EXPECT_EQ(main.GetInstance<engine::ILogHandler>(), engine::Debug::defaultLogHandler());
 }
 
 TEST_F(BootTest, ThePlatformFillsTheMainContextsSlotsAndASlotNobodyFilledBindsNothing) {

@@ -22,6 +22,8 @@
 #include "studio/core/data/MirraGlobalData.h"
 #include "testing/engine/EngineFixture.h"
 
+#include "runtime/base/ProvidedStandIn.h"
+
 #include <gtest/gtest.h>
 
 namespace kerneltest {
@@ -121,15 +123,17 @@ public:
 TEST_F(ContextExtensionsTest, TheAnalyticsServiceSendsThroughTheRegisteredSinkAndWithoutOneOnlyLogs) {
     auto recording = std::make_unique<RecordingEventSink>();
     RecordingEventSink* sink = recording.get();
-    fw::IAnalyticsEventSink* kept = base::Provided<fw::IAnalyticsEventSink>::Replace(recording.get());
     fw::AnalyticsService analytics;
-    analytics.LogEvent("levelStart", {}, false);
-    analytics.EndLogEvent("levelStart", {});
-    EXPECT_EQ(sink->sent, (std::vector<std::string>{"levelStart@2", "end levelStart"}));
-
-    base::Provided<fw::IAnalyticsEventSink>::Set(nullptr);
-    analytics.LogEvent("levelEnd", {}, false);
-    base::Provided<fw::IAnalyticsEventSink>::Set(kept);
+    {
+        const base::ProvidedStandIn<fw::IAnalyticsEventSink> standIn(recording.get());
+        analytics.LogEvent("levelStart", {}, false);
+        analytics.EndLogEvent("levelStart", {});
+        EXPECT_EQ(sink->sent, (std::vector<std::string>{"levelStart@2", "end levelStart"}));
+    }
+    {
+        const base::ProvidedStandIn<fw::IAnalyticsEventSink> none(nullptr);
+        analytics.LogEvent("levelEnd", {}, false);
+    }
     EXPECT_EQ(analytics.LastEvent(), "levelEnd");
     ExpectLogContains("AnalyticsService.LogEvent: levelEnd targets 2");
 }

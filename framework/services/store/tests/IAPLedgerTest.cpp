@@ -10,8 +10,10 @@
 #include "runtime/engine/app/Application.h"
 #include "testing/money/MoneyJournalDB.h"
 
+#include "runtime/base/ProvidedStandIn.h"
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace fw::storetest {
@@ -212,10 +214,7 @@ TEST_F(IAPLedgerTest, WithoutTheStoresBridgeAPurchaseIsGrantedOnceAndConsumedOnl
     Get<ItemConfigModel>()->Load();
     {
         // The store's bridge is away for this start, and back whatever the checks say.
-        struct NoBillingBridge {
-            IBillingBridge* kept = base::Provided<IBillingBridge>::Replace(nullptr);
-            ~NoBillingBridge() { base::Provided<IBillingBridge>::Set(kept); }
-        } away;
+        const base::ProvidedStandIn<IBillingBridge> away(nullptr);
         Restart();
         EXPECT_EQ(Pieces("orphan"), 1) << "the store's own redelivery grants it";
         EXPECT_EQ(agent.Unconsumed().size(), 1u) << "the store is not told without its bridge";

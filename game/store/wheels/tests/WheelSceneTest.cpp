@@ -13,17 +13,21 @@
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
 #include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
+#include "runtime/engine/anim/AnimatorStateInfo.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/Rigidbody.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/Sprite.h"
+#include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RawImage.h"
 #include "runtime/engine/ui/Text.h"
-#include "runtime/engine/render/Sprite.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,49 @@ TEST_F(WheelSceneTest, ClosingMidSpinShowsTheRewardAtOnceAndTakesThe3DWheelAway)
     EXPECT_FALSE(picture->gameObject()->activeSelf());
     EXPECT_NE(engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>(), nullptr);
     EXPECT_FALSE(wheel3D.IsAlive());
+}
+
+// The shipped animators: the avatar's celebration and the popup's close animation.
+TEST_F(WheelSceneTest, TheDailyWheelCelebratesItsStopAndTheCloseButtonsTapSendsTheHorseOff) {
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    // The popups hear their buttons through the game's button signal, as in the program.
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->starParticle);
+    ASSERT_TRUE(wheel->mask);
+    ASSERT_TRUE(wheel->closeBtn);
+    ASSERT_TRUE(wheel->roleControl);
+    ASSERT_TRUE(wheel->roleControl->roleAnim);
+    EXPECT_FALSE(wheel->starParticle->activeSelf());
+    EXPECT_FALSE(wheel->mask->activeSelf());
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(wheel->spinBtn->gameObject(), &why)) << why;
+    engine::Ref<game::GameSpinWheelPopupControl> held(wheel);
+    ASSERT_TRUE(StepUntil([&] { return !held || held->starParticle->activeSelf(); }, 30))
+        << "the wheel never stopped";
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->mask->activeSelf()) << "the overlay shows at the stop";
+    StepFrames(1);
+    EXPECT_TRUE(held->roleControl->roleAnim->GetCurrentAnimatorStateInfo(0).IsName("wheel_happy"));
+
+    // Before the prize shows the player closes it.
+    engine::Ref<engine::GameObject> close = held->closeBtn;
+    ASSERT_TRUE(game::ScreenTouch::Tap(close.get(), &why)) << why;
+    StepFrames(2);
+    ASSERT_TRUE(held) << "the closing sequence runs before the popup goes";
+    EXPECT_TRUE(held->m_InClosePopup) << "the tap on the close button started the close";
+    EXPECT_FALSE(held->starParticle->activeSelf()) << "the stars go as it closes";
+    EXPECT_FALSE(close->activeSelf()) << "the close button is hidden as it closes";
+    EXPECT_TRUE(held->wheelAnimator->GetCurrentAnimatorStateInfo(0).IsName("spinwheel_out"));
+    engine::Ref<game::GameRoleControl> horse = held->roleControl;
+    StepSeconds(0.6f);
+    ASSERT_TRUE(horse);
+    EXPECT_NEAR(horse->transform()->localPosition().x, -4.0f, 1e-3f) << "the horse walked off in 0.6 s";
+    StepSeconds(1.0f);
+    EXPECT_NE(engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>(), nullptr)
+        << "closed before the prize showed: the prize shows at once";
+    EXPECT_TRUE(StepUntil([&] { return !held; }, 5)) << "the daily wheel closed";
 }
 
 TEST_F(WheelSceneTest, APremiumWheelShowsPremiumSlotsAndTheGirl) {
