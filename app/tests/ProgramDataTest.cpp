@@ -2,6 +2,8 @@
 // program sits in) on data folders of every kind, and kills it at moments spread over its boot and
 // its first saves: the next start must always find the saved files sound.
 
+#include "framework/data/LooseCommit.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -446,11 +448,12 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
 }
 
 // The lines the engine logs for an exception that escaped a callback, a frame hook, a routine step,
-// a tween or a signal's listener: each is a fault of the run, whatever the run did next.
+// a tween or a signal's listener, and the reports of a loose commit of what the player owns: each is
+// a fault of the run, whatever the run did next.
 void ExpectNoEscapedException(const std::string& log) {
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Exception: ", 0) == 0) {
+        if (line.rfind("Exception: ", 0) == 0 || line.find(fw::kLooseCommitReport) != std::string::npos) {
             ADD_FAILURE() << line;
         }
     }
