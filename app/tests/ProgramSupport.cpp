@@ -1,4 +1,5 @@
 #include "app/tests/ProgramSupport.h"
+#include "framework/data/LooseCommit.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
 void ExpectNoEscapedException(const std::string& log) {
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("Exception: ", 0) == 0) {
+        if (line.rfind("Exception: ", 0) == 0 || line.find(fw::kLooseCommitReport) != std::string::npos) {
             ADD_FAILURE() << line;
         }
     }

@@ -65,7 +65,8 @@ private:
 std::vector<std::string> LinesWith(const std::string& log, std::initializer_list<const char*> parts);
 
 // The lines the engine logs for an exception that escaped a callback, a frame hook, a routine step,
-// a tween or a signal's listener: each is a fault of the run, whatever the run did next.
+// a tween or a signal's listener, and the reports of a loose commit of what the player owns: each is
+// a fault of the run, whatever the run did next.
 void ExpectNoEscapedException(const std::string& log);
 
 } // namespace programtest

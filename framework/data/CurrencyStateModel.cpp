@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/data/GameElementListExtensions.h"
+#include "framework/data/LooseCommit.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,11 @@
 #include <utility>
 
 namespace fw {
+
+namespace {
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kCurrencyCountsAsOwned = fw::CountAsOwned("currencyState");
+} // namespace
 
 std::string CurrenciesTypeName(CurrenciesType type) {
     switch (type) {

@@ -1,5 +1,6 @@
 #include "framework/data/GameDB.h"
 #include "framework/data/GameDBOperation.h"
+#include "framework/data/LooseCommit.h"
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/core/logging/SecretMasker.h"
@@ -270,6 +271,7 @@ bool GameDB::SaveTogether(const std::function<bool()>& writes) {
     }
     bool ok = false;
     try {
+        const OpenCommit together;
         ok = writes();
     } catch (const std::exception& e) {
         PrintException(e);
@@ -382,6 +384,8 @@ bool GameDB::SetStateDataAsOutdated() {
 }
 
 bool GameDB::UpdateState(const std::string& stateId, const std::string& json) {
+    CheckOwnedCommit(stateId);
+    NoteWrite(stateId);
     return RunOperation(false, [&] {
         const std::int64_t status = static_cast<int>(SyncStatus::Outdated);
         if (ExecuteQueryWithLockCheck("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
@@ -458,6 +462,7 @@ bool GameDB::UpsertIdData(const std::string& table, const std::string& id, const
 }
 
 bool GameDB::SaveConfig(const std::string& table, const std::string& id, const std::string& json) {
+    NoteWrite(table + "/" + id);
     if (!IsValidTableName(table) || !TableExists(table)) {
         Debug::LogWarning("GameDB - Skipping save of non existing config table: " + table);
         return false;
@@ -473,6 +478,7 @@ std::vector<TableRow> GameDB::ReadSharedStateRows(const std::string& table) {
 
 bool GameDB::WriteSharedStateRow(const std::string& table, const std::string& id, const std::string& json,
                                  SyncStatus status) {
+    NoteWrite(table + "/" + id);
     if (!IsValidTableName(table)) {
         Debug::LogError("GameDB - invalid shared-state table name: " + table);
         return false;
@@ -513,6 +519,7 @@ bool GameDB::IsAcceptedSharedStateTable(const std::string& table) {
 }
 
 bool GameDB::SaveSharedState(const std::string& table, const std::string& id, const std::string& json) {
+    NoteWrite(table + "/" + id);
     if (!IsAcceptedSharedStateTable(table)) {
         Debug::LogError("GameDB - Skipping save into unknown shared-state table: " + table);
         return false;
@@ -521,6 +528,7 @@ bool GameDB::SaveSharedState(const std::string& table, const std::string& id, co
 }
 
 bool GameDB::DeleteSharedStateRow(const std::string& table, const std::string& id) {
+    NoteWrite(table + "/" + id);
     if (!IsValidTableName(table)) {
         Debug::LogError("GameDB - invalid shared-state table name: " + table);
         return false;
@@ -532,6 +540,7 @@ bool GameDB::DeleteSharedStateRow(const std::string& table, const std::string& i
 }
 
 bool GameDB::ClearSharedStateTable(const std::string& table) {
+    NoteWrite(table);
     if (!IsValidTableName(table)) {
         Debug::LogError("GameDB - invalid shared-state table name: " + table);
         return false;

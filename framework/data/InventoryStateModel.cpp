@@ -1,9 +1,15 @@
 #include "framework/data/InventoryStateModel.h"
 
 #include "framework/core/extensions/CollectionExtensions.h"
+#include "framework/data/LooseCommit.h"
 #include "runtime/base/Format.h"
 
 namespace fw {
+
+namespace {
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kInventoryCountsAsOwned = fw::CountAsOwned("inventoryState");
+} // namespace
 
 std::string ItemData::ToString() const {
     return "[ItemData: ItemConfigId=" + itemConfigId + ", Quantity=" + std::to_string(quantity) +

@@ -1,11 +1,17 @@
 #include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/data/GameElementListExtensions.h"
 #include "framework/data/LevelStateModel.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/data/ProgressStateModel.h"
 
 #include <algorithm>
 
 namespace fw {
+
+namespace {
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kProgressCountsAsOwned = fw::CountAsOwned("progressState");
+} // namespace
 
 std::string ProgressStateData::ToLogString() const {
     return "ProgressStateData: Progress:" + ICollectionExtensions::ArrayString(progress) +

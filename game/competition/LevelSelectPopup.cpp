@@ -1,7 +1,6 @@
 #include "game/competition/LevelSelectPopup.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
-#include "studio/core/debug/DebugToolHooks.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/CloudItem.h"
 #include "game/competition/CompetitionData.h"
@@ -9,17 +8,18 @@
 #include "game/competition/CompleteSelectTip.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/competition/LevelItem.h"
-#include "game/core/LevelSaveData.h"
 #include "game/competition/NormalSelectTip.h"
 #include "game/competition/ReadySelectTip.h"
 #include "game/competition/SkillUpgradePopup.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/LevelSaveData.h"
 #include "game/core/PlayerAction.h"
+#include "game/core/TaskData.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
-#include "game/core/TaskData.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComingSoonPopup.h"
 #include "game/ui/PopupTemplates.h"
@@ -33,6 +33,7 @@
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/tween/Tween.h"
+#include "studio/core/debug/DebugToolHooks.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
@@ -405,6 +406,8 @@ void LevelSelectPopup::PayAndChoose(int answer) {
     }
     // The energy and the activity point the run uses reach the file together.
     SatisfactionManager* satisfaction = SatisfactionManager::Instance();
+    const fw::LooseCommit play(
+        "with no activity point to spend, the energy buys only the play of the level on the screen");
     const bool paid = PayTogether("level " + std::to_string(_curSelectID), record,
                                   {PayCurrency::Energy, _levelNeedEnergy}, [satisfaction] {
                                       if (satisfaction != nullptr) {

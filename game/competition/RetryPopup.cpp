@@ -1,5 +1,7 @@
 #include "game/competition/RetryPopup.h"
 
+#include "framework/core/extensions/RectTransformExtensions.h"
+#include "framework/data/LooseCommit.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/LevelInfoManager.h"
@@ -8,7 +10,6 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
-#include "framework/core/extensions/RectTransformExtensions.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
@@ -120,6 +121,8 @@ void RetryPopup::OnEnergyAnswer(int answer) {
         return;
     }
     _paid = true;
+    const fw::LooseCommit replay(
+        "the energy buys a replay of the level on the screen; a play is never stored");
     if (!PayTogether("competition retry", bar->recordStateModel, {PayCurrency::Energy, _energyCost}, {})) {
         _paid = false;
         return;

@@ -1,6 +1,8 @@
 #include "game/core/PlayerAction.h"
 
 #include "framework/data/IGameDB.h"
+#include "framework/data/LooseCommit.h"
+#include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameGoodsDefine.h"
 #include "game/ui/ComUiBarBase.h"
 #include "runtime/engine/core/Debug.h"
@@ -84,6 +86,105 @@ void RefreshBars(const GameRecordStateModel* record) {
     }
 }
 
+// An action's commit in a development build: what it paid, and the record as its commit began, to
+// tell a price that bought something stored from one that bought nothing.
+struct ActionPayments {
+    const PlayerAction* action = nullptr;
+    std::vector<PlayerPrice> paid;
+};
+
+std::vector<ActionPayments>& OpenActionPayments() {
+    static std::vector<ActionPayments> open;
+    return open;
+}
+
+void NotePaid(const PlayerAction* action, const PlayerPrice& price) {
+    for (auto it = OpenActionPayments().rbegin(); it != OpenActionPayments().rend(); ++it) {
+        if (it->action == action) {
+            it->paid.push_back(price);
+            return;
+        }
+    }
+}
+
+template <class Data> auto& HeldField(Data& data, PayCurrency currency) {
+    switch (currency) {
+    case PayCurrency::Coin:
+        return data.coinNum;
+    case PayCurrency::Diamond:
+        return data.diamond;
+    case PayCurrency::Energy:
+        return data.energy;
+    case PayCurrency::HorsePower:
+        return data.horsePower;
+    case PayCurrency::RiderPower:
+        return data.riderPower;
+    }
+    return data.coinNum;
+}
+
+class WatchedAction {
+public:
+    WatchedAction(const PlayerAction* action, GameRecordStateModel* record)
+        : watching_(record != nullptr && fw::BuildSettings::IsDevelopmentBuild()), record_(record),
+          firstRow_(fw::WrittenRows().size()) {
+        if (watching_) {
+            before_ = record->SnapshotRecord();
+            OpenActionPayments().push_back({action, {}});
+        }
+    }
+    ~WatchedAction() {
+        if (watching_) {
+            OpenActionPayments().pop_back();
+        }
+    }
+    WatchedAction(const WatchedAction&) = delete;
+    WatchedAction& operator=(const WatchedAction&) = delete;
+
+    // Reports the action when it paid and its commit wrote nothing but the price, unless its site
+    // holds a LooseCommit saying why.
+    void CheckBoughtSomething(const std::string& name) const {
+        if (!watching_ || !before_ || fw::LooseCommit::Open() != nullptr) {
+            return;
+        }
+        const std::vector<PlayerPrice>& paid = OpenActionPayments().back().paid;
+        if (paid.empty()) {
+            return;
+        }
+        const std::vector<std::string>& rows = fw::WrittenRows();
+        const std::string recordRow = before_->GetStateName();
+        for (size_t i = firstRow_; i < rows.size(); ++i) {
+            if (rows[i] != recordRow) {
+                return;
+            }
+        }
+        std::optional<GameRecordData> now = record_->SnapshotRecord();
+        if (!now) {
+            return;
+        }
+        // The record now with the paid currencies as they were is the record before when the
+        // action changed nothing else.
+        for (const PlayerPrice& price : paid) {
+            HeldField(*now, price.currency) = HeldField(*before_, price.currency);
+        }
+        if (json::ToJson(*now) != json::ToJson(*before_)) {
+            return;
+        }
+        std::string prices;
+        for (const PlayerPrice& price : paid) {
+            prices += (prices.empty() ? "" : ", ") + std::to_string(price.amount) + " " +
+                      PayCurrencyName(price.currency);
+        }
+        fw::ReportLooseCommit("the price of \"" + name + "\" (" + prices + "), with nothing it buys,");
+    }
+
+private:
+    bool watching_;
+    GameRecordStateModel* record_;
+    size_t firstRow_;
+    std::optional<GameRecordData> before_;
+};
+
 } // namespace
 
 PlayerAction::PlayerAction(std::string name, std::shared_ptr<GameRecordStateModel> record)
@@ -114,6 +215,7 @@ bool PlayerAction::Pay(const PlayerPrice& price) {
     if (price.amount == 0) {
         return true;
     }
+    NotePaid(this, price);
     if (ComUiBarBase* bar = BarOf(price.currency, record_.get())) {
         bar->AddValueForSave(-price.amount);
         bar->AddValueForEffect(0);
@@ -148,7 +250,15 @@ bool PlayerAction::Commit(const std::function<bool()>& writes) {
     committed_ = true;
     const std::shared_ptr<fw::IGameDB> db = record_ ? record_->_gameDB : nullptr;
     bool ran = false;
-    const bool stored = db ? db->SaveTogether([&] { return ran = writes(); }) : false;
+    const bool stored = db ? db->SaveTogether([&] {
+        WatchedAction watch(this, record_.get());
+        ran = writes();
+        if (ran) {
+            watch.CheckBoughtSomething(name_);
+        }
+        return ran;
+    })
+                           : false;
     if (!db) {
         engine::Debug::LogError(name_ + ": no database; nothing is stored");
     } else if (!stored) {

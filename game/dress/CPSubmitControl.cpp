@@ -1,12 +1,13 @@
 #include "game/dress/CPSubmitControl.h"
 
-#include "game/core/analytics/GameDDNAMulitiplayer.h"
-#include "game/core/analytics/GameDDNAPopUpData.h"
-#include "game/core/analytics/GameDDNAUIInteraction.h"
+#include "framework/data/LooseCommit.h"
 #include "game/competition/HeadPicTool.h"
 #include "game/competition/OpponentPair.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNAMulitiplayer.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
+#include "game/core/analytics/GameDDNAUIInteraction.h"
 #include "game/dress/CardMakerShoot.h"
 #include "game/dress/ContestDiamondView.h"
 #include "game/dress/ContestEnergyView.h"
@@ -506,6 +507,7 @@ void CPSubmitControl::PlayConsume() {
         FashionContestModule* module = FashionContestModule::Instance();
         std::shared_ptr<GameRecordStateModel> record = module ? module->recordStateModel() : nullptr;
         // The accepted entry's gems are stored at once.
+        const fw::LooseCommit entry("the gems pay for an entry the contest's server has already accepted");
         if (!record || !PayTogether("contest premium entry", record, {PayCurrency::Diamond, kPremiumCost}, nullptr)) {
             engine::Debug::LogError("CPSubmitControl->PlayConsume: the gems of the premium entry in contest " +
                                     contestId + " could not be taken");

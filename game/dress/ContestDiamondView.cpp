@@ -1,8 +1,9 @@
 #include "game/dress/ContestDiamondView.h"
 
-#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/dress/FCCounterTweens.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -30,6 +31,7 @@ engine::Routine ContestDiamondView::PlayConsumeProgress(engine::Ref<engine::Game
         gems = UiDiamondControl::instance();
     }
     if (gems != nullptr && gems->recordStateModel) {
+        const fw::LooseCommit entry("the gems pay for an entry the contest's server has already accepted");
         if (!PayTogether("contest premium entry", gems->recordStateModel, {PayCurrency::Diamond, kPremiumCost},
                          nullptr)) {
             engine::Debug::LogError("ContestDiamondView->PlayConsume: the gems of the accepted entry were not taken");

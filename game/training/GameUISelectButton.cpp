@@ -1,25 +1,26 @@
 #include "game/training/GameUISelectButton.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
-#include "game/core/analytics/GameDDNATransactionData.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/core/PlayerAction.h"
 #include "game/core/MissionType.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/TaskData.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
+#include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/training/GameUISelectItemControl.h"
 #include "game/training/TrainingRequirement.h"
 #include "game/training/TrainingSkillPopup.h"
 #include "game/ui/CommonLock.h"
-#include "game/progress/hud/UiCoinControl.h"
 #include "runtime/base/Format.h"
 #include "runtime/base/Number.h"
-#include "runtime/engine/core/Debug.h"
-#include "runtime/engine/routines/YieldValue.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/routines/YieldValue.h"
 #include "studio/core/modules/MirraRoot.h"
 
 HF_REGISTER_COMPONENT(game::GameUISelectButton)
@@ -189,6 +190,7 @@ engine::Routine GameUISelectButton::ConsumeGold() {
         co_return;
     }
     UiCoinControl* bar = UiCoinControl::instance();
+    const fw::LooseCommit run("the coins buy a training run on the screen; its rewards are their own action");
     if (bar == nullptr || !bar->recordStateModel ||
         !PayTogether("training start", bar->recordStateModel, {PayCurrency::Coin, consumeGold}, nullptr)) {
         co_return;

@@ -1,15 +1,16 @@
 #include "game/training/SelectPathPopup.h"
 
+#include "framework/data/LooseCommit.h"
+#include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameGoodsControl.h"
-#include "game/progress/missions/ActivityMission.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/map/GameBuildingEffectTools.h"
-#include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/missions/ActivityMission.h"
 #include "game/training/FreeRideGLDData.h"
 #include "game/training/SelctPathItemControl.h"
 #include "game/training/SelectPathItemEnableControl.h"
@@ -26,9 +27,9 @@
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
-#include "studio/ui/MirraUINormalButton.h"
 #include "studio/core/MirraMainController.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUINormalButton.h"
 
 #include <utility>
 #include "studio/core/scenes/MirraSceneID.h"
@@ -246,6 +247,7 @@ void SelectPathPopup::OnEnergyChecked(int result, int cost, bool wasShort) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     SatisfactionManager* satisfaction = SatisfactionManager::Instance();
     // The energy and the satisfaction the ride uses reach the file together.
+    const fw::LooseCommit ride("with no satisfaction to spend, the energy buys only the ride on the screen");
     if (!record || !PayTogether("free ride", record, {PayCurrency::Energy, cost}, [satisfaction] {
             if (satisfaction != nullptr) {
                 satisfaction->DoReduceActivityPoint(true);

@@ -1,4 +1,5 @@
 #include "game/training/TrainingSceneManager.h"
+#include "framework/data/LooseCommit.h"
 #include "game/training/TrainingSceneShared.h"
 
 #include "game/training/ButtonPopIn.h"
@@ -575,6 +576,8 @@ engine::Routine TrainingSceneManager::TryAgainGame(engine::Ref<GameUISelectButto
     if (energy == nullptr || !energy->CheckHaveEnoughValue(cost, true)) {
         co_return;
     }
+    const fw::LooseCommit retry(
+        "the energy buys another run on the screen; its rewards are their own action");
     if (!energy->recordStateModel ||
         !PayTogether("training retry", energy->recordStateModel, {PayCurrency::Energy, cost}, nullptr)) {
         co_return;

@@ -1,5 +1,6 @@
 #include "testing/money/MoneyJournalDB.h"
 
+#include "framework/data/LooseCommit.h"
 #include "runtime/engine/prefs/PlayerPrefsWriteGate.h"
 
 #include <vector>
@@ -43,6 +44,8 @@ bool MoneyJournalDB::Journal(const std::string& stateId, const std::string& json
 }
 
 bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
+    // Writes dropped by a kill or a full disk are still one commit of the game's.
+    const fw::OpenCommit together;
     if (diskFull_) {
         writes();
         return false;
@@ -88,6 +91,9 @@ bool MoneyJournalDB::SaveTogether(const std::function<bool()>& writes) {
 }
 
 bool MoneyJournalDB::UpdateState(const std::string& stateId, const std::string& json) {
+    if (diskFull_ || killed()) {
+        fw::NoteWrite(stateId); // the game wrote it, whether or not the file gets it
+    }
     if (diskFull_) {
         return false;
     }

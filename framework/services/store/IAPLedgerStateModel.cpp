@@ -1,5 +1,6 @@
 #include "framework/services/store/IAPLedgerStateModel.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -9,6 +10,11 @@
 #include <utility>
 
 namespace fw {
+
+namespace {
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kLedgerCountsAsOwned = fw::CountAsOwned("iapLedgerState");
+} // namespace
 
 bool IAPLedgerStateModel::IsGranted(const std::string& transactionId) {
     if (transactionId.empty()) {

@@ -1,5 +1,6 @@
 #include "framework/services/store/IAPPurchasedCommand.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/services/platform/PlatformBridges.h"
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
@@ -86,6 +87,7 @@ void IAPPurchasedCommand::Execute() {
     Log("IAP id: " + maskedProduct);
     if (purchaseResult.result != fw::PurchaseIAPResultCode::Success) {
         Log("Purchase failed");
+        const LooseCommit unpaid("a press the store did not sell is dropped; nothing was paid or granted");
         if (productId.empty() || iapLedger->IsInProgress(productId)) {
             iapLedger->DropPending(productId.empty() ? iapLedger->InProgressProductId() : productId);
             iapLedger->EndPurchase();
@@ -128,6 +130,9 @@ void IAPPurchasedCommand::Execute() {
         }
         // Paid for but not known here: it stays delivered and unconsumed, so the store hands it in
         // again at a later start, when the configuration may know it.
+        const LooseCommit unsold(
+            "a delivery no item sells is kept on file, unconsumed, to be granted at a later "
+            "start; nothing is granted");
         if (!transactionId.empty() && iapLedger->RecordDelivered(transactionId, productId,
                                                                   purchaseResult.purchasedItem.receipt)) {
             engine::Debug::LogError(Tag() + ": transaction " + maskedTransaction +
@@ -137,14 +142,21 @@ void IAPPurchasedCommand::Execute() {
         Refuse(fw::BillerErrors::ITEM_UNAVAILABLE);
         return;
     }
-    if (!transactionId.empty() && !iapLedger->RecordDelivered(transactionId, productId,
-                                                                   purchaseResult.purchasedItem.receipt)) {
+    bool noted = true;
+    if (!transactionId.empty()) {
+        const LooseCommit delivered(
+            "the store's delivery is noted before its grant, its own commit, so that a kill "
+            "between them grants it at the next start; nothing is granted yet");
+        noted = iapLedger->RecordDelivered(transactionId, productId, purchaseResult.purchasedItem.receipt);
+    }
+    if (!noted) {
         engine::Debug::LogError(Tag() + ": could not record transaction " + maskedTransaction +
                                 "; not granting " + maskedProduct + " now");
         Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         return;
     }
     if (transactionId.empty()) {
+        const LooseCommit untracked("an answer without a transaction takes its press before the grant");
         iapLedger->TakePending(productId);
     }
     if (iapLedger->IsInProgress(productId)) {
@@ -184,17 +196,21 @@ void IAPPurchasedCommand::Execute() {
             }
         }
     };
+    const std::function<void()> undo[] = {KeepRecord(currencyStateModel), KeepRecord(inventoryStateModel),
+                                          KeepRecord(progressStateModel), KeepRecord(settingsStateModel)};
     if (transactionId.empty()) {
-        const bool granted = grant();
+        // With no transaction to mark, what the grant writes is still one commit.
+        const bool granted = iapLedger->_gameDB ? iapLedger->_gameDB->SaveTogether(grant) : grant();
         afterGrant(granted);
         if (!granted) {
+            for (const auto& restore : undo) {
+                restore();
+            }
             engine::Debug::LogError(Tag() + ": granting " + item->id + " failed (" + failure + ")");
             Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         }
         return;
     }
-    const std::function<void()> undo[] = {KeepRecord(currencyStateModel), KeepRecord(inventoryStateModel),
-                                          KeepRecord(progressStateModel), KeepRecord(settingsStateModel)};
     const bool stored = iapLedger->GrantTogether(transactionId, grant);
     afterGrant(stored);
     if (!stored) {

@@ -1,6 +1,7 @@
 #include "framework/services/store/PurchaseInAppItemCommand.h"
 
 #include "framework/data/LMPlayerPrefs.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/engine/core/Debug.h"
@@ -38,6 +39,9 @@ void PurchaseInAppItemCommand::Execute() {
         modalityManager->Add(_modal, true, true);
     }
     LMPlayerPrefs::SetValue("restoredPurchases", 0);
+    const LooseCommit press(
+        "the press is noted before the store answers, so that its delivery finds the press's "
+        "discount and package; nothing is paid or granted");
     iapLedger->BeginPurchase(_productId);
     Retain();
     _timer = RealTime().ScheduleAt(RealTime().Now() + PurchaseTimeoutSeconds, [weak] {

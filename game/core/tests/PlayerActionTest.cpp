@@ -3,12 +3,17 @@
 // the stored rows as they were and puts the records back in memory; a check gone stale pays
 // nothing; a negative table cost reads as 0.
 #include "game/core/PlayerAction.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace goodstest {
 
@@ -167,6 +172,50 @@ TEST_P(PlayerActionTest, AnUnreadableStoredRecordFailsThePaymentOnEveryPathAndSt
         fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'"),
         "not a record")
         << "the unreadable row is kept";
+}
+
+TEST_P(PlayerActionTest, APriceWithNothingItBuysStoredIsReportedUnlessItsSiteSaysWhy) {
+    struct Case {
+        const char* name;
+        int price;
+        std::function<bool()> buy;
+        bool guarded;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"only the price", 10, nullptr, false, true},
+        {"a buy that changes nothing", 10, [] { return true; }, false, true},
+        {"only the price, at a site that says why", 10, nullptr, true, false},
+        {"the price and a dress row", 10,
+         [&] {
+             Dress()->UpdateRoleDressItems("girl", {"hat"});
+             return true;
+         },
+         false, false},
+        {"the price and energy on the record", 10,
+         [&] {
+             record().set_energy(record().energy() + 5);
+             return record().SaveState();
+         },
+         false, false},
+        {"nothing paid", 0, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int gems = record().diamond();
+        hftest::CaughtLooseCommits caught;
+        std::optional<fw::LooseCommit> guard;
+        if (c.guarded) {
+            guard.emplace("a price that buys a play on the screen");
+        }
+        ASSERT_TRUE(game::PayTogether("buy", Record(), {game::PayCurrency::Diamond, c.price}, c.buy));
+        EXPECT_EQ(StoredGems(), gems - c.price) << "the check reports; it never refuses the payment";
+        ASSERT_EQ(caught.reports().size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_NE(caught.reports()[0].find("\"buy\" (10 diamond)"), std::string::npos)
+                << caught.reports()[0];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PlayerActionTest,

@@ -1,9 +1,10 @@
 #include "game/progress/missions/ComMissionItem.h"
 
-#include "game/core/analytics/GameDDNATransactionData.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/progress/hud/UiCoinControl.h"
 #include "game/progress/hud/UiDiamondControl.h"
 #include "game/progress/hud/UiEnergyControl.h"
@@ -12,10 +13,10 @@
 #include "game/progress/missions/RefreshMissionPopup.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComPopupManager.h"
-#include "game/ui/ObjectShow.h"
-#include "game/ui/SceneUiCanvas.h"
 #include "game/ui/GameRateUsPopup.h"
+#include "game/ui/ObjectShow.h"
 #include "game/ui/RateUsTool.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -417,6 +418,8 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
                 return;
             }
             if (UiCoinControl* coins = UiCoinControl::instance(); coins != nullptr && coinCost != 0) {
+                const fw::LooseCommit trip(
+                    "the coins buy the trip to the mission's place; the trip is never stored");
                 if (!coins->recordStateModel ||
                     !PayTogether("mission go " + m->id, coins->recordStateModel, {PayCurrency::Coin, coinCost},
                                  nullptr)) {
