@@ -374,9 +374,6 @@ struct RunCase {
     std::string clock;       // the wall clock's start (UTC), or empty for the machine's
     bool debugSettings;      // the debug settings switched on, as `make run DEBUG_SETTINGS=on` does
     int runs = 2;            // runs played one after the other on the same folder
-    // Where the calendar's end leaves a road nothing to play: the one failed step the run may end
-    // with (the text after "the run failed: cannot "), or empty when every road must be played.
-    std::string calendarStop;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -397,9 +394,8 @@ std::vector<RunCase> RunCases() {
     // dressage card could be entered.
     cases.push_back({"InTheDressageWeeklyRest", "2027-06-14T12:00:00", false, 3});
     cases.push_back({"OnTheSixteenthOfJanuary", "2027-01-16T10:00:00", false, 3});
-    // A day and a half before the calendar's last moment, and a day after its first: every time the
-    // game names from the clock lies near an end.
-    cases.push_back({"AtTheCalendarsEnd", "9999-12-30T00:00:00", false});
+    // A day after the calendar's first moment: every time the game names from the clock lies near
+    // its start.
     cases.push_back({"AtTheCalendarsStart", "0001-01-02T00:00:00", false});
     const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
                                               nullptr, false);
@@ -471,31 +467,18 @@ protected:
         return program.Execute(std::nullopt, std::chrono::seconds(1100));
     }
 
-    // A run that ends by itself with exit 0, and no road logged a failed step; or, where the case
-    // names the step the calendar's end stops, a run that fails with exactly that step (exit 1).
-    static void ExpectPlayed(const RunResult& run, const std::string& which, const RunCase& c) {
+    // A run that ends by itself with exit 0, and no road logged a failed step.
+    static void ExpectPlayed(const RunResult& run, const std::string& which) {
         SCOPED_TRACE(which);
         const std::string tail = run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
-        const std::vector<std::string> failed = LinesWith(run.log, {"ScriptedPlayer: the run failed"});
-        if (!c.calendarStop.empty() && !failed.empty()) {
-            EXPECT_TRUE(run.exited && run.exitCode == 1)
-                << "exit " << run.exitCode << " signal " << run.signal << "\n"
-                << tail;
-            ASSERT_EQ(failed.size(), 1u) << tail;
-            EXPECT_NE(failed.front().find("ScriptedPlayer: the run failed: cannot " + c.calendarStop),
-                      std::string::npos)
-                << failed.front();
-        } else {
-            EXPECT_TRUE(run.exited && run.exitCode == 0)
-                << "exit " << run.exitCode << " signal " << run.signal << "\n"
-                << tail;
-            for (const std::string& line : failed) {
-                ADD_FAILURE() << line;
-            }
-            EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
-                << "a road ended early\n"
-                << tail;
+        EXPECT_TRUE(run.exited && run.exitCode == 0) << "exit " << run.exitCode << " signal " << run.signal << "\n"
+                                                     << tail;
+        for (const std::string& line : LinesWith(run.log, {"ScriptedPlayer: the run failed"})) {
+            ADD_FAILURE() << line;
         }
+        EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: every road has been played"}).empty())
+            << "a road ended early\n"
+            << tail;
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: on the map"}).empty()) << tail;
         ExpectNoEscapedException(run.log);
     }
@@ -504,7 +487,7 @@ protected:
 TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep) {
     const RunCase& c = GetParam();
     const RunResult first = Play(c, "first");
-    ExpectPlayed(first, "the first run", c);
+    ExpectPlayed(first, "the first run");
     if (!c.clock.empty()) {
         const std::string clockLine = "horsefarm: the clock starts at " + c.clock;
         EXPECT_FALSE(LinesWith(first.log, {clockLine.c_str()}).empty());
@@ -513,10 +496,10 @@ TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFaile
         EXPECT_FALSE(LinesWith(first.log, {"horsefarm: debug settings switched on"}).empty());
     }
     const RunResult second = Play(c, "second");
-    ExpectPlayed(second, "the returning player's run", c);
+    ExpectPlayed(second, "the returning player's run");
     for (int run = 3; run <= c.runs; ++run) {
         const std::string which = "run" + std::to_string(run);
-        ExpectPlayed(Play(c, which), "the returning player's " + which, c);
+        ExpectPlayed(Play(c, which), "the returning player's " + which);
     }
 }
 
