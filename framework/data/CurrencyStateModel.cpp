@@ -2,7 +2,6 @@
 
 #include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/data/GameElementListExtensions.h"
-#include "framework/data/LooseCommit.h"
 
 #include <cstdint>
 #include <limits>
@@ -12,8 +11,7 @@
 namespace fw {
 
 namespace {
-// Its saves commit inside one player action (LooseCommit.h).
-[[maybe_unused]] const bool kCurrencyCountsAsOwned = fw::CountAsOwned("currencyState");
+// Not counted as owned yet (LooseCommit.h): a watched video pays its reward on its own.
 } // namespace
 
 std::string CurrenciesTypeName(CurrenciesType type) {

@@ -7,6 +7,7 @@
 #include "runtime/engine/ui/Slider.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/ui/MirraUISignals.h"
+#include "framework/data/LooseCommit.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ TEST_F(BusyPopupTest, ASpeedUpPaysOnceAndReportsTrueOnly) {
 // reports false and takes nothing.
 TEST_F(BusyPopupTest, ATapOnTheSpeedUpButtonPaysAndATapOnTheCloseButtonTakesNothing) {
     binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    // This world keeps no building record, so the speed-up's commit holds the gems alone here.
+    const fw::LooseCommit noBuildingRecord("the busy popup's world stores no building record");
     struct Case {
         const char* button;
         bool report;
