@@ -85,10 +85,46 @@ function(hf_add_module_tests)
                 # Beside the program itself, its tests check the program's own start-up objects.
                 target_link_libraries(${name} PRIVATE horsefarm_app)
             endif()
-            gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                                 PROPERTIES LABELS "${rel}" TIMEOUT ${timeout})
+            hf_register_test_entries(${name} "${rel}" ${timeout})
         endforeach()
     endforeach()
+endfunction()
+
+# Once the test program links, TestEntries.cmake lists its cases and writes its ctest entries (one
+# per suite, see there); listing at build time runs beside the other build jobs rather than one
+# program after another when ctest starts. ctest reads the entries through a small include file that
+# stands in an entry failing the run while the program is not built.
+function(hf_register_test_entries target label timeout)
+    set(entries ${CMAKE_BINARY_DIR}/${target}_entries.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${entries}
+                -DWORKDIR=${CMAKE_BINARY_DIR} -DLABEL=${label} -DTIMEOUT=${timeout}
+                -P ${CMAKE_SOURCE_DIR}/cmake/TestEntries.cmake
+        BYPRODUCTS ${entries}
+        COMMENT "Listing the tests of ${target}" VERBATIM)
+    set(include_file ${CMAKE_BINARY_DIR}/${target}_include.cmake)
+    set(exe ${CMAKE_BINARY_DIR}/tests/${target})
+    set(script ${CMAKE_SOURCE_DIR}/cmake/TestEntries.cmake)
+    set(costs ${CMAKE_SOURCE_DIR}/cmake/TestCosts.cmake)
+    # The entries are written again here only when the lists in TestCosts.cmake or the script
+    # changed since the program last linked.
+    file(WRITE ${include_file}
+"if(EXISTS \"${exe}\")
+  if(NOT EXISTS \"${entries}\" OR NOT \"${entries}\" IS_NEWER_THAN \"${exe}\"
+     OR NOT \"${entries}\" IS_NEWER_THAN \"${script}\" OR NOT \"${entries}\" IS_NEWER_THAN \"${costs}\")
+    set(EXE \"${exe}\")
+    set(OUT \"${entries}\")
+    set(WORKDIR \"${CMAKE_BINARY_DIR}\")
+    set(LABEL \"${label}\")
+    set(TIMEOUT ${timeout})
+    include(\"${script}\")
+  endif()
+  include(\"${entries}\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # Parsing the standard, JSON and GoogleTest headers again in every source is a large share of the

@@ -1,0 +1,25 @@
+# What TestEntries.cmake needs to know about particular suites.
+
+# Suites whose cases each get a ctest entry of their own: each case plays the whole program for
+# minutes, so running them side by side on the jobs beats one process running them in turn.
+set(HF_TESTS_PER_CASE
+    Runs/ProgramRunTest
+    ProgramDataTest)
+
+# Rough seconds of an entry under the sanitizers ("suite=seconds"; for a suite above, the seconds of
+# each of its cases, or "suite.case=seconds" for one case). ctest starts the costliest entries
+# first, so the long ones run beside the many short ones instead of forming a tail at the end;
+# entries not named here cost their number of cases. Once ctest has run in a build folder, it
+# orders by the times it measured instead.
+set(HF_TEST_COSTS
+    Runs/ProgramRunTest=190
+    ProgramDataTest=10
+    ProgramDataTest.TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce=70
+    ProgramDataTest.KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart=30
+    MoneyPurchaseModelTest=120
+    PlantedSecretsRunTest=80
+    MoneyInvariantTest=45
+    SpritePathsTest=30
+    PicnicTest=25
+    CompSceneRunTest=22
+    LoopbackHttpServer=15)
