@@ -91,14 +91,15 @@ function(hf_add_module_tests)
 endfunction()
 
 # Once the test program links, TestEntries.cmake lists its cases and writes its ctest entries (one
-# per suite, see there); listing at build time runs beside the other build jobs rather than one
-# program after another when ctest starts. ctest reads the entries through a small include file that
+# per suite, or per program with HF_TEST_ENTRIES=program; see there); listing at build time runs
+# beside the other build jobs rather than one program after another when ctest starts. ctest reads the entries through a small include file that
 # stands in an entry failing the run while the program is not built.
 function(hf_register_test_entries target label timeout)
     set(entries ${CMAKE_BINARY_DIR}/${target}_entries.cmake)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${entries}
                 -DWORKDIR=${CMAKE_BINARY_DIR} -DLABEL=${label} -DTIMEOUT=${timeout}
+                -DGROUP=${HF_TEST_ENTRIES}
                 -P ${CMAKE_SOURCE_DIR}/cmake/TestEntries.cmake
         BYPRODUCTS ${entries}
         COMMENT "Listing the tests of ${target}" VERBATIM)
@@ -117,6 +118,7 @@ function(hf_register_test_entries target label timeout)
     set(WORKDIR \"${CMAKE_BINARY_DIR}\")
     set(LABEL \"${label}\")
     set(TIMEOUT ${timeout})
+    set(GROUP ${HF_TEST_ENTRIES})
     include(\"${script}\")
   endif()
   include(\"${entries}\")

@@ -9,7 +9,7 @@ set(HF_TESTS_PER_CASE
 # Rough seconds of an entry under the sanitizers ("suite=seconds"; for a suite above, the seconds of
 # each of its cases, or "suite.case=seconds" for one case). ctest starts the costliest entries
 # first, so the long ones run beside the many short ones instead of forming a tail at the end;
-# entries not named here cost their number of cases. Once ctest has run in a build folder, it
+# entries not named here cost a fifth of a second per case. Once ctest has run in a build folder, it
 # orders by the times it measured instead.
 set(HF_TEST_COSTS
     Runs/ProgramRunTest=190

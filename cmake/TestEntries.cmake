@@ -1,12 +1,13 @@
 # Run after a test program links (cmake -P): lists its cases and writes the ctest entries for them,
-# one entry per test suite, so one process runs a suite's cases. Most of a small case's time under
-# the sanitizers is the process's start and exit (loading and relocating the shared game library,
-# the leak scan), so one process per case cost about four times the tests themselves. The suites
-# named in TestCosts.cmake that need a fresh process per case, and those long enough to be worth
-# spreading over the jobs, keep one entry per case. When a suite fails, GoogleTest's summary at the
-# end of its output names the failing cases.
+# one entry per test suite (GROUP "suite"), so one process runs a suite's cases. Most of a small
+# case's time under the sanitizers is the process's start and exit (loading and relocating the shared
+# game library, the leak scan), so one process per case cost about four times the tests themselves.
+# With GROUP "program" (CI) one entry runs all of a program's suites but the ones TestCosts.cmake
+# names, which keep entries of their own: the suites that play the whole program keep one entry per
+# case, and the long ones one per suite, so they spread over the jobs. When an entry fails,
+# GoogleTest's summary at the end of its output names the failing cases.
 #
-# Inputs: EXE (the test program), OUT (the file to write), WORKDIR, LABEL, TIMEOUT.
+# Inputs: EXE (the test program), OUT (the file to write), WORKDIR, LABEL, TIMEOUT, GROUP.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/TestCosts.cmake)
 
@@ -18,8 +19,14 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "Listing the cases of ${EXE} failed (${rc}):\n${listing}\n${errors}")
 endif()
 
-# The ctest name of a suite entry and of a case entry; a cost falls back to the number of cases,
-# so ctest starts the larger suites first on a clean build that has no timings yet.
+# An entry's cost: the seconds TestCosts.cmake gives, else a guess from its number of cases, so on a
+# clean build that has no timings yet ctest starts the long entries first and the larger ones next.
+function(hf_case_seconds cases out)
+    # Beside the process's start, a case takes about a fifth of a second under the sanitizers.
+    math(EXPR seconds "(${cases} + 4) / 5")
+    set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
 function(hf_entry_cost name fallback out)
     set(cost ${fallback})
     foreach(pair IN LISTS HF_TEST_COSTS)
@@ -34,25 +41,33 @@ function(hf_entry_cost name fallback out)
 endfunction()
 
 set(script "")
-macro(hf_add_entry name filter cost)
+macro(hf_add_entry name filter cost timeout)
     string(APPEND script
         "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] "
-        "LABELS [==[${LABEL}]==] TIMEOUT ${TIMEOUT} COST ${cost})\n")
+        "LABELS [==[${LABEL}]==] TIMEOUT ${timeout} COST ${cost})\n")
 endmacro()
 
+set(rest_cases 0)
+set(own_entries "")
 macro(hf_flush_suite)
     if(suite AND cases)
         list(LENGTH cases n)
-        if(suite IN_LIST HF_TESTS_PER_CASE)
+        hf_entry_cost("${suite}" 0 named_cost)
+        if(GROUP STREQUAL "program" AND NOT suite IN_LIST HF_TESTS_PER_CASE AND named_cost EQUAL 0)
+            math(EXPR rest_cases "${rest_cases} + ${n}")
+        elseif(suite IN_LIST HF_TESTS_PER_CASE)
+            list(APPEND own_entries "${suite}.*")
             hf_entry_cost("${suite}" 1 case_cost)
             foreach(c IN LISTS cases)
                 hf_entry_cost("${suite}.${c}" ${case_cost} cost)
-                hf_add_entry("${suite}.${c}" "${suite}.${c}" ${cost})
+                hf_add_entry("${suite}.${c}" "${suite}.${c}" ${cost} ${TIMEOUT})
             endforeach()
         else()
-            hf_entry_cost("${suite}" ${n} cost)
-            hf_add_entry("${suite}.*" "${suite}.*" ${cost})
+            list(APPEND own_entries "${suite}.*")
+            hf_case_seconds(${n} guess)
+            hf_entry_cost("${suite}" ${guess} cost)
+            hf_add_entry("${suite}.*" "${suite}.*" ${cost} ${TIMEOUT})
         endif()
     endif()
     set(cases "")
@@ -81,5 +96,18 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 hf_flush_suite()
+
+if(rest_cases GREATER 0)
+    get_filename_component(program ${EXE} NAME)
+    set(filter "*")
+    if(own_entries)
+        list(JOIN own_entries ":" others)
+        set(filter "*-${others}")
+    endif()
+    hf_case_seconds(${rest_cases} guess)
+    # A program's hundreds of cases may take minutes on a loaded machine; a hung case still ends it.
+    math(EXPR timeout "${TIMEOUT} + 2 * ${rest_cases}")
+    hf_add_entry("${program}" "${filter}" ${guess} ${timeout})
+endif()
 
 file(WRITE ${OUT} "${script}")
