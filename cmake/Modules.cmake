@@ -92,8 +92,9 @@ endfunction()
 
 # Once the test program links, TestEntries.cmake lists its cases and writes its ctest entries (one
 # per suite, or per program with HF_TEST_ENTRIES=program; see there); listing at build time runs
-# beside the other build jobs rather than one program after another when ctest starts. ctest reads the entries through a small include file that
-# stands in an entry failing the run while the program is not built.
+# beside the other build jobs rather than one program after another when ctest starts. ctest reads
+# the entries through a small include file that stands in an entry failing the run while the program
+# is not built.
 function(hf_register_test_entries target label timeout)
     set(entries ${CMAKE_BINARY_DIR}/${target}_entries.cmake)
     add_custom_command(TARGET ${target} POST_BUILD
