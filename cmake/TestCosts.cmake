@@ -12,7 +12,11 @@ set(HF_TESTS_PER_CASE
 # entries not named here cost a fifth of a second per case. Once ctest has run in a build folder, it
 # orders by the times it measured instead.
 set(HF_TEST_COSTS
-    Runs/ProgramRunTest=190
+    Runs/ProgramRunTest=130
+    # The cases that play the returning player's run twice more.
+    Runs/ProgramRunTest.TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep/OutsideTheFestivals=190
+    Runs/ProgramRunTest.TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep/InTheDressageWeeklyRest=190
+    Runs/ProgramRunTest.TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFailedStep/OnTheSixteenthOfJanuary=190
     ProgramDataTest=10
     ProgramDataTest.TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce=70
     ProgramDataTest.KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart=30
