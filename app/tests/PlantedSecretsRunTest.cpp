@@ -1,12 +1,13 @@
-// One whole scripted run (the roads of `make run`) against both local servers, with secrets planted
-// that cannot occur by chance: the game server's key (a password the program and the server share),
-// the billing stand-in's receipt key, the device id and the player id the framework server gives
-// out, and the values the servers and the stand-ins hand out during the run (the framework server's
-// session token, the game server's user ids, the receipts signed with the planted key) and the
-// coupon the deep-link stand-in puts into the run's links. Nothing the program wrote shows one of them or a
-// part of one longer than a masked value shows: not its log (the analytics echo and the breadcrumbs among
-// it), not the servers' logs, not a file of its data folder other than those whose job is to keep such a
-// value. Every line of every log is valid UTF-8.
+// The newcomer's and the returning player's scripted runs (the roads of `make run`) against both
+// local servers, with secrets planted that cannot occur by chance: the game server's key (a password
+// the program and the server share), the billing stand-in's receipt key, the device id and the
+// player id the framework server gives out, and the values the servers and the stand-ins hand out
+// during the runs (the framework server's session token, the game server's user ids and the session
+// and refresh tokens it issues, the receipts signed with the planted key) and the coupon the
+// deep-link stand-in puts into the run's links. Nothing the program wrote shows one of them or a
+// part of one longer than a masked value shows: not its logs (the analytics echo and the breadcrumbs
+// among them), not the servers' logs, not a file of its data folder other than those whose job is to
+// keep such a value. Every line of every log is valid UTF-8.
 
 #include "app/tests/ProgramSupport.h"
 #include "runtime/base/Utf8.h"
@@ -38,14 +39,21 @@ fs::path BuildFolder() {
     return programtest::ProgramPath().parent_path().parent_path();
 }
 
-// A text of letters and digits of the given length after the prefix, that no run makes by chance.
+// A text of the given number of characters of the alphabet (UTF-8) after the prefix, that no run
+// makes by chance.
 std::string
 Planted(const std::string& prefix, std::size_t length,
         const std::string& alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") {
+    std::vector<std::string> letters;
+    for (std::size_t at = 0; at < alphabet.size();) {
+        const std::size_t n = std::max<std::size_t>(1, base::Utf8CharLength(alphabet, at));
+        letters.push_back(alphabet.substr(at, n));
+        at += n;
+    }
     std::random_device device;
     std::string text = prefix;
-    while (text.size() < prefix.size() + length) {
-        text += alphabet[device() % alphabet.size()];
+    for (std::size_t i = 0; i < length; ++i) {
+        text += letters[device() % letters.size()];
     }
     return text;
 }
@@ -131,11 +139,17 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
     const std::string coupon = Planted("cpn", 29);
     // Far beyond the ids a run gives out, and too long to occur in a log by chance.
     const std::string playerId = Planted("7", 17, "0123456789");
+    const std::string friendId = Planted("8", 17, "0123456789");
+    // Letters outside ASCII: a masker or a cut that counts bytes shows half a letter.
+    const std::string email = Planted("ü", 24, "abcdefghijklmnopqrstuvwxyzäöüßéø") + "@exämple.org";
     std::ofstream(root_ / "data" / "persistent" / "device_id.txt") << deviceId << "\n";
 
-    Program framework({"--first-player-id", playerId}, {}, root_ / "framework-server.log");
+    Program framework({"--first-player-id", playerId, "--friend-id", friendId}, {},
+                      root_ / "framework-server.log");
     framework.RunProgram(BuildFolder() / "hf_frameworkserver_server");
-    Program game({"--port", "0", "--database", (root_ / "gameserver.db").string()},
+    const fs::path issuedTokens = root_ / "gameserver-tokens.txt";
+    Program game({"--port", "0", "--database", (root_ / "gameserver.db").string(), "--issued-tokens",
+                  issuedTokens.string(), "--account-email", email},
                  {"HF_GAMESERVER_SERVER_KEY=" + serverKey}, root_ / "game-server.log");
     game.RunProgram(BuildFolder() / "hf_gameserver_server");
     const pid_t frameworkPid = framework.Launch();
@@ -148,14 +162,19 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
         FAIL() << ReadText(root_ / "framework-server.log") << "\n" << ReadText(root_ / "game-server.log");
     }
 
-    // The newcomer's run, with the same frame bound as the program's run cases (one run: the
-    // returning player's run takes several times as long here).
-    Program program({"--data", (root_ / "data").string(), "--frames", "36000", "--seed", "7",
-                     "--framework-server", frameworkUrl, "--game-server", gameUrl},
-                    {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME", "MW_BAAS_SERVER_KEY=" + serverKey,
-                     "HF_BILLING_RECEIPT_KEY=" + receiptKey, "HF_DEMO_COUPON=" + coupon},
-                    root_ / "run.log");
-    const std::vector<RunResult> runs{program.Execute(std::nullopt, std::chrono::seconds(1100))};
+    // The newcomer's run and the returning player's, with the same frame bound as the program's run
+    // cases; each ends once its roads are played.
+    const auto play = [&](const std::string& which) {
+        Program program({"--data", (root_ / "data").string(), "--frames", "36000", "--seed", "7",
+                         "--end-when-played", "--framework-server", frameworkUrl, "--game-server", gameUrl},
+                        {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME",
+                         "MW_BAAS_SERVER_KEY=" + serverKey, "HF_BILLING_RECEIPT_KEY=" + receiptKey,
+                         "HF_DEMO_COUPON=" + coupon},
+                        root_ / ("run-" + which + ".log"));
+        return program.Execute(std::nullopt, std::chrono::seconds(1100));
+    };
+    std::vector<RunResult> runs{play("first")};
+    runs.push_back(play("second"));
     const RunResult frameworkRun = framework.Stop(frameworkPid);
     const RunResult gameRun = game.Stop(gamePid);
     for (const RunResult& run : runs) {
@@ -168,11 +187,11 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
     }
 
     // What the servers and the stand-ins handed out, read from where it is kept.
-    std::vector<Secret> secrets{{"the game server's key", serverKey},
-                                {"the billing stand-in's receipt key", receiptKey},
-                                {"the device id", deviceId},
-                                {"the framework server's player id", playerId},
-                                {"the run's coupon", coupon}};
+    std::vector<Secret> secrets{
+        {"the game server's key", serverKey}, {"the billing stand-in's receipt key", receiptKey},
+        {"the device id", deviceId},          {"the framework server's player id", playerId},
+        {"a friend's player id", friendId},   {"the player's e-mail address", email},
+        {"the run's coupon", coupon}};
     const fs::path persistent = root_ / "data" / "persistent";
     {
         SQLite::Database db((persistent / "DB" / "game.db").string(), SQLite::OPEN_READONLY);
@@ -212,13 +231,25 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
         }
     };
     walk(walk, kept);
+    {
+        std::istringstream lines(ReadText(issuedTokens));
+        bool issued = false;
+        for (std::string token; std::getline(lines, token);) {
+            if (!token.empty()) {
+                secrets.push_back({"a game server's session token", token});
+                issued = true;
+            }
+        }
+        EXPECT_TRUE(issued) << "the runs signed in at the game server";
+    }
 
     struct Output {
         std::string name;
         std::string text;
         bool log; // each of its lines is valid UTF-8
     };
-    std::vector<Output> outputs{{"the program's log", runs[0].log, true},
+    std::vector<Output> outputs{{"the newcomer's log", runs[0].log, true},
+                                {"the returning player's log", runs[1].log, true},
                                 {"the framework server's log", frameworkRun.log, true},
                                 {"the game server's log", gameRun.log, true}};
     for (const auto& entry : fs::recursive_directory_iterator(root_ / "data")) {

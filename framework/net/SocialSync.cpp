@@ -3,6 +3,7 @@
 #include "framework/net/PlayerInfoService.h"
 #include "framework/net/ServerAnswer.h"
 
+#include "framework/core/logging/SecretMasker.h"
 #include "framework/core/tasks/ICoroutineFactory.h"
 #include "framework/data/DataElement.h"
 #include "framework/data/LMPlayerPrefs.h"
@@ -33,6 +34,11 @@ void SocialLog(const std::string& message) {
     engine::Debug::Log(std::string(SocialSync::Tag) + ": " + message);
 }
 
+// A player's or a social network's id in a log line; none shows as empty.
+std::string Masked(const std::string& id) {
+    return id.empty() ? id : engine::SystemInfo::MaskSecret(id);
+}
+
 std::string Cut(const std::string& text) {
     return text.size() > kLogCut ? text.substr(0, kLogCut) + "... TRUNCATED" : text;
 }
@@ -46,6 +52,7 @@ std::string MaskedConnectAnswer(const std::string& response) {
     if (answer.contains("socialState")) {
         answer["socialState"] = "<hidden>";
     }
+    SecretMasker::MaskTree(answer);
     return Cut(answer.dump());
 }
 
@@ -151,9 +158,10 @@ void SocialSync::ConnectToNetwork(const SocialConnectData& data) {
     const bool overridden =
         fake != _fakeIds.end() && fake->second != "0" && BuildSettings::IsDevelopmentBuild();
     const std::string effective = overridden ? fake->second : data.userId;
-    SocialLog("SocialSync.ConnectToNetwork: network=" + NetworkName(data.network) + " userId=" + data.userId +
-        (overridden ? " (after config override=" + effective + ")"
-                    : std::string(" (not overriden by config)")));
+    SocialLog("SocialSync.ConnectToNetwork: network=" + NetworkName(data.network) +
+              " userId=" + Masked(data.userId) +
+              (overridden ? " (after config override=" + Masked(effective) + ")"
+                          : std::string(" (not overriden by config)")));
     attempt.userId = effective;
     _accounts.push_back(attempt);
     StartRoutine([this, attempt] { return ConnectToNetworkCoro(attempt); });
@@ -175,7 +183,7 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
         co_return;
     }
     SocialLog("ConnectToNetworkCoro - attempting to set user id of " + NetworkName(data.network) + " to " +
-        data.userId);
+              Masked(data.userId));
     SocialLog("ConnectToNetworkCoro - waiting for ModelSync to connect");
     const float limit = SyncLoopLength();
     for (float waited = 0.0f;
@@ -187,8 +195,8 @@ engine::Routine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
     SocialLog("ConnectToNetworkCoro - sending request");
     const std::string previous = socialStateModel ? socialStateModel->GetNetworkUserId(data.network) : "";
     data.firstTimeConnect = previous.empty();
-    SocialLog(std::string("firstTimeConnect= ") + (data.firstTimeConnect ? "True" : "False") + " previousUserId=[" +
-        previous + "]");
+    SocialLog(std::string("firstTimeConnect= ") + (data.firstTimeConnect ? "True" : "False") +
+              " previousUserId=[" + Masked(previous) + "]");
     if (socialSyncStartedSignal) {
         socialSyncStartedSignal->Dispatch();
     }
@@ -238,8 +246,8 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     const std::string local = PlayerInfoService().PlayerId();
     if (received != "0" && received != local) {
-        SocialLog("HandleConnectToNetworkResponse - got new user id from server: " + received +
-            ", switching to it from " + local);
+        SocialLog("HandleConnectToNetworkResponse - got new user id from server: " + Masked(received) +
+                  ", switching to it from " + Masked(local));
         DoSwitchUser(received);
         return;
     }
@@ -274,7 +282,7 @@ void SocialSync::SwitchUser(const std::string& playerId) {
 
 void SocialSync::DoSwitchUser(const std::string& playerId) {
     SocialLog(playerId == "0" ? std::string("SwitchUser - staring new game")
-                        : "SwitchUser - switching to playerId " + playerId);
+                              : "SwitchUser - switching to playerId " + Masked(playerId));
     if (gameDB) {
         gameDB->SaveSyncInfo("playerId", playerId);
         gameDB->SaveSyncInfo("lastStateUpdate", "");
@@ -372,7 +380,7 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
         return {};
     }
     SocialLog("HandleGetRelationshipsScoresResponse (result=" + RequestResultName(result) +
-        ")\nresponse=" + Cut(response));
+              ")\nresponse=" + Cut(SecretMasker::MaskJsonText(response)));
     const nlohmann::json answer = ReadServerAnswer(response);
     if (!answer.is_array()) {
         engine::Debug::LogWarning("relationships scores response bad format A");
@@ -387,8 +395,8 @@ std::vector<std::string> RelationshipsScoresResponseHandler::HandleGetRelationsh
         }
         const std::string key = id->is_string() ? id->get<std::string>() : id->dump();
         const std::string text = element.dump();
-        SocialLog(std::string("Saving sharedItem: table=") + RelationshipScoreStateData::TABLE_NAME + " id=" + key +
-            " data=" + Cut(text));
+        SocialLog(std::string("Saving sharedItem: table=") + RelationshipScoreStateData::TABLE_NAME +
+                  " id=" + key + " data=" + Cut(SecretMasker::MaskJsonText(text)));
         if (gameDB && gameDB->SaveSharedState(RelationshipScoreStateData::TABLE_NAME, key, text)) {
             stored.push_back(key);
         }

@@ -140,8 +140,7 @@ TEST_F(SocialSyncTest, AFakeIdOfTheConfigurationReplacesTheNetworksOwnOnlyInDeve
     ConnectAndWait(Facebook(), [&] { return !events.empty() && events.back() == "completed"; });
     ASSERT_EQ(routes.Connects().size(), 1u);
     EXPECT_EQ(routes.Connects()[0].userId, "fb-fake");
-    ExpectLogContains(
-        "SocialSync.ConnectToNetwork: network=Facebook userId=fb-user (after config override=fb-fake)");
+    ExpectLogContains("SocialSync.ConnectToNetwork: network=Facebook userId=*** (after config override=***)");
 
     binder.Unbind<SocialSync>();
     binder.Bind<SocialSync>().ToSingleton();
@@ -151,8 +150,7 @@ TEST_F(SocialSyncTest, AFakeIdOfTheConfigurationReplacesTheNetworksOwnOnlyInDeve
     games.network = SocialNetwork::GameCenter;
     games.userId = "gc-user";
     ConnectAndWait(games, [&] { return !events.empty() && events.back() == "completed"; });
-    ExpectLogContains(
-        "SocialSync.ConnectToNetwork: network=GameCenter userId=gc-user (not overriden by config)");
+    ExpectLogContains("SocialSync.ConnectToNetwork: network=GameCenter userId=*** (not overriden by config)");
     events.clear();
     SocialConnectData facebook = Facebook();
     facebook.userId = "fb-other";
@@ -176,8 +174,8 @@ TEST_F(SocialSyncTest, AnIdentityOfAnotherPlayerSwitchesTheDeviceToThatPlayer) {
     EXPECT_EQ(events, (std::vector<std::string>{"started", "states socialState"})) << "no completed signal";
     EXPECT_NE(StoredSocialState().find("\"playerId\":\"77\""), std::string::npos);
     ExpectLogContains(
-        "HandleConnectToNetworkResponse - got new user id from server: 77, switching to it from 42");
-    ExpectLogContains("SwitchUser - switching to playerId 77");
+        "HandleConnectToNetworkResponse - got new user id from server: ***, switching to it from ***");
+    ExpectLogContains("SwitchUser - switching to playerId ***");
 }
 
 TEST_F(SocialSyncTest, ANewGameWithoutPlayerIdGetsZeroAndChangesNothing) {
@@ -299,6 +297,19 @@ TEST_F(SocialSyncTest, AScoresIntervalAtOrPastItsRangeAnswersAndNeverThrows) {
 TEST_F(SocialSyncTest, ARebuildOfTheFriendsIsPostedForThePlayer) {
     Sync()->RefreshRelationships();
     EXPECT_TRUE(StepUntil([&] { return routes.RefreshCount("42") == 1; }));
+}
+
+TEST_F(SocialSyncTest, AFriendsIdInAScoresAnswerIsStoredAndLoggedMasked) {
+    const std::string friendId = "7395021846620193";
+    RelationshipsScoresResponseHandler handler("3");
+    const std::string answer = R"([{"id":"3","scores":[{"playerId":")" + friendId + R"(","score":90}]}])";
+    ASSERT_EQ(handler.HandleGetRelationshipsScoresResponse(RequestResult::Ok, answer, db.get()),
+              (std::vector<std::string>{"3"}));
+    const auto rows = Rows(RelationshipScoreStateData::TABLE_NAME);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].data.find(friendId), std::string::npos) << "the game keeps the friend's id";
+    ExpectLogContains("7395...0193");
+    EXPECT_FALSE(LogContains(friendId.substr(4, 9))) << "a friend's id shows in the log";
 }
 
 TEST_F(SocialSyncTest, AScoresAnswerNestedTooDeepIsRefusedAndStoresNothing) {

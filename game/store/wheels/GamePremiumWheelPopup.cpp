@@ -13,6 +13,7 @@
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/time/Time.h"
+#include "studio/core/audio/MirraAudio.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 #include "studio/core/store/MirraStoreUpdateStateSignal.h"
@@ -32,7 +33,7 @@ struct PremiumWheelState {
 
 GamePremiumWheelPopup::GamePremiumWheelPopup(const GamePremiumWheelPopup& other)
     : GameWheelBasePopup(other), m_StoreID(other.m_StoreID), useISOCurrencySymbol(other.useISOCurrencySymbol),
-      bouns(other.bouns) {
+      bouns(other.bouns), bigParticle(other.bigParticle), mask(other.mask) {
     isPremiumWheelPopup = true;
 }
 
@@ -208,13 +209,37 @@ void GamePremiumWheelPopup::BuyPremiumWheel() {
 }
 
 void GamePremiumWheelPopup::OnComplete() {
-    PlayStopEffects(itemNumber == maxIndex || itemNumber == secondIndex ? kBestSlotState : kOtherSlotState);
+    StartCoroutine(CompleteEffect(), "CompleteEffect");
+}
+
+engine::Routine GamePremiumWheelPopup::CompleteEffect() {
+    const bool best = itemNumber == maxIndex || itemNumber == secondIndex;
+    PlayStopEffects(best ? kBestSlotState : kOtherSlotState);
+    if (engine::GameObject* overlay = mask.get()) {
+        overlay->SetActive(true);
+    }
+    co_yield engine::WaitForSeconds{kFireworksDelay};
+    if (!spinning) {
+        // Closed meanwhile: the close showed the reward already.
+        co_return;
+    }
+    if (best) {
+        studio::MirraAudio::PlaySound(kFireworksSound);
+        if (engine::GameObject* effect = bigParticle.get()) {
+            effect->SetActive(true);
+        }
+    }
     GameWheelBasePopup::OnComplete();
 }
 
 void GamePremiumWheelPopup::ReStart() {
     isPurches = false;
     SetStarEffectShown(false);
+    for (engine::GameObject* part : {bigParticle.get(), mask.get()}) {
+        if (part != nullptr) {
+            part->SetActive(false);
+        }
+    }
 }
 
 void GamePremiumWheelPopup::OnUpdate() {

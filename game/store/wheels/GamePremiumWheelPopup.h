@@ -34,6 +34,10 @@ public:
     studio::MirraStoreID m_StoreID = studio::MirraStoreID::SilverSpinTheWheel;
     bool useISOCurrencySymbol = false;
     float bouns = 0.0f;
+    // The large effect of the two best slots.
+    engine::Ref<engine::GameObject> bigParticle;
+    // The overlay shown while the wheel rests on its prize.
+    engine::Ref<engine::GameObject> mask;
 
     // --- State ---
     std::string price;
@@ -43,6 +47,9 @@ public:
     // The avatar's state at the stop: on one of the two best slots, and on any other.
     static constexpr const char* kBestSlotState = "wheel_happy";
     static constexpr const char* kOtherSlotState = "wheel_clap";
+    // The best slots' celebration, half a second after the stop.
+    static constexpr const char* kFireworksSound = "fireworks";
+    static constexpr float kFireworksDelay = 0.5f;
     int maxIndex = 0;
     int secondIndex = 0;
     bool isPurches = false;
@@ -85,7 +92,9 @@ public:
     // The premium slot view ("premiunWheelItem") with the amount.
     GameWheelItem* CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent) override;
     void OnSpinWheel(int direction) override;
+    // The stop: CompleteEffect, then the reward popup.
     void OnComplete() override;
+    // Ready for the next bought spin: the stop's effects and overlay go.
     void ReStart() override;
     void OnUpdate() override;
 
@@ -97,6 +106,9 @@ protected:
     // The variant's stored wheel and its table row.
     virtual base::OrderedMap<std::string, json::Tree>& StoredWheel(GameRecordStateModel& record);
     virtual int WheelRowIndex() const { return kPlainWheelRow; }
+    // The stop's show: the avatar, the stars, the overlay and the chime at once; the fireworks on
+    // one of the two best slots half a second later; then the base's reward popup.
+    engine::Routine CompleteEffect();
 
 private:
     bool m_EntryPlayed = false;

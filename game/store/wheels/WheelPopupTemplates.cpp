@@ -85,6 +85,15 @@ template <class T> engine::GameObject* WheelTemplate(const char* name, studio::M
     }
     if constexpr (std::is_base_of_v<game::GamePremiumWheelPopup, T>) {
         popup->m_StoreID = storeId;
+        // Both wait hidden for the stop; the overlay carries no graphic, so the close button stays
+        // pressable under it.
+        engine::GameObject* mask = Part("Mask", root->transform());
+        mask->SetActive(false);
+        popup->mask = mask;
+        engine::GameObject* big = Part("BigParticle", root->transform());
+        big->AddComponent<engine::ParticleSystem>();
+        big->SetActive(false);
+        popup->bigParticle = big;
     }
     if (engine::TemplateBuilder debugPanel = engine::Templates::Builder("WheelDebug")) {
         if (engine::GameObject* panel = debugPanel()) {

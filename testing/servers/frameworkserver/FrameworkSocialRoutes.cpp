@@ -75,7 +75,16 @@ FrameworkSocialRoutes::FrameworkSocialRoutes(FrameworkServer& server) : server_(
         const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
         ++scoreRequests_[req.matches[1]];
         auto it = scores_.find(key);
-        SocialJson(res, it != scores_.end() ? it->second : nlohmann::json::array());
+        if (it != scores_.end()) {
+            SocialJson(res, it->second);
+        } else if (!commonFriend_.empty()) {
+            const std::string level = req.matches[2];
+            SocialJson(res,
+                       nlohmann::json::array(
+                           {{{"id", level}, {"scores", {{{"playerId", commonFriend_}, {"score", 90}}}}}}));
+        } else {
+            SocialJson(res, nlohmann::json::array());
+        }
     });
     server.http().Post(R"(/players/([^/]+)/refreshRelationships)",
                        [this](const httplib::Request& req, httplib::Response& res) {
@@ -140,6 +149,11 @@ void FrameworkSocialRoutes::SetScores(const std::string& playerId, const std::st
                                       nlohmann::json records) {
     std::lock_guard lock(mutex_);
     scores_[playerId + "/" + levelConfigId] = std::move(records);
+}
+
+void FrameworkSocialRoutes::SetCommonFriend(const std::string& friendId) {
+    std::lock_guard lock(mutex_);
+    commonFriend_ = friendId;
 }
 
 void FrameworkSocialRoutes::SetAvatar(const std::string& playerId, nlohmann::json avatar) {

@@ -6,8 +6,9 @@
 // the answer carries the player's social state. It also serves the friends' scores of a level
 // (GET /players/<player>/realtionshipsScore/<level>), the rebuild of the friends (POST
 // /players/<player>/refreshRelationships, counted), an avatar (GET /players/<player>/avatar) and
-// the image storage by bucket (GET /storage/<bucket>/<file>). Tests seed friends' scores, other
-// players' identities and images. Registered on the server it is made with; a test owns both.
+// the image storage by bucket (GET /storage/<bucket>/<file>). Tests seed friends' scores (or one
+// friend every player has), other players' identities and images. Registered on the server it is
+// made with; a test owns both.
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ public:
     void SetIdentityOwner(const std::string& network, const std::string& userId, const std::string& playerId);
     // The records GET .../realtionshipsScore/<level> answers for the player (a JSON array).
     void SetScores(const std::string& playerId, const std::string& levelConfigId, nlohmann::json records);
+    // Every player has this friend: a level without seeded scores answers the friend's score on it.
+    void SetCommonFriend(const std::string& friendId);
     void SetAvatar(const std::string& playerId, nlohmann::json avatar);
     void PutImage(const std::string& bucket, const std::string& file, std::string bytes);
 
@@ -58,6 +61,7 @@ private:
     std::map<std::string, nlohmann::json> scores_; // "<player>/<level>" -> records
     std::map<std::string, int> scoreRequests_;
     std::map<std::string, nlohmann::json> avatars_;
+    std::string commonFriend_;
     std::map<std::string, std::string> images_; // "<bucket>/<file>" -> bytes
     std::map<std::string, int> imageRequests_;
     std::map<std::string, int> refreshes_;

@@ -1,7 +1,8 @@
 // hf_frameworkserver_server: the local framework server as a program, for running the game against
 // it by hand (`make run`). Listens on 127.0.0.1 only and prints its base address on the first line.
 // Logins get fresh random tokens; there is no built-in token that passes. --first-player-id N gives
-// the first new player that id (a test plants one no log shows by chance).
+// the first new player that id and --friend-id gives every player a friend with a score on every
+// level (a test plants ids no log shows by chance).
 
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 #include "testing/servers/frameworkserver/FrameworkSocialRoutes.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     std::int64_t firstPlayerId = 0;
     app.add_option("--first-player-id", firstPlayerId, "the id the first new player gets (default 1001)")
         ->check(CLI::PositiveNumber);
+    std::string friendId;
+    app.add_option("--friend-id", friendId, "a friend every player has, with a score on every level");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -51,6 +54,14 @@ int main(int argc, char** argv) {
         hftest::FrameworkSyncRoutes sync(server);
         hftest::FrameworkSocialRoutes social(server);
         hftest::FrameworkTeamRoutes teams(server);
+        if (!friendId.empty()) {
+            social.SetCommonFriend(friendId);
+            // The friend's own record, as the friend's game shares it.
+            sync.SetSharedRow("relationship_state",
+                              {{"id", friendId},
+                               {"name", "Rowan"},
+                               {"socialNetworks", hftest::FrameworkSyncRoutes::Json::array()}});
+        }
         if (firstPlayerId > 0) {
             sync.SetNextPlayerId(firstPlayerId);
         }

@@ -424,7 +424,7 @@ public:
                                     {"update_time", FormatRfc3339(a.updateTimeMs)}};
                        Answer(res, {{"user", user},
                                     {"wallet", "{}"},
-                                    {"email", ""},
+                                    {"email", p_.options.accountEmail},
                                     {"devices", devices},
                                     {"custom_id", ""}});
                    }));

@@ -68,6 +68,7 @@ std::unique_ptr<LocalGameServer> LocalGameServer::Start(LocalGameServerOptions o
         s.store_->CreateLeaderboard(board.id, board.order, board.op);
     }
     s.tokens_ = std::make_unique<SessionTokens>(o.sessionSigningKey, o.refreshSigningKey, o.clock);
+    s.tokens_->set_OnIssued(o.onTokenIssued);
     s.hub_ = std::make_unique<PresenceHub>([&s](const std::string& sessionId, const nlohmann::json& message) {
         if (s.front_) {
             s.front_->Send(sessionId, message.dump());

@@ -94,6 +94,11 @@ struct LocalGameServerOptions {
     // The account identity a social-network token stands for, or nothing to refuse it. When empty,
     // the token itself is the identity (no provider is asked).
     std::function<std::optional<std::string>(IdentityKind kind, const std::string& token)> resolveSocialToken;
+    // The e-mail address every account answers as linked to it (a player who gave one); none when
+    // empty.
+    std::string accountEmail;
+    // Hears every session and refresh token the server issues; none when empty.
+    std::function<void(TokenKind kind, const std::string& token)> onTokenIssued;
     // Also listen for TLS connections on a certificate made at start.
     bool tls = false;
     // A connection that sends no whole request head within this time is closed (idle clients).

@@ -145,7 +145,11 @@ std::string SessionTokens::Issue(TokenKind kind, const std::string& userId, cons
         PruneLocked(now);
         issued_[tokenId] = Issued{kind, userId, now + lifetimeSeconds};
     }
-    return body + "." + Sign(key, body);
+    std::string token = body + "." + Sign(key, body);
+    if (onIssued_) {
+        onIssued_(kind, token);
+    }
+    return token;
 }
 
 std::optional<TokenClaims> SessionTokens::Verify(TokenKind kind, const std::string& token) const {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,11 @@ public:
     // was neither expired early nor revoked; nothing otherwise.
     std::optional<TokenClaims> Verify(TokenKind kind, const std::string& token) const;
 
+    // Hears every token as it is issued (a test that looks for tokens where they must not show). Set
+    // before the server serves; called on the issuing thread.
+    using IssuedObserver = std::function<void(TokenKind kind, const std::string& token)>;
+    void set_OnIssued(IssuedObserver observer) { onIssued_ = std::move(observer); }
+
     // Every session token issued until now stops being accepted (refresh tokens stay good).
     void ExpireIssuedSessions();
     // Refuses this token from now on when it is a good one of `userId`; false when it is not.
@@ -52,6 +58,7 @@ private:
     std::string sessionKey_;
     std::string refreshKey_;
     std::function<int64_t()> nowMs_;
+    IssuedObserver onIssued_;
     // Forgets ids whose tokens have expired anyway, so a long run does not grow without bound.
     void PruneLocked(int64_t nowSeconds);
 

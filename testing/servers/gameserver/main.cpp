@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -80,6 +81,11 @@ int main(int argc, char** argv) {
     app.add_option("--tls-authority", authorityFile,
                    "also listen for TLS on a certificate made at start, and write that certificate (the "
                    "authority clients must trust) to this file");
+    app.add_option("--account-email", options.accountEmail,
+                   "the e-mail address every account answers as linked to it (default: none)");
+    std::string issuedTokensFile;
+    app.add_option("--issued-tokens", issuedTokensFile,
+                   "write every session and refresh token the server issues to this file, one a line");
     CLI11_PARSE(app, argc, argv);
     if (options.serverKey.empty()) {
         std::cerr << "hf_gameserver_server: give --server-key or set HF_GAMESERVER_SERVER_KEY\n";
@@ -90,6 +96,22 @@ int main(int argc, char** argv) {
     database = databaseFile.path();
     options.databasePath = database;
     options.tls = !authorityFile.empty();
+
+    // Outlives the server: tokens are issued on its threads until it stops.
+    std::mutex issuedMutex; // guards issued
+    std::ofstream issued;
+    if (!issuedTokensFile.empty()) {
+        issued.open(issuedTokensFile, std::ios::app);
+        if (!issued) {
+            std::cerr << "hf_gameserver_server: cannot write " << issuedTokensFile << "\n";
+            return 2;
+        }
+        options.onTokenIssued = [&issued, &issuedMutex](gameserver::local::TokenKind,
+                                                        const std::string& token) {
+            std::lock_guard lock(issuedMutex);
+            issued << token << std::endl;
+        };
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

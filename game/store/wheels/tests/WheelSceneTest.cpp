@@ -4,6 +4,7 @@
 // popup however it closes.
 
 #include "game/core/GameRecordStateModel.h"
+#include "game/store/wheels/GameBuyPremiumWheelSignal.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/GameWheelDataControl.h"
@@ -194,6 +195,78 @@ TEST_F(WheelSceneTest, APremiumWheelShowsPremiumSlotsAndTheGirl) {
     EXPECT_NEAR(wheel->roleControl->transform()->localPosition().y, 0.4f, 0.001f);
     EXPECT_NEAR(Degrees360(wheel->roleControl->transform()->localEulerAngles().y), 180.0f, 0.01f);
 }
+
+// The premium wheel's stop: the overlay and the stars at once, the best slots' big effect half a
+// second later, the prize, and a wheel with spins left ready again without any of them.
+struct PremiumStopCase {
+    const char* name;
+    const char* rolledSlot; // slot 0, the one every roll lands on; the others hold 1 to 11
+    bool best;
+    const char* avatarState;
+};
+
+class PremiumWheelStopTest : public WheelSceneTest, public testing::WithParamInterface<PremiumStopCase> {};
+
+TEST_P(PremiumWheelStopTest, TheStopShowsTheOverlayAndTheBestSlotsEffectThenTheNextSpinHidesThem) {
+    const PremiumStopCase& c = GetParam();
+    LoadSpinTable(wheeltest::SpinTable({"Coin,150,100%"}, {c.rolledSlot}));
+    engine::Resources::set_root(std::string(HF_SOURCE_DIR) + "/assets/Resources");
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    binder().Bind<game::GameBuyPremiumWheelSignal>().ToSingleton();
+    record().set_SpinWheelState(1);
+    record().set_SpinPremiumCount(2);
+    record().set_NextDailySpinTime(record().nowTime().AddSeconds(24 * 3600));
+    record().SaveState();
+    auto* wheel = Show<game::GamePremiumWheelPopup>(game::GameWheelDataControl::kPlainPopup);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->mask);
+    ASSERT_TRUE(wheel->bigParticle);
+    ASSERT_TRUE(wheel->starParticle);
+    ASSERT_TRUE(wheel->roleControl);
+    ASSERT_TRUE(wheel->roleControl->roleAnim);
+    EXPECT_FALSE(wheel->mask->activeSelf());
+    EXPECT_FALSE(wheel->bigParticle->activeSelf());
+
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(wheel->spinBtn->gameObject(), &why)) << why;
+    StepFrames(1);
+    ASSERT_FALSE(wheel->spinning) << "nothing spins before the purchase completes";
+    // The store completes the purchase of the roll the tap kept: the grant, then the signal.
+    wheel->isPurches = true;
+    game::GamePremiumWheelPopup::CompletePaidSpin(record());
+    binder().GetInstance<game::GameBuyPremiumWheelSignal>()->Dispatch();
+    ASSERT_TRUE(wheel->spinning);
+    engine::Ref<game::GamePremiumWheelPopup> held(wheel);
+    ASSERT_TRUE(StepUntil([&] { return !held || held->starParticle->activeSelf(); }, 30))
+        << "the wheel never stopped";
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->mask->activeSelf()) << "the overlay shows at the stop";
+    EXPECT_FALSE(held->bigParticle->activeSelf()) << "the big effect waits half a second";
+    StepFrames(1);
+    EXPECT_TRUE(held->roleControl->roleAnim->GetCurrentAnimatorStateInfo(0).IsName(c.avatarState));
+    StepSeconds(0.55f);
+    EXPECT_EQ(held->bigParticle->activeSelf(), c.best);
+    EXPECT_EQ(engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>(), nullptr)
+        << "the prize shows a second after the celebration";
+
+    ASSERT_TRUE(StepUntil(
+        [] { return engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>() != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil(
+        [] { return engine::Object::FindObjectOfType<game::SpinWheelRewardPopup>() == nullptr; }, 10))
+        << "the prize never went";
+    StepFrames(2);
+    ASSERT_TRUE(held) << "a spin is left: the wheel stays";
+    EXPECT_TRUE(held->isCanClickSpin);
+    EXPECT_FALSE(held->mask->activeSelf());
+    EXPECT_FALSE(held->bigParticle->activeSelf());
+    EXPECT_FALSE(held->starParticle->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, PremiumWheelStopTest,
+                         testing::Values(PremiumStopCase{"TheLargestSlot", "Coin,40,100%", true,
+                                                         "wheel_happy"},
+                                         PremiumStopCase{"ASmallSlot", "Coin,1,100%", false, "wheel_clap"}),
+                         [](const testing::TestParamInfo<PremiumStopCase>& info) { return info.param.name; });
 
 TEST_F(WheelSceneTest, ADragOffTheWheelsTouchAreaDoesNotTurnIt) {
     auto* wheel = Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/tests/TestClients.h"
 
@@ -48,6 +52,25 @@ TEST_F(AccountTest, SessionTokensCarryTheAccountAndLifetime) {
     EXPECT_EQ(refresh["uid"], payload["uid"]);
     EXPECT_EQ(refresh["exp"].get<int64_t>() - refresh["iat"].get<int64_t>(),
               server->options().refreshLifetimeSeconds);
+}
+
+TEST(LocalGameServerOptions, AnAccountEmailIsAnsweredAndEveryIssuedTokenIsHeard) {
+    LocalGameServerOptions options(kServerKey);
+    options.accountEmail = "j\xc3\xbcrgen@ex\xc3\xa4mple.org";
+    std::mutex mutex; // guards heard (the server's threads issue)
+    std::vector<std::string> heard;
+    options.onTokenIssued = [&](TokenKind, const std::string& token) {
+        std::lock_guard lock(mutex);
+        heard.push_back(token);
+    };
+    auto server = LocalGameServer::Start(options);
+    Api api{server->Port()};
+    Login login = api.Device("device-0005", "erin");
+    Reply account = api.Send("GET", "/v2/account", login);
+    ASSERT_EQ(account.status, 200);
+    EXPECT_EQ(account.body["email"], options.accountEmail);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(heard, (std::vector<std::string>{login.token, login.refreshToken}));
 }
 
 TEST_F(AccountTest, RefusesBadCredentials) {
