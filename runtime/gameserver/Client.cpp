@@ -359,12 +359,12 @@ async::Task<void> EnsureSession(CorePtr core, std::shared_ptr<Session> session, 
         auto running = core->refreshing.find(key);
         if (running != core->refreshing.end()) {
             LogDebug(*core->logger, "Client: session of {0} is being refreshed; waiting for it",
-                     session->UserId());
+                     MaskSecret(session->UserId()));
             async::Task<std::shared_ptr<Session>> shared = running->second;
             co_await shared;
             co_return;
         }
-        LogDebug(*core->logger, "Client: session of {0} expires at {1}; refreshing", session->UserId(),
+        LogDebug(*core->logger, "Client: session of {0} expires at {1}; refreshing", MaskSecret(session->UserId()),
                  session->ExpireTime().ToString("u"));
         // Shared by every waiting call, so no single caller's cancellation ends it.
         RequestOptions refreshOptions;
