@@ -166,7 +166,7 @@ namespace {
 
 // Takes checked goods and runs what they pay for in one player action: the goods and what they pay
 // for (the writes of onComplete) reach the file in one commit.
-void PayGoodsThenRun(GameGoodsControl& control, const std::vector<GameGoodsData>& entries,
+bool PayGoodsThenRun(GameGoodsControl& control, const std::vector<GameGoodsData>& entries,
                      const std::function<void()>& onComplete) {
     auto pay = [&] {
         control.ChangeGoodsCount(false, entries);
@@ -176,11 +176,10 @@ void PayGoodsThenRun(GameGoodsControl& control, const std::vector<GameGoodsData>
         return true;
     };
     if (!control.recordStateModel || !control.recordStateModel->_gameDB) {
-        pay();
-        return;
+        return pay();
     }
     PlayerAction action("pay goods", control.recordStateModel);
-    action.Commit(pay);
+    return action.Commit(pay);
 }
 
 } // namespace
@@ -197,8 +196,7 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
                                       "possible; nothing was taken");
             return false;
         }
-        PayGoodsThenRun(*this, entries, onComplete);
-        return true;
+        return PayGoodsThenRun(*this, entries, onComplete);
     }
     GameHooks::ShowBuyGoodsPopup(goods, [entries, onComplete, precondition](bool bought) {
         GameGoodsControl* control = GameGoodsControl::Instance();
