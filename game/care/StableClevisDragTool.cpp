@@ -3,7 +3,9 @@
 #include "game/care/StableTweens.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/SmithGLDData.h"
 #include "game/store/popup/CommonBuyGoodsPopup.h"
@@ -160,11 +162,24 @@ void StableClevisDragTool::StopDragEnd() {
 }
 
 void StableClevisDragTool::StartWork() {
-    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-        goods->ReduceGoods(kGoods, 1);
+    GameGoodsControl* goods = GameGoodsControl::Instance();
+    auto work = [&] {
+        if (goods != nullptr) {
+            goods->ReduceGoods(kGoods, 1);
+        }
+        UpdateAmountText();
+        onWorkEvent.Invoke();
+        return true;
+    };
+    std::shared_ptr<GameRecordStateModel> record = goods != nullptr ? goods->recordStateModel : nullptr;
+    if (!record || !record->_gameDB) {
+        work();
+        return;
     }
-    UpdateAmountText();
-    onWorkEvent.Invoke();
+    // The horseshoe and the shoeing it pays for (the hoof's progress, a finished set's reward) reach
+    // the file in one commit.
+    PlayerAction action("shoe a hoof", record);
+    action.Commit(work);
 }
 
 } // namespace game

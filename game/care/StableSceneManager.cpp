@@ -1,4 +1,5 @@
 #include "game/care/StableSceneManager.h"
+#include "framework/data/LooseCommit.h"
 #include "game/care/StableSceneShared.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -268,6 +269,7 @@ engine::Routine StableSceneManager::CheckShowHandTip() {
     }
     co_yield engine::WaitForSeconds{0.5f};
     SetShown(handTip, true);
+    const fw::LooseCommit tip("the stable's hand tip was shown; a tutorial step");
     recordStateModel->SetData(kStableHandKey, true);
 }
 

@@ -1,23 +1,23 @@
 #include "game/competition/DressageCompetitionDataManager.h"
-
-#include "game/competition/ClothDataAnalysis.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/competition/ClothDataAnalysis.h"
+#include "game/competition/ComMathfTool.h"
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/competition/DressageRankControl.h"
+#include "game/competition/OpponentsConfig.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
-#include "game/competition/OpponentsConfig.h"
-#include "game/competition/ComMathfTool.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "runtime/base/Format.h"
-#include "runtime/base/SaturatedTime.h"
-#include "runtime/engine/core/Random.h"
-#include "studio/core/localization/GameLocalization.h"
-#include "studio/core/singleton/SingletonWorld.h"
 #include "runtime/base/Random.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
+#include "runtime/engine/core/Random.h"
+#include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -540,6 +540,9 @@ void DressageCompetitionDataManager::Update() {
     if (--_checkInterval > 0) {
         return;
     }
+    const fw::LooseCommit tick(
+        "the tournament's periodic check turns its week, rests, cool-downs and league; a season's "
+        "result is claimed later");
     CheckTournament();
     CheckRestState(false);
     DoCheckCoolDown();

@@ -3,8 +3,8 @@
 
 #include "game/competition/MiniGameSceneContent.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
 #include "game/competition/CompetitionData.h"
+#include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/MiniGamRetryPop.h"
 #include "game/competition/MiniGameCameraAniControl.h"
 #include "game/competition/MiniGameCameraControl.h"
@@ -17,6 +17,9 @@
 #include "game/competition/MiniGameUIControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameSaveModule.h"
+#include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNAManager.h"
 #include "game/progress/hud/UIMetalControl.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/ComPopupManager.h"
@@ -39,6 +42,7 @@
 #include "studio/core/MirraMainController.h"
 #include "studio/core/audio/MirraAudio.h"
 #include "studio/core/audio/MirraAudioID.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
 
@@ -139,17 +143,28 @@ void MiniGameSceneManager::AddMetalData(int result) {
     }
     MiniGameTournament& tournament = MiniGameTournament::Current();
     grantedMedals = 0;
-    if (result == 1) {
-        if (tournament.lastRankMedal() < 0) {
-            tournament.LastCompetiotionMedal = tournament.curMedalCount();
-            tournament.AddMedal(CompetitionMedalCount, false);
-            grantedMedals = CompetitionMedalCount;
-        } else {
-            engine::Debug::Log(
-                "MiniGameSceneManager: a season result waits to be claimed; the win grants no medals");
+    // The medals and the game's result reach the file in one commit.
+    auto grant = [&] {
+        if (result == 1) {
+            if (tournament.lastRankMedal() < 0) {
+                tournament.LastCompetiotionMedal = tournament.curMedalCount();
+                tournament.AddMedal(CompetitionMedalCount, false);
+                grantedMedals = CompetitionMedalCount;
+            } else {
+                engine::Debug::Log(
+                    "MiniGameSceneManager: a season result waits to be claimed; the win grants no medals");
+            }
         }
+        tournament.Save();
+        return true;
+    };
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>(); record && record->_gameDB) {
+        PlayerAction action("competition result", record);
+        action.TakePart(DressageCompetitionDataManager::SaveData());
+        action.Commit(grant);
+    } else {
+        grant();
     }
-    tournament.Save();
     m_competitionData.Status = m_DDNAComplited;
     m_competitionData.Result = result == 1 ? "win" : "lose";
     m_competitionData.MedalsResult = grantedMedals;

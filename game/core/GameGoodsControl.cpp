@@ -1,5 +1,7 @@
 #include "game/core/GameGoodsControl.h"
 
+#include "game/core/PlayerAction.h"
+
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsConfig.h"
 #include "game/core/GameGoodsDefine.h"
@@ -160,6 +162,28 @@ bool GameGoodsControl::ReduceGoods(const std::vector<GameGoodsData>& entries) {
     return true;
 }
 
+namespace {
+
+// Takes checked goods and runs what they pay for in one player action: the goods and what they pay
+// for (the writes of onComplete) reach the file in one commit.
+bool PayGoodsThenRun(GameGoodsControl& control, const std::vector<GameGoodsData>& entries,
+                     const std::function<void()>& onComplete) {
+    auto pay = [&] {
+        control.ChangeGoodsCount(false, entries);
+        if (onComplete) {
+            onComplete();
+        }
+        return true;
+    };
+    if (!control.recordStateModel || !control.recordStateModel->_gameDB) {
+        return pay();
+    }
+    PlayerAction action("pay goods", control.recordStateModel);
+    return action.Commit(pay);
+}
+
+} // namespace
+
 bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goods,
                                    std::function<void()> onComplete, std::function<bool()> precondition) {
     std::vector<GameGoodsData> entries;
@@ -172,11 +196,7 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
                                       "possible; nothing was taken");
             return false;
         }
-        ChangeGoodsCount(false, entries);
-        if (onComplete) {
-            onComplete();
-        }
-        return true;
+        return PayGoodsThenRun(*this, entries, onComplete);
     }
     GameHooks::ShowBuyGoodsPopup(goods, [entries, onComplete, precondition](bool bought) {
         GameGoodsControl* control = GameGoodsControl::Instance();
@@ -196,10 +216,7 @@ bool GameGoodsControl::ReduceGoods(const base::OrderedMap<std::string, int>& goo
                                       "longer possible; they stay in the inventory");
             return;
         }
-        control->ChangeGoodsCount(false, entries);
-        if (onComplete) {
-            onComplete();
-        }
+        PayGoodsThenRun(*control, entries, onComplete);
     });
     return false;
 }

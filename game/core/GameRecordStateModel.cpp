@@ -22,6 +22,9 @@ namespace game {
 
 namespace {
 
+// Not counted as owned yet (LooseCommit.h): the start's defaults, tutorial flags and screens' marks still
+// save on their own.
+
 constexpr const char* kNeedResetProgress = "needResetProgress";
 constexpr const char* kNeedCompensation = "needCompensation";
 constexpr const char* kNeedCorrectCDP = "needCorrectCDP";

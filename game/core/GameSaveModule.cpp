@@ -7,6 +7,9 @@ namespace game {
 
 namespace {
 
+// Not counted as owned yet (LooseCommit.h): the dressage tournament's data and the land plots still save on
+// their own.
+
 struct GameSaveSignals {
     inject::Signal<> dataResumed;
 };

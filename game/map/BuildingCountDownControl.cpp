@@ -124,10 +124,21 @@ void BuildingCountDownControl::OnRvResult(bool watched) {
         state->NormalState.State != BuildingState::Status::Progress) {
         return;
     }
-    state->NormalState.CountDownEndTime =
-        base::AfterElapsedSaturated(state->NormalState.CountDownEndTime, -general->RvSpeedSkip(BuildingType_));
-    manager->SaveData();
-    manager->DoCheckBuildingState();
+    auto skip = [&] {
+        state->NormalState.CountDownEndTime = base::AfterElapsedSaturated(
+            state->NormalState.CountDownEndTime, -general->RvSpeedSkip(BuildingType_));
+        manager->SaveData();
+        manager->DoCheckBuildingState();
+        return true;
+    };
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>(); record && record->_gameDB) {
+        // The watched video's skip and what the ended timer completes reach the file in one commit.
+        PlayerAction action("video skip countdown", record);
+        manager->TakePartIn(action);
+        action.Commit(skip);
+    } else {
+        skip();
+    }
     Refresh();
 }
 

@@ -1,6 +1,13 @@
 #include "game/map/BuildingRecordStateModel.h"
 
+#include "framework/data/LooseCommit.h"
+
 namespace game {
+
+namespace {
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kBuildingRecordCountsAsOwned = fw::CountAsOwned("BuildingRecordState");
+} // namespace
 
 std::string BuildingRecordData::ToLogString() const {
     return "BuildingRecordData: " + std::to_string(states.size()) + " buildings, " +

@@ -1,6 +1,7 @@
 // The building states: set-up, storage in the building record, the cloud copy and the lookups.
 #include "game/map/BuildingStateManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -243,6 +244,8 @@ void BuildingStateManager::Init(bool force) {
     changed = AddMissing() || changed;
     _inited = true;
     if (model && (changed || force)) {
+        const fw::LooseCommit defaults(
+            "the building record's first-start defaults and what a start repaired");
         SaveData();
     }
 }
@@ -385,6 +388,7 @@ bool BuildingStateManager::ResumeDataByJson(const std::string& text) {
     const std::string before = DataJson();
     Apply(*record);
     if (DataJson() != before) {
+        const fw::LooseCommit copy("a cloud copy replaces the building record whole; nothing is paid");
         SaveData();
     }
     return true;

@@ -2,9 +2,11 @@
 #include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingRecordStateModel.h"
 #include "game/map/BuildingStateManagerInternal.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "runtime/base/ExceptionText.h"
@@ -44,6 +46,27 @@ int SkillLevel(const json::Tree& skill) {
 
 } // namespace
 
+namespace {
+
+void TimerChangeTogether(BuildingStateManager& manager, const std::string& name,
+                         const std::function<void()>& change) {
+    // A timer's change, what its signals' listeners grant (missions, experience) and the building
+    // record reach the file in one commit; inside a caller's action it joins the caller's.
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record || !record->_gameDB || !studio::MirraRoot::TryGetInstance<BuildingRecordStateModel>()) {
+        change();
+        return;
+    }
+    PlayerAction action(name, record);
+    manager.TakePartIn(action);
+    action.Commit([&] {
+        change();
+        return true;
+    });
+}
+
+} // namespace
+
 // --- Checks ---
 
 void BuildingStateManager::BeginCheckState() {
@@ -64,6 +87,7 @@ void BuildingStateManager::Update() {
     DoCheckBuildingState();
     // A save that failed is tried again every few checks, not at every one.
     if (_saveOwed && _saveCount == savesBefore && _saveInterval > 0 && _checks % _saveInterval == 0) {
+        const fw::LooseCommit retry("a building save that failed is tried again with what memory holds");
         SaveData();
     }
 }
@@ -163,30 +187,32 @@ bool BuildingStateManager::IsWorkIdle(ActivityType activity) {
 }
 
 void BuildingStateManager::DoStartMiniGame(ActivityType activity) {
-    const BuildingType type = ActivityBuilding(activity);
-    if (type == BuildingType::None) {
-        engine::Debug::LogError("--------Input Correct ActivityType");
-        return;
-    }
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr) {
-        engine::Debug::LogError(base::Format(
-            "BuildingStateManager->DoStartMiniGame: building {0} has no state", TypeNumber(type)));
-        return;
-    }
-    if (state->NormalState.State != Status::Idle) {
-        engine::Debug::LogError(
-            base::Format("BuildingStateManager->DoStartMiniGame: the work of building {0} is "
-                         "not idle (state {1}); it is left as it is",
-                         TypeNumber(type), static_cast<int>(state->NormalState.State)));
-        return;
-    }
-    const int seconds = ActivitySeconds(type, activity);
-    state->NormalState.State = Status::Progress;
-    state->NormalState.Type = static_cast<int>(activity);
-    state->NormalState.CountDownEndTime = GameNowAfter(seconds);
-    BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
-    SaveData();
+    TimerChangeTogether(*this, "start work of activity " + std::to_string(static_cast<int>(activity)), [&] {
+        const BuildingType type = ActivityBuilding(activity);
+        if (type == BuildingType::None) {
+            engine::Debug::LogError("--------Input Correct ActivityType");
+            return;
+        }
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr) {
+            engine::Debug::LogError(base::Format(
+                "BuildingStateManager->DoStartMiniGame: building {0} has no state", TypeNumber(type)));
+            return;
+        }
+        if (state->NormalState.State != Status::Idle) {
+            engine::Debug::LogError(
+                base::Format("BuildingStateManager->DoStartMiniGame: the work of building {0} is "
+                             "not idle (state {1}); it is left as it is",
+                             TypeNumber(type), static_cast<int>(state->NormalState.State)));
+            return;
+        }
+        const int seconds = ActivitySeconds(type, activity);
+        state->NormalState.State = Status::Progress;
+        state->NormalState.Type = static_cast<int>(activity);
+        state->NormalState.CountDownEndTime = GameNowAfter(seconds);
+        BuildingMiniGameStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
+        SaveData();
+    });
 }
 
 void BuildingStateManager::CompleteWork(BuildingStateStruct& state) {
@@ -211,53 +237,59 @@ void BuildingStateManager::CompleteWork(BuildingStateStruct& state) {
 }
 
 void BuildingStateManager::DoMiniGameComplete(BuildingType type) {
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr || !state->IsInWorking()) {
-        return;
-    }
-    CompleteWork(*state);
-    SaveData();
+    TimerChangeTogether(*this, "complete work of building " + std::to_string(TypeNumber(type)), [&] {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr || !state->IsInWorking()) {
+            return;
+        }
+        CompleteWork(*state);
+        SaveData();
+    });
 }
 
 void BuildingStateManager::DoMiniGameRecover(BuildingType type, ActivityType) {
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr) {
-        return;
-    }
-    if (state->IsInWorking()) {
-        CompleteWork(*state);
-        // A listener of the completion may have collected it already.
-        state = GetBuildingStateStruct(type);
-        if (state == nullptr || state->NormalState.State != Status::Finish) {
-            SaveData();
+    TimerChangeTogether(*this, "collect work of building " + std::to_string(TypeNumber(type)), [&] {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr) {
             return;
         }
-    } else if (state->NormalState.State != Status::Finish) {
-        return; // nothing to collect
-    }
-    state->DoMiniGameRecoverNormal();
-    BuildingMiniGameStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
-    SaveData();
+        if (state->IsInWorking()) {
+            CompleteWork(*state);
+            // A listener of the completion may have collected it already.
+            state = GetBuildingStateStruct(type);
+            if (state == nullptr || state->NormalState.State != Status::Finish) {
+                SaveData();
+                return;
+            }
+        } else if (state->NormalState.State != Status::Finish) {
+            return; // nothing to collect
+        }
+        state->DoMiniGameRecoverNormal();
+        BuildingMiniGameStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
+        SaveData();
+    });
 }
 
 // --- Upgrade timers ---
 
 void BuildingStateManager::DoStartUpgrade(BuildingType type, int upgradeSeconds) {
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr) {
-        return;
-    }
-    if (state->UpgradeState.State != Status::Idle) {
-        engine::Debug::LogError(
-            base::Format("BuildingStateManager->DoStartUpgrade: the upgrade of building {0} is "
-                         "not idle (state {1}); it is left as it is",
-                         TypeNumber(type), static_cast<int>(state->UpgradeState.State)));
-        return;
-    }
-    state->UpgradeState.State = Status::Progress;
-    state->UpgradeState.CountDownEndTime = GameNowAfter(std::max(0, upgradeSeconds));
-    BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
-    SaveData();
+    TimerChangeTogether(*this, "start upgrade of building " + std::to_string(TypeNumber(type)), [&] {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr) {
+            return;
+        }
+        if (state->UpgradeState.State != Status::Idle) {
+            engine::Debug::LogError(
+                base::Format("BuildingStateManager->DoStartUpgrade: the upgrade of building {0} is "
+                             "not idle (state {1}); it is left as it is",
+                             TypeNumber(type), static_cast<int>(state->UpgradeState.State)));
+            return;
+        }
+        state->UpgradeState.State = Status::Progress;
+        state->UpgradeState.CountDownEndTime = GameNowAfter(std::max(0, upgradeSeconds));
+        BuildingUpgradeStateChageSignal.Dispatch(type, Status::Idle, Status::Progress);
+        SaveData();
+    });
 }
 
 void BuildingStateManager::CompleteUpgrade(BuildingStateStruct& state) {
@@ -283,40 +315,44 @@ void BuildingStateManager::CompleteUpgrade(BuildingStateStruct& state) {
 }
 
 void BuildingStateManager::DoUpgradeComplete(BuildingType type) {
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr) {
-        return;
-    }
-    if (state->UpgradeState.State == Status::Finish) {
-        engine::Debug::LogError(
-            base::Format("BuildingStateManager->DoUpgradeComplete: the upgrade of building {0} "
-                         "waits to be collected; the level stays {1}",
-                         TypeNumber(type), state->Level));
-        return;
-    }
-    CompleteUpgrade(*state);
-    SaveData();
+    TimerChangeTogether(*this, "complete upgrade of building " + std::to_string(TypeNumber(type)), [&] {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr) {
+            return;
+        }
+        if (state->UpgradeState.State == Status::Finish) {
+            engine::Debug::LogError(
+                base::Format("BuildingStateManager->DoUpgradeComplete: the upgrade of building {0} "
+                             "waits to be collected; the level stays {1}",
+                             TypeNumber(type), state->Level));
+            return;
+        }
+        CompleteUpgrade(*state);
+        SaveData();
+    });
 }
 
 void BuildingStateManager::DoUpgradeRecover(BuildingType type) {
-    BuildingStateStruct* state = GetBuildingStateStruct(type);
-    if (state == nullptr) {
-        return;
-    }
-    if (state->IsInUpgrade()) {
-        CompleteUpgrade(*state);
-        // A listener of the completion may have collected it already.
-        state = GetBuildingStateStruct(type);
-        if (state == nullptr || state->UpgradeState.State != Status::Finish) {
-            SaveData();
+    TimerChangeTogether(*this, "collect upgrade of building " + std::to_string(TypeNumber(type)), [&] {
+        BuildingStateStruct* state = GetBuildingStateStruct(type);
+        if (state == nullptr) {
             return;
         }
-    } else if (state->UpgradeState.State != Status::Finish) {
-        return; // nothing to collect
-    }
-    state->DoUpgradeRecoverNormal();
-    BuildingUpgradeStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
-    SaveData();
+        if (state->IsInUpgrade()) {
+            CompleteUpgrade(*state);
+            // A listener of the completion may have collected it already.
+            state = GetBuildingStateStruct(type);
+            if (state == nullptr || state->UpgradeState.State != Status::Finish) {
+                SaveData();
+                return;
+            }
+        } else if (state->UpgradeState.State != Status::Finish) {
+            return; // nothing to collect
+        }
+        state->DoUpgradeRecoverNormal();
+        BuildingUpgradeStateChageSignal.Dispatch(type, Status::Finish, Status::Idle);
+        SaveData();
+    });
 }
 
 // --- Production ---

@@ -1,11 +1,13 @@
 #include "game/map/GameCarSendPopup.h"
 
-#include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/map/GameBuildingShopItemTools.h"
 #include "game/core/MissionData.h"
+#include "game/core/PlayerAction.h"
+#include "game/core/analytics/GameDDNAManager.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/GameBuildingShopItemTools.h"
 #include "game/ui/PopupTemplates.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -58,9 +60,6 @@ void GameCarSendPopup::OnSendButtonClick() {
     }
     canSend = true;
     m_DDNAPopupResult = analytics::DDNAPopupResult::Send;
-    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        record->set_truckCostTimes(tGLDTime);
-    }
     MissionData mission;
     mission.id = "T1";
     mission.ddnaName = "Truck";
@@ -78,7 +77,25 @@ void GameCarSendPopup::ClosePopup() {
     if (isClosed()) {
         return;
     }
-    OnSendColose.Invoke(canSend);
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (canSend && record && record->_gameDB) {
+        // The delivery time, the truck's started timer and the send mission reach the file in one
+        // commit: the listeners' saves join it.
+        PlayerAction send("send truck", record);
+        if (auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>()) {
+            buildings->TakePartIn(send);
+        }
+        send.Commit([&] {
+            record->set_truckCostTimes(tGLDTime);
+            OnSendColose.Invoke(true);
+            return true;
+        });
+    } else {
+        if (canSend && record) {
+            record->set_truckCostTimes(tGLDTime);
+        }
+        OnSendColose.Invoke(canSend);
+    }
     ComPopupBase::ClosePopup();
 }
 

@@ -1,6 +1,7 @@
 // The building panel's buttons: entering the building's scene, upgrading, rushing with gems or a
 // video, and collecting finished work and upgrades.
 
+#include "framework/data/LooseCommit.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 
 #include "game/core/analytics/GameDDNAManager.h"
@@ -328,6 +329,7 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
         engine::Object::Destroy(hand);
         handTipUi = {};
         game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Skip_timer_clicked);
+        const fw::LooseCommit tip("the rush's tutorial tip is seen, whether the rush is paid or not");
         record->SetData(fixWashSpeedTip, true);
         record->SaveState();
     }
@@ -403,9 +405,21 @@ void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
     if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
         return;
     }
-    state->NormalState.CountDownEndTime =
-        base::AfterElapsedSaturated(state->NormalState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
-    manager_->SaveData();
+    auto skip = [&] {
+        state->NormalState.CountDownEndTime = base::AfterElapsedSaturated(
+            state->NormalState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
+        manager_->SaveData();
+        return true;
+    };
+    auto record = Record();
+    if (!record || !record->_gameDB) {
+        skip();
+        return;
+    }
+    // The watched video's skip reaches the file as one player action.
+    PlayerAction action("video skip " + BuildingTypeName(static_cast<int>(buildingType())), record);
+    manager_->TakePartIn(action);
+    action.Commit(skip);
 }
 
 void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
@@ -414,9 +428,21 @@ void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
     if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
         return;
     }
-    state->UpgradeState.CountDownEndTime =
-        base::AfterElapsedSaturated(state->UpgradeState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
-    manager_->SaveData();
+    auto skip = [&] {
+        state->UpgradeState.CountDownEndTime = base::AfterElapsedSaturated(
+            state->UpgradeState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
+        manager_->SaveData();
+        return true;
+    };
+    auto record = Record();
+    if (!record || !record->_gameDB) {
+        skip();
+        return;
+    }
+    // The watched video's skip reaches the file as one player action.
+    PlayerAction action("video skip " + BuildingTypeName(static_cast<int>(buildingType())), record);
+    manager_->TakePartIn(action);
+    action.Commit(skip);
 }
 
 void MainSceneBuildingUiInfo::CollectUpgrade() {

@@ -1,4 +1,5 @@
 #include "game/training/FreeRideSceneManager.h"
+#include "framework/data/LooseCommit.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/ActivityType.h"
@@ -485,6 +486,8 @@ void FreeRideSceneManager::DoGameOver() {
     _deltaDir = engine::Vector3::zero();
     sceneComplete = true;
     if (auto record = Record()) {
+        const fw::LooseCommit tutorial(
+            "the trail's tutorial is over once a ride reached its end; the harvest pays later");
         record->set_FreeRideNeedBoyUnit(false);
     }
     engine::Debug::Log("FreeRideSceneManager: the ride reached the end of the trail");

@@ -1,4 +1,5 @@
 #include "game/core/analytics/GameDDNAManager.h"
+#include "framework/data/LooseCommit.h"
 
 #include "analytics/CompetitionDDNAParameter.h"
 #include "game/core/analytics/GameDDNADataBase.h"
@@ -227,6 +228,7 @@ void GameDDNAManager::SendMissionStartedDDNA(const game::MissionData& mission, g
         SendMissionEvent("missionStarted", *ref.refMission, *ref.refTask, true, spend);
     }
     if (changed && record) {
+        const fw::LooseCommit sent("an analytics event's sent marks on the missions; they pay nothing");
         record->SaveState();
     }
 }
@@ -255,6 +257,7 @@ void GameDDNAManager::SendMissionCompletedDDNA(const game::MissionData& mission,
         SendMissionEvent("missionCompleted", *ref.refMission, *ref.refTask, true, receive);
     }
     if (changed && record) {
+        const fw::LooseCommit sent("an analytics event's sent marks on the missions; they pay nothing");
         record->SaveState();
     }
 }

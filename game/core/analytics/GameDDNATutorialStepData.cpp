@@ -1,4 +1,5 @@
 #include "game/core/analytics/GameDDNATutorialStepData.h"
+#include "framework/data/LooseCommit.h"
 
 #include "game/core/analytics/GameDDNAKeys.h"
 #include "game/core/analytics/GameDDNAManager.h"
@@ -72,6 +73,7 @@ bool GameDDNATutorialStepData::LunchDDNA(GameDDNATutorial step, int gems, int co
     // Marked before sending: a listener that fails cannot make the step go out twice.
     const std::string key = SentKey(step);
     if (auto record = Record()) {
+        const fw::LooseCommit sent("a tutorial step's analytics mark; it pays nothing");
         record->SetData(key, true);
     } else {
         fw::LMPlayerPrefs::SetValue(key, true);

@@ -218,6 +218,41 @@ TEST_P(PlayerActionTest, APriceWithNothingItBuysStoredIsReportedUnlessItsSiteSay
     }
 }
 
+// Goods taken for what they pay for (the take-or-offer-to-buy path of the stable's straw, a recipe)
+// reach the file in one commit with what the paid action writes: refused, neither is stored.
+TEST_P(PlayerActionTest, GoodsTakenForWhatTheyPayForAreStoredWithItOrNotAtAll) {
+    auto& goods = StartGoods();
+    goods.IncreaceGoods("Stone", 5, false);
+    auto storedStone = [this] {
+        const game::GameRecordData stored = Reloaded();
+        auto it = stored._GameGoods.find("Stone");
+        return it != stored._GameGoods.end() ? it->second.count : -1;
+    };
+    const int held = Count("Stone");
+    ASSERT_GE(held, 5);
+    ASSERT_EQ(storedStone(), held);
+    const std::string dressBefore = StoredDress();
+    base::OrderedMap<std::string, int> payment;
+    payment["Stone"] = 2;
+    int worn = 0;
+    auto wear = [&] {
+        ++worn;
+        Dress()->UpdateRoleDressItems("girl", {"hat"});
+    };
+
+    refusing_->refuse = true;
+    EXPECT_FALSE(goods.ReduceGoods(payment, wear)) << "nothing was taken";
+    EXPECT_EQ(worn, 1);
+    EXPECT_EQ(Count("Stone"), held) << "the goods are back in memory";
+    EXPECT_EQ(storedStone(), held);
+    EXPECT_EQ(StoredDress(), dressBefore);
+
+    refusing_->refuse = false;
+    EXPECT_TRUE(goods.ReduceGoods(payment, wear));
+    EXPECT_EQ(storedStone(), held - 2);
+    EXPECT_NE(StoredDress().find("hat"), std::string::npos) << StoredDress();
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, PlayerActionTest,
                          ::testing::Values(PlayerActionPath{"record", false}, PlayerActionPath{"bar", true}),
                          [](const auto& info) { return std::string(info.param.name); });

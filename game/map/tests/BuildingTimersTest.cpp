@@ -1,9 +1,11 @@
 // Work and upgrade timers of the map's buildings: start, check, rush, recover, the order of the
 // reports and signals, and what is stored.
+#include "framework/data/LooseCommit.h"
 #include "game/map/tests/BuildingTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,48 @@ TEST_F(BuildingTimersTest, AnActivityNoBuildingRunsOrABusyBuildingChangesNothing
     EXPECT_EQ(State(BuildingType::Truck).NormalState.CountDownEndTime, end) << "a running truck is not restarted";
     EXPECT_EQ(buildings_->saveCount(), saves + 1);
     EXPECT_EQ(events_, std::vector<std::string>{"work Idle->Progress"});
+}
+
+// What a timer's change signals (the experience of a collected upgrade, a mission's report) is written
+// by its listeners inside the commit that stores the building record: a stop between them cannot
+// keep the one without the other.
+TEST_F(BuildingTimersTest, EveryTimerChangeStoresItsListenersWritesInTheSameCommit) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"start work", [this] { buildings_->DoStartMiniGame(ActivityType::FeedHorse); }},
+        {"complete work", [this] { buildings_->DoMiniGameComplete(BuildingType::FeedingHouse); }},
+        {"collect work",
+         [this] { buildings_->DoMiniGameRecover(BuildingType::FeedingHouse, ActivityType::FeedHorse); }},
+        {"start upgrade", [this] { buildings_->DoStartUpgrade(BuildingType::FoodMill, 60); }},
+        {"complete upgrade", [this] { buildings_->DoUpgradeComplete(BuildingType::FoodMill); }},
+        {"collect upgrade", [this] { buildings_->DoUpgradeRecover(BuildingType::FoodMill); }},
+    };
+    std::vector<bool> insideACommit;
+    auto grant = [&] {
+        insideACommit.push_back(fw::OpenCommit::Any());
+        record().set_coinNum(record().coinNum() + 1);
+        record().SaveState();
+    };
+    buildings_->BuildingMiniGameStateChageSignal.AddListener([&](BuildingType, Status, Status) { grant(); });
+    buildings_->BuildingUpgradeStateChageSignal.AddListener([&](BuildingType, Status, Status) { grant(); });
+    const int coinsBefore = record().coinNum();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        insideACommit.clear();
+        c.change();
+        ASSERT_EQ(insideACommit.size(), 1u);
+        EXPECT_TRUE(insideACommit[0]) << "the listener's grant joins the building's commit";
+    }
+    EXPECT_EQ(fw::testdata::QueryInt(dbFile, "SELECT json_extract(state_data, '$.coinNum') FROM state "
+                                             "WHERE state_id = 'GameRecordState'"),
+              coinsBefore + static_cast<int>(cases.size()));
+    const auto mill = Find(StoredRecord(), BuildingType::FoodMill);
+    ASSERT_TRUE(mill.has_value());
+    EXPECT_EQ(mill->Level, 1);
+    EXPECT_EQ(mill->UpgradeState.State, Status::Idle);
 }
 
 TEST_F(BuildingTimersTest, UpgradesCompleteAtTheCheckAndReportBuildingThenUpgrading) {

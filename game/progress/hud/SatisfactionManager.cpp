@@ -1,4 +1,5 @@
 #include "game/progress/hud/SatisfactionManager.h"
+#include "framework/data/LooseCommit.h"
 
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
@@ -199,6 +200,7 @@ void SatisfactionManager::ReadLastTime() {
 
 void SatisfactionManager::SaveLastTime() {
     if (auto record = Record()) {
+        const fw::LooseCommit tick("the satisfaction decay clock's last tick; it pays nothing");
         record->SetData(recordTimeKey, FormatRecordTime(_lastAutoReduceTime));
     }
 }

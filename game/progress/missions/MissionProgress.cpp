@@ -1,4 +1,5 @@
 #include "game/progress/missions/MissionProgress.h"
+#include "framework/data/LooseCommit.h"
 
 #include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/GameAssetsControl.h"
@@ -259,6 +260,7 @@ MissionProgress::ClaimScan MissionProgress::ForceCheckHasClaim() {
     }
     if (waitEnded || !scan.newlyClaimable.empty()) {
         // A mission made claimable from live state is kept too, not only one whose wait ended.
+        const fw::LooseCommit claimable("a mission whose wait ended becomes claimable; its claim pays later");
         m_Record.SaveState();
     }
     if (scan.claimNum > 0) {

@@ -1,8 +1,10 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
@@ -38,6 +40,8 @@ void GameSpinWheelPopupControl::Start() {
         return;
     }
     GameSpinDatasGLD* table = GameSpinDatasGLD::Instance();
+    const fw::LooseCommit opened(
+        "the daily wheel's opening draws its slots and clears its flags; it pays nothing");
     record->HoldSaves();
     record->Record().isCanPremiumSPin = false;
     record->Record().boolKeyValueDic[GameSpinWheelUIButtonControl::kRedPointKey] = false;
@@ -101,30 +105,34 @@ void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
         base::AddSaturated(record->utcNowTime(), base::SaturatedSpan(hours, base::SecondsPerHour))
             .ToLocalTime();
 
-    // The grant and the cycle change are one save: a start after any interruption reads both or
-    // neither, so the spin is never paid twice nor lost. Should the held part throw, the record is put
-    // back and the held save dropped, so no award is written without its cycle change.
-    GameRecordData& data = record->Record();
-    std::optional<GameRecordData> before = record->SnapshotRecord();
-    record->HoldSaves();
-    bool released = false;
-    const base::OnExit guard{[&] {
-        if (!released) {
-            record->RestoreRecord(std::move(before));
-            record->ReleaseSaves(true);
-        }
-    }};
-    data.isFirstSpin = false;
-    AddAward(awardName, awardValue);
-    data.intKeyValueDic[GameSpinWheelUIButtonControl::kStateKey] = 1;
-    data.dailySpinDataDic.clear();
-    data.nextDailySpinTime = nextSpin;
-    data.isCanPremiumSPin = true;
-    data.isAutoOpenPremiumSPin = true;
-    data.spinPremiumCount = std::max(0, premiumSpins);
-    record->SaveState();
-    released = true;
-    if (!record->ReleaseSaves()) {
+    // The grant and the cycle change are one commit: a start after any interruption reads both or
+    // neither, so the spin is never paid twice nor lost. A failed commit puts the record back.
+    auto spinWrites = [&] {
+        // Held, so the award and the cycle change are one write of the record as well; should the
+        // held part throw, the held save is dropped (the failed action puts the record back).
+        record->HoldSaves();
+        bool released = false;
+        const base::OnExit drop{[&] {
+            if (!released) {
+                record->ReleaseSaves(true);
+            }
+        }};
+        GameRecordData& data = record->Record();
+        data.isFirstSpin = false;
+        AddAward(awardName, awardValue);
+        data.intKeyValueDic[GameSpinWheelUIButtonControl::kStateKey] = 1;
+        data.dailySpinDataDic.clear();
+        data.nextDailySpinTime = nextSpin;
+        data.isCanPremiumSPin = true;
+        data.isAutoOpenPremiumSPin = true;
+        data.spinPremiumCount = std::max(0, premiumSpins);
+        record->SaveState();
+        released = true;
+        return record->ReleaseSaves();
+    };
+    PlayerAction spin("daily spin", record);
+    const bool stored = record->_gameDB ? spin.Commit(spinWrites) : spinWrites();
+    if (!stored) {
         engine::Debug::LogError("GameSpinWheelPopupControl->OnSpinWheel: the game record was not saved");
     }
 
