@@ -72,7 +72,8 @@ public:
     bool ReduceGoods(const std::string& name, int count);
     // Takes the entries when the inventory covers them (true); false, nothing changed, otherwise.
     bool ReduceGoods(const std::vector<GameGoodsData>& entries);
-    // Take or offer to buy: with enough goods, takes them, runs the action and answers true.
+    // Take or offer to buy: with enough goods, takes them and runs the action in one commit, and
+    // answers whether that commit held (a refused commit takes none and stores nothing of it).
     // Otherwise opens the buy-goods popup for the map and answers false; when the player buys
     // there, the goods are taken and the action runs then. Before the goods are taken (at once or
     // after the purchase, which may come after the caller's scene is gone) `precondition`, when
