@@ -48,15 +48,13 @@ const std::map<std::string, std::string>& NotEntered() {
         {"horsetest", "a studio development row: this build registers no scene for it"},
         {"AnimationView", "a studio development row: this build registers no scene for it"},
         {"ForVideo", "a studio development row: this build registers no scene for it"},
-        {"Competition",
-         "shows its controls only for the level its caller chose (the competition road enters it "
-         "from the level choice and leaves it by taps)"},
-        {"MiniGameDemo",
-         "the duel's scene: it shows its controls only for the duel its caller set up (the duel "
-         "road plays it)"},
-        {"FreeRide",
-         "shows its controls only for the trail its caller chose (the trail-riding road enters it "
-         "from the trail choice and rides it to its end)"},
+        // Entered bare from the map, these three show no control a tap reaches; the game enters
+        // them with their caller's choice (a level, a duel, a trail) and the competition, duel and
+        // trail-riding roads play them by taps. Still to be looked into: whether a bare entry can
+        // happen to a player.
+        {"Competition", "entered with the level its caller chose"},
+        {"MiniGameDemo", "the duel's scene, entered with the duel its caller set up"},
+        {"FreeRide", "entered with the trail its caller chose"},
         {"Feeding", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
                     "back, as the feeding road plays it"},
         {"Picnic", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
