@@ -15,6 +15,8 @@
 #include "runtime/engine/ui/Text.h"
 #include "studio/ui/MirraUINormalButton.h"
 
+#include <initializer_list>
+
 HF_REGISTER_COMPONENT(game::OfficeSceneContent)
 
 namespace game {
@@ -66,6 +68,13 @@ void OfficeSceneContent::Build(engine::GameObject* root, OfficeSceneManager* man
     auto* group2 = OfficeSceneContentEnsure<engine::CanvasGroup>(bubble2);
     auto* reply = OfficeSceneContentEnsure<engine::Text>(OfficeSceneContentChild(bubble2->transform(), "Reply"));
     auto* icon2 = OfficeSceneContentEnsure<engine::Image>(OfficeSceneContentChild(bubble2->transform(), "Icon"));
+
+    // The bubbles' words and pictures are what they show, not controls: a tap passes through them to
+    // the answer.
+    for (engine::Graphic* shown :
+         std::initializer_list<engine::Graphic*>{request, icon1, answerLabel, reply, icon2}) {
+        shown->set_raycastTarget(false);
+    }
 
     if (manager == nullptr) {
         return;

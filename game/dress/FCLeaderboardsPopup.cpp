@@ -12,15 +12,19 @@
 #include "game/dress/FCRankGeneralLayer.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/GameObject.h"
-#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/LayoutGroup.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
+
+#include <string_view>
+#include <utility>
 
 HF_REGISTER_COMPONENT(game::FCLeaderboardsButton)
 
@@ -166,17 +170,38 @@ void FCLeaderboardsPopup::ClickChildBtn(const std::string& buttonName) {
 
 HF_REGISTER_COMPONENT(game::FCLeaderboardsPopup)
 
-HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
+namespace {
+
+engine::GameObject* BuildLeaderboardsPopup() {
     auto* root = engine::GameObject::Create("fashioncontest_leaderboards_popup");
     auto* popup = root->AddComponent<game::FCLeaderboardsPopup>();
     game::PopupTemplates::AddFrame(*popup, "", "");
     engine::Transform* body = popup->scaleCanvas->transform();
+    // Where the controls sit on the body (900 x 1200): the list in the middle, the tabs below it,
+    // the page arrows, the profile, outfit and rewards buttons in the columns beside it. Each has a
+    // picture a touch hits, and the layers' roots are stretched over the body so they place them.
+    const engine::Vector2 centre{0.5f, 0.5f};
+    const engine::Vector2 sideButton{120.0f, 120.0f};
+    auto place = [centre](engine::GameObject* control, engine::Vector2 size, engine::Vector2 at) {
+        game::SceneUiCanvas::Place(control, size, centre, at);
+    };
+    // A loading button's rectangle; its inner button is the picture a touch hits.
+    auto placeLoading = [centre](engine::GameObject* control, engine::Vector2 size, engine::Vector2 at) {
+        auto* rect = control->AddComponent<engine::RectTransform>();
+        rect->set_anchorMin(centre);
+        rect->set_anchorMax(centre);
+        rect->set_sizeDelta(size);
+        rect->set_anchoredPosition(at);
+    };
     auto* eventRoot = engine::GameObject::Create("EventLayer", body);
+    game::PopupTemplates::EnsureRect(eventRoot);
     auto* layer = eventRoot->AddComponent<game::FCRankEventLayer>();
     layer->m_ActiveRoot = engine::Ref<engine::GameObject>(eventRoot);
     auto* pages = engine::GameObject::Create("LayerRoot", eventRoot->transform());
+    game::PopupTemplates::EnsureRect(pages);
     layer->m_LayerRoot = engine::Ref<engine::Transform>(pages->transform());
     auto* pageObject = engine::GameObject::Create("Page", pages->transform());
+    game::PopupTemplates::EnsureRect(pageObject);
     auto* page = pageObject->AddComponent<game::FCRankEventPage>();
     page->m_TextTitle = engine::Ref<engine::Text>(
         engine::GameObject::Create("TextTitle", pageObject->transform())->AddComponent<engine::Text>());
@@ -197,16 +222,21 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     page->m_ScrollRect->set_content(content);
     page->m_ScrollRect->set_viewport(listRect);
     page->m_ListView = engine::Ref<game::FCLoopListView>(listView);
-    auto loadingButton = [pageObject](const char* name) {
+    auto loadingButton = [pageObject, sideButton, place, placeLoading](const char* name, engine::Vector2 at) {
         auto* object = engine::GameObject::Create(name, pageObject->transform());
+        placeLoading(object, sideButton, at);
         auto* button = object->AddComponent<game::FCLoadingButton>();
-        button->m_Button = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
+        auto* inner = engine::GameObject::Create("Button", object->transform());
+        place(inner, sideButton, {});
+        button->m_Button = inner->AddComponent<engine::Button>();
         button->m_Loading = engine::GameObject::Create("Loading", object->transform());
         return engine::Ref<game::FCLoadingButton>(button);
     };
-    page->m_ButtonProfile = loadingButton("ButtonProfile");
-    page->m_ButtonOutfit = loadingButton("ButtonOutfit");
-    page->m_ButtonRewards = engine::GameObject::Create("ButtonRewards", pageObject->transform())->AddComponent<engine::Button>();
+    page->m_ButtonProfile = loadingButton("ButtonProfile", {-375.0f, 300.0f});
+    page->m_ButtonOutfit = loadingButton("ButtonOutfit", {375.0f, 300.0f});
+    auto* rewards = engine::GameObject::Create("ButtonRewards", pageObject->transform());
+    place(rewards, sideButton, {375.0f, -300.0f});
+    page->m_ButtonRewards = rewards->AddComponent<engine::Button>();
     auto* lineObject = engine::GameObject::Create(game::FCRankEventPage::kLineItem, list->transform());
     lineObject->AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(600.0f, 80.0f));
     lineObject->AddComponent<engine::Button>();
@@ -233,6 +263,7 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
     line->m_HeadLoading = engine::GameObject::Create("HeadLoading", lineObject->transform());
     layer->m_PageTemplate = engine::Ref<game::FCRankEventPage>(page);
     auto* generalRoot = engine::GameObject::Create("GeneralLayer", body);
+    game::PopupTemplates::EnsureRect(generalRoot);
     auto* general = generalRoot->AddComponent<game::FCRankGeneralLayer>();
     general->m_ActiveRoot = engine::Ref<engine::GameObject>(generalRoot);
     general->m_RoleTitle = engine::Ref<engine::Text>(
@@ -269,37 +300,48 @@ HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] {
         engine::GameObject::Create("Photo", generalRole->transform())->AddComponent<engine::RawImage>();
     generalRoleView->m_Loading = engine::GameObject::Create("Loading", generalRole->transform());
     general->m_RoleView = engine::Ref<game::FCRoleView>(generalRoleView);
-    auto generalButton = [generalRoot](const char* name) {
+    auto generalButton = [generalRoot, sideButton, place, placeLoading](const char* name,
+                                                                        engine::Vector2 at) {
         auto* object = engine::GameObject::Create(name, generalRoot->transform());
+        placeLoading(object, sideButton, at);
         auto* button = object->AddComponent<game::FCLoadingButton>();
-        button->m_Button = engine::GameObject::Create("Button", object->transform())->AddComponent<engine::Button>();
+        auto* inner = engine::GameObject::Create("Button", object->transform());
+        place(inner, sideButton, {});
+        button->m_Button = inner->AddComponent<engine::Button>();
         button->m_Loading = engine::GameObject::Create("Loading", object->transform());
         return engine::Ref<game::FCLoadingButton>(button);
     };
-    general->m_ButtonProfile = generalButton("ButtonProfile");
-    general->m_ButtonOutfit = generalButton("ButtonOutfit");
+    general->m_ButtonProfile = generalButton("ButtonProfile", {-375.0f, 300.0f});
+    general->m_ButtonOutfit = generalButton("ButtonOutfit", {375.0f, 300.0f});
     popup->m_GeneralLayer = engine::Ref<game::FCRankGeneralLayer>(general);
     popup->m_EventLayer = engine::Ref<game::FCRankEventLayer>(layer);
-    auto tab = [body](const char* name) {
+    auto tab = [body, place](const char* name, float x) {
         auto* object = engine::GameObject::Create(name, body);
+        place(object, {300.0f, 90.0f}, {x, -525.0f});
         auto* button = object->AddComponent<game::FCLeaderboardsButton>();
         button->m_Selected = engine::GameObject::Create("Selected", object->transform());
         button->m_Normal = engine::GameObject::Create("Normal", object->transform());
         button->m_Button = object->AddComponent<engine::Button>();
         return engine::Ref<game::FCLeaderboardsButton>(button);
     };
-    popup->m_ButtonEvent = tab("TabEvent");
-    popup->m_ButtonGeneral = tab("TabGeneral");
-    game::PopupTemplates::AddButton(*popup, "ButtonEvent", "");
-    game::PopupTemplates::AddButton(*popup, "ButtonGeneral", "");
+    popup->m_ButtonEvent = tab("TabEvent", -200.0f);
+    popup->m_ButtonGeneral = tab("TabGeneral", 200.0f);
     game::PopupTemplates::AddButton(*popup, "ButtonLeft", "");
     game::PopupTemplates::AddButton(*popup, "ButtonRight", "");
-    if (engine::Transform* left = body->Find("ButtonLeft")) {
-        layer->m_ButtonLeft = engine::Ref<engine::GameObject>(left->gameObject());
-    }
-    if (engine::Transform* right = body->Find("ButtonRight")) {
-        layer->m_ButtonRight = engine::Ref<engine::GameObject>(right->gameObject());
+    // The page arrows in the columns beside the list.
+    for (const auto& [name, x] : {std::pair{"ButtonLeft", -375.0f}, std::pair{"ButtonRight", 375.0f}}) {
+        engine::Transform* arrow = body->Find(name);
+        if (arrow == nullptr) {
+            continue;
+        }
+        place(arrow->gameObject(), sideButton, {x, 0.0f});
+        (std::string_view(name) == "ButtonLeft" ? layer->m_ButtonLeft : layer->m_ButtonRight) =
+            engine::Ref<engine::GameObject>(arrow->gameObject());
     }
     game::PopupTemplates::AddCloseButton(*popup);
     return root;
-})
+}
+
+} // namespace
+
+HF_TEMPLATE(game::FCLeaderboardsPopup::kTemplatePath, [] { return BuildLeaderboardsPopup(); })

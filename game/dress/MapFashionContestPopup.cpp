@@ -637,6 +637,11 @@ HF_TEMPLATE(game::MapFashionContestPopup::kTemplate, [] {
         auto* button = engine::GameObject::Create(name, body)->AddComponent<game::GameSelectButton>();
         button->set_requiresContext(false);
         game::SceneUiCanvas::Place(button->gameObject(), {300.0f, 100.0f}, {0.5f, 0.5f}, {x, 400.0f});
+        // The selected look hides the tab's own picture: it is a picture over the whole tab, so a
+        // selected tab still takes the touch instead of the background behind it.
+        auto* selected = engine::GameObject::Create("Select", button->transform());
+        game::SceneUiCanvas::Place(selected, {300.0f, 100.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
+        button->m_SelectGo = engine::Ref<engine::GameObject>(selected);
         return engine::Ref<game::GameSelectButton>(button);
     };
     popup->m_ButtonOpen = tabButton("ButtonOpen", -200.0f);

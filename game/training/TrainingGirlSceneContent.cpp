@@ -79,6 +79,8 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     // way to the map (the scene base's back) stands in its top left corner.
     SceneUiCanvas::Make(canvas);
     PopupTemplates::EnsureRect(select);
+    // The training's choice in the screen's middle, a picture a tap presses.
+    SceneUiCanvas::Place(button->gameObject(), {400.0f, 400.0f}, {0.5f, 0.5f});
     auto* toMap = TrainingGirlSceneContentChild(select, "BackToMap");
     if (toMap->GetComponent<studio::MirraUINormalButton>() == nullptr) {
         SceneUiCanvas::Place(toMap, {160.0f, 160.0f}, {0.0f, 1.0f}, {200.0f, -200.0f});
@@ -107,6 +109,8 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
         return;
     }
     manager->_trainingGirlUIControl = engine::Ref<TrainingGirlUIControl>(ui);
+    // The choice screen's way back leads to the map, where the rider training is entered from.
+    manager->BackSceneID = studio::MirraSceneID::Map;
     manager->_camParent = engine::Ref<engine::Transform>(camParent->transform());
     manager->_animRoot = engine::Ref<engine::Transform>(animRoot->transform());
     manager->_minigame = engine::Ref<TrainingGirlMiniGame>(minigame);

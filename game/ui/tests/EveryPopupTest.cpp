@@ -103,16 +103,6 @@ const std::map<std::string, std::string>& Unopened() {
     return reasons;
 }
 
-// Templates this test found with no control a tap reaches, or that need data or a list to show their
-// controls: still to be given a way out or a reason of their own. A template added later is checked.
-const std::set<std::string>& StillToBeSorted() {
-    static const std::set<std::string> names = {
-        "MapFashionContestPopup",
-        "fashioncontest_leaderboards_popup",
-    };
-    return names;
-}
-
 // Templates opened as their callers open them, with the data they are given: the popup's object, or
 // none when it did not open.
 using Opener = std::function<engine::GameObject*(game::ComPopupManager&)>;
@@ -246,7 +236,7 @@ TEST_F(EveryPopupTest, EveryRegisteredPopupClosesByItselfOrByATapOnOneOfItsButto
     const std::vector<std::string> paths = RegisteredPopupPaths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
-        if (Unopened().count(path) != 0 || StillToBeSorted().count(path) != 0) {
+        if (Unopened().count(path) != 0) {
             continue;
         }
         // Opened on the modal canvas by the modal test below.
@@ -385,8 +375,7 @@ TEST_F(GeneralDialogTapTest, ATapOnTheCloseButtonOrOnAButtonClosesTheDialog) {
 TEST_F(GeneralDialogTapTest, EveryRegisteredModalClosesByATapOnOneOfItsButtonsAndEachButtonIsPressable) {
     int opened = 0;
     for (const std::string& path : engine::Templates::Paths()) {
-        if (IsDebugTool(path) || IsTestsOwn(path) || Unopened().count(path) != 0 ||
-            StillToBeSorted().count(path) != 0) {
+        if (IsDebugTool(path) || IsTestsOwn(path) || Unopened().count(path) != 0) {
             continue;
         }
         engine::GameObject* templ = engine::Templates::Load(path);

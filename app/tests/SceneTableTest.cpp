@@ -1,0 +1,235 @@
+// Every row of the program's scene table, not a list of them: the program boots as main boots it,
+// the player taps the start page's play button, and from the map each row whose scene is
+// registered is entered as the game enters it. Each takes touches (an event system is live in it)
+// and shows a control a tap reaches, and a tap on one of its controls leads on: out of the scene
+// or into a popup of its play. The rows this cannot hold for are listed with their reason.
+#include "app/ProgramBoot.h"
+#include "app/StudioScenes.h"
+#include "game/start/GameStartModule.h"
+#include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/core/Engine.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Object.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/scenes/SceneRegistry.h"
+#include "runtime/engine/time/IClock.h"
+#include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/EventSystem.h"
+#include "studio/core/MirraMainController.h"
+#include "studio/core/scenes/MirraSceneID.h"
+#include "studio/ui/MirraUINormalButton.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kMapScene = "MainScene";
+
+// The rows not entered here, each with its reason: the one list of exceptions.
+const std::map<std::string, std::string>& NotEntered() {
+    static const std::map<std::string, std::string> reasons = {
+        {"Empty", "the empty scene the switch passes through; nothing is shown in it"},
+        {"StartPage", "where the program starts: this test leaves it by its play button"},
+        {"MainScene", "the map every other row is entered from and left back to"},
+        {"CoverPage", "the cover page leaves by itself once the kernel has started"},
+        {"horsetest", "a studio development row: this build registers no scene for it"},
+        {"AnimationView", "a studio development row: this build registers no scene for it"},
+        {"ForVideo", "a studio development row: this build registers no scene for it"},
+        // Entered bare from the map, these three show no control a tap reaches; the game enters
+        // them with their caller's choice (a level, a duel, a trail) and the competition, duel and
+        // trail-riding roads play them by taps. Still to be looked into: whether a bare entry can
+        // happen to a player.
+        {"Competition", "entered with the level its caller chose"},
+        {"MiniGameDemo", "the duel's scene, entered with the duel its caller set up"},
+        {"FreeRide", "entered with the trail its caller chose"},
+        {"Feeding", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
+                    "back, as the feeding road plays it"},
+        {"Picnic", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
+                   "back, as the picnic road plays it"},
+    };
+    return reasons;
+}
+
+fs::path SceneTableAssets() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "app" / "assets";
+}
+
+class SceneTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("hf-scene-table-" + std::to_string(::getpid()));
+        fs::remove_all(data_);
+        ASSERT_TRUE(fs::is_directory(SceneTableAssets() / "Resources"))
+            << SceneTableAssets() << ": build the program's assets";
+        app::ConfigureProgram({SceneTableAssets(), data_.string()});
+        clock_ = std::make_shared<engine::ManualClock>();
+        engine::Engine::Options options;
+        options.realClock = clock_;
+        engine_ = std::make_unique<engine::Engine>(options);
+        engine_->AddPhaseHook(engine::Engine::Phase::FrameEnd, [clock = clock_] { clock->Advance(kFrame); });
+        app::StartProgram(*engine_, 1u);
+    }
+    void TearDown() override {
+        if (engine_) {
+            engine_->Quit();
+            engine_->Shutdown();
+            engine_.reset();
+        }
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+
+    void StepSeconds(float seconds) {
+        for (float t = 0.0f; t < seconds && !engine_->quitRequested(); t += kFrame) {
+            engine_->Step(kFrame);
+        }
+    }
+    // Steps until the scene is the active one and no switch runs; false after the limit.
+    bool StepUntilSettledIn(const std::string& scene, float limit) {
+        for (float t = 0.0f; t < limit && !engine_->quitRequested(); t += kFrame) {
+            if (SettledIn(scene)) {
+                return true;
+            }
+            engine_->Step(kFrame);
+        }
+        return SettledIn(scene);
+    }
+    static bool SettledIn(const std::string& scene) {
+        return engine::SceneManager::GetActiveScene().name() == scene &&
+               studio::MirraMainController::sceneSwitchControl() == nullptr;
+    }
+    static bool Switching(const std::string& scene) {
+        return engine::SceneManager::GetActiveScene().name() != scene ||
+               studio::MirraMainController::sceneSwitchControl() != nullptr;
+    }
+
+    engine::Engine& engine() { return *engine_; }
+
+private:
+    fs::path data_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+int OpenPopupCount() {
+    game::ComPopupManager* popups = game::ComPopupManager::Instance();
+    return popups != nullptr ? static_cast<int>(popups->OpenPopups().size()) : 0;
+}
+
+// The debug tools' canvas stands over every scene in a development build; its own tests tap it.
+bool OfTheDebugTools(const engine::GameObject* control) {
+    return game::ScreenTouch::PathOf(control).rfind("DebugCanvas", 0) == 0;
+}
+
+// The active buttons of the open scenes a tap reaches at their centre, its ways back first.
+std::vector<engine::Ref<engine::GameObject>> PressableControls() {
+    std::vector<engine::Ref<engine::GameObject>> back;
+    std::vector<engine::Ref<engine::GameObject>> others;
+    for (auto* button : engine::Object::FindObjectsOfType<studio::MirraUINormalButton>()) {
+        if (!button->gameObject()->activeInHierarchy() || OfTheDebugTools(button->gameObject())) {
+            continue;
+        }
+        if (!game::ScreenTouch::Pressable(button->gameObject())) {
+            continue;
+        }
+        const bool way = button->UseButtonID() && button->ButtonID() == studio::MirraUIButtonID::Common_Back;
+        (way ? back : others).emplace_back(button->gameObject());
+    }
+    for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (button->gameObject()->activeInHierarchy() && !OfTheDebugTools(button->gameObject()) &&
+            game::ScreenTouch::Pressable(button->gameObject())) {
+            others.emplace_back(button->gameObject());
+        }
+    }
+    back.insert(back.end(), others.begin(), others.end());
+    return back;
+}
+
+TEST_F(SceneTableTest, EveryRegisteredSceneOfTheTableTakesATouchAndIsLeftByATapOnOneOfItsControls) {
+    ASSERT_GE(app::StepUntilSceneEntered(engine(), app::kStartSceneName, 60 * 60 * 5, kFrame), 0)
+        << "the start page never opened";
+    StepSeconds(2.0f);
+    {
+        engine::GameObject* play = game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(play, &why)) << "the start page's play button: " << why;
+    }
+    ASSERT_TRUE(StepUntilSettledIn(kMapScene, 120.0f)) << "the play button did not lead to the map";
+    StepSeconds(3.0f);
+
+    auto* start = engine::Object::FindObjectOfType<game::GameStartModule>();
+    ASSERT_NE(start, nullptr) << "no start module";
+    const std::vector<studio::MirraSceneModuleData> rows = start->SceneConfigDataDic();
+    ASSERT_FALSE(rows.empty());
+    int entered = 0;
+    for (const studio::MirraSceneModuleData& row : rows) {
+        SCOPED_TRACE(studio::SceneName(row.sceneId) + " (" + row.sceneName + ")");
+        if (NotEntered().count(row.sceneName) != 0) {
+            continue;
+        }
+        if (!engine::SceneRegistry::FindByName(row.sceneName)) {
+            ADD_FAILURE() << "the table's scene is not registered";
+            continue;
+        }
+        ++entered;
+        studio::MirraMainController::EnterScene(row.sceneId);
+        if (!StepUntilSettledIn(row.sceneName, 60.0f)) {
+            ADD_FAILURE() << "it was not entered; the active scene is "
+                          << engine::SceneManager::GetActiveScene().name();
+        } else {
+            StepSeconds(5.0f);
+            const engine::EventSystem* events = engine::EventSystem::current();
+            EXPECT_TRUE(events != nullptr && events->isActiveAndEnabled())
+                << "no event system takes its touches";
+            const std::vector<engine::Ref<engine::GameObject>> controls = PressableControls();
+            EXPECT_FALSE(controls.empty()) << "no control a tap reaches";
+            bool ledOn = false;
+            for (const auto& control : controls) {
+                if (ledOn || Switching(row.sceneName)) {
+                    ledOn = true;
+                    break;
+                }
+                if (!control || !control->activeInHierarchy() ||
+                    !game::ScreenTouch::Pressable(control.get())) {
+                    continue;
+                }
+                const int popups = OpenPopupCount();
+                const std::string path = game::ScreenTouch::PathOf(control.get());
+                EXPECT_TRUE(game::ScreenTouch::Tap(control.get())) << path;
+                StepSeconds(4.0f);
+                ledOn = Switching(row.sceneName) || OpenPopupCount() > popups;
+            }
+            EXPECT_TRUE(ledOn) << "no tap on its controls leads out of it or into its play";
+        }
+        // Back to the map for the next row, as the game leaves any scene.
+        game::ComPopupManager* popups = game::ComPopupManager::Instance();
+        for (game::ComPopupBase* open :
+             popups != nullptr ? popups->OpenPopups() : std::vector<game::ComPopupBase*>{}) {
+            open->CloseWithoutAnimation();
+        }
+        StepSeconds(1.0f);
+        if (!StepUntilSettledIn(kMapScene, 10.0f)) {
+            studio::MirraMainController::EnterScene(studio::MirraSceneID::Map);
+            ASSERT_TRUE(StepUntilSettledIn(kMapScene, 60.0f)) << "the map did not come back";
+        }
+        StepSeconds(2.0f);
+    }
+    EXPECT_NE(entered, 0) << "the enumeration found the table's scenes";
+}
+
+} // namespace
