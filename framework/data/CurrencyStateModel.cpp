@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/data/GameElementListExtensions.h"
+#include "framework/data/LooseCommit.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,7 +12,8 @@
 namespace fw {
 
 namespace {
-// Not counted as owned yet (LooseCommit.h): a watched video pays its reward on its own.
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kCurrencyCountsAsOwned = fw::CountAsOwned("currencyState");
 } // namespace
 
 std::string CurrenciesTypeName(CurrenciesType type) {

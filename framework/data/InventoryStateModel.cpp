@@ -1,12 +1,14 @@
 #include "framework/data/InventoryStateModel.h"
 
 #include "framework/core/extensions/CollectionExtensions.h"
+#include "framework/data/LooseCommit.h"
 #include "runtime/base/Format.h"
 
 namespace fw {
 
 namespace {
-// Not counted as owned yet (LooseCommit.h): the store control writes ownership at billing start and restore on its own.
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kInventoryCountsAsOwned = fw::CountAsOwned("inventoryState");
 } // namespace
 
 std::string ItemData::ToString() const {

@@ -1,12 +1,14 @@
 #include "game/core/GameDressStateModel.h"
 
+#include "framework/data/LooseCommit.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/json/JsonMapper.h"
 
 namespace game {
 
 namespace {
-// Not counted as owned yet (LooseCommit.h): the dress scene saves looks on their own in the scripted run.
+// Its saves commit inside one player action (LooseCommit.h).
+[[maybe_unused]] const bool kDressRecordCountsAsOwned = fw::CountAsOwned("GameDressState");
 } // namespace
 
 void GameDressStateModel::set_purchasedItemIds(std::vector<std::string> itemIds) {

@@ -2,6 +2,8 @@
 
 #include "framework/data/CurrencyStateModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/data/SaveRecordTogether.h"
+#include "runtime/engine/core/Debug.h"
 
 namespace fw {
 
@@ -11,19 +13,22 @@ void RewardedAdResultHandlerCommand::Execute() {
     if (!rewardedAdWatched) {
         return;
     }
+    bool granted = true;
     switch (reward.type) {
     case fw::GameElementType::Currency:
-        if (currencyStateModel) {
-            currencyStateModel->IncreaseCurrency(reward);
-        }
+        granted = SaveRecordTogether(currencyStateModel,
+                                     [this] { return currencyStateModel->IncreaseCurrency(reward); });
         break;
     case fw::GameElementType::Item:
-        if (inventoryStateModel) {
-            inventoryStateModel->IncreaseQuantity(reward.key, reward.value);
-        }
+        granted = SaveRecordTogether(inventoryStateModel, [this] {
+            return inventoryStateModel->IncreaseQuantity(reward.key, reward.value);
+        });
         break;
     case fw::GameElementType::State:
         break;
+    }
+    if (!granted) {
+        engine::Debug::LogError(Tag() + ": the reward " + reward.ToString() + " could not be stored");
     }
 }
 

@@ -111,6 +111,26 @@ void IAPLedgerStateModel::MarkGrantedInMemory(const std::string& transactionId) 
     }
 }
 
+bool IAPLedgerStateModel::CommitGrant(const std::function<bool()>& grant, const std::function<bool()>& mark,
+                                      bool& granted) {
+    auto before = SnapshotRecord();
+    granted = false;
+    _grantRefusal.clear();
+    const auto writes = [&] {
+        granted = grant();
+        if (granted && !_grantRefusal.empty()) {
+            granted = false;
+        }
+        return granted && mark();
+    };
+    const bool committed = _grantCommit ? _grantCommit(writes) : _gameDB->SaveTogether(writes);
+    if (granted && committed) {
+        return true;
+    }
+    RestoreRecord(std::move(before));
+    return false;
+}
+
 bool IAPLedgerStateModel::GrantTogether(const std::string& transactionId, const std::function<bool()>& grant) {
     if (transactionId.empty() || IsGranted(transactionId)) {
         return false;
@@ -120,31 +140,52 @@ bool IAPLedgerStateModel::GrantTogether(const std::string& transactionId, const 
                                 engine::SystemInfo::MaskSecret(transactionId) + " is not granted now");
         return false;
     }
-    auto before = SnapshotRecord();
     bool granted = false;
-    _grantRefusal.clear();
-    const auto writes = [&] {
-        granted = grant();
-        if (granted && !_grantRefusal.empty()) {
-            granted = false;
-        }
-        if (!granted) {
-            return false;
-        }
+    const auto mark = [&] {
         MarkGrantedInMemory(transactionId);
         return Save();
     };
-    const bool committed = _grantCommit ? _grantCommit(writes) : _gameDB->SaveTogether(writes);
-    if (granted && committed) {
+    if (CommitGrant(grant, mark, granted)) {
         return true;
     }
     // Nothing of it reached the file: the transaction is delivered again, in memory too, so a
     // redelivery in this run or a later start grants it.
-    RestoreRecord(std::move(before));
     if (granted) {
         engine::Debug::LogError("IAPLedgerStateModel: the grant of transaction " +
                                 engine::SystemInfo::MaskSecret(transactionId) +
                                 " could not be saved; it stays delivered and is granted later");
+    }
+    return false;
+}
+
+bool IAPLedgerStateModel::GrantUntracked(const std::string& productId, const std::function<bool()>& grant) {
+    if (!_gameDB) {
+        engine::Debug::LogError("IAPLedgerStateModel: no database; " +
+                                engine::SystemInfo::MaskSecret(productId) + " is not granted now");
+        return false;
+    }
+    bool granted = false;
+    // The press the answer takes (the newest while the product is being bought), as a recorded
+    // delivery takes it, then the purchase ends and the grant runs; none to take writes nothing.
+    const auto takeThenGrant = [&] {
+        auto answered = PendingAnswered(productId);
+        const bool taken = answered != Data().pending.end();
+        if (taken) {
+            Data().pending.erase(answered);
+        }
+        if (IsInProgress(productId)) {
+            EndPurchase();
+        }
+        return (!taken || Save()) && grant();
+    };
+    if (CommitGrant(
+            takeThenGrant, [] { return true; }, granted)) {
+        return true;
+    }
+    if (granted) {
+        engine::Debug::LogError("IAPLedgerStateModel: the grant of " +
+                                engine::SystemInfo::MaskSecret(productId) +
+                                " could not be saved; its press stays pending");
     }
     return false;
 }
@@ -235,15 +276,6 @@ std::vector<IAPPendingPurchase>::iterator IAPLedgerStateModel::PendingAnswered(c
     auto ofThisRun = std::find_if(pending.begin(), pending.end(),
                                   [&](const IAPPendingPurchase& p) { return ofProduct(p) && p.startedThisRun; });
     return ofThisRun != pending.end() ? ofThisRun : std::find_if(pending.begin(), pending.end(), ofProduct);
-}
-
-void IAPLedgerStateModel::TakePending(const std::string& productId) {
-    auto answered = PendingAnswered(productId);
-    if (answered == Data().pending.end()) {
-        return;
-    }
-    Data().pending.erase(answered);
-    Save();
 }
 
 void IAPLedgerStateModel::EndStartRestore(bool succeeded) {

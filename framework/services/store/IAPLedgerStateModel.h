@@ -111,6 +111,11 @@ public:
     // listener refused it (RefuseGrant), or when the commit failed (logged); the ledger's record is
     // then as it was, the transaction delivered, and the grant commit puts back the records it holds.
     bool GrantTogether(const std::string& transactionId, const std::function<bool()>& grant);
+    // As GrantTogether for an answer without a transaction id the ledger could record: the pending
+    // entry the answer takes (the one a delivery of the product answers) goes in the grant's commit,
+    // and the purchase in progress ends before grant runs. False as GrantTogether (the id aside);
+    // the ledger's record is then as it was, the press pending still.
+    bool GrantUntracked(const std::string& productId, const std::function<bool()>& grant);
     // Inside a grant: a listener cannot grant what was bought (a table row it needs is broken); the
     // grant fails and its transaction stays delivered and unconsumed for a later start.
     void RefuseGrant(const std::string& reason);
@@ -147,9 +152,6 @@ public:
     // A purchase of the product ended without a sale (cancelled, failed): its newest pending entry
     // goes, the one the store has just answered.
     void DropPending(const std::string& productId);
-    // A purchase of the product was granted without a transaction the ledger records: the pending
-    // entry it answers goes, as a recorded delivery takes it.
-    void TakePending(const std::string& productId);
     // The start asks the store to restore (BillingReadyCommand): once it has handed in what it
     // keeps (EndStartRestore), the stored pending entries of earlier runs that no delivery took are
     // dropped.
@@ -176,6 +178,10 @@ public:
 
 private:
     void MarkGrantedInMemory(const std::string& transactionId);
+    // Runs grant, then mark (the ledger's own change, saved), in one commit; puts the ledger's
+    // record back when either answers false, a listener refused the grant or the commit failed.
+    // `granted` tells whether the grant itself held.
+    bool CommitGrant(const std::function<bool()>& grant, const std::function<bool()>& mark, bool& granted);
     // The pending entry a delivery of the product answers: the newest while the product is being
     // bought in this run, else the oldest; end() for none.
     std::vector<IAPPendingPurchase>::iterator PendingAnswered(const std::string& productId);

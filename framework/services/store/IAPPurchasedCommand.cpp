@@ -155,11 +155,7 @@ void IAPPurchasedCommand::Execute() {
         Refuse(fw::BillerErrors::UNKNOWN_ERROR);
         return;
     }
-    if (transactionId.empty()) {
-        const LooseCommit untracked("an answer without a transaction takes its press before the grant");
-        iapLedger->TakePending(productId);
-    }
-    if (iapLedger->IsInProgress(productId)) {
+    if (!transactionId.empty() && iapLedger->IsInProgress(productId)) {
         iapLedger->EndPurchase();
     }
     std::string failure;
@@ -199,8 +195,8 @@ void IAPPurchasedCommand::Execute() {
     const std::function<void()> undo[] = {KeepRecord(currencyStateModel), KeepRecord(inventoryStateModel),
                                           KeepRecord(progressStateModel), KeepRecord(settingsStateModel)};
     if (transactionId.empty()) {
-        // With no transaction to mark, what the grant writes is still one commit.
-        const bool granted = iapLedger->_gameDB ? iapLedger->_gameDB->SaveTogether(grant) : grant();
+        // With no transaction to mark, the press it answers is taken in the grant's commit.
+        const bool granted = iapLedger->GrantUntracked(productId, grant);
         afterGrant(granted);
         if (!granted) {
             for (const auto& restore : undo) {

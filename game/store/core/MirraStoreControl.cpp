@@ -2,6 +2,7 @@
 
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/data/SaveRecordTogether.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/services/KernelServices.h"
@@ -229,14 +230,35 @@ void MirraStoreControl::InitDone(bool success) {
     if (!success) {
         return;
     }
-    if (StoreConfigData) {
-        for (MirraStoreItemData* item : StoreConfigData->ItemDatas()) {
-            ApplyBillingState(*item, false);
-        }
-    }
+    ApplyAllBillingStates();
     RefreshNoAdsState();
     DispatchUpdate();
     _isInitialised = true;
+}
+
+void MirraStoreControl::ApplyAllBillingStates() {
+    if (!StoreConfigData) {
+        return;
+    }
+    Resolve(InventoryStateModel);
+    // An item the inventory refuses (no item row for it, logged) leaves the others' answers to stand;
+    // a write that fails fails the commit.
+    const auto applyAll = [this] {
+        for (MirraStoreItemData* item : StoreConfigData->ItemDatas()) {
+            ApplyBillingState(*item, false);
+        }
+        return true;
+    };
+    if (!InventoryStateModel) {
+        applyAll();
+        return;
+    }
+    // What a restore finds owned or revoked reaches the file in one commit, or none of it does.
+    if (!fw::SaveRecordTogether(InventoryStateModel, applyAll)) {
+        engine::Debug::LogError("MirraStoreControl: the owned items the store reported could not be stored; "
+                                "the inventory keeps what it held");
+        LoadAllItemPurchaseStates();
+    }
 }
 
 void MirraStoreControl::ApplyBillingState(MirraStoreItemData& item, bool justBought) {
@@ -260,9 +282,14 @@ void MirraStoreControl::UpdateItemPurchaseState(MirraStoreItemData& item, bool p
     }
     item.IsPurchased = purchased;
     Resolve(InventoryStateModel);
-    // An item the inventory never held is not owned already; writing 0 would only add an entry.
-    if (InventoryStateModel && (purchased || InventoryStateModel->HasItem(item.Key))) {
-        InventoryStateModel->SetQuantity(item.Key, purchased ? 1 : 0);
+    // Only a change is written: an answer that matches the inventory (a purchase its grant already
+    // stored, a start whose restore finds nothing new) commits nothing. An item the inventory never
+    // held is not owned already; writing 0 would only add an entry.
+    if (InventoryStateModel) {
+        const bool held = InventoryStateModel->GetQuantity(item.Key) > 0;
+        if (held != purchased && (purchased || InventoryStateModel->HasItem(item.Key))) {
+            InventoryStateModel->SetQuantity(item.Key, purchased ? 1 : 0);
+        }
     }
     UpdateNboState(item);
 }

@@ -138,6 +138,8 @@ private:
     void UpdateNboState(const MirraStoreItemData& item);
     // The billing bridge's answer for the item, logged; a purchase that just succeeded counts.
     void ApplyBillingState(MirraStoreItemData& item, bool justBought);
+    // Every item takes the billing bridge's answer, stored in one commit.
+    void ApplyAllBillingStates();
     void OnPurchaseSucceeded(MirraStoreID id);
     void DispatchUpdate();
     bool IsBillingInitialised();

@@ -2,6 +2,7 @@
 
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/data/SaveRecordTogether.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/store/BillingSignals.h"
@@ -120,7 +121,7 @@ bool MirraStoreControl_old::IsPurchasedProduct(const std::string& key) {
 }
 
 void MirraStoreControl_old::MarkOwned(const std::string& key) {
-    if (m_Inventory && !m_Inventory->HasItem(key)) {
+    if (!key.empty() && m_Inventory && m_Inventory->GetQuantity(key) < 1) {
         m_Inventory->SetQuantity(key, 1);
     }
 }
@@ -210,12 +211,22 @@ void MirraStoreControl_old::OnRestored(bool success) {
 }
 
 void MirraStoreControl_old::Refresh() {
-    if (m_ConfigData) {
-        for (const std::string& key : m_ConfigData->GetStoreKeyList()) {
-            IsPurchasedProduct(key);
+    const auto pass = [this] {
+        if (m_ConfigData) {
+            for (const std::string& key : m_ConfigData->GetStoreKeyList()) {
+                IsPurchasedProduct(key);
+            }
         }
+        SlotPass();
+        return true;
+    };
+    // What the pass finds owned reaches the file in one commit, or none of it does.
+    if (!m_Inventory) {
+        pass();
+    } else if (!fw::SaveRecordTogether(m_Inventory, pass)) {
+        engine::Debug::LogError(
+            "MirraStoreControl_old: the owned products the store reported could not be stored");
     }
-    SlotPass();
     if (m_UpdateStoreStateSingal) {
         m_UpdateStoreStateSingal->Dispatch();
     }
@@ -229,9 +240,7 @@ void MirraStoreControl_old::SlotPass() {
         if (IsPurchasedProduct(pack, false)) {
             for (MirraStoreID slot : slots) {
                 const std::string key = GetStoreKey(slot);
-                if (!key.empty() && m_Inventory) {
-                    m_Inventory->SetQuantity(key, 1);
-                }
+                MarkOwned(key);
             }
             continue;
         }
@@ -244,9 +253,7 @@ void MirraStoreControl_old::SlotPass() {
         }
         if (all) {
             const std::string key = GetStoreKey(pack);
-            if (!key.empty() && m_Inventory) {
-                m_Inventory->SetQuantity(key, 1);
-            }
+            MarkOwned(key);
         }
     }
 }

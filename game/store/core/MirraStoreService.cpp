@@ -2,6 +2,7 @@
 
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/InventoryStateModel.h"
+#include "framework/data/SaveRecordTogether.h"
 #include "framework/net/NetworkCheck.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/store/BillingSignals.h"
@@ -199,10 +200,16 @@ void MirraStoreService::PurchasedProduct(MirraStoreID id) {
     if (!inventoryStateModel) {
         return;
     }
-    inventoryStateModel->SetQuantity(row->iosIapString, 1);
+    // Only what the inventory does not hold yet is written: a product owned already commits nothing.
+    const auto own = [this](const std::string& key) {
+        if (inventoryStateModel->GetQuantity(key) < 1) {
+            inventoryStateModel->SetQuantity(key, 1);
+        }
+    };
+    own(row->iosIapString);
     for (MirraStoreID related : row->relatedStoreItems) {
         if (const MirraStoreItem* inside = GetStoreItemById(related)) {
-            inventoryStateModel->SetQuantity(inside->iosIapString, 1);
+            own(inside->iosIapString);
         }
     }
     auto* rows = Rows();
@@ -218,7 +225,7 @@ void MirraStoreService::PurchasedProduct(MirraStoreID id) {
             all = all && IsPurchasedByProductId(related);
         }
         if (all) {
-            inventoryStateModel->SetQuantity(other.iosIapString, 1);
+            own(other.iosIapString);
         }
     }
 }
@@ -228,12 +235,20 @@ void MirraStoreService::OnRestoreEvent(bool success) {
     if (!success) {
         return;
     }
-    for (MirraStoreID id : GetAllProductIds()) {
-        const std::string iapString = GetProductIapString(id);
-        if (billingService && iapConfigModel &&
-            billingService->IsPurchased(iapConfigModel->GetIAPId(iapString))) {
-            PurchasedProduct(id);
+    const auto markOwned = [this] {
+        for (MirraStoreID id : GetAllProductIds()) {
+            const std::string iapString = GetProductIapString(id);
+            if (billingService && iapConfigModel &&
+                billingService->IsPurchased(iapConfigModel->GetIAPId(iapString))) {
+                PurchasedProduct(id);
+            }
         }
+        return true;
+    };
+    // What the restore finds owned reaches the file in one commit, or none of it does.
+    if (inventoryStateModel && !fw::SaveRecordTogether(inventoryStateModel, markOwned)) {
+        engine::Debug::LogError(
+            "MirraStoreService: the owned products the store reported could not be stored");
     }
     studio::MirraSignals::updatePriceSignal().Dispatch();
     studio::MirraSignals::refreshButtonRvSignal().Dispatch();

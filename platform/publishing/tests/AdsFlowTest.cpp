@@ -5,6 +5,7 @@
 #include "framework/services/publishing/ShowInterstitialCommand.h"
 #include "framework/services/publishing/ShowRewardedAdsCommand.h"
 #include "platform/publishing/tests/AdsPublishingSupport.h"
+#include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,31 @@ TEST_F(AdsFlowTest, OnlyAWatchedVideoPaysItsReward) {
         EXPECT_EQ(StoredSoft() - before, c.softAfter);
         EXPECT_FALSE(Get<fw::IRewardedAds>()->IsAdPlaying());
     }
+}
+
+// A watched video whose reward cannot be stored (a full disk) leaves the wallet as it was, in memory
+// and on file; the next video pays once the disk has room again.
+TEST_F(AdsFlowTest, AWatchedVideoWhoseRewardCannotBeStoredLeavesTheWalletAsItWas) {
+    moneytest::MoneyJournalDB journal(*db);
+    auto wallet = Get<fw::CurrencyStateModel>();
+    wallet->_gameDB = inject::NonOwning<fw::IGameDB>(&journal);
+    const int stored = StoredSoft();
+    const int held = wallet->GetCurrencyAmount("soft");
+    SetReady(PublisherSdk::kRewardedAds, "rv", true);
+    journal.set_diskFull(true);
+    RequestVideo(fw::GameElementData::CreateCurrency("soft", 25));
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, true);
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), held) << "the failed commit is undone in memory";
+    EXPECT_EQ(StoredSoft(), stored);
+
+    journal.set_diskFull(false);
+    RequestVideo(fw::GameElementData::CreateCurrency("soft", 25));
+    StepFrames(1);
+    CloseShown(PublisherSdk::kRewardedAds, true);
+    EXPECT_EQ(wallet->GetCurrencyAmount("soft"), held + 25);
+    EXPECT_EQ(StoredSoft(), stored + 25);
+    wallet->_gameDB = inject::NonOwning<fw::IGameDB>(db.get());
 }
 
 TEST_F(AdsFlowTest, ASecondVideoWhileOnePlaysFailsAloneAndTheFirstStillPays) {

@@ -10,7 +10,7 @@
 
 namespace moneytest {
 
-class MoneyStableTest : public stabletest::StableWorldTest, public ::testing::WithParamInterface<int> {
+class MoneyStableTest : public stabletest::StableWorldTest {
 protected:
     void TearDown() override {
         Route(db.get());
@@ -34,23 +34,36 @@ protected:
     std::unique_ptr<MoneyJournalDB> journal_;
 };
 
-TEST_P(MoneyStableTest, KilledAfterAnyCommitTheExperienceAndTheTimerAreStoredTogether) {
-    buildings_->SaveData();
-    const long long xp = StoredXp();
-    ASSERT_FALSE(StoredBusy());
-    game::StableSceneManager& stable = StartStable();
-    journal_ = std::make_unique<MoneyJournalDB>(*db);
-    journal_->set_killAfterSaves(GetParam());
-    Route(journal_.get());
-    stable.ProcessReward();
-    StepSeconds(3.0f);
-    const bool busy = StoredBusy();
-    EXPECT_EQ(StoredXp() > xp, busy) << "the timer without its experience, or the reverse";
-    if (!journal_->killed()) {
-        EXPECT_TRUE(busy);
+TEST_F(MoneyStableTest, KilledAfterAnyCommitTheExperienceAndTheTimerAreStoredTogether) {
+    // The finished work played to its end, counting its commits; then once per commit, each time in
+    // a fresh world, with the process killed after it.
+    const auto play = [this](int killAfter) {
+        buildings_->SaveData();
+        game::StableSceneManager& stable = StartStable();
+        journal_ = std::make_unique<MoneyJournalDB>(*db);
+        journal_->set_killAfterSaves(killAfter);
+        Route(journal_.get());
+        stable.ProcessReward();
+        StepSeconds(3.0f);
+        return journal_->commits();
+    };
+    const int commits = play(-1);
+    ASSERT_TRUE(StoredBusy());
+    ASSERT_GT(commits, 0) << "the run commits nothing to kill after";
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        TearDown();
+        SetUp();
+        buildings_->SaveData();
+        const long long xp = StoredXp();
+        ASSERT_FALSE(StoredBusy());
+        play(kill);
+        const bool busy = StoredBusy();
+        EXPECT_EQ(StoredXp() > xp, busy) << "the timer without its experience, or the reverse";
+        if (!journal_->killed()) {
+            EXPECT_TRUE(busy);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(KilledAfter, MoneyStableTest, ::testing::Range(0, 4));
 
 } // namespace moneytest

@@ -16,7 +16,7 @@ namespace moneytest {
 
 using platform::GameTapResearchControl;
 
-class MoneySurveyTest : public goodstest::GoodsWorldTest, public ::testing::WithParamInterface<int> {
+class MoneySurveyTest : public goodstest::GoodsWorldTest {
 protected:
     void SetUp() override {
         GoodsWorldTest::SetUp();
@@ -55,29 +55,42 @@ protected:
     std::unique_ptr<MoneyJournalDB> journal_;
 };
 
-TEST_P(MoneySurveyTest, KilledAfterAnyCommitTheRewardIsStoredOnceAfterTheRestart) {
-    Start(GetParam());
-    sdk::SurveyPanelSdk& sdk = sdk::SurveyPanelSdk::Current();
+TEST_F(MoneySurveyTest, KilledAfterAnyCommitTheRewardIsStoredOnceAfterTheRestart) {
     const sdk::SurveyPlacement placement{"p1", "gems", 1, true, 40};
-    sdk.RaisePlacementReady(placement);
-    GameTapResearchControl::Instance()->Show("p1");
-    sdk.RaiseSurveyWallOpened(placement);
-    // Reported twice, the second time after the wall closed.
-    sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
-    sdk.RaiseSurveyWallDismissed(placement);
-    sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
-    sdk.RaiseSurveyWallDismissed(placement);
-    const long long afterRun = StoredGems();
-    EXPECT_TRUE(afterRun == 20 || afterRun == 25) << afterRun;
+    // A run whose reward is reported twice, the second time after the wall closed. Each world has
+    // its own survey service.
+    const auto play = [&](int killAfter) {
+        Start(killAfter);
+        sdk::SurveyPanelSdk& sdk = sdk::SurveyPanelSdk::Current();
+        sdk.RaisePlacementReady(placement);
+        GameTapResearchControl::Instance()->Show("p1");
+        sdk.RaiseSurveyWallOpened(placement);
+        sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+        sdk.RaiseSurveyWallDismissed(placement);
+        sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+        sdk.RaiseSurveyWallDismissed(placement);
+        return journal_->commits();
+    };
+    // Counted once whole; then killed after each of its commits, each time in a fresh world.
+    const int commits = play(-1);
+    ASSERT_EQ(StoredGems(), 25);
+    ASSERT_GT(commits, 0) << "the run commits nothing to kill after";
+    for (int kill = 0; kill <= commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        TearDown();
+        SetUp();
+        play(kill);
+        const long long afterRun = StoredGems();
+        EXPECT_TRUE(afterRun == 20 || afterRun == 25) << afterRun;
 
-    // The next start reads both files and hands over what waits; the service reports it once more.
-    Start(-1);
-    sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
-    sdk.RaiseSurveyWallDismissed(placement);
-    EXPECT_EQ(StoredGems(), 25) << "the reward was lost, or paid again after the restart";
+        // The next start reads both files and hands over what waits; the service reports it once more.
+        Start(-1);
+        sdk::SurveyPanelSdk& sdk = sdk::SurveyPanelSdk::Current();
+        sdk.RaiseRewardCollection({{"t1", "gems", "p1", 5}});
+        sdk.RaiseSurveyWallDismissed(placement);
+        EXPECT_EQ(StoredGems(), 25) << "the reward was lost, or paid again after the restart";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(KilledAfter, MoneySurveyTest, ::testing::Range(0, 5));
 
 // A hand-over whose commit fails (a full disk) stores nothing and keeps the reward waiting: the next
 // start grants it once.

@@ -216,5 +216,75 @@ TEST_F(StoreCommitTest, APackWhoseMoneyAnswerComesAfterTheTimeOutStillGetsItsCon
     EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty());
 }
 
+// An answer without a transaction id takes the press it answers in its grant's commit: after a stop at
+// any commit, the stored ledger holds the press exactly when the stored wallet lacks the gems; a grant a
+// listener refuses leaves both as they were, in memory and on file.
+TEST_F(StoreCommitTest, AnAnswerWithoutATransactionTakesItsPressInTheGrantsCommit) {
+    struct Run {
+        int pressCommits = 0;
+        int commits = 0;
+        std::string product;
+    };
+    // Presses the gem row (the store holds its answer) and answers it without a transaction id.
+    const auto pressAndAnswer = [this](Run& run) {
+        sdk::BillingSdk::Current().SetNextOutcome(sdk::BillingSdk::Outcome::NoAnswer);
+        Get<IStoreManager>()->BuyItem("gems_pack", CurrencyType::AutoDetect);
+        StepFrames(1);
+        run.product = Get<IAPLedgerStateModel>()->InProgressProductId();
+        run.pressCommits = retryJournal_->commits();
+        PurchaseIAPResult answer;
+        answer.purchasedItem.id = run.product;
+        answer.result = PurchaseIAPResultCode::Success;
+        // The bridge's answer as it reports one without a transaction; its purchase ends with it.
+        Get<PurchasedIAPSignal>()->Dispatch(answer);
+        Get<IBillingService>()->AbandonPurchase();
+        StepFrames(1);
+        run.commits = retryJournal_->commits();
+    };
+    Run counted;
+    {
+        StartKilledAfter(-1);
+        const int hard = Hard();
+        pressAndAnswer(counted);
+        ASSERT_FALSE(counted.product.empty());
+        ASSERT_EQ(Hard(), hard + 50);
+        ASSERT_EQ(Get<IAPLedgerStateModel>()->PendingCount(counted.product), 0u);
+    }
+    for (int kill = 0; kill <= counted.commits; ++kill) {
+        SCOPED_TRACE("killed after commit " + std::to_string(kill));
+        StartWithoutRestore();
+        const int hard = Hard();
+        const size_t pending = Get<IAPLedgerStateModel>()->PendingCount(counted.product);
+        StartKilledAfter(kill);
+        Run run;
+        pressAndAnswer(run);
+        ReadRetryRecordsFromFile();
+        const bool granted = Hard() == hard + 50;
+        EXPECT_TRUE(granted || Hard() == hard) << "the gems come whole or not at all";
+        const size_t pressStored = kill < counted.pressCommits ? 0 : 1;
+        EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount(counted.product) + (granted ? 1 : 0),
+                  pending + pressStored)
+            << "the press is taken exactly when its gems are stored";
+    }
+
+    StartWithoutRestore();
+    const int hard = Hard();
+    const size_t pending = Get<IAPLedgerStateModel>()->PendingCount(counted.product);
+    StartKilledAfter(-1);
+    const auto refusal = Get<IAPPurchaseDoneSignal>()->AddListener([this](const PurchaseIAPResult& r) {
+        if (r.result == PurchaseIAPResultCode::Success) {
+            Get<IAPLedgerStateModel>()->RefuseGrant("a listener cannot grant it");
+        }
+    });
+    Run refused;
+    pressAndAnswer(refused);
+    Get<IAPPurchaseDoneSignal>()->RemoveListener(refusal);
+    EXPECT_EQ(Hard(), hard);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount(counted.product), pending + 1) << "the press waits on";
+    ReadRetryRecordsFromFile();
+    EXPECT_EQ(Hard(), hard);
+    EXPECT_EQ(Get<IAPLedgerStateModel>()->PendingCount(counted.product), pending + 1);
+}
+
 } // namespace
 } // namespace fw::storetest
