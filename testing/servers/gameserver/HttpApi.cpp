@@ -617,7 +617,11 @@ void RegisterHttpApi(httplib::Server& server, HttpApiParts parts) {
             }
             json body = json::parse(res.body, nullptr, false);
             if (!body.is_discarded()) {
+                // The answer's headers are written by now: the new length replaces the old one.
+                res.headers.erase("Content-Type");
+                res.headers.erase("Content-Length");
                 res.set_content(WithExtremeNumbers(std::move(body), mode).dump(), "application/json");
+                res.set_header("Content-Length", std::to_string(res.body.size()));
             }
         });
     }
