@@ -2,6 +2,7 @@
 
 #include "analytics/MirraFlurry.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
@@ -32,9 +33,10 @@ Mark Now() {
     return {base::DateTime::Now(), engine::Time::realtimeSinceStartupAsDouble()};
 }
 
+// A clock set near the calendar's start holds the launch there.
 Mark ProcessStart() {
     const Mark now = Now();
-    return {now.wall.AddSeconds(-now.sinceLaunch), 0};
+    return {base::AddSaturated(now.wall, -base::TimeSpan::FromSeconds(now.sinceLaunch)), 0};
 }
 
 void StartStep(const std::string& kind, const std::string& step) {

@@ -68,4 +68,15 @@ TEST_F(LoadingTrackTest, EachStepIsReportedOncePerProcess) {
     EXPECT_EQ(tracked, std::vector<std::string>{"StartupStep/Startup="});
 }
 
+// On a clock at the calendar's first moment the process start is held there: the step is reported
+// as on any other day.
+TEST_F(LoadingTrackTest, AStepEndedWithoutAStartAtTheCalendarsStartIsReported) {
+    using H = analytics::LoadingTrackHelper;
+    wallClock().SetUtcNowTicks(0);
+    StepSeconds(0.5f);
+    ASSERT_NO_THROW(H::OnSwitchTrackStep("First", "Second", ""));
+    EXPECT_EQ(tracked, std::vector<std::string>{"StartupStep/First="});
+    EXPECT_EQ(std::any_cast<double>(byStep["First"].at("loadingStartGameTime")), 0.0);
+}
+
 } // namespace analyticstest

@@ -193,6 +193,27 @@ engine::Routine PlayTrickGame(engine::Ref<TrainingSceneManager> scene) {
         Rewards());
 }
 
+// The choice screen's back button, then the map.
+engine::Routine LeaveTheRing() {
+    {
+        engine::Routine tap =
+            ScriptedPlayer::Tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
+        co_yield std::move(tap);
+    }
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
+    bool onMap = false;
+    engine::Routine map = WaitFor(
+        [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 30.0f, &onMap);
+    co_yield std::move(map);
+    if (!onMap) {
+        ScriptedPlayer::Fail("go back to the map from the horse ring", "the map did not come back");
+        co_return;
+    }
+    TrainingRoadLog("on the map again: " + RingTimer());
+}
+
 } // namespace
 
 engine::Routine TrainingRoad::Play() {
@@ -291,6 +312,34 @@ engine::Routine TrainingRoad::Play() {
                              base::Format("the skill popup stayed open (horse power {0})", record->horsePower()));
         co_return;
     }
+    if (record->utcNowTime().Ticks() == base::DateTime::MaxTicks) {
+        // The clock moved on by the earlier roads has passed the calendar's last moment and is held
+        // there: the ring's timer ends as it starts, so the training completes before its laps and
+        // there is no timer left to rush.
+        TrainingRoadLog("the game's clock is held at the calendar's last moment: the training completes "
+                        "at once, without its laps");
+        bool completed = false;
+        engine::Routine complete = WaitFor(
+            [scene] {
+                return !scene || (scene->gameState == TrainingGameState::Start && scene->rewardFlights() > 0);
+            },
+            15.0f, &completed);
+        co_yield std::move(complete);
+        if (!scene || !completed) {
+            ScriptedPlayer::Fail("complete the training at the calendar's end", "no reward flight came");
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{1.0f};
+        TrainingRoadLog("rewards flown: " + Rewards() + "; " + RingTimer());
+        engine::Routine trick = PlayTrickGame(scene);
+        co_yield std::move(trick);
+        if (ScriptedPlayer::Failed()) {
+            co_return;
+        }
+        engine::Routine leave = LeaveTheRing();
+        co_yield std::move(leave);
+        co_return;
+    }
     bool running = false;
     engine::Routine run = WaitFor(
         [scene] { return !scene || scene->gameState == TrainingGameState::Training; }, 15.0f, &running);
@@ -340,23 +389,8 @@ engine::Routine TrainingRoad::Play() {
     if (ScriptedPlayer::Failed()) {
         co_return;
     }
-    {
-        engine::Routine tap =
-            ScriptedPlayer::Tap("the choice screen's back button", SceneControl("SelectUI/BackToSelect"));
-        co_yield std::move(tap);
-    }
-    if (ScriptedPlayer::Failed()) {
-        co_return;
-    }
-    bool onMap = false;
-    engine::Routine map = WaitFor(
-        [] { return engine::Object::FindObjectOfType<MainSceneManager>() != nullptr; }, 30.0f, &onMap);
-    co_yield std::move(map);
-    if (!onMap) {
-        ScriptedPlayer::Fail("go back to the map from the horse ring", "the map did not come back");
-        co_return;
-    }
-    TrainingRoadLog("on the map again: " + RingTimer());
+    engine::Routine leave = LeaveTheRing();
+    co_yield std::move(leave);
 }
 
 } // namespace app

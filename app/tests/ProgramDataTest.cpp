@@ -394,8 +394,10 @@ std::vector<RunCase> RunCases() {
     // dressage card could be entered.
     cases.push_back({"InTheDressageWeeklyRest", "2027-06-14T12:00:00", false, 3});
     cases.push_back({"OnTheSixteenthOfJanuary", "2027-01-16T10:00:00", false, 3});
-    // A day after the calendar's first moment: every time the game names from the clock lies near
-    // its start.
+    // A day and a half before the calendar's last moment, and a day after its first: every time the
+    // game names from the clock lies near an end. The roads move the clock two days on, so the end's
+    // run plays its later roads on a clock held at the calendar's last moment.
+    cases.push_back({"AtTheCalendarsEnd", "9999-12-30T00:00:00", false});
     cases.push_back({"AtTheCalendarsStart", "0001-01-02T00:00:00", false});
     const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
                                               nullptr, false);
@@ -505,5 +507,199 @@ TEST_P(ProgramRunTest, TheNewcomersRunAndTheReturningPlayersRunPlayWithoutAFaile
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramRunTest, ::testing::ValuesIn(RunCases()),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// One table extreme: what a whole number and a fraction read from a table become.
+struct TableExtreme {
+    std::string name;
+    std::string whole;
+    std::string fraction;
+};
+
+void PrintTo(const TableExtreme& e, std::ostream* os) {
+    *os << e.name;
+}
+
+bool IsNumberText(const std::string& text) {
+    static const std::regex number(R"(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*)");
+    return std::regex_match(text, number);
+}
+
+std::string ExtremeOf(const std::string& text, const TableExtreme& e) {
+    return text.find_first_of(".eE") == std::string::npos ? e.whole : e.fraction;
+}
+
+// A cell that reads as a number becomes the extreme; in any other cell (a reward list such as
+// "Coin,60,100;Gem,1,10") each part between separators that reads as a number does.
+std::string ExtremeCell(const std::string& cell, const TableExtreme& e) {
+    if (IsNumberText(cell)) {
+        return ExtremeOf(cell, e);
+    }
+    std::string out;
+    std::size_t start = 0;
+    while (start <= cell.size()) {
+        const std::size_t end = std::min(cell.find_first_of(",;|", start), cell.size());
+        const std::string part = cell.substr(start, end - start);
+        out += IsNumberText(part) ? ExtremeOf(part, e) : part;
+        if (end < cell.size()) {
+            out += cell[end];
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+// The table with every number at the extreme; quoting and line ends are kept.
+std::string ExtremeTable(const std::string& text, const TableExtreme& e) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // One field: quoted (with "" for a quote) or plain up to the next separator or line end.
+        std::string cell;
+        bool quoted = false;
+        if (text[i] == '"') {
+            quoted = true;
+            ++i;
+            while (i < text.size()) {
+                if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                    cell += '"';
+                    i += 2;
+                } else if (text[i] == '"') {
+                    ++i;
+                    break;
+                } else {
+                    cell += text[i++];
+                }
+            }
+        }
+        while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+            cell += text[i++];
+        }
+        const std::string changed = ExtremeCell(cell, e);
+        if (quoted || changed.find_first_of(",\"\n") != std::string::npos) {
+            out += '"';
+            for (char c : changed) {
+                out += c == '"' ? std::string("\"\"") : std::string(1, c);
+            }
+            out += '"';
+        } else {
+            out += changed;
+        }
+        while (i < text.size() && (text[i] == '\n' || text[i] == '\r')) {
+            out += text[i++];
+        }
+        if (i < text.size() && text[i] == ',') {
+            out += text[i++];
+            if (i == text.size()) {
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+TEST(ExtremeTableTextTest, EveryNumberOfATableIsAtTheExtremeAndTheRestIsKept) {
+    const TableExtreme huge{"Huge", "2147483647", "3e38"};
+    struct Case {
+        const char* table;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Level,Reward\n1,\"Coin,60,100;Gem,1,10\"\n",
+         "Level,Reward\n2147483647,\"Coin,2147483647,2147483647;Gem,2147483647,2147483647\"\n"},
+        {"Name,Rate,Key\r\nA3,0.5,,\r\n", "Name,Rate,Key\r\nA3,3e38,,\r\n"},
+        {"Text\n\"say \"\"12\"\"\",-4\n", "Text\n\"say \"\"12\"\"\",2147483647\n"},
+        {"Date,Version\n2027-06-10T10:00:00,1.2.8\n", "Date,Version\n2027-06-10T10:00:00,1.2.8\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtremeTable(c.table, huge), c.expected) << c.table;
+    }
+}
+
+// The shipped program and its assets, with every number of every design table at one extreme, played
+// by the scripted run: it may fail a road's step, but it ends by itself, no exception escapes and no
+// wallet goes below zero, in the files or in what the game reports.
+class ExtremeTablesRunTest : public ProgramDataTest, public ::testing::WithParamInterface<TableExtreme> {
+protected:
+    fs::path CopyProgramWithExtremeTables(const TableExtreme& e) {
+        const fs::path folder = root_ / "program";
+        fs::create_directories(folder);
+        fs::copy_file(ProgramPath(), folder / "horsefarm");
+        fs::permissions(folder / "horsefarm", fs::perms::owner_all);
+        fs::copy(ProgramPath().parent_path() / "assets", folder / "assets", fs::copy_options::recursive);
+        int tables = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "assets" / "Resources" / "GLD")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".csv") {
+                const std::string changed = ExtremeTable(ReadText(entry.path()), e);
+                std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << changed;
+                ++tables;
+            }
+        }
+        EXPECT_GT(tables, 0);
+        return folder / "horsefarm";
+    }
+
+    // The wallet the game saved: none of its amounts below zero.
+    static void ExpectNoNegativeWallet(const fs::path& data) {
+        if (!fs::exists(Database(data))) {
+            return;
+        }
+        SQLite::Database db(Database(data).string(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(db, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+        if (!query.executeStep()) {
+            return;
+        }
+        const auto record = nlohmann::json::parse(query.getColumn(0).getString(), nullptr, false);
+        ASSERT_TRUE(record.is_object());
+        for (const char* amount : {"coinNum", "diamond", "energy", "horsePower", "riderPower"}) {
+            if (record.contains(amount) && record[amount].is_number()) {
+                EXPECT_GE(record[amount].get<double>(), 0.0) << amount;
+            }
+        }
+    }
+
+    // The balances the game reports to analytics: none below zero.
+    static void ExpectNoNegativeBalanceReported(const std::string& log) {
+        static const std::regex balance(R"re("(hc|sc|medals)_balance":"?(-?\d+))re");
+        for (const std::string& line : LinesWith(log, {"_balance"})) {
+            for (std::sregex_iterator it(line.begin(), line.end(), balance), end; it != end; ++it) {
+                EXPECT_GE(std::stoll((*it)[2].str()), 0) << line;
+            }
+        }
+    }
+};
+
+TEST_P(ExtremeTablesRunTest, TheScriptedRunEndsWithoutAnEscapedExceptionOrANegativeWallet) {
+    const TableExtreme& e = GetParam();
+    const fs::path program = CopyProgramWithExtremeTables(e);
+    for (const char* which : {"first", "second"}) {
+        SCOPED_TRACE(which);
+        Program run({"--data", (root_ / "data").string(), "--frames", "36000", "--seed", "7",
+                     "--end-when-played", "--clock", "2027-06-10T10:00:00"},
+                    {"HOME=" + (root_ / "home").string(), "XDG_DATA_HOME"},
+                    root_ / (std::string(which) + ".log"));
+        run.RunProgram(program);
+        const RunResult result = run.Execute(std::nullopt, std::chrono::seconds(1100));
+        const std::string tail = result.log.substr(result.log.size() > 20000 ? result.log.size() - 20000 : 0);
+        ASSERT_TRUE(result.exited) << "signal " << result.signal << "\n" << tail;
+        const std::vector<std::string> failed = LinesWith(result.log, {"ScriptedPlayer: the run failed"});
+        EXPECT_EQ(result.exitCode, failed.empty() ? 0 : 1) << tail;
+        ExpectNoEscapedException(result.log);
+        ExpectNoNegativeBalanceReported(result.log);
+        ExpectNoNegativeWallet(root_ / "data");
+        ExpectSound(root_ / "data", which);
+    }
+}
+
+// Huge and huge negative whole numbers at the int's ends and fractions near the float's. Infinity
+// for whole numbers and NaN for fractions join once the integer readers of the level bands read
+// "Infinity" as a cell that does not read instead of throwing.
+INSTANTIATE_TEST_SUITE_P(ExtremeTables, ExtremeTablesRunTest,
+                         ::testing::Values(TableExtreme{"Huge", "2147483647", "3e38"},
+                                           TableExtreme{"HugeNegative", "-2147483648", "-3e38"}),
+                         [](const ::testing::TestParamInfo<TableExtreme>& info) { return info.param.name; });
 
 } // namespace

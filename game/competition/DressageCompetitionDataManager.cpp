@@ -69,7 +69,8 @@ base::DateTime GameNow() {
 // The game's clock a span of real time from now, in local time, held at the calendar's ends.
 base::DateTime GameNowAfter(base::TimeSpan span) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
+    return record ? record->nowTimeAfter(span)
+                  : base::AddSaturated(base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 // A season record's start when it is known (a record without one reads as MinValue).

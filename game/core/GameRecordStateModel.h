@@ -11,6 +11,7 @@
 #include "game/core/CsvParser2.h"
 #include "framework/services/sound/SoundLayer.h"
 #include "game/core/GameRecordData.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/inject/Signal.h"
 
 #include <functional>
@@ -146,8 +147,11 @@ public:
     base::DateTime nowTime();
     base::DateTime utcNowTime();
     // The game's clock a span of real time from now, in local time: counted on the instant, so a
-    // daylight-saving change before the moment does not move it by an hour.
-    base::DateTime nowTimeAfter(base::TimeSpan span) { return utcNowTime().Add(span).ToLocalTime(); }
+    // daylight-saving change before the moment does not move it by an hour. The span is often read
+    // from a table or a server: a moment past the calendar's ends is held at them.
+    base::DateTime nowTimeAfter(base::TimeSpan span) {
+        return base::AddSaturated(utcNowTime(), span).ToLocalTime();
+    }
     int timeOffset() { return GetInt(timeOffsetKey); }
     void set_timeOffset(int seconds) { SetData(timeOffsetKey, seconds); }
 

@@ -31,7 +31,8 @@ using building_state_detail::TypeNumber;
 base::DateTime GameNowAfter(std::int64_t seconds) {
     const base::TimeSpan span = base::SaturatedSpanFromSeconds(seconds);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
+    return record ? record->nowTimeAfter(span)
+                  : base::AddSaturated(base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 using Status = BuildingState::Status;

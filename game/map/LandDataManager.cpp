@@ -57,7 +57,8 @@ base::DateTime Clock() {
 base::DateTime ClockAfterMinutes(int minutes) {
     const base::TimeSpan span = base::SaturatedSpan(minutes, base::SecondsPerMinute);
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    return base::AddSaturated(record ? record->utcNowTime() : base::DateTime::UtcNow(), span).ToLocalTime();
+    return record ? record->nowTimeAfter(span)
+                  : base::AddSaturated(base::DateTime::UtcNow(), span).ToLocalTime();
 }
 
 void ReportPlant(MissionType type, const std::string& crop) {

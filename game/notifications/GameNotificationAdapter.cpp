@@ -7,9 +7,11 @@
 #include "platform/ExtraInfoManager.h"
 #include "platform/notifications/GameNotificationUtil.h"
 #include "platform/notifications/NotificationUtil.h"
+#include "runtime/base/SaturatedTime.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -86,7 +88,18 @@ base::DateTime GameNotificationAdapter::ProvideEnergyFireTime() {
     // Seconds of real time: counted on the instant, so a daylight-saving change before the refill
     // ends does not move the notification by an hour.
     const base::DateTime now = base::DateTime::Now();
-    const base::DateTime fireTime = base::DateTime::UtcNow().AddSeconds(seconds).ToLocalTime();
+    // The refill's length comes from a design table: a moment past the calendar (or not a number)
+    // schedules no reminder.
+    const std::optional<base::TimeSpan> span = base::SaturatedRealSpan(seconds, 1);
+    const std::optional<base::DateTime> at =
+        span ? base::TryAdd(base::DateTime::UtcNow(), *span) : std::nullopt;
+    if (!at) {
+        GameNotificationAdapterLog(Level::Warning, "ProvideEnergyFireTime",
+                                   "the refill's end (" + std::to_string(seconds) +
+                                       " s from now) cannot be named; no notification");
+        return base::DateTime::MinValue;
+    }
+    const base::DateTime fireTime = at->ToLocalTime();
     GameNotificationAdapterLog(Level::Info, "ProvideEnergyFireTime",
                                "now: " + now.ToString() + ", fire time: " + fireTime.ToString());
     return fireTime;

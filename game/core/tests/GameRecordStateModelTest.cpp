@@ -2,6 +2,8 @@
 #include "framework/data/LMPlayerPrefs.h"
 #include "framework/data/tests/GameDbTestSupport.h"
 #include "game/core/GameAssetsControl.h"
+#include "runtime/base/SaturatedTime.h"
+#include "runtime/base/WallClock.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/inject/InjectionBinder.h"
 #include "runtime/json/DateTimeConverter.h"
@@ -191,6 +193,48 @@ TEST_F(GameRecordStateModelTest, ClockOffsetIsSaved) {
     m.set_timeOffset(3600);
     EXPECT_GE((m.nowTime() - before).TotalSeconds(), 3600.0);
     EXPECT_NE(Stored().find(R"("timeOffsetKey":3600)"), std::string::npos);
+}
+
+// A span read from a table or a server moves the game's clock as far as the calendar goes: past
+// either end the moment is held there instead of throwing out of the caller.
+TEST_F(GameRecordStateModelTest, AMomentAfterTheClockIsHeldAtTheCalendarsEnds) {
+    using base::DateTime;
+    using base::DateTimeKind;
+    using base::TimeSpan;
+    const DateTime end(9999, 12, 30, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime start(1, 1, 2, 0, 0, 0, DateTimeKind::Utc);
+    const DateTime midYear(2027, 6, 10, 10, 0, 0, DateTimeKind::Utc);
+    const DateTime last(DateTime::MaxTicks, DateTimeKind::Utc);
+    const DateTime first(0, DateTimeKind::Utc);
+    struct Case {
+        const char* name;
+        DateTime clock;
+        TimeSpan span;
+        DateTime expected; // in UTC
+    };
+    const Case cases[] = {
+        {"an hour in the year 2027", midYear, TimeSpan::FromHours(1),
+         DateTime(2027, 6, 10, 11, 0, 0, DateTimeKind::Utc)},
+        {"a day before the calendar's end", end, TimeSpan::FromDays(1),
+         DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc)},
+        {"ten days past the calendar's end", end, TimeSpan::FromDays(10), last},
+        {"the longest span at the calendar's end", end, TimeSpan::MaxValue, last},
+        {"the longest span in 2027", midYear, TimeSpan::MaxValue, last},
+        {"ten days before the calendar's start", start, -TimeSpan::FromDays(10), first},
+        {"the longest negative span at the calendar's start", start, TimeSpan::MinValue, first},
+        {"the longest negative span in 2027", midYear, TimeSpan::MinValue, first},
+        {"a minute back at the calendar's start", start, -TimeSpan::FromMinutes(1),
+         DateTime(1, 1, 1, 23, 59, 0, DateTimeKind::Utc)},
+    };
+    auto& m = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base::ScopedWallClock clock(std::make_shared<base::ManualWallClock>(c.clock.Ticks()));
+        DateTime after;
+        ASSERT_NO_THROW(after = m.nowTimeAfter(c.span));
+        EXPECT_EQ(after.Kind(), DateTimeKind::Local);
+        EXPECT_EQ(after, c.expected.ToLocalTime());
+    }
 }
 
 TEST_F(GameRecordStateModelTest, ImportValidatesAndClamps) {

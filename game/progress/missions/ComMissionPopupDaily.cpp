@@ -78,11 +78,8 @@ void ComMissionPopup::ResetDailyMission() {
     PlayerAction action("daily missions gift", recordStateModel);
     const bool granted = action.Commit([&] {
         // Held at the calendar's end, which a clock near it reaches before the next missions.
-        recordStateModel->set_dailyMissionTime(
-            base::AddSaturated(
-                recordStateModel->utcNowTime(),
-                base::SaturatedSpan(UiMissionControl::NextDailyMissionHours(), base::SecondsPerHour))
-                .ToLocalTime());
+        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(
+            base::SaturatedSpan(UiMissionControl::NextDailyMissionHours(), base::SecondsPerHour)));
         auto& missions = recordStateModel->missionDatas();
         missions.erase(std::remove_if(missions.begin(), missions.end(),
                                       [](const MissionData& m) { return m.typeIndex == 1; }),

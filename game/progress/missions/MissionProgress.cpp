@@ -92,8 +92,7 @@ void MissionProgress::CompleteTask(TaskData& pTask) {
     if (pTask.timeValue > 0.0f) {
         pTask.status = MissionStatus::CountDown;
         // The table's wait, held at the calendar's end (not NaN: it is above 0).
-        pTask.timeCounter =
-            base::AddSaturated(m_Record.utcNowTime(), *base::SaturatedRealSpan(pTask.timeValue, 1)).ToLocalTime();
+        pTask.timeCounter = m_Record.nowTimeAfter(*base::SaturatedRealSpan(pTask.timeValue, 1));
         return;
     }
     CountCompletion(pTask);

@@ -391,10 +391,8 @@ void UiMissionControl::AddDailyMissions(int pLimitIndex) {
     if (!chosen.empty()) {
         SetHaveNewMission();
         // Held at the calendar's end, which a clock near it reaches before the next missions.
-        recordStateModel->set_dailyMissionTime(
-            base::AddSaturated(recordStateModel->utcNowTime(),
-                               base::SaturatedSpan(NextDailyMissionHours(), base::SecondsPerHour))
-                .ToLocalTime());
+        recordStateModel->set_dailyMissionTime(recordStateModel->nowTimeAfter(
+            base::SaturatedSpan(NextDailyMissionHours(), base::SecondsPerHour)));
         Save();
         updateNewDailyMissionEvent.Invoke();
     }

@@ -293,9 +293,7 @@ void LevelUpPopup::ClosePopup() {
     if (record && record->HasKey(kOfferStepKey) && record->GetInt(kOfferStepKey) == -1) {
         // Held at the calendar's end, which a clock near it reaches within the offer's hours.
         record->set_specialOfferTime(
-            base::AddSaturated(record->utcNowTime(),
-                               base::SaturatedSpan(kStarterPackHours, base::SecondsPerHour))
-                .ToLocalTime());
+            record->nowTimeAfter(base::SaturatedSpan(kStarterPackHours, base::SecondsPerHour)));
         // Stores the time and the step in one save.
         record->SetData(kOfferStepKey, 1);
         SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");

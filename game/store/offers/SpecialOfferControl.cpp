@@ -103,10 +103,8 @@ void WriteStep(GameRecordStateModel& record, int step) {
 void NewWindow(GameRecordStateModel& record) {
     // Held at the calendar's end, which a clock near it reaches within the window.
     record.set_specialOfferTime(
-        base::AddSaturated(record.utcNowTime(),
-                           base::SaturatedRealSpan(SpecialOfferControl::kWindowHours, base::SecondsPerHour)
-                               .value_or(base::TimeSpan()))
-            .ToLocalTime());
+        record.nowTimeAfter(base::SaturatedRealSpan(SpecialOfferControl::kWindowHours, base::SecondsPerHour)
+                                .value_or(base::TimeSpan())));
 }
 
 } // namespace

@@ -167,7 +167,7 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
         return;
     }
     // A huge lock holds the deal to the calendar's end; a huge negative one leaves it ready.
-    record->rvOfferTime()[rvOfferKey] = base::AddSaturated(record->utcNowTime(), LockSpan()).ToLocalTime();
+    record->rvOfferTime()[rvOfferKey] = record->nowTimeAfter(LockSpan());
     const GameRewardData reward = table->GetRvDealReward(gldTimeDurationKey);
     if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
         // Saves the lock with the reward.

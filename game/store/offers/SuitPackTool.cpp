@@ -93,7 +93,6 @@ bool SuitPackTool::BuyNewCloth(const ClothesData& data, bool triggerSave) {
         if (!record->suitPackTimes().contains(tag)) {
             // Hours of real time, counted on the instant and named in local time; a window past the
             // calendar's ends is held there, after the pack has been paid for.
-            const base::DateTime now = record->utcNowTime();
             double hours = pack->timer;
             if (std::isnan(hours)) {
                 engine::Debug::LogError("SuitPackTool->BuyNewCloth: the timer of [" + tag +
@@ -101,7 +100,7 @@ bool SuitPackTool::BuyNewCloth(const ClothesData& data, bool triggerSave) {
                 hours = 0.0;
             }
             const auto window = [&](double h) {
-                return base::AddSaturated(now, *base::SaturatedRealSpan(h, base::SecondsPerHour)).ToLocalTime();
+                return record->nowTimeAfter(*base::SaturatedRealSpan(h, base::SecondsPerHour));
             };
             record->suitPackTimes()[tag] = window(hours);
             record->suitPackTimesNotifications()[tag] = window(hours - 1.0);

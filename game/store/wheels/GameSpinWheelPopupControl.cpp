@@ -101,9 +101,7 @@ void GameSpinWheelPopupControl::OnSpinWheel(int direction) {
     awardValue = slot->second.Value;
 
     // The interval is a design-table number: named before the hold, held at the calendar's end.
-    const base::DateTime nextSpin =
-        base::AddSaturated(record->utcNowTime(), base::SaturatedSpan(hours, base::SecondsPerHour))
-            .ToLocalTime();
+    const base::DateTime nextSpin = record->nowTimeAfter(base::SaturatedSpan(hours, base::SecondsPerHour));
 
     // The grant and the cycle change are one commit: a start after any interruption reads both or
     // neither, so the spin is never paid twice nor lost. A failed commit puts the record back.

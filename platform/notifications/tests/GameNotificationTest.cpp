@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -202,6 +203,42 @@ TEST_F(GameNotificationTest, TheEnergyNotificationFiresAfterTheRefillsRealTimeAc
         EXPECT_TRUE(Service().FireDue().empty());
         wallClock().Set(c.start.AddHours(5));
         EXPECT_EQ(Service().FireDue(), std::vector<int>{1001});
+        engine().SetApplicationPaused(false);
+    }
+}
+
+// A refill length from the design table that names no moment (past the calendar, or not a number)
+// schedules no energy reminder at that pause; the pause goes on and the trigger stays queued.
+TEST_F(GameNotificationTest, AnEnergyRefillPastTheCalendarOrNotANumberSchedulesNoReminder) {
+    record().energyMax = 10;
+    record().set_energy(5);
+    record().set_curEnergyProgress(0.0f);
+    platform::ETNotificationFactory::Send("EnergyFull");
+    struct Case {
+        const char* what;
+        base::DateTime clock; // UTC
+        float refill;
+        bool scheduled;
+    };
+    const Case cases[] = {
+        {"an hour a point in 2027", base::DateTime(2027, 6, 10, 10, 0, 0, base::DateTimeKind::Utc), 3600.0f,
+         true},
+        {"an hour a point at the calendar's end",
+         base::DateTime(9999, 12, 31, 20, 0, 0, base::DateTimeKind::Utc), 3600.0f, false},
+        {"the largest float", base::DateTime(2027, 6, 10, 10, 0, 0, base::DateTimeKind::Utc),
+         std::numeric_limits<float>::max(), false},
+        {"infinity", base::DateTime(2027, 6, 10, 10, 0, 0, base::DateTimeKind::Utc),
+         std::numeric_limits<float>::infinity(), false},
+        {"not a number", base::DateTime(2027, 6, 10, 10, 0, 0, base::DateTimeKind::Utc),
+         std::numeric_limits<float>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wallClock().Set(c.clock);
+        game::ComEnergyUpdateTool::set_refillDuration(c.refill);
+        ASSERT_NO_THROW(engine().SetApplicationPaused(true));
+        EXPECT_EQ(Service().scheduled().count(1001), c.scheduled ? 1u : 0u);
+        EXPECT_EQ(manager().TriggerQueue().Items().count(1001), 1u);
         engine().SetApplicationPaused(false);
     }
 }

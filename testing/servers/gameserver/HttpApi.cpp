@@ -11,6 +11,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "testing/servers/gameserver/ApiError.h"
+#include "testing/servers/gameserver/ExtremeNumbers.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/LeaderboardWriteRules.h"
@@ -608,6 +609,22 @@ void RegisterHttpApi(httplib::Server& server, HttpApiParts parts) {
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    if (parts.options.extremeNumbers != ExtremeNumbers::Off) {
+        const ExtremeNumbers mode = parts.options.extremeNumbers;
+        server.set_post_routing_handler([mode](const httplib::Request&, httplib::Response& res) {
+            if (res.status != 200 || res.get_header_value("Content-Type") != "application/json") {
+                return;
+            }
+            json body = json::parse(res.body, nullptr, false);
+            if (!body.is_discarded()) {
+                // The answer's headers are written by now: the new length replaces the old one.
+                res.headers.erase("Content-Type");
+                res.headers.erase("Content-Length");
+                res.set_content(WithExtremeNumbers(std::move(body), mode).dump(), "application/json");
+                res.set_header("Content-Length", std::to_string(res.body.size()));
+            }
+        });
+    }
     httplib::Server::HandlerWithResponse errorHandler = [](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
             GrpcCode code = GrpcCodeForHttpStatus(res.status);

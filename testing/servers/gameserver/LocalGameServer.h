@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "testing/servers/gameserver/ChatRooms.h"
+#include "testing/servers/gameserver/ExtremeNumbers.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/ImageStore.h"
@@ -110,6 +111,9 @@ struct LocalGameServerOptions {
     // The first segment of every image upload path ("{game}/players/{user id}/..."); empty takes
     // any one.
     std::string imageGameName;
+    // Every number of every answered call at this extreme (see ExtremeNumbers.h); Off answers as
+    // stored.
+    ExtremeNumbers extremeNumbers = ExtremeNumbers::Off;
 };
 
 class LocalGameServer {

@@ -86,7 +86,16 @@ int main(int argc, char** argv) {
     std::string issuedTokensFile;
     app.add_option("--issued-tokens", issuedTokensFile,
                    "write every session and refresh token the server issues to this file, one a line");
+    std::string extremeNumbers = "off";
+    app.add_option("--extreme-numbers", extremeNumbers,
+                   "answer every number at an extreme: off (default), huge or negative");
     CLI11_PARSE(app, argc, argv);
+    if (const auto mode = gameserver::local::ParseExtremeNumbers(extremeNumbers)) {
+        options.extremeNumbers = *mode;
+    } else {
+        std::cerr << "hf_gameserver_server: --extreme-numbers is off, huge or negative\n";
+        return 2;
+    }
     if (options.serverKey.empty()) {
         std::cerr << "hf_gameserver_server: give --server-key or set HF_GAMESERVER_SERVER_KEY\n";
         return 2;
