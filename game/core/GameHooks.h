@@ -119,35 +119,6 @@ struct GameHooks {
     // Runs the map's start-up flow again when the map is the current scene. Unset: nothing.
     static constinit inline base::Hook<void()> LaunchMapStartupFlow{"game::GameHooks::LaunchMapStartupFlow"};
     static inline const base::HookListing kLaunchMapStartupFlowListing{LaunchMapStartupFlow};
-    // The map's building records are in play (the building state manager is bound). Unset: false.
-    static constinit inline base::Hook<bool()> BuildingStatesReady{"game::GameHooks::BuildingStatesReady"};
-    static inline const base::HookListing kBuildingStatesReadyListing{BuildingStatesReady};
-    // The building's state record, or null when it has none or no records are in play. Unset: null.
-    static constinit inline base::Hook<BuildingStateStruct*(BuildingType type)> FindBuildingState{
-        "game::GameHooks::FindBuildingState"};
-    static inline const base::HookListing kFindBuildingStateListing{FindBuildingState};
-    // The building types that have state records. Unset: none.
-    static constinit inline base::Hook<std::vector<BuildingType>()> KeptBuildingTypes{
-        "game::GameHooks::KeptBuildingTypes"};
-    static inline const base::HookListing kKeptBuildingTypesListing{KeptBuildingTypes};
-    // Collects the building's upgrade (finishing it first when it still runs). Unset: nothing.
-    static constinit inline base::Hook<void(BuildingType type)> RecoverBuildingUpgrade{
-        "game::GameHooks::RecoverBuildingUpgrade"};
-    static inline const base::HookListing kRecoverBuildingUpgradeListing{RecoverBuildingUpgrade};
-    // Offers to finish the upgrade of the building; done gets whether it finished. Unset: nothing.
-    static constinit inline base::Hook<void(const BuildingStateStruct& state,
-                                            std::function<void(bool finished)> done)>
-        ShowBuildingUpgradePopup{"game::GameHooks::ShowBuildingUpgradePopup"};
-    static inline const base::HookListing kShowBuildingUpgradePopupListing{ShowBuildingUpgradePopup};
-    // The bound building state manager, for the scenes. Unset: none.
-    static constinit inline base::Hook<std::shared_ptr<BuildingStateManager>()> FindBuildingStateManager{
-        "game::GameHooks::FindBuildingStateManager"};
-    static inline const base::HookListing kFindBuildingStateManagerListing{FindBuildingStateManager};
-    // The building state manager in play, looked up again once the one found before is gone.
-    // Unset: null.
-    static constinit inline base::Hook<BuildingStateManager*()> BuildingStateManagerInPlay{
-        "game::GameHooks::BuildingStateManagerInPlay"};
-    static inline const base::HookListing kBuildingStateManagerInPlayListing{BuildingStateManagerInPlay};
     // --- Set by the horse's mood (game/progress/hud) ---
     // A progress taken from the cloud was written into the record: the mood's band, decay time and
     // check loop start again from the record. Unset: nothing.
