@@ -1,7 +1,6 @@
 // The game's base names competitions through these hooks (GameHooks.h).
 
 #include "game/competition/CompetitionData.h"
-#include "game/competition/DressageFTUEIntro.h"
 #include "game/competition/LevelInfoManager.h"
 #include "game/core/GameHooks.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -24,9 +23,6 @@ const base::Hook<std::string(int)>::Registrar kCompetitionHookName{
         }
         return CompetitionData::GetNameByLanguage(index);
     }};
-
-const base::Hook<void()>::Registrar kCompetitionHookDressageIntro{GameHooks::ShowDressageIntro,
-                                                                [] { DressageFTUEIntro::Create(); }};
 
 } // namespace
 

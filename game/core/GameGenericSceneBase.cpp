@@ -3,11 +3,11 @@
 #include "framework/services/platform/ApplicationLocation.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "framework/services/sound/SoundManager.h"
-#include "game/core/GameGlobalData.h"
-#include "game/core/GameHooks.h"
-#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameBuyClothesSignal.h"
 #include "game/core/GameBuySpecialOfferSignal.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/IBuildingRecords.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/ui/CommonPopView.h"
 #include "runtime/base/DateTime.h"
@@ -42,7 +42,7 @@ void GameGenericSceneBase::FindServices() {
     storeUpdateStateSignal = MirraRoot::TryGetInstance<studio::MirraStoreUpdateStateSignal>();
     removePopupSignal = MirraRoot::TryGetInstance<studio::MirraRemovePopupSignal>();
     baseSoundManager = MirraRoot::TryGetInstance<fw::SoundManager>();
-    buildingManager = GameHooks::FindBuildingStateManager();
+    buildingManager = BuildingRecords().FindBuildingStateManager();
     RewardedAdClosedSignal = MirraRoot::TryGetInstance<fw::RewardedAdClosedSignal>();
     GlobalRecordModel = MirraRoot::TryGetInstance<studio::MirraGlobalRecordModel>();
     locationClosedSignal = MirraRoot::TryGetInstance<fw::LocationClosedSignal>();

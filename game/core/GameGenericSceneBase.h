@@ -20,8 +20,6 @@ class GameObject;
 }
 namespace fw {
 class SoundManager;
-}
-namespace fw {
 class LocationClosedSignal;
 class RewardedAdClosedSignal;
 struct LocationResult;

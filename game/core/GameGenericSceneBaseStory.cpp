@@ -8,8 +8,8 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsDefine.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/IStoryFeatures.h"
 #include "game/ui/ComDialogPopup.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ComUiBarBase.h"
@@ -30,6 +30,28 @@ namespace game {
 namespace {
 
 using studio::MirraSceneID;
+
+// The answers of a build without the features: no mission control, no wheel.
+class NoStoryFeatures final : public IStoryFeatures {
+public:
+    bool MissionControlPresent() override { return false; }
+    base::Subscription SubscribeStoryMissionsFinished(std::function<void()>) override { return {}; }
+    void InitStoryMissions(int) override {}
+    void AddDailyMissions(int) override {}
+    std::function<void(int)> OpenMissionPopup() override { return {}; }
+    void EnableSatisfaction() override {}
+    void ShowDressageIntro() override {}
+    void AnnounceFestivalStates() override {}
+    std::string SpinWheelTemplateName() override { return {}; }
+    std::string PremiumWheelTemplateName() override { return {}; }
+    void StartPremiumWheel(engine::GameObject&) override {}
+};
+
+IStoryFeatures& StoryCalls() {
+    static NoStoryFeatures none;
+    IStoryFeatures* provided = base::Provided<IStoryFeatures>::Get();
+    return provided != nullptr ? *provided : none;
+}
 
 // Steps that close once the player reached a level: LV(n).
 const std::map<std::string, int> kLevelSteps = {
@@ -104,7 +126,7 @@ void RemoveSpecial(GameRecordStateModel& record, const std::string& id) {
 // Opening a day needs the mission control (it sets up the day's missions); without it the step is
 // left as it is for a walk in a scene that has one, rather than closed with no next day.
 bool CanOpenNextDay(const StoryStepData& step) {
-    if (GameHooks::MissionControlPresent()) {
+    if (StoryCalls().MissionControlPresent()) {
         return true;
     }
     engine::Debug::LogWarning("GameGenericSceneBase->ProcessStory: no mission control here; " + step.cluster +
@@ -164,11 +186,11 @@ void GameGenericSceneBase::ConnectMissionEvents(bool connect) {
         m_MissionEventConnection.Reset();
         return;
     }
-    if (!GameHooks::MissionControlPresent()) {
+    if (!StoryCalls().MissionControlPresent()) {
         return;
     }
     engine::Ref<GameGenericSceneBase> self(this);
-    m_MissionEventConnection = GameHooks::SubscribeStoryMissionsFinished([self] {
+    m_MissionEventConnection = StoryCalls().SubscribeStoryMissionsFinished([self] {
         if (GameGenericSceneBase* scene = self.get()) {
             scene->OnNaMissionAllFinished();
         }
@@ -253,14 +275,14 @@ void GameGenericSceneBase::AddNewStory(int day) {
     if (story.contains(step.cluster)) {
         return;
     }
-    if (!GameHooks::MissionControlPresent()) {
+    if (!StoryCalls().MissionControlPresent()) {
         // A step without its missions could never become ready.
         engine::Debug::LogError("GameGenericSceneBase->AddNewStory: no mission control; " + step.cluster +
                                 " not opened");
         return;
     }
     story.insert({step.cluster, step});
-    GameHooks::InitStoryMissions(day);
+    StoryCalls().InitStoryMissions(day);
     recordStateModel->SaveState();
 }
 
@@ -342,7 +364,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
                 WaitForDialogAndMission(current(), MirraSceneID::Map, phases.secondDialog);
             co_yield std::move(second);
             if (cluster == "NC52" && !record->curStory().contains(cluster)) {
-                GameHooks::EnableSatisfaction();
+                StoryCalls().EnableSatisfaction();
             }
         }
     } else if (cluster == "NC2") {
@@ -355,7 +377,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
             engine::Routine wait = WaitForDialogAndMission(step, MirraSceneID::Map, "Dialog_26");
             co_yield std::move(wait);
             if (!record->curStory().contains(cluster)) {
-                GameHooks::ShowDressageIntro();
+                StoryCalls().ShowDressageIntro();
             }
         }
     } else if (cluster == "NC55") {
@@ -475,14 +497,14 @@ engine::Routine GameGenericSceneBase::DailyMissionIntro(StoryStepData step) {
         record->set_FlowStep(14);
         record->set_dailyMissionTime(record->nowTime().AddSeconds(-10.0));
         record->SaveState();
-        GameHooks::AddDailyMissions(true);
+        StoryCalls().AddDailyMissions(true);
         SetStatus(*record, step, 3);
         record->SaveState();
     }
     if (step.curStatus != 3 || !HasSpecial(*record, "N25")) {
         co_return;
     }
-    std::function<void(int)> selectTab = GameHooks::OpenMissionPopup();
+    std::function<void(int)> selectTab = StoryCalls().OpenMissionPopup();
     {
         // Touch stays off while the popup turns to its daily tab; the claim goes with this routine
         // (and with the scene, should it go first).
@@ -513,8 +535,8 @@ engine::Routine GameGenericSceneBase::SpinWheelIntro(StoryStepData step) {
     if (!record->IsCanShowSpinWheel() && record->IsFirstOPenSpinWheel()) {
         record->set_IsCanShowSpinWheel(true);
         record->set_SpinWheelState(0);
-        GameHooks::AnnounceFestivalStates();
-        const std::string wheelName = GameHooks::SpinWheelTemplateName();
+        StoryCalls().AnnounceFestivalStates();
+        const std::string wheelName = StoryCalls().SpinWheelTemplateName();
         GameAssetsControl* assets = GameAssetsControl::Instance();
         engine::AssetBundle* pack = assets != nullptr ? assets->GetAssetBundleByLv(assets->GetLvByAssetName(
                                                             GameGLDDefine::GetOdrModelBundleName(wheelName)))
@@ -529,10 +551,10 @@ engine::Routine GameGenericSceneBase::SpinWheelIntro(StoryStepData step) {
             ABTestControl* tests = ABTestControl::Instance();
             if (record->NextDailySpinTime() > record->nowTime() && tests != nullptr &&
                 tests->GetWheelGroup() > 0) {
-                const std::string premiumName = GameHooks::PremiumWheelTemplateName();
+                const std::string premiumName = StoryCalls().PremiumWheelTemplateName();
                 engine::Routine premium =
                     ShowAutoPopup(pack->LoadAsset<engine::GameObject>(premiumName),
-                                  [](engine::GameObject& shown) { GameHooks::StartPremiumWheel(shown); });
+                                  [](engine::GameObject& shown) { StoryCalls().StartPremiumWheel(shown); });
                 co_yield std::move(premium);
             } else {
                 record->set_IsFirstOPenSpinWheel(false);

@@ -3,11 +3,11 @@
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameHooks.h"
-#include "game/core/MWAnalyticsRemoteConfig.h"
+#include "game/core/GameDressStateModel.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameUpgradesGLD.h"
-#include "game/core/GameDressStateModel.h"
+#include "game/core/IBuildingRecords.h"
+#include "game/core/MWAnalyticsRemoteConfig.h"
 #include "runtime/base/FormatException.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Random.h"
@@ -220,11 +220,11 @@ void GameGiftBoxesGLD::GePermiumDuItems(GameRewardData& reward, int count) {
 
 void GameGiftBoxesGLD::GetLvUpUnlockBuildings(GameRewardData& reward, int level) {
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
-    if (!GameHooks::BuildingStatesReady() || upgrades == nullptr) {
+    if (!BuildingRecords().BuildingStatesReady() || upgrades == nullptr) {
         return;
     }
-    for (BuildingType type : GameHooks::KeptBuildingTypes()) {
-        const BuildingStateStruct* state = GameHooks::FindBuildingState(type);
+    for (BuildingType type : BuildingRecords().KeptBuildingTypes()) {
+        const BuildingStateStruct* state = BuildingRecords().FindBuildingState(type);
         if (state != nullptr && state->Level < 1 &&
             upgrades->GetBulidingUpgradeFirstUnlockLevel(static_cast<int>(type)) == level) {
             reward.unlockBuildings.push_back(type);

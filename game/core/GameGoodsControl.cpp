@@ -8,6 +8,7 @@
 #include "game/core/GameGoodsFactory.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/IBuildingRecords.h"
 #include "game/ui/ComPopupManager.h"
 #include "runtime/base/Format.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -288,7 +289,7 @@ bool GameGoodsControl::CheckRoom(int capacity, RoomCheck mode) {
     }
     const int used = silo->curCapacity;
     const int max = silo->GetMaxCapacity();
-    const BuildingStateStruct* state = GameHooks::FindBuildingState(BuildingType::Silo);
+    const BuildingStateStruct* state = BuildingRecords().FindBuildingState(BuildingType::Silo);
     const int level = state ? state->Level : 0;
     GameUpgradesGLD* upgrades = GameAssetsControl::gameUpgradesGLD();
     const int highest = upgrades ? upgrades->GetBulidingUpgradeMaxLevel(static_cast<int>(BuildingType::Silo))
@@ -304,9 +305,9 @@ bool GameGoodsControl::CheckRoom(int capacity, RoomCheck mode) {
     if (noRoom && state != nullptr && state->IsInUpgrade()) {
         engine::Debug::LogError("库存不足，谷仓正在升级");
         if (mode != RoomCheck::NoPopups) {
-            GameHooks::ShowBuildingUpgradePopup(*state, [](bool finished) {
+            BuildingRecords().ShowBuildingUpgradePopup(*state, [](bool finished) {
                 if (finished) {
-                    GameHooks::RecoverBuildingUpgrade(BuildingType::Silo);
+                    BuildingRecords().RecoverBuildingUpgrade(BuildingType::Silo);
                 }
             });
         }

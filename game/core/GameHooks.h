@@ -76,11 +76,6 @@ struct GameHooks {
     static constinit inline base::Hook<online::FestivalControl*()> FestivalControlInPlay{
         "game::GameHooks::FestivalControlInPlay"};
     static inline const base::HookListing kFestivalControlInPlayListing{FestivalControlInPlay};
-    // Raises every festival's state change as it stands, so the festival views catch up. Unset:
-    // nothing.
-    static constinit inline base::Hook<void()> AnnounceFestivalStates{
-        "game::GameHooks::AnnounceFestivalStates"};
-    static inline const base::HookListing kAnnounceFestivalStatesListing{AnnounceFestivalStates};
     // A new handler of the extra information's page entries (it keeps the page to show). Unset:
     // null (the page entries are not handled).
     static constinit inline base::Hook<std::shared_ptr<platform::IExtraInfoHandler>()> NewPageInfoHandler{
@@ -111,45 +106,6 @@ struct GameHooks {
     static constinit inline base::Hook<std::string(int level)> CompetitionNameOfLevel{
         "game::GameHooks::CompetitionNameOfLevel"};
     static inline const base::HookListing kCompetitionNameOfLevelListing{CompetitionNameOfLevel};
-    // Shows the dressage competition's introduction. Unset: nothing.
-    static constinit inline base::Hook<void()> ShowDressageIntro{"game::GameHooks::ShowDressageIntro"};
-    static inline const base::HookListing kShowDressageIntroListing{ShowDressageIntro};
-
-    // --- Set by the missions (game/progress/missions/MissionHooks.cpp) ---
-    // The mission control is there (the map's HUD). Unset: false.
-    static constinit inline base::Hook<bool()> MissionControlPresent{
-        "game::GameHooks::MissionControlPresent"};
-    static inline const base::HookListing kMissionControlPresentListing{MissionControlPresent};
-    // Listens for the end of all of the day's story missions. Unset: no subscription.
-    static constinit inline base::Hook<base::Subscription(std::function<void()> finished)>
-        SubscribeStoryMissionsFinished{"game::GameHooks::SubscribeStoryMissionsFinished"};
-    static inline const base::HookListing kSubscribeStoryMissionsFinishedListing{
-        SubscribeStoryMissionsFinished};
-    // Sets up the story missions of the day. Unset: nothing.
-    static constinit inline base::Hook<void(int day)> InitStoryMissions{"game::GameHooks::InitStoryMissions"};
-    static inline const base::HookListing kInitStoryMissionsListing{InitStoryMissions};
-    // Adds the daily missions (as the mission control's TryToAddDailyMissions). Unset: nothing.
-    static constinit inline base::Hook<void(int limitIndex)> AddDailyMissions{
-        "game::GameHooks::AddDailyMissions"};
-    static inline const base::HookListing kAddDailyMissionsListing{AddDailyMissions};
-    // Opens the mission popup; the answer selects one of its tabs while it is still open. Unset:
-    // none.
-    static constinit inline base::Hook<std::function<void(int tab)>()> OpenMissionPopup{
-        "game::GameHooks::OpenMissionPopup"};
-    static inline const base::HookListing kOpenMissionPopupListing{OpenMissionPopup};
-
-    // --- Set by the wheels (game/store/wheels/WheelHooks.cpp) ---
-    // The templates of the spin wheel's and of the premium wheel's popups. Unset: empty.
-    static constinit inline base::Hook<std::string()> SpinWheelTemplateName{
-        "game::GameHooks::SpinWheelTemplateName"};
-    static inline const base::HookListing kSpinWheelTemplateNameListing{SpinWheelTemplateName};
-    static constinit inline base::Hook<std::string()> PremiumWheelTemplateName{
-        "game::GameHooks::PremiumWheelTemplateName"};
-    static inline const base::HookListing kPremiumWheelTemplateNameListing{PremiumWheelTemplateName};
-    // Starts the entry animation of a premium wheel popup just shown. Unset: nothing.
-    static constinit inline base::Hook<void(engine::GameObject& shown)> StartPremiumWheel{
-        "game::GameHooks::StartPremiumWheel"};
-    static inline const base::HookListing kStartPremiumWheelListing{StartPremiumWheel};
 
     // --- Set by the store's popups (game/store/popup/StorePopupHooks.cpp) ---
     // Offers to buy the goods missing for a payment; bought gets whether the player bought them.
@@ -163,40 +119,7 @@ struct GameHooks {
     // Runs the map's start-up flow again when the map is the current scene. Unset: nothing.
     static constinit inline base::Hook<void()> LaunchMapStartupFlow{"game::GameHooks::LaunchMapStartupFlow"};
     static inline const base::HookListing kLaunchMapStartupFlowListing{LaunchMapStartupFlow};
-    // The map's building records are in play (the building state manager is bound). Unset: false.
-    static constinit inline base::Hook<bool()> BuildingStatesReady{"game::GameHooks::BuildingStatesReady"};
-    static inline const base::HookListing kBuildingStatesReadyListing{BuildingStatesReady};
-    // The building's state record, or null when it has none or no records are in play. Unset: null.
-    static constinit inline base::Hook<BuildingStateStruct*(BuildingType type)> FindBuildingState{
-        "game::GameHooks::FindBuildingState"};
-    static inline const base::HookListing kFindBuildingStateListing{FindBuildingState};
-    // The building types that have state records. Unset: none.
-    static constinit inline base::Hook<std::vector<BuildingType>()> KeptBuildingTypes{
-        "game::GameHooks::KeptBuildingTypes"};
-    static inline const base::HookListing kKeptBuildingTypesListing{KeptBuildingTypes};
-    // Collects the building's upgrade (finishing it first when it still runs). Unset: nothing.
-    static constinit inline base::Hook<void(BuildingType type)> RecoverBuildingUpgrade{
-        "game::GameHooks::RecoverBuildingUpgrade"};
-    static inline const base::HookListing kRecoverBuildingUpgradeListing{RecoverBuildingUpgrade};
-    // Offers to finish the upgrade of the building; done gets whether it finished. Unset: nothing.
-    static constinit inline base::Hook<void(const BuildingStateStruct& state,
-                                            std::function<void(bool finished)> done)>
-        ShowBuildingUpgradePopup{"game::GameHooks::ShowBuildingUpgradePopup"};
-    static inline const base::HookListing kShowBuildingUpgradePopupListing{ShowBuildingUpgradePopup};
-    // The bound building state manager, for the scenes. Unset: none.
-    static constinit inline base::Hook<std::shared_ptr<BuildingStateManager>()> FindBuildingStateManager{
-        "game::GameHooks::FindBuildingStateManager"};
-    static inline const base::HookListing kFindBuildingStateManagerListing{FindBuildingStateManager};
-    // The building state manager in play, looked up again once the one found before is gone.
-    // Unset: null.
-    static constinit inline base::Hook<BuildingStateManager*()> BuildingStateManagerInPlay{
-        "game::GameHooks::BuildingStateManagerInPlay"};
-    static inline const base::HookListing kBuildingStateManagerInPlayListing{BuildingStateManagerInPlay};
     // --- Set by the horse's mood (game/progress/hud) ---
-    // The story switches the horse's mood on: the manager starts it, its bar shows and pulses once.
-    // Unset: nothing.
-    static constinit inline base::Hook<void()> EnableSatisfaction{"game::GameHooks::EnableSatisfaction"};
-    static inline const base::HookListing kEnableSatisfactionListing{EnableSatisfaction};
     // A progress taken from the cloud was written into the record: the mood's band, decay time and
     // check loop start again from the record. Unset: nothing.
     static constinit inline base::Hook<void()> ResumeSatisfaction{"game::GameHooks::ResumeSatisfaction"};

@@ -2,6 +2,7 @@
 
 #include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/IBuildingRecords.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -28,7 +29,7 @@ std::shared_ptr<GameRecordStateModel> MirraRootData::recordState() {
 }
 
 BuildingStateManager* MirraRootData::buildState() {
-    return GameHooks::BuildingStateManagerInPlay();
+    return BuildingRecords().BuildingStateManagerInPlay();
 }
 
 online::FestivalControl* MirraRootData::FestivalControl() {

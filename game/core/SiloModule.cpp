@@ -4,8 +4,8 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsToosKit.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/IBuildingRecords.h"
 #include "runtime/base/ExceptionText.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
@@ -23,7 +23,7 @@ int SiloModule::GetMaxCapacity() {
         return 0;
     }
     int level = 0;
-    if (const BuildingStateStruct* silo = GameHooks::FindBuildingState(BuildingType::Silo)) {
+    if (const BuildingStateStruct* silo = BuildingRecords().FindBuildingState(BuildingType::Silo)) {
         level = silo->Level;
     }
     try {

@@ -8,10 +8,6 @@ HF_REGISTER_COMPONENT(game::GameCarStopSignView)
 
 namespace game {
 
-GameCarStopSignView::GameCarStopSignView(const GameCarStopSignView& other)
-    : engine::MonoBehaviour(other), m_StopSignanimator(other.m_StopSignanimator),
-      m_StopSignCollider(other.m_StopSignCollider) {}
-
 void GameCarStopSignView::PlayAnim(std::string_view state, float normalizedTime) {
     if (engine::Animator* animator = m_StopSignanimator.get()) {
         animator->Play(state, 0, normalizedTime);

@@ -20,7 +20,7 @@ class GameCarStopSignView : public engine::MonoBehaviour {
 
 public:
     GameCarStopSignView() = default;
-    GameCarStopSignView(const GameCarStopSignView& other);
+    GameCarStopSignView(const GameCarStopSignView& other) = default;
 
     static constexpr const char* kSignPath = "_Car/StopCar";
 

@@ -46,11 +46,6 @@ engine::GameObject* CreateLandPart(const std::string& name, engine::Transform* p
 
 } // namespace
 
-LandItem::LandItem(const LandItem& other)
-    : engine::MonoBehaviour(other), _plantRoot(other._plantRoot), _normalMaterial(other._normalMaterial),
-      _waterMaterial(other._waterMaterial), _mainContent(other._mainContent),
-      _selectOutLine(other._selectOutLine), _collider(other._collider) {}
-
 const char* LandItem::TemplateFor(std::size_t cells) {
     if (cells <= 1) {
         return kOneCellTemplate;
@@ -110,33 +105,34 @@ void LandItem::SetSelect(bool isSelect) {
 }
 
 void LandItem::Init() {
-    if (LandDataManager* old = _landDataManager.get()) {
-        old->LandStructStateChangeSignal.RemoveListener(_listener);
-        _listener = 0;
+    if (LandDataManager* old = _shown->landDataManager.get()) {
+        old->LandStructStateChangeSignal.RemoveListener(_shown->listener);
+        _shown->listener = 0;
     }
-    _startState = LandState::None;
+    _shown->startState = LandState::None;
     if (auto manager = studio::MirraRoot::TryGetInstance<LandDataManager>()) {
-        _landDataManager = engine::Ref<LandDataManager>(manager.get());
-        _listener = manager->LandStructStateChangeSignal.AddListener(
+        _shown->landDataManager = engine::Ref<LandDataManager>(manager.get());
+        _shown->listener = manager->LandStructStateChangeSignal.AddListener(
             [this](const LandStruct& plot, const LandState& last) { OnLandStateChange(plot, last); });
     } else {
-        engine::Debug::LogWarning("LandItem->Init: no land manager; plot " + _data.LandKey() + " shows its state only");
+        engine::Debug::LogWarning("LandItem->Init: no land manager; plot " + _shown->data.LandKey() +
+                                  " shows its state only");
     }
     SetSelect(false);
 }
 
 void LandItem::OnDestroy() {
-    if (LandDataManager* manager = _landDataManager.get()) {
-        manager->LandStructStateChangeSignal.RemoveListener(_listener);
+    if (LandDataManager* manager = _shown->landDataManager.get()) {
+        manager->LandStructStateChangeSignal.RemoveListener(_shown->listener);
     }
-    _listener = 0;
+    _shown->listener = 0;
 }
 
 void LandItem::OnLandStateChange(const LandStruct& plot, LandState last) {
-    if (plot.LandKey() != _data.LandKey()) {
+    if (plot.LandKey() != _shown->data.LandKey()) {
         return;
     }
-    _data = plot;
+    _shown->data = plot;
     UpdateState();
     if (last == LandState::Normal && plot.State == LandState::Planted) {
         studio::MirraAudio::PlayOnTarget(gameObject(), "plant_" + std::to_string(engine::Random::Range(1, 4)));
@@ -144,19 +140,19 @@ void LandItem::OnLandStateChange(const LandStruct& plot, LandState last) {
 }
 
 void LandItem::UpdateState() {
-    const LandState state = _data.State;
-    if (_startState == state) {
+    const LandState state = _shown->data.State;
+    if (_shown->startState == state) {
         return;
     }
-    const std::string model = CropModelName(_data);
+    const std::string model = CropModelName(_shown->data);
     engine::GameObject* next = nullptr;
     if (!model.empty()) {
         next = CreateLandPart(model, _plantRoot.get());
     }
     RefreshReadyEffect();
-    if (_startState == LandState::None) {
+    if (_shown->startState == LandState::None) {
         // Shown at once, so a plot created in its state never flashes an empty ground.
-        _curCrop = engine::Ref<engine::GameObject>(next);
+        _shown->curCrop = engine::Ref<engine::GameObject>(next);
     } else if (gameObject()->activeInHierarchy()) {
         StartCoroutine(SwapCrop(next), "LandItem.SwapCrop");
     } else {
@@ -166,38 +162,38 @@ void LandItem::UpdateState() {
     }
 
     engine::Renderer* ground = _mainContent.get();
-    if (state == LandState::Water && _startState != LandState::Water) {
+    if (state == LandState::Water && _shown->startState != LandState::Water) {
         if (ground != nullptr && _waterMaterial.get() != nullptr) {
             ground->set_sharedMaterial(_waterMaterial.get());
         }
-        if (_startState == LandState::Normal) {
+        if (_shown->startState == LandState::Normal) {
             CreateLandPart(kDryEffect, _plantRoot.get());
         }
         PlayLandState(gameObject(), "dry");
-    } else if (_startState == LandState::Water && state != LandState::Water) {
+    } else if (_shown->startState == LandState::Water && state != LandState::Water) {
         if (ground != nullptr && _normalMaterial.get() != nullptr) {
             ground->set_sharedMaterial(_normalMaterial.get());
         }
         PlayLandState(gameObject(), "dry");
     }
-    _startState = state;
+    _shown->startState = state;
 }
 
 void LandItem::RefreshReadyEffect() {
-    if (_data.State == LandState::Ready) {
-        if (_effect.get() == nullptr) {
-            _effect = engine::Ref<engine::GameObject>(
-                CreateLandPart(ReadyEffectName(_data.OccupyIndex.size()), _plantRoot.get()));
+    if (_shown->data.State == LandState::Ready) {
+        if (_shown->effect.get() == nullptr) {
+            _shown->effect = engine::Ref<engine::GameObject>(
+                CreateLandPart(ReadyEffectName(_shown->data.OccupyIndex.size()), _plantRoot.get()));
         }
-    } else if (engine::GameObject* effect = _effect.get()) {
+    } else if (engine::GameObject* effect = _shown->effect.get()) {
         engine::Object::Destroy(effect);
-        _effect = engine::Ref<engine::GameObject>();
+        _shown->effect = engine::Ref<engine::GameObject>();
     }
 }
 
 engine::Routine LandItem::SwapCrop(engine::GameObject* next) {
-    engine::GameObject* old = _curCrop.get();
-    _curCrop = engine::Ref<engine::GameObject>(next);
+    engine::GameObject* old = _shown->curCrop.get();
+    _shown->curCrop = engine::Ref<engine::GameObject>(next);
     if (next != nullptr) {
         next->SetActive(false);
     }
@@ -209,7 +205,7 @@ engine::Routine LandItem::SwapCrop(engine::GameObject* next) {
             old->SetActive(false);
         }
     }
-    if (next != nullptr && _curCrop.get() == next) {
+    if (next != nullptr && _shown->curCrop.get() == next) {
         next->SetActive(true);
         PlayLandState(next, old != nullptr ? "appear" : "plant");
     }
@@ -219,7 +215,7 @@ engine::Routine LandItem::SwapCrop(engine::GameObject* next) {
 }
 
 void LandItem::InitRotation() {
-    transform()->set_localEulerAngles(engine::Vector3(0.0f, RotationFor(_data), 0.0f));
+    transform()->set_localEulerAngles(engine::Vector3(0.0f, RotationFor(_shown->data), 0.0f));
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 // LandDataManager::GetLandRealPos of its cells.
 
 #include "game/map/LandStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -35,7 +36,7 @@ public:
     static constexpr float kDisappearSeconds = 0.3f;
 
     LandItem() = default;
-    LandItem(const LandItem& other);
+    LandItem(const LandItem& other) = default;
 
     // A new item for the plot under parent, from the template of its size; initialised, showing
     // the plot's state and turned. Null (logged) when the item cannot be made.
@@ -58,8 +59,8 @@ public:
     engine::Ref<engine::GameObject> _selectOutLine;
     engine::Ref<engine::Collider> _collider;
 
-    const LandStruct& Data() const { return _data; }
-    void SetData(const LandStruct& data) { _data = data; }
+    const LandStruct& Data() const { return _shown->data; }
+    void SetData(const LandStruct& data) { _shown->data = data; }
     void SetSelect(bool isSelect);
     // Takes the land manager, follows its signal for this plot, hides the outline.
     void Init();
@@ -67,9 +68,9 @@ public:
     void UpdateState();
     void InitRotation();
 
-    LandState startState() const { return _startState; }
-    engine::GameObject* curCrop() const { return _curCrop.get(); }
-    engine::GameObject* readyEffect() const { return _effect.get(); }
+    LandState startState() const { return _shown->startState; }
+    engine::GameObject* curCrop() const { return _shown->curCrop.get(); }
+    engine::GameObject* readyEffect() const { return _shown->effect.get(); }
 
     void OnDestroy() override;
 
@@ -78,12 +79,16 @@ private:
     engine::Routine SwapCrop(engine::GameObject* next);
     void RefreshReadyEffect();
 
-    LandStruct _data;
-    engine::Ref<LandDataManager> _landDataManager;
-    LandState _startState = LandState::None;
-    engine::Ref<engine::GameObject> _curCrop;
-    engine::Ref<engine::GameObject> _effect;
-    inject::ListenerId _listener = 0;
+    // What the item shows and follows once it is made; a clone of the template starts without it.
+    struct Shown {
+        LandStruct data;
+        engine::Ref<LandDataManager> landDataManager;
+        LandState startState = LandState::None;
+        engine::Ref<engine::GameObject> curCrop;
+        engine::Ref<engine::GameObject> effect;
+        inject::ListenerId listener = 0;
+    };
+    base::FreshOnCopy<Shown> _shown;
 };
 
 } // namespace game

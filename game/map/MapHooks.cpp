@@ -1,6 +1,8 @@
-// The game's base reaches the map and its building records through these hooks (GameHooks.h).
+// The game's base reaches the map through its hook (GameHooks.h) and the building records through
+// their interface (IBuildingRecords.h).
 
 #include "game/core/GameHooks.h"
+#include "game/core/IBuildingRecords.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/ComSiloUpdatePopup.h"
 #include "game/map/MainSceneManager.h"
@@ -37,43 +39,45 @@ const base::Hook<void()>::Registrar kMapHookLaunchStartupFlow{
         }
     }};
 
-const base::Hook<bool()>::Registrar kMapHookStatesReady{GameHooks::BuildingStatesReady,
-                                                      [] { return BoundBuildingStates() != nullptr; }};
+// The building state manager bound in the game context at each call.
+class BoundBuildingRecords final : public IBuildingRecords {
+public:
+    bool BuildingStatesReady() override { return BoundBuildingStates() != nullptr; }
 
-const base::Hook<BuildingStateStruct*(BuildingType)>::Registrar kMapHookFindState{
-    GameHooks::FindBuildingState, [](BuildingType type) -> BuildingStateStruct* {
+    BuildingStateStruct* FindBuildingState(BuildingType type) override {
         auto manager = BoundBuildingStates();
         return manager ? manager->GetBuildingStateStruct(type) : nullptr;
-    }};
+    }
 
-const base::Hook<std::vector<BuildingType>()>::Registrar kMapHookKeptTypes{
-    GameHooks::KeptBuildingTypes, [] { return BuildingStateManager::initTypes(); }};
+    std::vector<BuildingType> KeptBuildingTypes() override { return BuildingStateManager::initTypes(); }
 
-const base::Hook<void(BuildingType)>::Registrar kMapHookRecoverUpgrade{
-    GameHooks::RecoverBuildingUpgrade, [](BuildingType type) {
+    void RecoverBuildingUpgrade(BuildingType type) override {
         if (auto manager = BoundBuildingStates()) {
             manager->DoUpgradeRecover(type);
         }
-    }};
+    }
 
-const base::Hook<void(const BuildingStateStruct&, std::function<void(bool)>)>::Registrar kMapHookUpgradePopup{
-    GameHooks::ShowBuildingUpgradePopup,
-    [](const BuildingStateStruct& state, std::function<void(bool)> done) {
+    void ShowBuildingUpgradePopup(const BuildingStateStruct& state, std::function<void(bool)> done) override {
         ComSiloUpdatePopup::Create(state, std::move(done));
-    }};
+    }
 
-const base::Hook<std::shared_ptr<BuildingStateManager>()>::Registrar kMapHookFindManager{
-    GameHooks::FindBuildingStateManager, [] { return BoundBuildingStates(); }};
+    std::shared_ptr<BuildingStateManager> FindBuildingStateManager() override {
+        return BoundBuildingStates();
+    }
 
-const base::Hook<BuildingStateManager*()>::Registrar kMapHookManagerInPlay{
-    GameHooks::BuildingStateManagerInPlay, []() -> BuildingStateManager* {
+    BuildingStateManager* BuildingStateManagerInPlay() override {
         engine::Ref<BuildingStateManager>& cached = studio::detail::World<BuildingStatesInPlay>().manager;
         if (!cached.IsAlive()) {
             cached = studio::MirraRoot::GetInstance<BuildingStateManager>().get();
         }
         return cached.get();
-    }};
+    }
+};
+
+BoundBuildingRecords kBoundBuildingRecords;
 
 } // namespace
+
+const base::Provided<IBuildingRecords>::Registrar kBoundBuildingRecordsRow{kBoundBuildingRecords};
 
 } // namespace game

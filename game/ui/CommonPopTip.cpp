@@ -1,18 +1,19 @@
 #include "game/ui/CommonPopTip.h"
 
 #include "game/core/GameAssetsControl.h"
-#include "game/core/GameHooks.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/IBuildingRecords.h"
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
 namespace game {
 
 std::string CommonPopTip::CheckBuild(BuildingType type) {
-    if (!GameHooks::BuildingStatesReady()) {
+    if (!BuildingRecords().BuildingStatesReady()) {
         return {};
     }
-    if (const BuildingStateStruct* state = GameHooks::FindBuildingState(type); state && state->Level > 0) {
+    if (const BuildingStateStruct* state = BuildingRecords().FindBuildingState(type);
+        state && state->Level > 0) {
         return {};
     }
     const int id = static_cast<int>(type);

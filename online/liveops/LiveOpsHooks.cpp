@@ -36,20 +36,6 @@ const base::Hook<FestivalControl*()>::Registrar kLiveOpsHookFestival{
         return cached.get();
     }};
 
-const base::Hook<void()>::Registrar kLiveOpsHookAnnounce{
-    game::GameHooks::AnnounceFestivalStates, [] {
-        FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();
-        if (festivals == nullptr) {
-            return;
-        }
-        // A listener may change the list: announce the festivals as they were.
-        const std::vector<FestivalData> all = festivals->AllFestivalDatas;
-        for (const FestivalData& festival : all) {
-            festivals->FestivalSateChangeSignal.Dispatch(festival.Name, festival.LastProgress,
-                                                         festival.EventProgress);
-        }
-    }};
-
 const base::Hook<int()>::Registrar kLiveOpsHookHoHoHorseLeft{
     game::GameDDNADataBase::HoHoHorseFestivalSecondsLeft, []() -> int {
         FestivalControl* festivals = game::GameHooks::FestivalControlInPlay();

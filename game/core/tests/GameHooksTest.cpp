@@ -1,6 +1,7 @@
 // The base's calls into the layers above it: in the game's library every slot is set by the layer
 // that owns it.
 #include "game/core/GameHooks.h"
+#include "game/core/IBuildingRecords.h"
 #include "runtime/base/Slots.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,12 @@ TEST(GameHookTest, EverySlotIsSetByTheLayerThatOwnsIt) {
 }
 
 TEST(GameHookTest, WithoutBuildingRecordsTheBaseSeesNone) {
-    // No game context here: the map's hooks answer as for a build without the map.
-    EXPECT_FALSE(game::GameHooks::BuildingStatesReady());
-    EXPECT_EQ(game::GameHooks::FindBuildingState(game::BuildingType::Silo), nullptr);
-    EXPECT_EQ(game::GameHooks::FindBuildingStateManager(), nullptr);
+    // No game context here: the map's records answer as for a build without the map.
+    ASSERT_NE(base::Provided<game::IBuildingRecords>::Get(), nullptr)
+        << "the map provides no building records";
+    EXPECT_FALSE(game::BuildingRecords().BuildingStatesReady());
+    EXPECT_EQ(game::BuildingRecords().FindBuildingState(game::BuildingType::Silo), nullptr);
+    EXPECT_EQ(game::BuildingRecords().FindBuildingStateManager(), nullptr);
 }
 
 } // namespace

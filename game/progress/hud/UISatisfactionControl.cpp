@@ -1,6 +1,5 @@
 #include "game/progress/hud/UISatisfactionControl.h"
 
-#include "game/core/GameHooks.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/profile/UiProfileControl.h"
 #include "game/ui/ComAnimTool.h"
@@ -39,26 +38,6 @@ engine::Color Hex(const char* text) {
     engine::ColorUtility::TryParseHtmlString(text, c);
     return c;
 }
-
-// The story's switch of the feature: the manager, the bar and the bar's pulse.
-const base::Hook<void()>::Registrar kStoryEnablesSatisfaction{GameHooks::EnableSatisfaction, [] {
-    if (SatisfactionManager* manager = SatisfactionManager::Instance()) {
-        manager->set_FunctionEnable(true);
-        manager->DispatchChangeSate();
-    }
-    UISatisfactionControl* bar = UISatisfactionControl::instance();
-    if (bar == nullptr) {
-        return;
-    }
-    bar->UpdateContent();
-    engine::Transform* parent = bar->transform()->parent();
-    if (parent == nullptr || parent->childCount() == 0) {
-        return;
-    }
-    if (auto* anim = parent->GetChild(0)->gameObject()->GetComponent<ComAnimTool>()) {
-        anim->gameObject()->SetActive(true);
-    }
-}};
 } // namespace
 
 UISatisfactionControl::UISatisfactionControl()

@@ -328,14 +328,22 @@ void ComMissionItem::RushTimeOver() {
     if (mission == nullptr) {
         return;
     }
+    EndCountdowns(*mission);
+    recordStateModel->SaveState();
+    ShowCountdownsEnded();
+}
+
+void ComMissionItem::EndCountdowns(MissionData& mission) {
     const base::DateTime past = recordStateModel->nowTime().AddSeconds(-1);
-    for (TaskData& task : mission->taskList) {
+    for (TaskData& task : mission.taskList) {
         if (task.status == MissionStatus::CountDown) {
             task.timeCounter = past;
             task.status = MissionStatus::Complete;
         }
     }
-    recordStateModel->SaveState();
+}
+
+void ComMissionItem::ShowCountdownsEnded() {
     if (UiMissionControl* control = UiMissionControl::instance()) {
         control->ForceCheckHasClaim();
     }
@@ -348,134 +356,139 @@ void ComMissionItem::OnChildBtnClick(const std::string& pName) {
         return;
     }
     if (pName == "rushBtn") {
-        const bool counting = std::any_of(mission->taskList.begin(), mission->taskList.end(),
-                                          [](const TaskData& t) { return t.status == MissionStatus::CountDown; });
-        if (!counting || !recordStateModel) {
-            return; // the countdown ended already: nothing to rush
-        }
-        const int price = RushPrice();
-        UiDiamondControl* gems = UiDiamondControl::instance();
-        if (gems == nullptr || !gems->CheckHaveEnoughValue(price, true)) {
-            return;
-        }
-        // The gems and the ended countdown reach the file together.
-        const std::string id = mission->id;
-        if (!PayTogether("rush mission " + id, recordStateModel, {PayCurrency::Diamond, price}, [&] {
-                MissionData* rushed = selfMission();
-                if (rushed == nullptr) {
-                    return false;
-                }
-                const base::DateTime past = recordStateModel->nowTime().AddSeconds(-1);
-                for (TaskData& task : rushed->taskList) {
-                    if (task.status == MissionStatus::CountDown) {
-                        task.timeCounter = past;
-                        task.status = MissionStatus::Complete;
-                    }
-                }
-                return recordStateModel->SaveState();
-            })) {
-            return;
-        }
-        mission = selfMission();
-        if (mission != nullptr && !mission->taskList.empty()) {
-            analytics::Products spent;
-            spent.AddVirtualCurrency("Gem", price);
-            std::string& button = game::GameDDNATransactionData::shopButtonID();
-            const std::string before = button;
-            button = "MissionRushButton";
-            game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission,
-                                                          &mission->taskList.front());
-            button = before;
-        }
-        if (UiMissionControl* control = UiMissionControl::instance()) {
-            control->ForceCheckHasClaim();
-        }
-        InitUiStatus();
+        ClickRushBtn(mission);
     } else if (pName == "claimBtn") {
-        onClaimEvent.Invoke(this);
-        if (RateUsTool::CanShowRateUs()) {
-            auto hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
-            tween::Tween::DelayedCall(2.0f, [hold] {
-                GameRateUsPopup::Create();
-                hold->Release();
-            });
-        }
+        ClickClaimBtn();
     } else if (pName == "goBtn") {
-        if (mission->taskList.empty()) {
-            engine::Debug::LogWarning("ComMissionItem: mission " + mission->id + " has no task to go to");
-            return;
-        }
-        UiEnergyControl* energy = UiEnergyControl::instance();
-        if (energy != nullptr && !energy->CheckHaveEnoughValue(mission->goCostEnergy, true)) {
-            return;
-        }
-        const int coinCost = CostFromCell(mission->goCostCoin, "mission", mission->id);
-        engine::Ref<ComMissionItem> self(this);
-        const auto go = [self, coinCost](int result) {
-            ComMissionItem* item = self.get();
-            MissionData* m = item != nullptr ? item->selfMission() : nullptr;
-            if (result != 1 || m == nullptr || m->taskList.empty()) {
-                return;
-            }
-            if (UiCoinControl* coins = UiCoinControl::instance(); coins != nullptr && coinCost != 0) {
-                const fw::LooseCommit trip(
-                    "the coins buy the trip to the mission's place; the trip is never stored");
-                if (!coins->recordStateModel ||
-                    !PayTogether("mission go " + m->id, coins->recordStateModel, {PayCurrency::Coin, coinCost},
-                                 nullptr)) {
-                    return;
-                }
-            }
-            const TaskData task = m->taskList.front();
-            item->ProcessGotBtn(task);
-        };
-        if (UiCoinControl* coins = UiCoinControl::instance()) {
-            coins->CheckHaveEnoughValue(coinCost, go, true);
-        } else {
-            go(coinCost <= 0 ? 1 : 0);
-        }
+        ClickGoBtn(*mission);
     } else if (pName == "RefreshMission") {
-        // A replacement is found before the player pays: without one nothing is offered or charged.
-        UiMissionControl* control = UiMissionControl::instance();
-        if (control == nullptr || !control->FindNewDailyMission(*mission)) {
-            engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
-            return;
-        }
-        isRefreshSuccess = false;
-        auto* popup = ComPopupManager::ShowPopupOf<RefreshMissionPopup>(
-            kRefreshPopupPath, PrePopHideType::HideGrayBg, "ComMissionItem->RefreshMission");
-        if (popup == nullptr) {
-            return;
-        }
-        engine::Ref<ComMissionItem> self(this);
-        refreshedMission.reset();
-        // The gems and the replacement they buy are one commit, made at the press.
-        popup->replaceMission = [self] {
-            ComMissionItem* item = self.get();
-            if (item == nullptr) {
+        ClickRefreshBtn(*mission);
+    }
+}
+
+void ComMissionItem::ClickRushBtn(MissionData* mission) {
+    const bool counting = std::any_of(mission->taskList.begin(), mission->taskList.end(),
+                                      [](const TaskData& t) { return t.status == MissionStatus::CountDown; });
+    if (!counting || !recordStateModel) {
+        return; // the countdown ended already: nothing to rush
+    }
+    const int price = RushPrice();
+    UiDiamondControl* gems = UiDiamondControl::instance();
+    if (gems == nullptr || !gems->CheckHaveEnoughValue(price, true)) {
+        return;
+    }
+    // The gems and the ended countdown reach the file together.
+    const std::string id = mission->id;
+    if (!PayTogether("rush mission " + id, recordStateModel, {PayCurrency::Diamond, price}, [&] {
+            MissionData* rushed = selfMission();
+            if (rushed == nullptr) {
                 return false;
             }
-            item->refreshedMission = item->ReplaceMission();
-            if (!item->refreshedMission) {
-                engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
-            }
-            return item->refreshedMission.has_value();
-        };
-        popup->onRvResultAction.Subscribe([self](bool paid) {
-            if (ComMissionItem* item = self.get()) {
-                item->isRefreshSuccess = paid;
-            }
-        });
-        popup->onClose.Subscribe([self](ComPopupBase*) {
-            ComMissionItem* item = self.get();
-            if (item == nullptr || !item->isRefreshSuccess) {
-                return;
-            }
-            engine::Debug::Log("RefreshMission");
-            item->isRefreshSuccess = false;
-            item->onRefreshEvent.Invoke(item);
+            EndCountdowns(*rushed);
+            return recordStateModel->SaveState();
+        })) {
+        return;
+    }
+    mission = selfMission();
+    if (mission != nullptr && !mission->taskList.empty()) {
+        analytics::Products spent;
+        spent.AddVirtualCurrency("Gem", price);
+        std::string& button = game::GameDDNATransactionData::shopButtonID();
+        const std::string before = button;
+        button = "MissionRushButton";
+        game::GameDDNATransactionData::LunchDDNA(nullptr, &spent, false, mission, &mission->taskList.front());
+        button = before;
+    }
+    ShowCountdownsEnded();
+}
+
+void ComMissionItem::ClickClaimBtn() {
+    onClaimEvent.Invoke(this);
+    if (RateUsTool::CanShowRateUs()) {
+        auto hold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
+        tween::Tween::DelayedCall(2.0f, [hold] {
+            GameRateUsPopup::Create();
+            hold->Release();
         });
     }
+}
+
+void ComMissionItem::ClickGoBtn(MissionData& mission) {
+    if (mission.taskList.empty()) {
+        engine::Debug::LogWarning("ComMissionItem: mission " + mission.id + " has no task to go to");
+        return;
+    }
+    UiEnergyControl* energy = UiEnergyControl::instance();
+    if (energy != nullptr && !energy->CheckHaveEnoughValue(mission.goCostEnergy, true)) {
+        return;
+    }
+    const int coinCost = CostFromCell(mission.goCostCoin, "mission", mission.id);
+    engine::Ref<ComMissionItem> self(this);
+    const auto go = [self, coinCost](int result) {
+        ComMissionItem* item = self.get();
+        MissionData* m = item != nullptr ? item->selfMission() : nullptr;
+        if (result != 1 || m == nullptr || m->taskList.empty()) {
+            return;
+        }
+        if (UiCoinControl* coins = UiCoinControl::instance(); coins != nullptr && coinCost != 0) {
+            const fw::LooseCommit trip(
+                "the coins buy the trip to the mission's place; the trip is never stored");
+            if (!coins->recordStateModel || !PayTogether("mission go " + m->id, coins->recordStateModel,
+                                                         {PayCurrency::Coin, coinCost}, nullptr)) {
+                return;
+            }
+        }
+        const TaskData task = m->taskList.front();
+        item->ProcessGotBtn(task);
+    };
+    if (UiCoinControl* coins = UiCoinControl::instance()) {
+        coins->CheckHaveEnoughValue(coinCost, go, true);
+    } else {
+        go(coinCost <= 0 ? 1 : 0);
+    }
+}
+
+void ComMissionItem::ClickRefreshBtn(MissionData& mission) {
+    // A replacement is found before the player pays: without one nothing is offered or charged.
+    UiMissionControl* control = UiMissionControl::instance();
+    if (control == nullptr || !control->FindNewDailyMission(mission)) {
+        engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
+        return;
+    }
+    isRefreshSuccess = false;
+    auto* popup = ComPopupManager::ShowPopupOf<RefreshMissionPopup>(
+        kRefreshPopupPath, PrePopHideType::HideGrayBg, "ComMissionItem->RefreshMission");
+    if (popup == nullptr) {
+        return;
+    }
+    engine::Ref<ComMissionItem> self(this);
+    refreshedMission.reset();
+    // The gems and the replacement they buy are one commit, made at the press.
+    popup->replaceMission = [self] {
+        ComMissionItem* item = self.get();
+        if (item == nullptr) {
+            return false;
+        }
+        item->refreshedMission = item->ReplaceMission();
+        if (!item->refreshedMission) {
+            engine::Debug::LogError("QQQQQQ no available mission, keep old mission");
+        }
+        return item->refreshedMission.has_value();
+    };
+    popup->onRvResultAction.Subscribe([self](bool paid) {
+        if (ComMissionItem* item = self.get()) {
+            item->isRefreshSuccess = paid;
+        }
+    });
+    popup->onClose.Subscribe([self](ComPopupBase*) {
+        ComMissionItem* item = self.get();
+        if (item == nullptr || !item->isRefreshSuccess) {
+            return;
+        }
+        engine::Debug::Log("RefreshMission");
+        item->isRefreshSuccess = false;
+        item->onRefreshEvent.Invoke(item);
+    });
 }
 
 void ComMissionItem::ClickTaskGoBtn(ComMissionTask* pTask) {

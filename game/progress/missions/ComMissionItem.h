@@ -114,6 +114,14 @@ public:
     void OnDestroy() override;
 
 private:
+    void ClickRushBtn(MissionData* mission);
+    void ClickClaimBtn();
+    void ClickGoBtn(MissionData& mission);
+    void ClickRefreshBtn(MissionData& mission);
+    // The waiting tasks end a second ago, in memory; the caller saves.
+    void EndCountdowns(MissionData& mission);
+    // The controller recounts the claims and the row shows the ended countdown.
+    void ShowCountdownsEnded();
     void UpdateCountdown();
     // One badge per reward, in order, and the row's layout for them.
     void InitRewards(const MissionData& mission);

@@ -6,16 +6,12 @@
 // builds only: in any other build it listens to nothing. Owned by the engine, on the debug layer's
 // object.
 
+#include "platform/publishing/LMKCrossDevicePersistency.h"
 #include "runtime/base/Event.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
-
-namespace platform {
-enum class CDPReason : std::int32_t;
-} // namespace platform
 
 namespace online {
 
