@@ -4,6 +4,7 @@
 # minutes, so running them side by side on the jobs beats one process running them in turn.
 set(HF_TESTS_PER_CASE
     Runs/ProgramRunTest
+    ExtremeTables/ExtremeTablesRunTest
     ProgramDataTest)
 
 # Rough seconds of an entry under the sanitizers ("suite=seconds"; for a suite above, the seconds of
@@ -20,8 +21,12 @@ set(HF_TEST_COSTS
     ProgramDataTest=10
     ProgramDataTest.TheScriptedRunPlaysThroughTouchesAndSendsEveryTrackingStepOnce=70
     ProgramDataTest.KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart=30
+    # Each case plays the newcomer's and the returning player's runs on its own copy of the tables.
+    ExtremeTables/ExtremeTablesRunTest=150
     MoneyPurchaseModelTest=120
-    PlantedSecretsRunTest=80
+    # The newcomer's and the returning player's runs against both local servers.
+    PlantedSecretsRunTest=160
+    SceneTableTest=30
     MoneyInvariantTest=45
     SpritePathsTest=30
     PicnicTest=25

@@ -8,6 +8,7 @@
 #include "app/StudioScenes.h"
 #include "framework/core/extensions/KernelAssets.h"
 #include "game/core/GameHooks.h"
+#include "game/core/IStoryFeatures.h"
 #include "game/ui/ComPopupManager.h"
 #include "platform/IGameValues.h"
 #include "platform/native/MirraCommonAndroid.h"
@@ -52,10 +53,16 @@ bool NamesATemplate(const std::string& name) {
 
 std::vector<ProgramAnswer> ProgramAnswers() {
     return {
-        {"game::GameHooks::SpinWheelTemplateName", "a popup template the program holds",
-         [] { return NamesATemplate(game::GameHooks::SpinWheelTemplateName()); }},
-        {"game::GameHooks::PremiumWheelTemplateName", "a popup template the program holds",
-         [] { return NamesATemplate(game::GameHooks::PremiumWheelTemplateName()); }},
+        {"game::IStoryFeatures::SpinWheelTemplateName", "a popup template the program holds",
+         [] {
+             auto* story = base::Provided<game::IStoryFeatures>::Get();
+             return story && NamesATemplate(story->SpinWheelTemplateName());
+         }},
+        {"game::IStoryFeatures::PremiumWheelTemplateName", "a popup template the program holds",
+         [] {
+             auto* story = base::Provided<game::IStoryFeatures>::Get();
+             return story && NamesATemplate(story->PremiumWheelTemplateName());
+         }},
         {"game::GameHooks::IsLocalDataOriginal", "true: a new player's record, never synced",
          [] { return game::GameHooks::IsLocalDataOriginal(); }},
         {"game::GameHooks::SkipStartPage", "false: the start page opened",
