@@ -15,6 +15,7 @@
 #include "online/liveops/FestivalConfigData.h"
 #include "online/liveops/FestivalControl.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/sdk/BillingSdk.h"
@@ -179,6 +180,13 @@ engine::Routine StoreRoad::Run() {
         ScriptedPlayer::Fail("open the VIP store", "no festival calendar to add its window to");
         co_return;
     }
+    if (!base::TryAdd(online::FestivalControl::GameNow(), base::SaturatedSpan(1, base::SecondsPerMinute))) {
+        // The clock the earlier roads moved on is held at the calendar's last moment, where no
+        // festival window has time left: the store would rightly close at once.
+        Log("the game's clock is held at the calendar's last moment: no VIP window has time left, so "
+            "the VIP store is not opened");
+        co_return;
+    }
     ScriptedPlayer::DirectCall("add a VIP store window around now to the festival calendar",
                                "no VIP festival in the shipped calendar");
     {
@@ -186,8 +194,9 @@ engine::Routine StoreRoad::Run() {
         vip.Name = online::FestivalName::VIPStore;
         online::EachFestivalData period;
         const base::DateTime now = online::FestivalControl::GameNow();
-        period.TimeData.BeginTime = now.AddHours(-1.0);
-        period.TimeData.EndTime = now.AddDays(1.0);
+        // Held at the calendar's ends, as the game's own windows are.
+        period.TimeData.BeginTime = base::AddSaturated(now, base::SaturatedSpan(-1, base::SecondsPerHour));
+        period.TimeData.EndTime = base::AddSaturated(now, base::SaturatedSpan(1, base::SecondsPerDay));
         vip.Datas.push_back(period);
         std::erase_if(calendar->festivals, [](const online::FestivalConfigItem& item) {
             return item.Name == online::FestivalName::VIPStore;
