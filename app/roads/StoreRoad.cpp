@@ -163,12 +163,9 @@ engine::Routine StoreRoad::Run() {
                      "next spin in {8:F0} hours",
                      coins, record->coinNum(), gems, record->diamond(), energy, record->energy(), goods, GoodsUnits(),
                      (record->NextDailySpinTime() - record->nowTime()).TotalHours()));
-    for (int i = 0; i < 20 && game::ComPopupManager::Instance() != nullptr &&
-                    game::ComPopupManager::Instance()->hasPopup();
-         ++i) {
-        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
+    {
+        engine::Routine step = ScriptedPlayer::CloseOpenPopups();
         co_yield std::move(step);
-        co_yield engine::WaitForSeconds{0.5f};
     }
 
     // The VIP store: it sells only while its festival runs (it closes itself outside), and the shipped
@@ -268,12 +265,9 @@ engine::Routine StoreRoad::VipStoreStep(game::GameRecordStateModel& record) {
         }
         Log(base::Format("the VIP pack {0} is bought: gems {1} -> {2}", tag, gemsBefore, record.diamond()));
     }
-    for (int i = 0; i < 20 && game::ComPopupManager::Instance() != nullptr &&
-                    game::ComPopupManager::Instance()->hasPopup();
-         ++i) {
-        engine::Routine step = ScriptedPlayer::CloseNewestPopup();
+    {
+        engine::Routine step = ScriptedPlayer::CloseOpenPopups();
         co_yield std::move(step);
-        co_yield engine::WaitForSeconds{0.5f};
     }
 }
 

@@ -145,6 +145,8 @@ public:
     int upgradeRushCostValue() const;
     void DoWorkSpeedUp(bool result);
     void DoUpgradeSpeedUp(bool result);
+    // A watched video's skip of the work's or the upgrade's countdown, in one player action.
+    void DoVideoSkip(bool result, bool upgrade);
     void StartBuild(const BuildingStateStruct& pData);
     void EnableBuildingCreatePlane(bool pEnable);
     void OnBuildUpgradeWin(BuildingType pType);

@@ -400,37 +400,23 @@ void MainSceneBuildingUiInfo::ProcessSpeedUp() {
 }
 
 void MainSceneBuildingUiInfo::DoWorkSpeedUp(bool result) {
-    BuildingStateStruct* state = buildingState();
-    GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
-    if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
-        return;
-    }
-    auto skip = [&] {
-        state->NormalState.CountDownEndTime = base::AfterElapsedSaturated(
-            state->NormalState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
-        manager_->SaveData();
-        return true;
-    };
-    auto record = Record();
-    if (!record || !record->_gameDB) {
-        skip();
-        return;
-    }
-    // The watched video's skip reaches the file as one player action.
-    PlayerAction action("video skip " + BuildingTypeName(static_cast<int>(buildingType())), record);
-    manager_->TakePartIn(action);
-    action.Commit(skip);
+    DoVideoSkip(result, false);
 }
 
 void MainSceneBuildingUiInfo::DoUpgradeSpeedUp(bool result) {
+    DoVideoSkip(result, true);
+}
+
+void MainSceneBuildingUiInfo::DoVideoSkip(bool result, bool upgrade) {
     BuildingStateStruct* state = buildingState();
     GameGeneralGLD* general = GameAssetsControl::gameGeneralGLD();
     if (!result || state == nullptr || manager_.get() == nullptr || general == nullptr) {
         return;
     }
     auto skip = [&] {
-        state->UpgradeState.CountDownEndTime = base::AfterElapsedSaturated(
-            state->UpgradeState.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
+        auto& timer = upgrade ? state->UpgradeState : state->NormalState;
+        timer.CountDownEndTime =
+            base::AfterElapsedSaturated(timer.CountDownEndTime, -general->RvSpeedSkip(buildingType()));
         manager_->SaveData();
         return true;
     };
