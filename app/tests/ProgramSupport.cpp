@@ -1,5 +1,11 @@
 #include "app/tests/ProgramSupport.h"
+#include "app/ProgramBoot.h"
 #include "framework/data/LooseCommit.h"
+#include "game/ui/ScreenTouch.h"
+#include "runtime/engine/core/Engine.h"
+#include "runtime/engine/scenes/SceneManager.h"
+#include "runtime/engine/time/IClock.h"
+#include "studio/core/MirraMainController.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,71 @@ void ExpectNoEscapedException(const std::string& log) {
             ADD_FAILURE() << line;
         }
     }
+}
+
+fs::path ProgramAssets() {
+    return ProgramPath().parent_path() / "assets";
+}
+
+ProgramInProcess::ProgramInProcess(const std::string& dataFolderName, float frame)
+    : data_(fs::temp_directory_path() / (dataFolderName + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(data_);
+    app::ConfigureProgram({ProgramAssets(), data_.string()});
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Engine::Options options;
+    options.realClock = clock;
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine_->AddPhaseHook(engine::Engine::Phase::FrameEnd, [clock, frame] { clock->Advance(frame); });
+    app::StartProgram(*engine_, 1u);
+}
+
+ProgramInProcess::~ProgramInProcess() {
+    Shutdown();
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+}
+
+void ProgramInProcess::Shutdown() {
+    if (engine_) {
+        engine_->Quit();
+        engine_->Shutdown();
+        engine_.reset();
+    }
+}
+
+void StepSeconds(engine::Engine& engine, float seconds, float frame) {
+    for (float t = 0.0f; t < seconds && !engine.quitRequested(); t += frame) {
+        engine.Step(frame);
+    }
+}
+
+bool SettledIn(const std::string& scene) {
+    return engine::SceneManager::GetActiveScene().name() == scene &&
+           studio::MirraMainController::sceneSwitchControl() == nullptr;
+}
+
+bool StepUntilSettledIn(engine::Engine& engine, const std::string& scene, float limit, float frame) {
+    for (float t = 0.0f; t < limit && !engine.quitRequested(); t += frame) {
+        if (SettledIn(scene)) {
+            return true;
+        }
+        engine.Step(frame);
+    }
+    return SettledIn(scene);
+}
+
+::testing::AssertionResult PlayFromTheStartPage(engine::Engine& engine, float frame) {
+    StepSeconds(engine, 2.0f, frame);
+    engine::GameObject* play = game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
+    std::string why;
+    if (!game::ScreenTouch::Tap(play, &why)) {
+        return ::testing::AssertionFailure() << "the start page's play button: " << why;
+    }
+    if (!StepUntilSettledIn(engine, kMapSceneName, 120.0f, frame)) {
+        return ::testing::AssertionFailure() << "the play button did not lead to the map";
+    }
+    StepSeconds(engine, 3.0f, frame);
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace programtest

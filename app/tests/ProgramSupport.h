@@ -1,15 +1,23 @@
 #pragma once
 // Runs the program itself (build/<preset>/app/horsefarm, found beside the tests folder this test
-// program sits in) as a child process, for the tests that play it whole, and reads what it wrote.
+// program sits in) as a child process, for the tests that play it whole, and reads what it wrote;
+// and steps the program booted in this process (app::StartProgram) as a player plays it.
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace programtest {
 
@@ -68,5 +76,40 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
 // a tween or a signal's listener, and the reports of a loose commit of what the player owns: each is
 // a fault of the run, whatever the run did next.
 void ExpectNoEscapedException(const std::string& log);
+
+// --- The program booted in this process ---
+
+// The program's assets, built beside the tests folder.
+fs::path ProgramAssets();
+
+// The program booted as main boots it (app::ConfigureProgram, app::StartProgram with seed 1) on a
+// manual clock that each frame advances, with a data folder of its own, removed at the end.
+class ProgramInProcess {
+public:
+    ProgramInProcess(const std::string& dataFolderName, float frame);
+    ~ProgramInProcess();
+    ProgramInProcess(const ProgramInProcess&) = delete;
+    ProgramInProcess& operator=(const ProgramInProcess&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    // Quits and shuts the engine down (the kernel ends with it); the destructor does it otherwise.
+    void Shutdown();
+
+private:
+    fs::path data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// The map the start page's play button leads to.
+inline constexpr const char* kMapSceneName = "MainScene";
+
+void StepSeconds(engine::Engine& engine, float seconds, float frame);
+// The scene is the active one and no switch runs.
+bool SettledIn(const std::string& scene);
+// Steps until the scene is settled in; false after the limit (game time) or once the game quit.
+bool StepUntilSettledIn(engine::Engine& engine, const std::string& scene, float limit, float frame);
+// From the start page just opened: taps its play button as a player does and steps until the map
+// is settled in and its first seconds have run.
+::testing::AssertionResult PlayFromTheStartPage(engine::Engine& engine, float frame);
 
 } // namespace programtest

@@ -5,6 +5,7 @@
 // or into a popup of its play. The rows this cannot hold for are listed with their reason.
 #include "app/ProgramBoot.h"
 #include "app/StudioScenes.h"
+#include "app/tests/ProgramSupport.h"
 #include "game/start/GameStartModule.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
@@ -14,7 +15,6 @@
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/scenes/SceneRegistry.h"
-#include "runtime/engine/time/IClock.h"
 #include "runtime/engine/ui/Button.h"
 #include "runtime/engine/ui/EventSystem.h"
 #include "studio/core/MirraMainController.h"
@@ -28,7 +28,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kMapScene = "MainScene";
+constexpr const char* kMapScene = programtest::kMapSceneName;
 
 // The rows not entered here, each with its reason: the one list of exceptions.
 const std::map<std::string, std::string>& NotEntered() {
@@ -63,67 +62,25 @@ const std::map<std::string, std::string>& NotEntered() {
     return reasons;
 }
 
-fs::path SceneTableAssets() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "app" / "assets";
-}
-
 class SceneTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data_ = fs::temp_directory_path() / ("hf-scene-table-" + std::to_string(::getpid()));
-        fs::remove_all(data_);
-        ASSERT_TRUE(fs::is_directory(SceneTableAssets() / "Resources"))
-            << SceneTableAssets() << ": build the program's assets";
-        app::ConfigureProgram({SceneTableAssets(), data_.string()});
-        clock_ = std::make_shared<engine::ManualClock>();
-        engine::Engine::Options options;
-        options.realClock = clock_;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine_->AddPhaseHook(engine::Engine::Phase::FrameEnd, [clock = clock_] { clock->Advance(kFrame); });
-        app::StartProgram(*engine_, 1u);
+        ASSERT_TRUE(fs::is_directory(programtest::ProgramAssets() / "Resources"))
+            << programtest::ProgramAssets() << ": build the program's assets";
+        program_ = std::make_unique<programtest::ProgramInProcess>("hf-scene-table", kFrame);
     }
-    void TearDown() override {
-        if (engine_) {
-            engine_->Quit();
-            engine_->Shutdown();
-            engine_.reset();
-        }
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
+    void TearDown() override { program_.reset(); }
 
-    void StepSeconds(float seconds) {
-        for (float t = 0.0f; t < seconds && !engine_->quitRequested(); t += kFrame) {
-            engine_->Step(kFrame);
-        }
-    }
-    // Steps until the scene is the active one and no switch runs; false after the limit.
+    void StepSeconds(float seconds) { programtest::StepSeconds(engine(), seconds, kFrame); }
     bool StepUntilSettledIn(const std::string& scene, float limit) {
-        for (float t = 0.0f; t < limit && !engine_->quitRequested(); t += kFrame) {
-            if (SettledIn(scene)) {
-                return true;
-            }
-            engine_->Step(kFrame);
-        }
-        return SettledIn(scene);
+        return programtest::StepUntilSettledIn(engine(), scene, limit, kFrame);
     }
-    static bool SettledIn(const std::string& scene) {
-        return engine::SceneManager::GetActiveScene().name() == scene &&
-               studio::MirraMainController::sceneSwitchControl() == nullptr;
-    }
-    static bool Switching(const std::string& scene) {
-        return engine::SceneManager::GetActiveScene().name() != scene ||
-               studio::MirraMainController::sceneSwitchControl() != nullptr;
-    }
+    static bool Switching(const std::string& scene) { return !programtest::SettledIn(scene); }
 
-    engine::Engine& engine() { return *engine_; }
+    engine::Engine& engine() { return program_->engine(); }
 
 private:
-    fs::path data_;
-    std::shared_ptr<engine::ManualClock> clock_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<programtest::ProgramInProcess> program_;
 };
 
 int OpenPopupCount() {
@@ -163,14 +120,7 @@ std::vector<engine::Ref<engine::GameObject>> PressableControls() {
 TEST_F(SceneTableTest, EveryRegisteredSceneOfTheTableTakesATouchAndIsLeftByATapOnOneOfItsControls) {
     ASSERT_GE(app::StepUntilSceneEntered(engine(), app::kStartSceneName, 60 * 60 * 5, kFrame), 0)
         << "the start page never opened";
-    StepSeconds(2.0f);
-    {
-        engine::GameObject* play = game::ScreenTouch::FindInScenes("StartPageScreen", "PlayBtn");
-        std::string why;
-        ASSERT_TRUE(game::ScreenTouch::Tap(play, &why)) << "the start page's play button: " << why;
-    }
-    ASSERT_TRUE(StepUntilSettledIn(kMapScene, 120.0f)) << "the play button did not lead to the map";
-    StepSeconds(3.0f);
+    ASSERT_TRUE(programtest::PlayFromTheStartPage(engine(), kFrame));
 
     auto* start = engine::Object::FindObjectOfType<game::GameStartModule>();
     ASSERT_NE(start, nullptr) << "no start module";
