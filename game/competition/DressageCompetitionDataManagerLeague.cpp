@@ -1,5 +1,6 @@
 // The rival league of the dressage tournament: its riders, the contenders and the medals they win
 // at every refresh tick; pure over the save, the parameters and the draws it is given.
+#include "framework/data/GameElementData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 
 #include "game/competition/ComMathfTool.h"
@@ -114,7 +115,7 @@ void DressageCompetitionDataManager::RunTick(const TempRefreshParameter& p, int 
             gain = raisedGain(1.0);
         }
         // Added as drawn: a starter's first-step gain may be a loss.
-        rider.TrophiesNum += gain;
+        rider.TrophiesNum = fw::GameElementData::SaturatedSum(rider.TrophiesNum, gain, "trophies");
     }
 }
 

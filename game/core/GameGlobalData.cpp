@@ -1,5 +1,7 @@
 #include "game/core/GameGlobalData.h"
 
+#include "framework/data/GameElementData.h"
+
 #include "analytics/CampaignManager.h"
 #include "framework/data/IAPConfigModel.h"
 #include "framework/data/IGameDB.h"
@@ -348,7 +350,7 @@ void GameGlobalData::UpdateRoleSkillPoints(RoleType type) {
     int& style = roleSkillDic[type][RoleSkillType::Style];
     for (const std::string& id : (*role)->curCloths) {
         if (ClothesDataPtr item = GameAssetsControl::getClothData(id)) {
-            style += item->style;
+            style = fw::GameElementData::SaturatedSum(style, item->style, "style");
         }
     }
 }
