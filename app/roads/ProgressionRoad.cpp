@@ -17,6 +17,10 @@
 #include "runtime/engine/core/GameObject.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace app {
 
 namespace {
@@ -137,7 +141,8 @@ engine::Routine ProgressionRoad::Run() {
     }
 
     if (game::UiXpControl* xp = game::UiXpControl::instance()) {
-        const int need = std::max(1, game::UiXpControl::GetMaxXp(record->level()) - record->xp());
+        const std::int64_t gap = std::int64_t{game::UiXpControl::GetMaxXp(record->level())} - record->xp();
+        const int need = static_cast<int>(std::clamp<std::int64_t>(gap, 1, std::numeric_limits<int>::max()));
         ScriptedPlayer::DirectCall("give the experience the next level needs", "it stands for the play that earns it");
         xp->AddValueForSave(need);
         xp->AddValueForEffect(need);

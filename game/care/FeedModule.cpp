@@ -12,6 +12,7 @@
 #include "studio/core/singleton/SingletonWorld.h"
 
 #include <algorithm>
+#include <limits>
 
 HF_REGISTER_COMPONENT(game::FeedModule)
 
@@ -153,7 +154,10 @@ std::optional<FeedModule::FoodsDic> FeedModule::InitNewNeedFeedDic() {
             candidates.push_back(&food);
         }
     }
-    const int size = engine::Random::Range(range->min, range->max + 1);
+    // A range that ends at the int's end is taken as ending there.
+    const int size = range->max == std::numeric_limits<int>::max()
+                         ? std::max(range->min, engine::Random::Range(range->min, range->max))
+                         : engine::Random::Range(range->min, range->max + 1);
     if (static_cast<int>(candidates.size()) < size) {
         engine::Debug::LogError("init plants num moree than allfoodslist num!");
         return std::nullopt;
