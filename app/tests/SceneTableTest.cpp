@@ -36,6 +36,8 @@ namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kMapScene = programtest::kMapSceneName;
+// Longest a scene's entrance may play (game seconds) before it shows a control a tap reaches.
+constexpr float kEntranceLimit = 40.0f;
 
 // The rows not entered here, each with its reason: the one list of exceptions.
 const std::map<std::string, std::string>& NotEntered() {
@@ -47,13 +49,11 @@ const std::map<std::string, std::string>& NotEntered() {
         {"horsetest", "a studio development row: this build registers no scene for it"},
         {"AnimationView", "a studio development row: this build registers no scene for it"},
         {"ForVideo", "a studio development row: this build registers no scene for it"},
-        // Entered bare from the map, these three show no control a tap reaches; the game enters
-        // them with their caller's choice (a level, a duel, a trail) and the competition, duel and
-        // trail-riding roads play them by taps. Still to be looked into: whether a bare entry can
-        // happen to a player.
-        {"Competition", "entered with the level its caller chose"},
-        {"MiniGameDemo", "the duel's scene, entered with the duel its caller set up"},
-        {"FreeRide", "entered with the trail its caller chose"},
+        // A newcomer (this test's player) enters it for the tutorial run, bare from the map as from
+        // the story: after its entrance the riders' billboard closes by a tap and the run begins,
+        // played by presses anywhere on the screen (its pause button is hidden in the tutorial); the
+        // run ends by itself in its result popups, which lead back, as the competition road plays it.
+        {"Competition", "the newcomer's tutorial run: played by presses on the screen, not by a control"},
         {"Feeding", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
                     "back, as the feeding road plays it"},
         {"Picnic", "its controls are its play (the food list: a tap feeds the horse); the meal's end leads "
@@ -142,7 +142,14 @@ TEST_F(SceneTableTest, EveryRegisteredSceneOfTheTableTakesATouchAndIsLeftByATapO
             ADD_FAILURE() << "it was not entered; the active scene is "
                           << engine::SceneManager::GetActiveScene().name();
         } else {
+            // A scene's entrance (a camera move, the duel's match and walk-in) plays by itself before
+            // its controls show.
             StepSeconds(5.0f);
+            for (float waited = 0.0f;
+                 waited < kEntranceLimit && PressableControls().empty() && !Switching(row.sceneName);
+                 waited += 1.0f) {
+                StepSeconds(1.0f);
+            }
             const engine::EventSystem* events = engine::EventSystem::current();
             EXPECT_TRUE(events != nullptr && events->isActiveAndEnabled())
                 << "no event system takes its touches";

@@ -6,8 +6,10 @@
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/competition/MiniGameUIControl.h"
 #include "game/progress/hud/UIMetalControl.h"
+#include "game/ui/ComPopupManager.h"
 #include "game/ui/ComUiBarBase.h"
 #include "game/ui/GameCountdownControl.h"
+#include "game/ui/SceneUiCanvas.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
@@ -22,6 +24,9 @@ HF_REGISTER_COMPONENT(game::MiniGameSceneContent)
 namespace game {
 
 namespace {
+
+constexpr engine::Vector2 kPauseButtonSize{160.0f, 160.0f};
+constexpr float kPauseButtonInset = 110.0f;
 
 engine::Transform* Place(engine::Transform* parent, const char* name, engine::Vector3 position,
                          float yaw = 0) {
@@ -115,12 +120,21 @@ void MiniGameSceneContent::Build(engine::GameObject* root, MiniGameSceneManager*
         engine::Ref<engine::Transform>(Place(overlay->transform(), "LeftHeadRoot", {-640, 360, 0}));
     ui->RightHeadRoot =
         engine::Ref<engine::Transform>(Place(overlay->transform(), "RightHeadRoot", {640, 360, 0}));
-    ui->PausePopParent =
-        engine::Ref<engine::Transform>(Place(overlay->transform(), "PauseParent", engine::Vector3::zero()));
-    auto* pause = Place(overlay->transform(), "PauseBtn", engine::Vector3::zero())->gameObject();
+    // The pause button stands on a screen canvas of its own in the top right corner, with a picture a
+    // finger hits: from the countdown to the slow-down it is the duel's way out (the pause popup's
+    // home button). The figure popup's tap area covers the screen, so the button's canvas is above
+    // the popups, and the pause popup, moved out of the popup root, opens above the button.
+    auto* pauseCanvas = engine::GameObject::Create("PauseCanvas", overlay->transform());
+    SceneUiCanvas::Make(pauseCanvas, ComPopupManager::kSortingOrder + 1);
+    auto* pauseParent = engine::GameObject::Create("PauseParent", overlay->transform());
+    SceneUiCanvas::Make(pauseParent, ComPopupManager::kSortingOrder + 2);
+    ui->PausePopParent = engine::Ref<engine::Transform>(pauseParent->transform());
+    auto* pause = engine::GameObject::Create("PauseBtn", pauseCanvas->transform());
+    SceneUiCanvas::Place(pause, kPauseButtonSize, {1.0f, 1.0f}, {-kPauseButtonInset, -kPauseButtonInset});
     pause->AddComponent<engine::Button>();
     pause->SetActive(false);
     ui->PauseBtn = engine::Ref<engine::GameObject>(pause);
+    ui->WirePauseButton();
     ui->tittleName = engine::Ref<engine::Text>(
         engine::GameObject::Create("TitleName", ui->title->transform())->AddComponent<engine::Text>());
     auto* skip = engine::GameObject::Create("SkipEnterAniBtn", overlay->transform());

@@ -32,17 +32,24 @@ MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl& other)
       PausePopParent(other.PausePopParent), splitLine(other.splitLine), WhiteImg(other.WhiteImg),
       DebugBtn(other.DebugBtn), tittleName(other.tittleName) {}
 
-void MiniGameUIControl::Awake() {
-    if (engine::GameObject* pause = PauseBtn.get()) {
-        if (auto* button = pause->GetComponent<engine::Button>()) {
-            engine::Ref<MiniGameUIControl> self(this);
-            button->onClick().AddListener([self] {
-                if (self) {
-                    self->ShowPausePopup();
-                }
-            });
-        }
+void MiniGameUIControl::WirePauseButton() {
+    engine::GameObject* pause = PauseBtn.get();
+    if (pause == nullptr || _wiredPauseBtn.get() == pause) {
+        return;
     }
+    if (auto* button = pause->GetComponent<engine::Button>()) {
+        engine::Ref<MiniGameUIControl> self(this);
+        button->onClick().AddListener([self] {
+            if (self) {
+                self->ShowPausePopup();
+            }
+        });
+        _wiredPauseBtn = engine::Ref<engine::GameObject>(pause);
+    }
+}
+
+void MiniGameUIControl::Awake() {
+    WirePauseButton();
     if (!DebugBtn) {
         DebugBtn = engine::Ref<engine::GameObject>(engine::GameObject::Create("DebugBtn", transform()));
     }

@@ -83,6 +83,9 @@ public:
     void HidePauseBtn() { SetPauseBtnShown(false); }
     // The pause button's action: the pause popup whose home button leads to the dressage scene.
     void ShowPausePopup();
+    // Makes a tap on PauseBtn open the pause popup, once per button: the scene's content calls it
+    // once it has set the button (after this control woke).
+    void WirePauseButton();
     void StartFlashWhite(float seconds);
     // Whether the debug button may show: development builds with god mode on.
     static bool DebugButtonAllowed();
@@ -103,6 +106,8 @@ private:
     void RemoveHomeListener();
 
     std::uint64_t _homeListener = 0;
+    // The pause button whose tap is wired.
+    engine::Ref<engine::GameObject> _wiredPauseBtn;
 };
 
 } // namespace game

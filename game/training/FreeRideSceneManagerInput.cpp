@@ -203,12 +203,14 @@ void FreeRideSceneManager::OnButtonClickWithButtonName(const std::string& button
 }
 
 void FreeRideSceneManager::OnBackButtonClick() {
-    if (engine::GameObject* pause = _pauseButton.get(); pause != nullptr && pause->activeInHierarchy()) {
-        PausePopup::CreatePapupPopup();
-        return;
-    }
+    // A guide step that waits for a tap anywhere takes the back as that tap (the back button stays
+    // shown through the guide as its way out).
     if (auto once = std::exchange(OnTapOnce, nullptr)) {
         once();
+        return;
+    }
+    if (engine::GameObject* pause = _pauseButton.get(); pause != nullptr && pause->activeInHierarchy()) {
+        PausePopup::CreatePapupPopup();
     }
 }
 

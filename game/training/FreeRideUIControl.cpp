@@ -34,6 +34,11 @@ namespace game {
 namespace {
 
 constexpr float kFreeRideUIBagSlideTime = 0.3f;
+constexpr engine::Vector2 kBackButtonSize{160.0f, 160.0f};
+// Clear of the debug tools' button in the corner of a development build.
+constexpr float kBackButtonInset = 200.0f;
+constexpr engine::Vector2 kUnlockButtonSize{300.0f, 120.0f};
+constexpr float kUnlockButtonX = -250.0f;
 constexpr float kFreeRideUIDialogScaleTime = 0.3f;
 constexpr float kFreeRideUIDialogFadeTime = 0.1f;
 
@@ -124,6 +129,15 @@ void FreeRideUIControl::Awake() {
         SceneUiCanvas::Place(_bagButton.get(), kBagButtonSize, {0.5f, 0.5f});
         _bagButton->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey("bagbutton");
     }
+    // The back button (the scene's back: the pause popup, whose home button leads to the map) in
+    // the top left corner, drawn over the guide's bubbles.
+    if (backButton->GetComponent<studio::MirraUINormalButton>() == nullptr) {
+        SceneUiCanvas::Place(backButton.get(), kBackButtonSize, {0.0f, 1.0f},
+                             {kBackButtonInset, -kBackButtonInset});
+        backButton->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(
+            studio::MirraUIButtonID::Common_Back);
+    }
+    backButton->transform()->SetAsLastSibling();
     if (!_speedProgress) {
         auto* fill = engine::GameObject::Create("SpeedProgress", _speedBar->transform());
         _speedProgress = engine::Ref<engine::Image>(fill->AddComponent<engine::Image>());
@@ -138,6 +152,9 @@ void FreeRideUIControl::Awake() {
 }
 
 void FreeRideUIControl::BuildBagPanel() {
+    // A rectangle (it takes no touch itself) for the upgrade button's; the plain transform it replaces
+    // is read after.
+    PopupTemplates::EnsureRect(_bagPlane.get());
     engine::Transform* plane = _bagPlane->transform();
     auto* panel = _bagPlane->AddComponent<PackUIControl>();
     auto* title = engine::GameObject::Create("Title", plane);
@@ -146,7 +163,10 @@ void FreeRideUIControl::BuildBagPanel() {
         engine::Ref<engine::Transform>(engine::GameObject::Create("BgLayer", plane)->transform());
     panel->_itemLayer =
         engine::Ref<engine::Transform>(engine::GameObject::Create("ItemLayer", plane)->transform());
+    // The upgrade button below the slots takes a finger once the panel is in: a rectangle left of the
+    // display's edge (where the open panel stands) with a picture.
     auto* unlock = engine::GameObject::Create("UnlockButton", plane);
+    SceneUiCanvas::Place(unlock, kUnlockButtonSize, {0.5f, 0.5f}, {kUnlockButtonX, 0.0f});
     auto* button = unlock->AddComponent<PackUnlockButton>();
     button->_costText = engine::Ref<engine::Text>(
         engine::GameObject::Create("Cost", unlock->transform())->AddComponent<engine::Text>());
@@ -204,8 +224,9 @@ engine::GameObject* FreeRideUIControl::ShowWidget(const char* name, engine::Ref<
 }
 
 void FreeRideUIControl::HideAllUI() {
+    // The back button stays: the first ride's guide waits for the player's swipes, and a player who
+    // does not follow it still has the way back to the map.
     SetShown(_bagButton, false);
-    SetShown(backButton, false);
     SetShown(_speedBar, false);
 }
 

@@ -1,15 +1,15 @@
 // The saddle bag (stacking, what does not fit, throwing out, the level bought, the harvest), the
 // goods' drop arc, the trail popup's guard around the busy-building and pack-download popups, and a
 // first free ride through every guide step to the harvest, with the ride's mission reports.
-#include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/MirraFlurry.h"
 #include "framework/data/tests/GameDbTestSupport.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameSaveData.h"
 #include "game/core/GameSaveModule.h"
+#include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/tests/GoodsTestSupport.h"
-#include "game/core/BuildingStateStruct.h"
 #include "game/map/ComBuildingBusyPopup.h"
 #include "game/progress/rewards/ComGiftRewardPopup.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
@@ -18,26 +18,29 @@
 #include "game/training/FreeRideUIControl.h"
 #include "game/training/FreeRiderPlayerContorl.h"
 #include "game/training/PackManager.h"
+#include "game/training/PackUIControl.h"
+#include "game/training/PackUnlockButton.h"
 #include "game/training/PickGoddsItem.h"
 #include "game/training/SelctPathItemControl.h"
-#include "runtime/engine/ui/Text.h"
 #include "game/training/SelectPathItemEnableControl.h"
 #include "game/training/SelectPathPopup.h"
 #include "game/training/TerrainManager.h"
 #include "game/ui/ComPopupManager.h"
+#include "game/ui/PausePopup.h"
 #include "game/ui/ScreenTouch.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
-#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/ScrollRect.h"
-#include "studio/ui/MirraUINormalButton.h"
-#include "studio/ui/MirraUISignals.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/json/JsonMapper.h"
 #include "studio/core/modules/MirraRoot.h"
+#include "studio/ui/MirraUINormalButton.h"
+#include "studio/ui/MirraUISignals.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +498,50 @@ TEST_F(FreeRideWorldTest, ATapOnTheBagButtonOpensTheBagAndStopsTheHorseAndASecon
     ASSERT_TRUE(game::ScreenTouch::Tap(ui._bagButton.get(), &why)) << why;
     StepSeconds(1.0f);
     EXPECT_FALSE(ui.BagShowing());
+}
+
+// Once the bag is open, its upgrade button stands where a finger reaches it: a tap buys the next
+// bag level with its currency, kept in the stored record.
+TEST_F(FreeRideWorldTest, ATapOnTheOpenBagsUpgradeButtonBuysTheNextLevel) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    record().SetData("freeRideGuide", true);
+    game::PackManager& pack = StartBag();
+    ASSERT_TRUE(pack.NextLevelBagData.has_value());
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->rideReady);
+    scene->OnLoadingFinished();
+    StepSeconds(4.5f);
+    game::FreeRideUIControl& ui = *scene->_uiControl;
+    ui.ShowBagButton();
+    StepSeconds(0.5f);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(ui._bagButton.get(), &why)) << why;
+    StepSeconds(1.0f);
+    ASSERT_TRUE(ui.BagShowing());
+    engine::GameObject* upgrade = ui.packUIControl->_unlockButton->gameObject();
+    ASSERT_TRUE(game::ScreenTouch::Tap(upgrade, &why)) << why;
+    StepFrames(3);
+    EXPECT_EQ(pack.BagLevel, 1);
+    EXPECT_EQ(record().coinNum(), 700);
+    EXPECT_EQ(Reloaded().coinNum, 700) << "the purchase is stored";
+}
+
+// The first ride's guide waits for the player's swipes; its back button stays where a finger
+// reaches it, and a tap on it opens the pause popup, the way back to the map.
+TEST_F(FreeRideWorldTest, ThroughTheFirstRidesGuideABackButtonTapOpensThePausePopup) {
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    StartBag();
+    auto* scene = engine::GameObject::Create("SceneManager")->AddComponent<game::FreeRideSceneManager>();
+    StepFrames(1);
+    ASSERT_TRUE(scene->_needGuide);
+    scene->OnLoadingFinished();
+    StepSeconds(4.6f);
+    ASSERT_EQ(scene->_curGuideProgress, game::FreeRideSceneManager::GuideProgress::GuideLeftSwipe);
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(scene->_uiControl->backButton.get(), &why)) << why;
+    StepFrames(3);
+    EXPECT_NE(engine::Object::FindObjectOfType<game::PausePopup>(), nullptr);
 }
 
 // The horse carries the bag model of the saved bag level from the start and of the new level
