@@ -10,6 +10,8 @@
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ScreenTouch.h"
+#include "online/save/GamePopupUtil.h"
+#include "online/save/module/BaaSSaveEnums.h"
 #include "runtime/engine/core/Engine.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Object.h"
@@ -187,6 +189,57 @@ TEST_F(SceneTableTest, EveryRegisteredSceneOfTheTableTakesATouchAndIsLeftByATapO
         StepSeconds(2.0f);
     }
     EXPECT_NE(entered, 0) << "the enumeration found the table's scenes";
+}
+
+} // namespace
+
+namespace {
+
+// The first popup of a session opens on the start page (here the cloud save's note that the network
+// is out, which a player without a connection meets there): the player closes it by a tap, plays,
+// and the map that follows still takes a tap on its controls.
+TEST_F(SceneTableTest, AfterTheCloudSavesNoteOnTheStartPageTheMapTakesATap) {
+    ASSERT_GE(app::StepUntilSceneEntered(engine(), app::kStartSceneName, 60 * 60 * 5, kFrame), 0)
+        << "the start page never opened";
+    StepSeconds(2.0f);
+    ASSERT_EQ(OpenPopupCount(), 0) << "no popup before the note";
+    online::GamePopupUtil::ShowSelectionPopup(online::PopupType::NoInternet, nullptr, nullptr, [](int) {});
+    StepSeconds(1.0f);
+    ASSERT_EQ(OpenPopupCount(), 1) << "the note opened on the start page";
+    const engine::Transform* note = game::ComPopupManager::Instance()->OpenPopups().front()->transform();
+    std::vector<engine::Ref<engine::GameObject>> noteControls;
+    for (const auto& control : PressableControls()) {
+        if (control && control->transform()->IsChildOf(note)) {
+            noteControls.push_back(control);
+        }
+    }
+    ASSERT_FALSE(noteControls.empty()) << "the note shows no control a tap reaches";
+    ASSERT_TRUE(game::ScreenTouch::Tap(noteControls.front().get()))
+        << game::ScreenTouch::PathOf(noteControls.front().get());
+    StepSeconds(1.0f);
+    ASSERT_EQ(OpenPopupCount(), 0) << "the tap closed the note";
+
+    ASSERT_TRUE(programtest::PlayFromTheStartPage(engine(), kFrame));
+    const engine::EventSystem* events = engine::EventSystem::current();
+    ASSERT_TRUE(events != nullptr && events->isActiveAndEnabled())
+        << "no event system takes the map's touches";
+    // A tap on one of the map's controls leads on: into a popup or out to a scene.
+    const std::vector<engine::Ref<engine::GameObject>> controls = PressableControls();
+    ASSERT_FALSE(controls.empty()) << "the map shows no control a tap reaches";
+    bool ledOn = false;
+    for (const auto& control : controls) {
+        if (ledOn) {
+            break;
+        }
+        if (!control || !game::ScreenTouch::Pressable(control.get())) {
+            continue;
+        }
+        const int popups = OpenPopupCount();
+        EXPECT_TRUE(game::ScreenTouch::Tap(control.get())) << game::ScreenTouch::PathOf(control.get());
+        StepSeconds(2.0f);
+        ledOn = Switching(kMapScene) || OpenPopupCount() > popups;
+    }
+    EXPECT_TRUE(ledOn) << "no tap on the map's controls led on";
 }
 
 } // namespace
