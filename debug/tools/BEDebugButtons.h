@@ -16,7 +16,7 @@ class BEDebugCopyEventData : public engine::MonoBehaviour {
     HF_COMPONENT(BEDebugCopyEventData, "debugtools::BEDebugCopyEventData")
 public:
     BEDebugCopyEventData() = default;
-    BEDebugCopyEventData(const BEDebugCopyEventData& other) : engine::MonoBehaviour(other) {}
+    BEDebugCopyEventData(const BEDebugCopyEventData& other) = default;
 
     void Start() override;
     // Copies "backend.json" from persistent storage to the clipboard and shows a tip.
@@ -40,7 +40,7 @@ class BEDebugOpenPersistentFolder : public engine::MonoBehaviour {
     HF_COMPONENT(BEDebugOpenPersistentFolder, "debugtools::BEDebugOpenPersistentFolder")
 public:
     BEDebugOpenPersistentFolder() = default;
-    BEDebugOpenPersistentFolder(const BEDebugOpenPersistentFolder& other) : engine::MonoBehaviour(other) {}
+    BEDebugOpenPersistentFolder(const BEDebugOpenPersistentFolder& other) = default;
 
     void Start() override;
 };

@@ -29,7 +29,7 @@ class GameEasyTest_NormalItem : public GameEasyTestBase {
     HF_COMPONENT(GameEasyTest_NormalItem, "debugtools::GameEasyTest_NormalItem")
 public:
     GameEasyTest_NormalItem() = default;
-    GameEasyTest_NormalItem(const GameEasyTest_NormalItem& other) : GameEasyTestBase(other) {}
+    GameEasyTest_NormalItem(const GameEasyTest_NormalItem& other) = default;
     void InitData() override;
 };
 
@@ -37,7 +37,7 @@ class GameEasyTest_SrorageItem : public GameEasyTestBase {
     HF_COMPONENT(GameEasyTest_SrorageItem, "debugtools::GameEasyTest_SrorageItem")
 public:
     GameEasyTest_SrorageItem() = default;
-    GameEasyTest_SrorageItem(const GameEasyTest_SrorageItem& other) : GameEasyTestBase(other) {}
+    GameEasyTest_SrorageItem(const GameEasyTest_SrorageItem& other) = default;
     void InitData() override;
 };
 

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kAvatarShake = "map_avatar";
 
     GamePonytrekTest() = default;
-    GamePonytrekTest(const GamePonytrekTest& other) : GameEasyTestBase(other) {}
+    GamePonytrekTest(const GamePonytrekTest& other) = default;
 
     void InitData() override;
 

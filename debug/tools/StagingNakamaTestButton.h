@@ -10,7 +10,7 @@ class StagingNakamaTestButton : public engine::MonoBehaviour {
     HF_COMPONENT(StagingNakamaTestButton, "debugtools::StagingNakamaTestButton")
 public:
     StagingNakamaTestButton() = default;
-    StagingNakamaTestButton(const StagingNakamaTestButton& other) : engine::MonoBehaviour(other) {}
+    StagingNakamaTestButton(const StagingNakamaTestButton& other) = default;
 
     void Awake() override;
 };

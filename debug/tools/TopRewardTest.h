@@ -29,7 +29,7 @@ public:
     static constexpr const char* kTestContestName = "eventtrigger_test_name";
 
     TopRewardTest() = default;
-    TopRewardTest(const TopRewardTest& other) : engine::MonoBehaviour(other) {}
+    TopRewardTest(const TopRewardTest& other) = default;
 
     // The test coupon's code, a coupon the live events' coupon groups accept (8 letters).
     static std::string& CouponCode();

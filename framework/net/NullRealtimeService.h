@@ -11,7 +11,7 @@ class NullRealtimeService : public MonoService, public IRealtimeMultiplayerServi
     HF_COMPONENT(NullRealtimeService, "fw::NullRealtimeService")
 public:
     NullRealtimeService() = default;
-    NullRealtimeService(const NullRealtimeService& other) : MonoService(other) {}
+    NullRealtimeService(const NullRealtimeService& other) = default;
 
     using MonoService::GetInitializer;
     void Init() override {}

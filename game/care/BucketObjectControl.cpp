@@ -59,15 +59,7 @@ void SetAngleOn(engine::Renderer* renderer, float angle) {
 
 } // namespace
 
-BucketObjectControl::BucketObjectControl(const BucketObjectControl& other)
-    : fw::GameView(other), texture01(other.texture01), texture02(other.texture02), texture03(other.texture03),
-      texture0102(other.texture0102), texture0103(other.texture0103), texture0203(other.texture0203),
-      texture010203(other.texture010203), piectObj(other.piectObj), originGainPosY(other.originGainPosY),
-      targetGainPosY(other.targetGainPosY), originScale(other.originScale), targetScale(other.targetScale),
-      addSpeed(other.addSpeed), rotateObj(other.rotateObj), otherObj(other.otherObj),
-      other02Obj(other.other02Obj), other03Obj(other.other03Obj), moveYSpeed(other.moveYSpeed),
-      ratateSpeed(other.ratateSpeed), appleObj(other.appleObj), appleParent(other.appleParent),
-      topCollider(other.topCollider) {}
+BucketObjectControl::BucketObjectControl(const BucketObjectControl&) = default;
 
 void BucketObjectControl::AddListeners() {
     GlobalData = studio::MirraRoot::TryGetInstance<GameGlobalData>();

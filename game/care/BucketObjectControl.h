@@ -6,6 +6,7 @@
 // "_angle") are art assets set by the scene. A scene view owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
@@ -23,7 +24,24 @@ namespace game {
 
 class GameGlobalData;
 
-class BucketObjectControl : public fw::GameView {
+// What the BucketObjectControl holds once it runs; a clone of its template starts without it.
+struct BucketObjectControlRun {
+    // Gives curActivityType.
+    // Found in the game context when the view registers (none without one).
+    std::shared_ptr<GameGlobalData> GlobalData;
+    // The feeding animation has started.
+    bool isTrigger = false;
+    // The accumulated turn.
+    float originAngles = 0.0f;
+};
+
+struct BucketObjectControlHeld {
+    inject::ListenerId m_RotateListener = 0;
+};
+
+class BucketObjectControl : public fw::GameView,
+                            public base::FreshOnCopyFields<BucketObjectControlRun>,
+                            private base::FreshOnCopyFields<BucketObjectControlHeld> {
     HF_COMPONENT(BucketObjectControl, "game::BucketObjectControl")
     HF_INJECTABLE(BucketObjectControl, fw::GameView);
 
@@ -43,10 +61,6 @@ public:
     BucketObjectControl() = default;
     BucketObjectControl(const BucketObjectControl& other);
 
-    // Gives curActivityType.
-    // Found in the game context when the view registers (none without one).
-    std::shared_ptr<GameGlobalData> GlobalData;
-
     // The feed of one grain alone and of the named mixtures.
     engine::Ref<engine::Texture> texture01;
     engine::Ref<engine::Texture> texture02;
@@ -55,8 +69,6 @@ public:
     engine::Ref<engine::Texture> texture0103;
     engine::Ref<engine::Texture> texture0203;
     engine::Ref<engine::Texture> texture010203;
-    // The feeding animation has started.
-    bool isTrigger = false;
     // The feed heap.
     engine::Ref<engine::GameObject> piectObj;
     float originGainPosY = -0.35f;
@@ -74,8 +86,6 @@ public:
     float moveYSpeed = 0.8f;
     // Degrees a second of stirring.
     float ratateSpeed = 100.0f;
-    // The accumulated turn.
-    float originAngles = 0.0f;
     engine::Ref<engine::GameObject> appleObj;
     engine::Ref<engine::GameObject> appleParent;
     engine::Ref<engine::Collider> topCollider;
@@ -109,8 +119,6 @@ protected:
 
 private:
     engine::Routine HideAfterFeeding(engine::Ref<engine::GameObject> parent);
-
-    inject::ListenerId m_RotateListener = 0;
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kCleanAnimatorController = "CleanHorseAnimator";
 
     CleanRoleControl() = default;
-    CleanRoleControl(const CleanRoleControl& other) : ShowerPlayerControl(other) {}
+    CleanRoleControl(const CleanRoleControl& other) = default;
 
 protected:
     GameRoleControl* CreateHorse() override { return CreateRecordHorse(); }

@@ -10,7 +10,7 @@ class CleanStableBgEffectControl : public engine::MonoBehaviour {
     HF_COMPONENT(CleanStableBgEffectControl, "game::CleanStableBgEffectControl")
 public:
     CleanStableBgEffectControl() = default;
-    CleanStableBgEffectControl(const CleanStableBgEffectControl& other) : engine::MonoBehaviour(other) {}
+    CleanStableBgEffectControl(const CleanStableBgEffectControl& other) = default;
 
     void SetBgDisapper();
 

@@ -25,7 +25,7 @@ public:
     static constexpr float kCameraDistance = 10.0f;
 
     CleaningSceneContent() = default;
-    CleaningSceneContent(const CleaningSceneContent& other) : engine::MonoBehaviour(other) {}
+    CleaningSceneContent(const CleaningSceneContent& other) = default;
 
     // Builds the content under root and wires it into manager (may be null: content only).
     static void Build(engine::GameObject* root, CleanSceneManager* manager);

@@ -22,7 +22,7 @@ class FeedingSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(FeedingSceneContent, "game::FeedingSceneContent")
 public:
     FeedingSceneContent() = default;
-    FeedingSceneContent(const FeedingSceneContent& other) : engine::MonoBehaviour(other) {}
+    FeedingSceneContent(const FeedingSceneContent& other) = default;
 
     // Builds the content under root and wires it into the manager (may be null: content only).
     static void Build(engine::GameObject* root, FeedingSceneManager* manager);

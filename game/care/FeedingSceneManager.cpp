@@ -72,11 +72,7 @@ FeedingSceneManager::FeedingSceneManager() {
     nextSceneId = studio::MirraSceneID::Map;
 }
 
-FeedingSceneManager::FeedingSceneManager(const FeedingSceneManager& other)
-    : GameGenericSceneBase(other), buket(other.buket), disapearPropbj(other.disapearPropbj),
-      disapearPropbjArr(other.disapearPropbjArr), gainPiece(other.gainPiece), pourParticle(other.pourParticle),
-      pourSmokeParticle(other.pourSmokeParticle), roleRoot(other.roleRoot), xpPos(other.xpPos),
-      energyPos(other.energyPos), _feedHorseView(other._feedHorseView) {}
+FeedingSceneManager::FeedingSceneManager(const FeedingSceneManager&) = default;
 
 FeedModule* FeedingSceneManager::feedModule() const { return FeedModule::Instance(); }
 

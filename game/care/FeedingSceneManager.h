@@ -6,9 +6,10 @@
 // Leaving earlier consumes and grants nothing and reports the mission abandoned. Placed on the
 // feeding scene's manager object (the scene content wires its pieces); owned by the engine.
 
-#include "game/progress/missions/ActivityMission.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/progress/missions/ActivityMission.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/inject/Signal.h"
@@ -29,7 +30,28 @@ class FeedHorseView;
 class FeedModule;
 class GameRoleControl;
 
-class FeedingSceneManager : public GameGenericSceneBase {
+// What the FeedingSceneManager holds once it runs; a clone of its template starts without it.
+struct FeedingSceneManagerRun {
+    engine::Ref<engine::GameObject> tempBuket;
+    engine::Coroutine winCroutine;
+    engine::Ref<GameRoleControl> horse0Control;
+    ActivityType gameType = ActivityType::FeedHorse;
+    bool recordTouch = false;
+    bool sceneComplete = false;
+};
+
+struct FeedingSceneManagerHeld {
+    ActivityMission m_Mission{"A2", "FeedHorse", ActivityType::FeedHorse, "A2_1"};
+    inject::ListenerId m_FeedListener = 0;
+    base::EventToken m_FeedAniToken = 0;
+    bool m_Started = false;
+    // The bucket view the feed callback was added to.
+    engine::Ref<engine::Component> m_CallbackOwner;
+};
+
+class FeedingSceneManager : public GameGenericSceneBase,
+                            public base::FreshOnCopyFields<FeedingSceneManagerRun>,
+                            private base::FreshOnCopyFields<FeedingSceneManagerHeld> {
     HF_COMPONENT(FeedingSceneManager, "game::FeedingSceneManager")
     HF_INJECTABLE(FeedingSceneManager, GameGenericSceneBase);
 
@@ -47,16 +69,10 @@ public:
     engine::Ref<engine::GameObject> gainPiece;
     engine::Ref<engine::GameObject> pourParticle;
     engine::Ref<engine::GameObject> pourSmokeParticle;
-    engine::Ref<engine::GameObject> tempBuket;
-    engine::Coroutine winCroutine;
-    engine::Ref<GameRoleControl> horse0Control;
     engine::Ref<engine::Transform> roleRoot;
     engine::Ref<engine::GameObject> xpPos;
     engine::Ref<engine::GameObject> energyPos;
     engine::Ref<FeedHorseView> _feedHorseView;
-    ActivityType gameType = ActivityType::FeedHorse;
-    bool recordTouch = false;
-    bool sceneComplete = false;
 
     FeedModule* feedModule() const;
     engine::Routine PrepareStartGame();
@@ -78,13 +94,6 @@ protected:
 private:
     void CreateHorse();
     void RemoveSceneListeners();
-
-    ActivityMission m_Mission{"A2", "FeedHorse", ActivityType::FeedHorse, "A2_1"};
-    inject::ListenerId m_FeedListener = 0;
-    base::EventToken m_FeedAniToken = 0;
-    bool m_Started = false;
-    // The bucket view the feed callback was added to.
-    engine::Ref<engine::Component> m_CallbackOwner;
 };
 
 } // namespace game

@@ -43,11 +43,7 @@ void TurnLocalTo(engine::Transform* t, engine::Vector3 angles, float seconds) {
 
 } // namespace
 
-GameFeedFruitActivity::GameFeedFruitActivity(const GameFeedFruitActivity& other)
-    : ActivityBase(other), fruitTypes(other.fruitTypes), fruitParent(other.fruitParent),
-      shotStrength(other.shotStrength), dragThreshold(other.dragThreshold), dragParticle(other.dragParticle),
-      flyToTrans(other.flyToTrans), gameCam(other.gameCam), buket(other.buket),
-      buketItemControl(other.buketItemControl), process(other.process), mainCamera(other.mainCamera) {}
+GameFeedFruitActivity::GameFeedFruitActivity(const GameFeedFruitActivity&) = default;
 
 void GameFeedFruitActivity::Start() {
     if (ActivityFillBar* bar = fillBar.get()) {

@@ -8,6 +8,7 @@
 
 #include "game/care/ActivityBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector2.h"
 
 #include <array>
@@ -25,7 +26,23 @@ namespace game {
 class BucketItemControl;
 class GameFeedFruitCollision;
 
-class GameFeedFruitActivity : public ActivityBase {
+// What the GameFeedFruitActivity holds once it runs; a clone of its template starts without it.
+struct GameFeedFruitActivityRun {
+    int fruitCount = 0;
+    int waveIndex = 0;
+    float waveTimeCounter = 0.0f;
+    float timeCounter = 0.0f;
+    bool isGenerateRottenFruit = false;
+    engine::Vector2 dragStartPos;
+};
+
+struct GameFeedFruitActivityHeld {
+    base::EventToken m_FullBarToken = 0;
+};
+
+class GameFeedFruitActivity : public ActivityBase,
+                              public base::FreshOnCopyFields<GameFeedFruitActivityRun>,
+                              private base::FreshOnCopyFields<GameFeedFruitActivityHeld> {
     HF_COMPONENT(GameFeedFruitActivity, "game::GameFeedFruitActivity")
     HF_INJECTABLE(GameFeedFruitActivity, ActivityBase);
 
@@ -51,12 +68,6 @@ public:
     engine::Ref<engine::ParticleSystem> dragParticle;
     engine::Ref<engine::Transform> flyToTrans;
     engine::Ref<engine::Camera> gameCam;
-    int fruitCount = 0;
-    int waveIndex = 0;
-    float waveTimeCounter = 0.0f;
-    float timeCounter = 0.0f;
-    bool isGenerateRottenFruit = false;
-    engine::Vector2 dragStartPos;
     engine::Ref<engine::GameObject> buket;
     engine::Ref<BucketItemControl> buketItemControl;
     engine::Ref<engine::Transform> process;
@@ -83,8 +94,6 @@ public:
 
 private:
     engine::Vector3 SwipeWorldPoint(engine::Vector2 screen) const;
-
-    base::EventToken m_FullBarToken = 0;
 };
 
 } // namespace game

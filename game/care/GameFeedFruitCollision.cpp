@@ -30,12 +30,7 @@ constexpr float kRottenLifeSeconds = 0.1f;
 
 } // namespace
 
-GameFeedFruitCollision::GameFeedFruitCollision(const GameFeedFruitCollision& other)
-    : engine::MonoBehaviour(other), fruitType(other.fruitType), rewardScore(other.rewardScore),
-      loseHartNum(other.loseHartNum), childRB1(other.childRB1), childRB2(other.childRB2),
-      childModel1(other.childModel1), childModel2(other.childModel2), curStrength(other.curStrength),
-      forcePoints(other.forcePoints), cutParticle(other.cutParticle), cutFlashParticle(other.cutFlashParticle),
-      curtFlashAnim(other.curtFlashAnim) {}
+GameFeedFruitCollision::GameFeedFruitCollision(const GameFeedFruitCollision&) = default;
 
 void GameFeedFruitCollision::Start() {
     for (const auto* half : {&childRB1, &childRB2}) {

@@ -5,6 +5,7 @@
 // a fruit is cut once. While it flies it turns heavier the first time it starts to fall. Owned by
 // the engine; the fruit game creates it and destroys it 10 s after the throw.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -22,7 +23,19 @@ class Transform;
 
 namespace game {
 
-class GameFeedFruitCollision : public engine::MonoBehaviour {
+// What the GameFeedFruitCollision holds once it runs; a clone of its template starts without it.
+struct GameFeedFruitCollisionRun {
+    engine::Vector3 lastPostion;
+    bool isSetMass = false;
+};
+
+struct GameFeedFruitCollisionHeld {
+    bool m_Cut = false;
+};
+
+class GameFeedFruitCollision : public engine::MonoBehaviour,
+                               public base::FreshOnCopyFields<GameFeedFruitCollisionRun>,
+                               private base::FreshOnCopyFields<GameFeedFruitCollisionHeld> {
     HF_COMPONENT(GameFeedFruitCollision, "game::GameFeedFruitCollision")
 
 public:
@@ -50,8 +63,6 @@ public:
     engine::Ref<engine::ParticleSystem> cutParticle;
     engine::Ref<engine::ParticleSystem> cutFlashParticle;
     engine::Ref<engine::GameObject> curtFlashAnim;
-    engine::Vector3 lastPostion;
-    bool isSetMass = false;
     // The cut happened (the collider is off from then on).
     bool isCut() const { return m_Cut; }
 
@@ -63,10 +74,8 @@ public:
 private:
     engine::Routine WatchFall();
     void StopBody();
-    void SplitHalf(engine::Rigidbody* half, engine::GameObject* model, engine::Transform* point, float strength,
-                   engine::Vector3 axis);
-
-    bool m_Cut = false;
+    void SplitHalf(engine::Rigidbody* half, engine::GameObject* model, engine::Transform* point,
+                   float strength, engine::Vector3 axis);
 };
 
 } // namespace game

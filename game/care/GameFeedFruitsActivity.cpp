@@ -25,10 +25,7 @@ const engine::Vector3 kFruitsViewAngles{12.5f, 124.371f, 0.949f};
 
 } // namespace
 
-GameFeedFruitsActivity::GameFeedFruitsActivity(const GameFeedFruitsActivity& other)
-    : ActivityBase(other), parentEffect(other.parentEffect), mainCamera(other.mainCamera),
-      buketItemControl(other.buketItemControl), process(other.process), buket(other.buket),
-      heartObj(other.heartObj) {}
+GameFeedFruitsActivity::GameFeedFruitsActivity(const GameFeedFruitsActivity&) = default;
 
 GameFeedFruitsActivity::~GameFeedFruitsActivity() = default;
 

@@ -7,6 +7,7 @@
 
 #include "game/care/ActivityBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/inject/Signal.h"
 
@@ -24,7 +25,22 @@ namespace game {
 class BucketItemControl;
 class GameRecordStateModel;
 
-class GameFeedFruitsActivity : public ActivityBase {
+// What the GameFeedFruitsActivity holds once it runs; a clone of its template starts without it.
+struct GameFeedFruitsActivityRun {
+    // Found in the game context; the activity does not use it.
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+};
+
+struct GameFeedFruitsActivityHeld {
+    inject::ListenerId m_LoseListener = 0;
+    base::EventToken m_FullBarToken = 0;
+    // The gravity in force before the activity changed it, while changed.
+    std::optional<engine::Vector3> m_GravityBefore;
+};
+
+class GameFeedFruitsActivity : public ActivityBase,
+                               public base::FreshOnCopyFields<GameFeedFruitsActivityRun>,
+                               private base::FreshOnCopyFields<GameFeedFruitsActivityHeld> {
     HF_COMPONENT(GameFeedFruitsActivity, "game::GameFeedFruitsActivity")
     HF_INJECTABLE(GameFeedFruitsActivity, ActivityBase);
 
@@ -43,8 +59,6 @@ public:
     engine::Ref<engine::Transform> process;
     engine::Ref<engine::GameObject> buket;
     engine::Ref<engine::Transform> heartObj;
-    // Found in the game context; the activity does not use it.
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
 
     static engine::Vector3 NormalGravity() { return engine::Vector3(0.0f, -9.81f, 0.0f); }
 
@@ -60,11 +74,6 @@ protected:
 
 private:
     void RestoreGravity();
-
-    inject::ListenerId m_LoseListener = 0;
-    base::EventToken m_FullBarToken = 0;
-    // The gravity in force before the activity changed it, while changed.
-    std::optional<engine::Vector3> m_GravityBefore;
 };
 
 } // namespace game

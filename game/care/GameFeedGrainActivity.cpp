@@ -94,14 +94,7 @@ int TypeOfName(const std::string& name) {
 
 } // namespace
 
-GameFeedGrainActivity::GameFeedGrainActivity(const GameFeedGrainActivity& other)
-    : ActivityBase(other), gameCamera(other.gameCamera), dispenserModels(other.dispenserModels),
-      dispenserPanels(other.dispenserPanels), dispenserLabels(other.dispenserLabels),
-      completeMarks(other.completeMarks), needle(other.needle), targetMarker(other.targetMarker),
-      targetMarkerGroup(other.targetMarkerGroup), zoneImage(other.zoneImage), bucketCart(other.bucketCart),
-      wheelSpinners(other.wheelSpinners), bucket(other.bucket), stirItem(other.stirItem),
-      bucketItem(other.bucketItem), gaugePanel(other.gaugePanel), dispenserRow(other.dispenserRow),
-      fillPercent(other.fillPercent), speed(other.speed), bucketPos(other.bucketPos) {}
+GameFeedGrainActivity::GameFeedGrainActivity(const GameFeedGrainActivity&) = default;
 
 void GameFeedGrainActivity::AddListeners() {
     ActivityBase::AddListeners();

@@ -11,6 +11,7 @@
 
 #include "game/care/ActivityBase.h"
 #include "game/care/GrainDispenserData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -39,7 +40,31 @@ class BucketItemControl;
 class BucketObjectControl;
 class GameFeedStirItem;
 
-class GameFeedGrainActivity : public ActivityBase {
+// What the GameFeedGrainActivity holds once it runs; a clone of its template starts without it.
+struct GameFeedGrainActivityRun {
+    // --- Run-time state ---
+    GrainDispenserData dispenserData;
+    std::vector<engine::Ref<engine::GameObject>> enableDispensers;
+    std::vector<engine::Ref<engine::Text>> dispenserTexts;
+    int curCompletedNum = 0;
+    engine::Ref<engine::GameObject> curDispenserModel;
+    int targetIndex = 0;
+    // x: upper bound, y: lower bound of the success window, in degrees.
+    engine::Vector2 targetAngles;
+    int lastBucketIndex = 1;
+    bool isPointerCanMove = true;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::Transform> origionCamraParent;
+    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
+};
+
+struct GameFeedGrainActivityHeld {
+    inject::ListenerId m_ClickListener = 0;
+};
+
+class GameFeedGrainActivity : public ActivityBase,
+                              public base::FreshOnCopyFields<GameFeedGrainActivityRun>,
+                              private base::FreshOnCopyFields<GameFeedGrainActivityHeld> {
     HF_COMPONENT(GameFeedGrainActivity, "game::GameFeedGrainActivity")
     HF_INJECTABLE(GameFeedGrainActivity, ActivityBase);
 
@@ -76,25 +101,11 @@ public:
     engine::Ref<engine::Transform> gaugePanel;
     engine::Ref<engine::Transform> dispenserRow;
 
-    // --- Run-time state ---
-    GrainDispenserData dispenserData;
-    std::vector<engine::Ref<engine::GameObject>> enableDispensers;
-    std::vector<engine::Ref<engine::Text>> dispenserTexts;
-    int curCompletedNum = 0;
     float fillPercent = 35.0f;
-    engine::Ref<engine::GameObject> curDispenserModel;
-    int targetIndex = 0;
     float speed = 5.0f;
-    // x: upper bound, y: lower bound of the success window, in degrees.
-    engine::Vector2 targetAngles;
     std::array<engine::Vector3, kTypeCount> bucketPos{engine::Vector3(0.67f, 0.0f, 0.01f),
                                                       engine::Vector3(0.05f, 0.0f, 0.01f),
                                                       engine::Vector3(-0.6f, 0.0f, 0.01f)};
-    int lastBucketIndex = 1;
-    bool isPointerCanMove = true;
-    engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<engine::Transform> origionCamraParent;
-    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
 
     void Start() override;
     void Update() override;
@@ -133,8 +144,6 @@ private:
     void ResetAttempt();
     bool IsEnabledDispenser(const engine::GameObject* object) const;
     void RemoveEnabledDispenser(const engine::GameObject* object);
-
-    inject::ListenerId m_ClickListener = 0;
 };
 
 } // namespace game

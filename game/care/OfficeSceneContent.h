@@ -19,7 +19,7 @@ class OfficeSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(OfficeSceneContent, "game::OfficeSceneContent")
 public:
     OfficeSceneContent() = default;
-    OfficeSceneContent(const OfficeSceneContent& other) : engine::MonoBehaviour(other) {}
+    OfficeSceneContent(const OfficeSceneContent& other) = default;
 
     // Builds the content under root and wires it into manager (may be null: content only).
     static void Build(engine::GameObject* root, OfficeSceneManager* manager);

@@ -19,7 +19,7 @@ class PicnicSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(PicnicSceneContent, "game::PicnicSceneContent")
 public:
     PicnicSceneContent() = default;
-    PicnicSceneContent(const PicnicSceneContent& other) : engine::MonoBehaviour(other) {}
+    PicnicSceneContent(const PicnicSceneContent& other) = default;
 
     static void Build(engine::GameObject* root, PicnicSceneManager* manager);
     // Wires content already built under root into the manager (a manager that woke after it).

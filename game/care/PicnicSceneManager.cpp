@@ -62,9 +62,7 @@ PicnicSceneManager::PicnicSceneManager() {
     nextSceneId = studio::MirraSceneID::Map;
 }
 
-PicnicSceneManager::PicnicSceneManager(const PicnicSceneManager& other)
-    : GameGenericSceneBase(other), roleRoot(other.roleRoot), xpPos(other.xpPos), energyPos(other.energyPos),
-      _feedHorseView(other._feedHorseView) {}
+PicnicSceneManager::PicnicSceneManager(const PicnicSceneManager&) = default;
 
 PicnicModule* PicnicSceneManager::picnicModule() const { return PicnicModule::Instance(); }
 

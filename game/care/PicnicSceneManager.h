@@ -8,9 +8,10 @@
 // Placed on the picnic scene's manager object (the scene content wires its pieces); owned by the
 // engine.
 
-#include "game/progress/missions/ActivityMission.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/progress/missions/ActivityMission.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -32,7 +33,31 @@ class FeedHorseView;
 class GameRoleControl;
 class PicnicModule;
 
-class PicnicSceneManager : public GameGenericSceneBase {
+// What the PicnicSceneManager holds once it runs; a clone of its template starts without it.
+struct PicnicSceneManagerRun {
+    bool needGuide = false;
+    engine::Ref<GameRoleControl> Girl;
+    engine::Ref<engine::Animator> _headSet;
+    engine::Ref<engine::Animator> _bowl;
+    float _interval = 0.0f;
+    ActivityType gameType = ActivityType::Picnic;
+    bool recordTouch = false;
+    bool sceneComplete = false;
+};
+
+struct PicnicSceneManagerHeld {
+    ActivityMission m_Mission{"A9", "Picnic", ActivityType::Picnic, "A9_1"};
+    inject::ListenerId m_FeedListener = 0;
+    base::EventToken m_FeedAniToken = 0;
+    engine::Ref<BucketView> m_CallbackOwner;
+    bool m_Started = false;
+    bool m_Rewarding = false;
+    int m_Poses = 0;
+};
+
+class PicnicSceneManager : public GameGenericSceneBase,
+                           public base::FreshOnCopyFields<PicnicSceneManagerRun>,
+                           private base::FreshOnCopyFields<PicnicSceneManagerHeld> {
     HF_COMPONENT(PicnicSceneManager, "game::PicnicSceneManager")
     HF_INJECTABLE(PicnicSceneManager, GameGenericSceneBase);
 
@@ -46,18 +71,10 @@ public:
     PicnicSceneManager(const PicnicSceneManager& other);
 
     const std::string key = "PicnicGuideKey";
-    bool needGuide = false;
     engine::Ref<engine::Transform> roleRoot;
-    engine::Ref<GameRoleControl> Girl;
-    engine::Ref<engine::Animator> _headSet;
-    engine::Ref<engine::Animator> _bowl;
-    float _interval = 0.0f;
     engine::Ref<engine::GameObject> xpPos;
     engine::Ref<engine::GameObject> energyPos;
     engine::Ref<FeedHorseView> _feedHorseView;
-    ActivityType gameType = ActivityType::Picnic;
-    bool recordTouch = false;
-    bool sceneComplete = false;
 
     PicnicModule* picnicModule() const;
     engine::Routine PrepareStartGame();
@@ -84,14 +101,6 @@ private:
     void RemoveSceneListeners();
     static float DrawInterval();
     engine::Routine MealRoutine();
-
-    ActivityMission m_Mission{"A9", "Picnic", ActivityType::Picnic, "A9_1"};
-    inject::ListenerId m_FeedListener = 0;
-    base::EventToken m_FeedAniToken = 0;
-    engine::Ref<BucketView> m_CallbackOwner;
-    bool m_Started = false;
-    bool m_Rewarding = false;
-    int m_Poses = 0;
 };
 
 } // namespace game

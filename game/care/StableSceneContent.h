@@ -22,7 +22,7 @@ class StableSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(StableSceneContent, "game::StableSceneContent")
 public:
     StableSceneContent() = default;
-    StableSceneContent(const StableSceneContent& other) : engine::MonoBehaviour(other) {}
+    StableSceneContent(const StableSceneContent& other) = default;
 
     static void Build(engine::GameObject* root, StableSceneManager* stable);
 

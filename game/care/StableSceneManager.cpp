@@ -92,17 +92,7 @@ StableSceneManager::StableSceneManager() {
 
 StableSceneManager::~StableSceneManager() = default;
 
-StableSceneManager::StableSceneManager(const StableSceneManager& other)
-    : GameGenericSceneBase(other), horseAnimController(other.horseAnimController),
-      camPosVecArray(other.camPosVecArray), camEulrVecArray(other.camEulrVecArray),
-      camDefaultPos(other.camDefaultPos), camDefaultEulr(other.camDefaultEulr), mainCam(other.mainCam),
-      rootTrans(other.rootTrans), dragTool(other.dragTool), stableDragTool(other.stableDragTool),
-      progressText(other.progressText), progressImage(other.progressImage), planListAnim(other.planListAnim),
-      progresStableText(other.progresStableText), progressStableImage(other.progressStableImage),
-      planListStableAnim(other.planListStableAnim), allButton(other.allButton),
-      backToMainsceneButton(other.backToMainsceneButton), backToSelectButton(other.backToSelectButton),
-      centerUiTrans(other.centerUiTrans), whiteImg(other.whiteImg), stackList(other.stackList),
-      hourseShadow(other.hourseShadow), handTip(other.handTip) {}
+StableSceneManager::StableSceneManager(const StableSceneManager&) = default;
 
 // --- Design data ---
 

@@ -11,6 +11,7 @@
 #include "game/care/StableProgressFile.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -45,7 +46,36 @@ struct StableRequestRow {
     int xp = 0;
 };
 
-class StableSceneManager : public GameGenericSceneBase {
+// What the StableSceneManager holds once it runs; a clone of its template starts without it.
+struct StableSceneManagerRun {
+    engine::Ref<GameRoleControl> horseRoleControl;
+    std::map<std::string, std::vector<int>> horseShoesDic;
+    std::string requireKey = StableProgressFile::requireKey;
+    std::string fixedKey = StableProgressFile::fixedKey;
+    std::string clevisTipKey = "clevisTipKey";
+    bool needTip = false;
+    ActivityType activityType = ActivityType::None;
+    bool sceneComplete = false;
+    bool isStartGame = false;
+    bool startGame = false;
+    int xpReward = 0;
+    int energyReward = 0;
+    std::array<engine::Ref<engine::GameObject>, 4> clevisModes;
+    std::vector<int> stackIndexList;
+    int maxIndex = 0;
+};
+
+struct StableSceneManagerHeld {
+    base::EventToken clevisWorkToken_ = 0;
+    base::EventToken clevisPressToken_ = 0;
+    base::EventToken stackWorkToken_ = 0;
+    // The analytics mission of the activity being played (made when it starts).
+    std::unique_ptr<ActivityMission> m_Mission;
+};
+
+class StableSceneManager : public GameGenericSceneBase,
+                           public base::FreshOnCopyFields<StableSceneManagerRun>,
+                           private base::FreshOnCopyFields<StableSceneManagerHeld> {
     HF_COMPONENT(StableSceneManager, "game::StableSceneManager")
     HF_INJECTABLE(StableSceneManager, GameGenericSceneBase);
 
@@ -61,7 +91,6 @@ public:
     StableSceneManager(const StableSceneManager& other);
     ~StableSceneManager() override;
 
-    engine::Ref<GameRoleControl> horseRoleControl;
     engine::Ref<engine::RuntimeAnimatorController> horseAnimController;
     std::array<engine::Vector3, 4> camPosVecArray;
     std::array<engine::Vector3, 4> camEulrVecArray;
@@ -80,24 +109,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> allButton;
     engine::Ref<engine::GameObject> backToMainsceneButton;
     engine::Ref<engine::GameObject> backToSelectButton;
-    std::map<std::string, std::vector<int>> horseShoesDic;
-    std::string requireKey = StableProgressFile::requireKey;
-    std::string fixedKey = StableProgressFile::fixedKey;
-    std::string clevisTipKey = "clevisTipKey";
-    bool needTip = false;
-    ActivityType activityType = ActivityType::None;
-    bool sceneComplete = false;
-    bool isStartGame = false;
-    bool startGame = false;
     engine::Ref<engine::Transform> centerUiTrans;
-    int xpReward = 0;
-    int energyReward = 0;
-    std::array<engine::Ref<engine::GameObject>, 4> clevisModes;
-    std::vector<int> stackIndexList;
     engine::Ref<engine::CanvasGroup> whiteImg;
     std::vector<engine::Ref<StackItemControl>> stackList;
     engine::Ref<engine::GameObject> hourseShadow;
-    int maxIndex = 0;
     engine::Ref<engine::GameObject> handTip;
 
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
@@ -158,11 +173,6 @@ private:
     engine::Transform* CameraRig() const;
     void SetProgress(engine::Image* image, engine::Text* text, float fill);
 
-    base::EventToken clevisWorkToken_ = 0;
-    base::EventToken clevisPressToken_ = 0;
-    base::EventToken stackWorkToken_ = 0;
-    // The analytics mission of the activity being played (made when it starts).
-    std::unique_ptr<ActivityMission> m_Mission;
     ActivityMission& Mission(ActivityType type);
 };
 

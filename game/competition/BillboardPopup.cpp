@@ -21,8 +21,7 @@
 
 namespace game {
 
-BillboardPopup::BillboardPopup(const BillboardPopup& other)
-    : ComPopupBase(other), content(other.content), shield(other.shield), title(other.title) {}
+BillboardPopup::BillboardPopup(const BillboardPopup&) = default;
 
 BillboardPopup* BillboardPopup::Create() {
     return ComPopupManager::ShowPopupOf<BillboardPopup>(kTemplatePath, PrePopHideType::HideAll, "BillboardPopup->Create");

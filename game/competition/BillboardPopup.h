@@ -5,6 +5,7 @@
 // play it closes itself. Owned by the engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <vector>
 
@@ -19,7 +20,13 @@ namespace game {
 class CompetitionData;
 class RoleInfoPanel;
 
-class BillboardPopup : public ComPopupBase {
+// What the BillboardPopup holds once it runs; a clone of its template starts without it.
+struct BillboardPopupHeld {
+    CompetitionData* data = nullptr;
+    std::vector<engine::Ref<RoleInfoPanel>> _rows;
+};
+
+class BillboardPopup : public ComPopupBase, private base::FreshOnCopyFields<BillboardPopupHeld> {
     HF_COMPONENT(BillboardPopup, "game::BillboardPopup")
 public:
     static constexpr const char* kTemplatePath = "Popup/Billboard";
@@ -54,9 +61,6 @@ private:
     void SetInfo();
     void Slide(float x, tween::Ease ease);
     engine::Routine AutoClose();
-
-    CompetitionData* data = nullptr;
-    std::vector<engine::Ref<RoleInfoPanel>> _rows;
 };
 
 } // namespace game

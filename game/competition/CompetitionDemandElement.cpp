@@ -32,14 +32,7 @@ const char* PriceColor(bool enough) {
 
 } // namespace
 
-CompetitionDemandElement::CompetitionDemandElement(const CompetitionDemandElement& other)
-    : engine::MonoBehaviour(other), titleText(other.titleText), titleImage(other.titleImage),
-      rewardText(other.rewardText), costText(other.costText), costIcon(other.costIcon),
-      selectButton(other.selectButton), demandRoot(other.demandRoot), purchaseObj(other.purchaseObj),
-      continueObj(other.continueObj), refreshObj(other.refreshObj), refreshTimeText(other.refreshTimeText),
-      rushText(other.rushText), rushButton(other.rushButton), titleObj(other.titleObj),
-      guideHand(other.guideHand), lockPlaneButton(other.lockPlaneButton), levelLock(other.levelLock),
-      lockText(other.lockText) {}
+CompetitionDemandElement::CompetitionDemandElement(const CompetitionDemandElement&) = default;
 
 CompetitionDemandElement* CompetitionDemandElement::Create(int index, const CompetitionDemand& demand,
                                                            engine::Transform* parent) {

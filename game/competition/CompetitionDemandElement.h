@@ -8,6 +8,7 @@
 #include "game/competition/CompetitionDemand.h"
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -27,7 +28,23 @@ namespace game {
 class CommonLock;
 class DemandCell;
 
-class CompetitionDemandElement : public engine::MonoBehaviour {
+// What the CompetitionDemandElement holds once it runs; a clone of its template starts without it.
+struct CompetitionDemandElementRun {
+    int Index = 0;
+    CompetitionDemand Data;
+    CompetitionConfigStruct slotData;
+    bool havePurchase = false;
+    bool inRefresh = false;
+    base::DateTime endTime;
+    std::vector<engine::Ref<DemandCell>> demandCells;
+    int SpeedUpCost = 0;
+    bool isEnough = false;
+    int cost = 0;
+    int lockLevel = 0;
+};
+
+class CompetitionDemandElement : public engine::MonoBehaviour,
+                                 public base::FreshOnCopyFields<CompetitionDemandElementRun> {
     HF_COMPONENT(CompetitionDemandElement, "game::CompetitionDemandElement")
 public:
     static constexpr const char* kTemplatePath = "CompetitionDemandElement";
@@ -59,18 +76,6 @@ public:
 
     std::function<void(int)> OnSelect;
     std::function<void(CompetitionDemandElement*)> OnSpeedUpItem;
-
-    int Index = 0;
-    CompetitionDemand Data;
-    CompetitionConfigStruct slotData;
-    bool havePurchase = false;
-    bool inRefresh = false;
-    base::DateTime endTime;
-    std::vector<engine::Ref<DemandCell>> demandCells;
-    int SpeedUpCost = 0;
-    bool isEnough = false;
-    int cost = 0;
-    int lockLevel = 0;
 
     // A filled card under parent, its buttons wired and its lock set.
     static CompetitionDemandElement* Create(int index, const CompetitionDemand& demand,

@@ -22,7 +22,7 @@ class CompetitionSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(CompetitionSceneContent, "game::CompetitionSceneContent")
 public:
     CompetitionSceneContent() = default;
-    CompetitionSceneContent(const CompetitionSceneContent& other) : engine::MonoBehaviour(other) {}
+    CompetitionSceneContent(const CompetitionSceneContent& other) = default;
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, CompetitionSceneManager* scene);

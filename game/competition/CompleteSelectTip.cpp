@@ -23,10 +23,7 @@
 
 namespace game {
 
-
-CompleteSelectTip::CompleteSelectTip(const CompleteSelectTip& other)
-    : SelectTip(other), _recordImage(other._recordImage), _trophyImage(other._trophyImage),
-      _recordScore(other._recordScore), _normalTexture2D(other._normalTexture2D) {}
+CompleteSelectTip::CompleteSelectTip(const CompleteSelectTip&) = default;
 
 CompleteSelectTip* CompleteSelectTip::Create(engine::Transform* parent) {
     engine::GameObject* templ = engine::Templates::Load(kTemplatePath);

@@ -4,8 +4,9 @@
 // plain "Level_{n}.png" in the persistent folder holding a PNG of a sane size is shown; anything
 // else leaves the default picture. Owned by the engine, like every SelectTip.
 
-#include "game/core/LevelSaveData.h"
 #include "game/competition/SelectTip.h"
+#include "game/core/LevelSaveData.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -17,7 +18,12 @@ class Texture2D;
 
 namespace game {
 
-class CompleteSelectTip : public SelectTip {
+// What the CompleteSelectTip holds once it runs; a clone of its template starts without it.
+struct CompleteSelectTipHeld {
+    engine::Ref<engine::Texture2D> _loadImage;
+};
+
+class CompleteSelectTip : public SelectTip, private base::FreshOnCopyFields<CompleteSelectTipHeld> {
     HF_COMPONENT(CompleteSelectTip, "game::CompleteSelectTip")
 public:
     static constexpr const char* kTemplatePath = "SelectTip_Complete";
@@ -49,7 +55,6 @@ public:
 
 private:
     void ReleaseLoaded();
-    engine::Ref<engine::Texture2D> _loadImage;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ class DressageDUSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(DressageDUSceneContent, "game::DressageDUSceneContent")
 public:
     DressageDUSceneContent() = default;
-    DressageDUSceneContent(const DressageDUSceneContent& other) : engine::MonoBehaviour(other) {}
+    DressageDUSceneContent(const DressageDUSceneContent& other) = default;
 
     // Builds the step under root; null when a step is live already (the new one went).
     static DressageDUControl* Build(engine::GameObject* root);

@@ -19,9 +19,7 @@
 
 namespace game {
 
-DressageFTUEIntro::DressageFTUEIntro(const DressageFTUEIntro& other)
-    : ComPopupBase(other), m_enterButton(other.m_enterButton), m_unlockTipPlane(other.m_unlockTipPlane),
-      m_unlockTipText(other.m_unlockTipText) {}
+DressageFTUEIntro::DressageFTUEIntro(const DressageFTUEIntro&) = default;
 
 DressageFTUEIntro* DressageFTUEIntro::Create() {
     return ComPopupManager::ShowPopupOf<DressageFTUEIntro>(PopupName, PrePopHideType::HideAll,

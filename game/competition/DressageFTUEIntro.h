@@ -6,6 +6,7 @@
 // Owned by the engine; it lives on the game's popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -17,7 +18,13 @@ class Text;
 
 namespace game {
 
-class DressageFTUEIntro : public ComPopupBase {
+// What the DressageFTUEIntro holds once it runs; a clone of its template starts without it.
+struct DressageFTUEIntroHeld {
+    bool m_triggerEnter = false;
+    bool m_reachMatchLevel = false;
+};
+
+class DressageFTUEIntro : public ComPopupBase, private base::FreshOnCopyFields<DressageFTUEIntroHeld> {
     HF_COMPONENT(DressageFTUEIntro, "game::DressageFTUEIntro")
 public:
     static constexpr const char* PopupName = "DressageFTUEIntro";
@@ -46,8 +53,6 @@ public:
     void ClosePopup() override;
 
 private:
-    bool m_triggerEnter = false;
-    bool m_reachMatchLevel = false;
 };
 
 } // namespace game

@@ -24,16 +24,7 @@
 
 namespace game {
 
-DressageRankItem::DressageRankItem(const DressageRankItem& other)
-    : engine::MonoBehaviour(other), playerRankImage(other.playerRankImage), playerRankText(other.playerRankText),
-      playerNameText(other.playerNameText), playerMedalText(other.playerMedalText), GiftProgressText(other.GiftProgressText), GiftImage(other.GiftImage),
-      GiftSprites(other.GiftSprites), GiftLightUi(other.GiftLightUi),
-      MiniRankGiftUi(other.MiniRankGiftUi), goldUiParent(other.goldUiParent),
-      RankChangeImage(other.RankChangeImage), GiftRewardTip(other.GiftRewardTip),
-      m_RankRangeText(other.m_RankRangeText), m_RangeRewardGrid(other.m_RangeRewardGrid),
-      m_RankCupImage(other.m_RankCupImage), m_TopRankGrid(other.m_TopRankGrid),
-      m_TopRankGiftTrans(other.m_TopRankGiftTrans), m_ScrollLimitVec(other.m_ScrollLimitVec),
-      isMeColor(other.isMeColor), playerColor1(other.playerColor1), playerColor2(other.playerColor2) {}
+DressageRankItem::DressageRankItem(const DressageRankItem&) = default;
 
 std::string DressageRankItem::RewardCellTemplate(int typeIndex) {
     switch (typeIndex) {

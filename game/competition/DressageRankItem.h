@@ -6,6 +6,7 @@
 // it with its list.
 
 #include "game/competition/DressagaRankData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"
@@ -27,7 +28,27 @@ class Transform;
 
 namespace game {
 
-class DressageRankItem : public engine::MonoBehaviour {
+// What the DressageRankItem holds once it runs; a clone of its template starts without it.
+struct DressageRankItemRun {
+    DressagaRankData selfData;
+};
+
+struct DressageRankItemHeld {
+    std::vector<engine::Ref<engine::GameObject>> _rewardCells;
+    std::string _cupSprite;
+    bool _visualShown = true;
+    engine::Ref<engine::ScrollRect> _scrollRect;
+    std::uint64_t _scrollListener = 0;
+    bool _giftShown = true;
+    float _giftAngle = 0.0f;
+    float m_GiftRewardTimeCounter = 0.0f;
+    int _tipCells = 0;
+    std::string _rankChangeSprite;
+};
+
+class DressageRankItem : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<DressageRankItemRun>,
+                         private base::FreshOnCopyFields<DressageRankItemHeld> {
     HF_COMPONENT(DressageRankItem, "game::DressageRankItem")
 public:
     DressageRankItem() = default;
@@ -87,8 +108,6 @@ public:
     engine::Vector2 m_ScrollLimitVec{100.0f, -350.0f};
     static constexpr float kWideScrollLimit = 4000.0f;
 
-    DressagaRankData selfData;
-
     void InitItem(const DressagaRankData& data);
     // A ruler's gift shows only while its league's gift was not taken.
     void UpdateGiftUis(bool gained);
@@ -139,18 +158,6 @@ private:
     void AddRewardCells(engine::Transform* parent, const std::string& templateName, bool withGift,
                         float padding, bool withTextX);
     void CloseGiftTip();
-
-    std::vector<engine::Ref<engine::GameObject>> _rewardCells;
-    std::string _cupSprite;
-    bool _visualShown = true;
-    engine::Ref<engine::ScrollRect> _scrollRect;
-    std::uint64_t _scrollListener = 0;
-
-    bool _giftShown = true;
-    float _giftAngle = 0.0f;
-    float m_GiftRewardTimeCounter = 0.0f;
-    int _tipCells = 0;
-    std::string _rankChangeSprite;
 };
 
 } // namespace game

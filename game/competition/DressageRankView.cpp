@@ -62,12 +62,7 @@ void Renumber(std::vector<DressagaRankData>& rows) {
 
 } // namespace
 
-DressageRankView::DressageRankView(const DressageRankView& other)
-    : engine::MonoBehaviour(other), UiTypeIndex(other.UiTypeIndex), RankGiftSlider(other.RankGiftSlider),
-      giftRulerParent(other.giftRulerParent), barWidth(other.barWidth), RankGiftGrayBg(other.RankGiftGrayBg),
-      rankGrid(other.rankGrid), medalText(other.medalText), timeEndText(other.timeEndText),
-      RankPopMask(other.RankPopMask), claimPanel(other.claimPanel), MiniRankBg(other.MiniRankBg),
-      topRankRewardGrid(other.topRankRewardGrid) {}
+DressageRankView::DressageRankView(const DressageRankView&) = default;
 
 DressageRankView::RankMove DressageRankView::MiniRankOrder(const std::vector<OpponentData>& riders,
                                                            const std::string& playerName, int curMedals,

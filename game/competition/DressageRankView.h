@@ -8,14 +8,15 @@
 // the tournament's save is changed and saved here. Owned by the engine on its widget's object.
 
 #include "game/competition/DressagaRankData.h"
-#include "game/core/GameRewardData.h"
 #include "game/competition/OpponentData.h"
+#include "game/core/GameRewardData.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/inject/Signal.h"
 
 #include <map>
 #include <string>
@@ -34,7 +35,39 @@ class ComPopupBase;
 class DressageCompetiitonSaveData;
 class DressageRankItem;
 
-class DressageRankView : public engine::MonoBehaviour {
+// What the DressageRankView holds once it runs; a clone of its template starts without it.
+struct DressageRankViewRun {
+    // The popup's reward ranges by their first place (the first row of a start kept).
+    std::map<int, DressagaRankData> rankRewardDic;
+};
+
+struct DressageRankViewHeld {
+    std::map<int, engine::Ref<DressageRankItem>> m_RankGiftRulerDic;
+    std::vector<engine::Ref<DressageRankItem>> _rows;
+    std::vector<engine::Ref<DressageRankItem>> _splits;
+    std::vector<engine::Ref<DressageRankItem>> _topRewards;
+    std::vector<engine::Ref<DressageRankItem>> _movingRows;
+    int _moveDirection = 0;
+    bool _miniAnimating = false;
+    int m_MiniRankRefreshCount = 0;
+    int _miniBuilds = 0;
+    std::vector<DressagaRankData> _rankDatas;
+    std::vector<DressagaRankData> _handedOut;
+    engine::Ref<ComPopupBase> m_SelfPopup;
+    float _barValue = 0.0f;
+    int _lastFrom = 0;
+    int _lastTo = 0;
+    bool _seasonClaimed = false;
+    bool m_MiniRankUiInited = false;
+    // Next game time (unscaled seconds) the countdown text is written.
+    float m_EndTimeCount = 0.0f;
+    inject::ListenerId _refreshListener = 0;
+    bool m_RankPopupUiInited = false;
+};
+
+class DressageRankView : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<DressageRankViewRun>,
+                         private base::FreshOnCopyFields<DressageRankViewHeld> {
     HF_COMPONENT(DressageRankView, "game::DressageRankView")
 public:
     static constexpr int kGiftBar = 0;
@@ -64,8 +97,6 @@ public:
     engine::Ref<engine::Transform> MiniRankBg;
     // The rank popup's grid of the rewards of places 1 to 3 (the widget itself when unset).
     engine::Ref<engine::Transform> topRankRewardGrid;
-    // The popup's reward ranges by their first place (the first row of a start kept).
-    std::map<int, DressagaRankData> rankRewardDic;
 
     // The list order of a move: rows ranked 0, 1, ... and the player's old and new place.
     struct RankMove {
@@ -150,28 +181,6 @@ private:
     engine::Routine MoveVisuals(std::vector<engine::Ref<engine::Transform>> visuals, float dy, float seconds);
     engine::Routine SeasonClaim();
     static std::string PlayerName();
-
-    std::map<int, engine::Ref<DressageRankItem>> m_RankGiftRulerDic;
-    std::vector<engine::Ref<DressageRankItem>> _rows;
-    std::vector<engine::Ref<DressageRankItem>> _splits;
-    std::vector<engine::Ref<DressageRankItem>> _topRewards;
-    std::vector<engine::Ref<DressageRankItem>> _movingRows;
-    int _moveDirection = 0;
-    bool _miniAnimating = false;
-    int m_MiniRankRefreshCount = 0;
-    int _miniBuilds = 0;
-    std::vector<DressagaRankData> _rankDatas;
-    std::vector<DressagaRankData> _handedOut;
-    engine::Ref<ComPopupBase> m_SelfPopup;
-    float _barValue = 0.0f;
-    int _lastFrom = 0;
-    int _lastTo = 0;
-    bool _seasonClaimed = false;
-    bool m_MiniRankUiInited = false;
-    // Next game time (unscaled seconds) the countdown text is written.
-    float m_EndTimeCount = 0.0f;
-    inject::ListenerId _refreshListener = 0;
-    bool m_RankPopupUiInited = false;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ class DressageSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(DressageSceneContent, "game::DressageSceneContent")
 public:
     DressageSceneContent() = default;
-    DressageSceneContent(const DressageSceneContent& other) : engine::MonoBehaviour(other) {}
+    DressageSceneContent(const DressageSceneContent& other) = default;
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, DressageSceneManager* scene);

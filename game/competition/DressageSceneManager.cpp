@@ -80,9 +80,7 @@ std::optional<CompetitionDemand> CompetitionAt(int index) {
 
 DressageSceneManager::DressageSceneManager(const DressageSceneManager& other)
     : GameGenericSceneBase(other), playerRoot(other.playerRoot), _mainCamera(other._mainCamera),
-      _selectCompetitionUi(other._selectCompetitionUi) {
-    BackSceneID = studio::MirraSceneID::Map;
-}
+      _selectCompetitionUi(other._selectCompetitionUi) {}
 
 DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
     return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();

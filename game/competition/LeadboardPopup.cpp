@@ -58,12 +58,7 @@ void PulseText(engine::Text* text, const void* owner) {
 
 } // namespace
 
-LeadboardPopup::LeadboardPopup(const LeadboardPopup& other)
-    : ComPopupBase(other), _title(other._title), _content(other._content), _shield(other._shield),
-      _maskButton(other._maskButton), _sureButton(other._sureButton), _staminaBar(other._staminaBar),
-      _styleBonus(other._styleBonus), _totalScore(other._totalScore), _styleObject(other._styleObject),
-      _center(other._center), _panel(other._panel), modelParent(other.modelParent),
-      _myPrizeImage(other._myPrizeImage), _giftPos(other._giftPos), _viewHeight(other._viewHeight), _shakeCurve(other._shakeCurve) {}
+LeadboardPopup::LeadboardPopup(const LeadboardPopup&) = default;
 
 LeadboardPopup* LeadboardPopup::Create(std::function<void()> onScoreShow) {
     ComPopupManager* manager = ComPopupManager::Instance();

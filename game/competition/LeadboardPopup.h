@@ -8,6 +8,7 @@
 // engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Coroutine.h"
 
 #include <functional>
@@ -42,7 +43,33 @@ struct LeadboardRow {
     engine::Ref<LeadboardItem> item;
 };
 
-class LeadboardPopup : public ComPopupBase {
+// What the LeadboardPopup holds once it runs; a clone of its template starts without it.
+struct LeadboardPopupRun {
+    // Opens the gift popup (podium places); set by the scene.
+    std::function<void()> OnJoinGiftPopup;
+};
+
+struct LeadboardPopupHeld {
+    std::function<void()> _onScoreShow;
+    CompetitionData* _data = nullptr;
+    std::vector<LeadboardRow> _rows;
+    int _competitionInteger = 0;
+    int _staminaInteger = 0;
+    int _styleScore = 0;
+    int _total = 0;
+    int _curRanking = 0;
+    bool _animOver = false;
+    bool showDialog = false;
+    bool _forceRefuseSet = false;
+    engine::Coroutine _score;
+    engine::Coroutine _shake;
+    std::vector<engine::Ref<LeadboardBgItem>> _bgItems;
+    engine::Ref<engine::GameObject> _prize;
+};
+
+class LeadboardPopup : public ComPopupBase,
+                       public base::FreshOnCopyFields<LeadboardPopupRun>,
+                       private base::FreshOnCopyFields<LeadboardPopupHeld> {
     HF_COMPONENT(LeadboardPopup, "game::LeadboardPopup")
 public:
     static constexpr const char* kTemplatePath = "Popup/Leadboard";
@@ -81,9 +108,6 @@ public:
     float _viewHeight = 500.0f;
     // The prize shake's swing (times 20 degrees): three swings dying out unless the template sets one.
     std::shared_ptr<engine::AnimationCurve> _shakeCurve = DefaultShakeCurve();
-
-    // Opens the gift popup (podium places); set by the scene.
-    std::function<void()> OnJoinGiftPopup;
 
     // --- State the scene and tests read ---
     bool animOver() const { return _animOver; }
@@ -148,22 +172,6 @@ private:
     void SlidePanel(float x, float duration, tween::Ease ease);
     void SetStaminaShown(float value);
     void SetTotalShown(float value);
-
-    CompetitionData* _data = nullptr;
-    std::function<void()> _onScoreShow;
-    std::vector<LeadboardRow> _rows;
-    int _competitionInteger = 0;
-    int _staminaInteger = 0;
-    int _styleScore = 0;
-    int _total = 0;
-    int _curRanking = 0;
-    bool _animOver = false;
-    bool showDialog = false;
-    bool _forceRefuseSet = false;
-    engine::Coroutine _score;
-    engine::Coroutine _shake;
-    std::vector<engine::Ref<LeadboardBgItem>> _bgItems;
-    engine::Ref<engine::GameObject> _prize;
 };
 
 } // namespace game

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTemplatePath = "MiniGameRetryPopup";
 
     MiniGamRetryPop() = default;
-    MiniGamRetryPop(const MiniGamRetryPop& other) : ComPopupBase(other) {}
+    MiniGamRetryPop(const MiniGamRetryPop& other) = default;
 
     static MiniGamRetryPop* Create();
 };

@@ -66,11 +66,7 @@ float H() {
 
 } // namespace
 
-MiniGameCameraControl::MiniGameCameraControl(const MiniGameCameraControl& other)
-    : engine::MonoBehaviour(other), mainCamera(other.mainCamera), opponentCamera(other.opponentCamera),
-      ani(other.ani), cameraMoveRoot(other.cameraMoveRoot),
-      opponentCameraMoveRoot(other.opponentCameraMoveRoot), frame(other.frame), frameImg(other.frameImg),
-      Canvas(other.Canvas), playerControl(other.playerControl) {}
+MiniGameCameraControl::MiniGameCameraControl(const MiniGameCameraControl&) = default;
 
 void MiniGameCameraControl::Start() {
     InitFrameImgWidthAndHeight();

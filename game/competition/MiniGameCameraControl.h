@@ -6,6 +6,7 @@
 // scene; the scene manager calls it. Owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Rect.h"
@@ -23,7 +24,17 @@ namespace game {
 
 class MiniGamePlayerControl;
 
-class MiniGameCameraControl : public engine::MonoBehaviour {
+// What the MiniGameCameraControl holds once it runs; a clone of its template starts without it.
+struct MiniGameCameraControlRun {
+    // The opponent's name on the frame.
+    std::string frameOpponentName;
+    base::Event<> LittleToSplitScreenEndEvent;
+    // The idle move chosen (1 or 2), 0 before.
+    int cameraChoice = 0;
+};
+
+class MiniGameCameraControl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<MiniGameCameraControlRun> {
     HF_COMPONENT(MiniGameCameraControl, "game::MiniGameCameraControl")
 public:
     static constexpr float kLittleScreenEnd = 0.7f;
@@ -40,12 +51,7 @@ public:
     engine::Ref<engine::GameObject> frame;
     engine::Ref<engine::RectTransform> frameImg;
     engine::Ref<engine::RectTransform> Canvas;
-    // The opponent's name on the frame.
-    std::string frameOpponentName;
     engine::Ref<MiniGamePlayerControl> playerControl;
-    base::Event<> LittleToSplitScreenEndEvent;
-    // The idle move chosen (1 or 2), 0 before.
-    int cameraChoice = 0;
 
     // The opponent's screen area at v (0 to 0.7) while shrinking into the corner, and while growing
     // back into the right half; W, H the screen in pixels.

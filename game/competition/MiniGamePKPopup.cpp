@@ -35,13 +35,7 @@ void SetX(engine::Transform* t, float x) {
 
 } // namespace
 
-MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup& other)
-    : ComPopupBase(other), m_playerHead(other.m_playerHead), m_opponentHead(other.m_opponentHead),
-      m_playerInfo(other.m_playerInfo), m_opponentInfo(other.m_opponentInfo), seachPlayer(other.seachPlayer),
-      BgAudio1(other.BgAudio1), BgAudio2(other.BgAudio2), VSView(other.VSView), playerHeadImg(other.playerHeadImg), OpponentHeadImg(other.OpponentHeadImg),
-      m_playerName(other.m_playerName), m_playerMedals(other.m_playerMedals), m_playerLeague(other.m_playerLeague),
-      m_opponentName(other.m_opponentName), m_opponentMedals(other.m_opponentMedals),
-      m_opponentLeague(other.m_opponentLeague) {}
+MiniGamePKPopup::MiniGamePKPopup(const MiniGamePKPopup&) = default;
 
 MiniGamePKPopup* MiniGamePKPopup::CreateMiniGamePKPopup() {
     return ComPopupManager::ShowPopupOf<MiniGamePKPopup>(kTemplatePath, PrePopHideType::HideAll,

@@ -7,6 +7,7 @@
 // does nothing. Owned by the engine.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,21 @@ namespace game {
 class MiniGameVSView;
 class SeachPKPlayer;
 
-class MiniGamePKPopup : public ComPopupBase {
+// What the MiniGamePKPopup holds once it runs; a clone of its template starts without it.
+struct MiniGamePKPopupRun {
+    bool opponentShown = false;
+    // The whole seconds the search lasts (2 or 3), drawn when the popup starts.
+    int searchSeconds = 0;
+    base::Event<> closePKpopEvent;
+};
+
+struct MiniGamePKPopupHeld {
+    bool _closing = false;
+};
+
+class MiniGamePKPopup : public ComPopupBase,
+                        public base::FreshOnCopyFields<MiniGamePKPopupRun>,
+                        private base::FreshOnCopyFields<MiniGamePKPopupHeld> {
     HF_COMPONENT(MiniGamePKPopup, "game::MiniGamePKPopup")
 public:
     static constexpr const char* kTemplatePath = "MiniGamePKPopup";
@@ -50,10 +65,6 @@ public:
     // The player's name on its badge, medals and league in its info panel; the opponent's the same.
     engine::Ref<engine::Text> m_playerName, m_playerMedals, m_playerLeague;
     engine::Ref<engine::Text> m_opponentName, m_opponentMedals, m_opponentLeague;
-    bool opponentShown = false;
-    // The whole seconds the search lasts (2 or 3), drawn when the popup starts.
-    int searchSeconds = 0;
-    base::Event<> closePKpopEvent;
 
     // Each writes one text of the popup (nothing when the template lacks it).
     void SetPlayerLeague(const std::string& text) { Write(m_playerLeague, text); }
@@ -68,13 +79,14 @@ public:
     bool OnBackButtonPress() override { return true; }
 
 private:
+    // The popup's own closing, not the base's.
+    using MiniGamePKPopupHeld::_closing;
     engine::Routine Sequence();
     engine::Transform* SearchRoot() const;
     static void PlayOn(engine::GameObject* source, int audioId, bool loop);
     static void Write(const engine::Ref<engine::Text>& text, const std::string& value);
     // The opponent's portrait and name, which grow in when it is found.
     std::vector<engine::Transform*> OpponentFace() const;
-    bool _closing = false;
 };
 
 } // namespace game

@@ -40,12 +40,7 @@ void MoveGift(engine::Transform* t, engine::Vector3 to, float seconds) {
 
 } // namespace
 
-MiniGameResultPop::MiniGameResultPop(const MiniGameResultPop& other)
-    : ComPopupBase(other), GameResult(other.GameResult), MetalCount(other.MetalCount),
-      FlyTargetPos(other.FlyTargetPos), winGift(other.winGift), winGiftText(other.winGiftText), Image(other.Image),
-      CountText(other.CountText), winParticle(other.winParticle), particle(other.particle),
-      lightEffect(other.lightEffect), lightParticle(other.lightParticle), YouWin(other.YouWin),
-      NiceTry(other.NiceTry) {}
+MiniGameResultPop::MiniGameResultPop(const MiniGameResultPop&) = default;
 
 MiniGameResultPop* MiniGameResultPop::CreateMiniGameResultPop() {
     return ComPopupManager::ShowPopupOf<MiniGameResultPop>(kTemplatePath, PrePopHideType::HideAll,

@@ -6,6 +6,7 @@
 // nothing. Owned by the engine.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -18,7 +19,16 @@ class Transform;
 
 namespace game {
 
-class MiniGameResultPop : public ComPopupBase {
+// What the MiniGameResultPop holds once it runs; a clone of its template starts without it.
+struct MiniGameResultPopRun {
+    // The medals flew to the bar.
+    bool medalsFlown = false;
+    base::Event<> ShowUIMedalBarEvent;
+    base::Event<> FlyEndEvent;
+    base::Event<> ExitSceneEvent;
+};
+
+class MiniGameResultPop : public ComPopupBase, public base::FreshOnCopyFields<MiniGameResultPopRun> {
     HF_COMPONENT(MiniGameResultPop, "game::MiniGameResultPop")
 public:
     static constexpr const char* kTemplatePath = "MiniGameResultPop";
@@ -46,12 +56,6 @@ public:
     // The banners.
     engine::Ref<engine::GameObject> YouWin;
     engine::Ref<engine::GameObject> NiceTry;
-    // The medals flew to the bar.
-    bool medalsFlown = false;
-
-    base::Event<> ShowUIMedalBarEvent;
-    base::Event<> FlyEndEvent;
-    base::Event<> ExitSceneEvent;
 
     void SetResultData(int result, int medals) {
         GameResult = result;

@@ -21,7 +21,7 @@ class MiniGameSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(MiniGameSceneContent, "game::MiniGameSceneContent")
 public:
     MiniGameSceneContent() = default;
-    MiniGameSceneContent(const MiniGameSceneContent& other) : engine::MonoBehaviour(other) {}
+    MiniGameSceneContent(const MiniGameSceneContent& other) = default;
 
     // Builds the content under root and wires it into the manager (may be null: content only).
     static void Build(engine::GameObject* root, MiniGameSceneManager* manager);

@@ -24,13 +24,7 @@ HF_REGISTER_COMPONENT(game::MiniGameUIControl)
 
 namespace game {
 
-MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl& other)
-    : engine::MonoBehaviour(other), title(other.title), Countdown(other.Countdown),
-      CountdownLittleScreen(other.CountdownLittleScreen), LeftHead(other.LeftHead),
-      RightHead(other.RightHead), LeftHeadRoot(other.LeftHeadRoot), RightHeadRoot(other.RightHeadRoot),
-      LeftHeadScoreRoot(other.LeftHeadScoreRoot), RightHeadScoreRoot(other.RightHeadScoreRoot), PauseBtn(other.PauseBtn),
-      PausePopParent(other.PausePopParent), splitLine(other.splitLine), WhiteImg(other.WhiteImg),
-      DebugBtn(other.DebugBtn), tittleName(other.tittleName) {}
+MiniGameUIControl::MiniGameUIControl(const MiniGameUIControl&) = default;
 
 void MiniGameUIControl::WirePauseButton() {
     engine::GameObject* pause = PauseBtn.get();

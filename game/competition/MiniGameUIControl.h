@@ -7,11 +7,12 @@
 // scene component of the duel scene; owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
-#include "runtime/tween/Ease.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/tween/Ease.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,26 @@ namespace game {
 
 class GameCountdownControl;
 
-class MiniGameUIControl : public engine::MonoBehaviour {
+// What the MiniGameUIControl holds once it runs; a clone of its template starts without it.
+struct MiniGameUIControlRun {
+    base::Event<> CountDownEndEvent;
+    base::Event<> PausePopHomeBtnEvent;
+    bool splitLineShown = false;
+    bool pauseBtnShown = false;
+    bool countdownShown = false;
+    // The white overlay's opacity (0 clear, 1 white).
+    float flashAlpha = 0;
+};
+
+struct MiniGameUIControlHeld {
+    std::uint64_t _homeListener = 0;
+    // The pause button whose tap is wired.
+    engine::Ref<engine::GameObject> _wiredPauseBtn;
+};
+
+class MiniGameUIControl : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<MiniGameUIControlRun>,
+                          private base::FreshOnCopyFields<MiniGameUIControlHeld> {
     HF_COMPONENT(MiniGameUIControl, "game::MiniGameUIControl")
 public:
     MiniGameUIControl() = default;
@@ -47,16 +67,9 @@ public:
     engine::Ref<engine::Transform> splitLine;
     engine::Ref<engine::CanvasGroup> WhiteImg;
     engine::Ref<engine::GameObject> DebugBtn;
-    base::Event<> CountDownEndEvent;
-    base::Event<> PausePopHomeBtnEvent;
 
     // The competition's localised title.
     engine::Ref<engine::Text> tittleName;
-    bool splitLineShown = false;
-    bool pauseBtnShown = false;
-    bool countdownShown = false;
-    // The white overlay's opacity (0 clear, 1 white).
-    float flashAlpha = 0;
 
     void ShowTittle();
     void HideTittle();
@@ -104,10 +117,6 @@ private:
     engine::Routine FlashWhite(float seconds);
     engine::Routine PopSoundAfter(engine::Ref<engine::Transform> head, float seconds);
     void RemoveHomeListener();
-
-    std::uint64_t _homeListener = 0;
-    // The pause button whose tap is wired.
-    engine::Ref<engine::GameObject> _wiredPauseBtn;
 };
 
 } // namespace game

@@ -49,11 +49,7 @@ bool NeedItemSkillAtMax(RoleSkillType skill) {
 
 } // namespace
 
-NeedItem::NeedItem(const NeedItem& other)
-    : engine::MonoBehaviour(other), _bgRoot(other._bgRoot), _bgImages(other._bgImages), _valueText(other._valueText),
-      _iconImage(other._iconImage), _matchTip(other._matchTip), _getButton(other._getButton),
-      _tipHandObj(other._tipHandObj), _normalTextColor(other._normalTextColor),
-      _notMatchTextColor(other._notMatchTextColor) {}
+NeedItem::NeedItem(const NeedItem&) = default;
 
 void NeedItem::Awake() {
     if (engine::Button* get = _getButton.get()) {

@@ -4,9 +4,10 @@
 // a get button that leads to where the skill is raised or says which building must come first.
 // A component of the item template; its row (NeedElement) makes and destroys it.
 
-#include "game/core/GameUpgradesGLD.h"
 #include "game/core/BuildingType.h"
+#include "game/core/GameUpgradesGLD.h"
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
@@ -25,7 +26,14 @@ namespace game {
 
 struct BuildingStateStruct;
 
-class NeedItem : public engine::MonoBehaviour {
+// What the NeedItem holds once it runs; a clone of its template starts without it.
+struct NeedItemHeld {
+    RoleSkillType _itemSkillType = RoleSkillType::Style;
+    int _skillNeedNum = 0;
+    bool _isMatch = false;
+};
+
+class NeedItem : public engine::MonoBehaviour, private base::FreshOnCopyFields<NeedItemHeld> {
     HF_COMPONENT(NeedItem, "game::NeedItem")
 public:
     static constexpr const char* kTemplatePath = "needItem";
@@ -74,9 +82,6 @@ public:
     void Awake() override;
 
 private:
-    RoleSkillType _itemSkillType = RoleSkillType::Style;
-    int _skillNeedNum = 0;
-    bool _isMatch = false;
 };
 
 } // namespace game

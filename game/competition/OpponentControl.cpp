@@ -29,10 +29,7 @@ engine::Routine OpponentSoundAfter(float seconds, std::function<void()> play) {
 
 } // namespace
 
-OpponentControl::OpponentControl(const OpponentControl& other)
-    : engine::MonoBehaviour(other), _opponentPair(other._opponentPair), _interval(other._interval),
-      randomPos(other.randomPos), _needSound(other._needSound), _award(other._award),
-      standbyName(other.standbyName) {}
+OpponentControl::OpponentControl(const OpponentControl&) = default;
 
 void OpponentControl::Init(const OpponentPair& pair, bool needSound) {
     _opponentPair = pair;

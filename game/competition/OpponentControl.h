@@ -6,6 +6,7 @@
 // only the trophy prop it makes.
 
 #include "game/competition/OpponentPair.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,7 +19,12 @@ class Animator;
 
 namespace game {
 
-class OpponentControl : public engine::MonoBehaviour {
+// What the OpponentControl holds once it runs; a clone of its template starts without it.
+struct OpponentControlHeld {
+    std::vector<std::string> playedSounds_;
+};
+
+class OpponentControl : public engine::MonoBehaviour, private base::FreshOnCopyFields<OpponentControlHeld> {
     HF_COMPONENT(OpponentControl, "game::OpponentControl")
 public:
     static constexpr const char* kOpponentGirlAnim = "Animator/opponentGirl";
@@ -56,8 +62,6 @@ private:
     void PlaySound(const std::string& clip);
     void PlaySoundLater(float seconds, std::string clip);
     bool HorseInStandby() const;
-
-    std::vector<std::string> playedSounds_;
 };
 
 } // namespace game

@@ -29,9 +29,7 @@ constexpr float kRetryPopupBarSlideTime = 0.25f;
 
 } // namespace
 
-RetryPopup::RetryPopup(const RetryPopup& other)
-    : ComPopupBase(other), _title(other._title), _retryInfo(other._retryInfo), _rankTip(other._rankTip),
-      _retryButton(other._retryButton) {}
+RetryPopup::RetryPopup(const RetryPopup&) = default;
 
 RetryPopup* RetryPopup::Create(std::function<void()> callback) {
     auto* popup =

@@ -5,6 +5,7 @@
 // closed. Owned by the engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 
@@ -20,7 +21,22 @@ class CompetitionData;
 class GameRecordStateModel;
 class LevelInfoManager;
 
-class RetryPopup : public ComPopupBase {
+// What the RetryPopup holds once it runs; a clone of its template starts without it.
+struct RetryPopupRun {
+    base::Event<> OnRetryClose;
+};
+
+struct RetryPopupHeld {
+    CompetitionData* _sceneData = nullptr;
+    GameRecordStateModel* recordStateModel = nullptr;
+    LevelInfoManager* _levelInfoManager = nullptr;
+    int _energyCost = 0;
+    bool _paid = false;
+};
+
+class RetryPopup : public ComPopupBase,
+                   public base::FreshOnCopyFields<RetryPopupRun>,
+                   private base::FreshOnCopyFields<RetryPopupHeld> {
     HF_COMPONENT(RetryPopup, "game::RetryPopup")
 public:
     static constexpr const char* kTemplatePath = "Popup/RetryPopup";
@@ -39,8 +55,6 @@ public:
     engine::Ref<engine::Text> _rankTip;
     engine::Ref<engine::GameObject> _retryButton;
 
-    base::Event<> OnRetryClose;
-
     int energyCost() const { return _energyCost; }
 
     void Init() override;
@@ -53,12 +67,6 @@ public:
 
 private:
     void OnEnergyAnswer(int answer);
-
-    CompetitionData* _sceneData = nullptr;
-    GameRecordStateModel* recordStateModel = nullptr;
-    LevelInfoManager* _levelInfoManager = nullptr;
-    int _energyCost = 0;
-    bool _paid = false;
 };
 
 } // namespace game

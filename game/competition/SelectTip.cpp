@@ -74,15 +74,7 @@ void SelectTipKill(engine::CanvasGroup* group) {
 
 } // namespace
 
-SelectTip::SelectTip(const SelectTip& other)
-    : engine::MonoBehaviour(other), _energyNum(other._energyNum), _title(other._title),
-      _maskButton(other._maskButton), _startButton(other._startButton), _closeButton(other._closeButton),
-      _mask(other._mask), _scaleRoot(other._scaleRoot), _plate(other._plate), scaleCanvas(other.scaleCanvas),
-      closeBtnParentCanvas(other.closeBtnParentCanvas), needAudio(other.needAudio),
-      useAlphaEffect(other.useAlphaEffect), alphaAniTime(other.alphaAniTime), alphaShowType(other.alphaShowType),
-      alphaHideType(other.alphaHideType), useScaleEffect(other.useScaleEffect), scaleAniTime(other.scaleAniTime),
-      scaleShowType(other.scaleShowType), scaleHideType(other.scaleHideType), toScale(other.toScale),
-      m_DDNAPopupName(other.m_DDNAPopupName) {}
+SelectTip::SelectTip(const SelectTip&) = default;
 
 void SelectTip::BuildTemplateParts(SelectTip& tip) {
     // The tip covers its popup: a tap on its mask closes it, one on its start or close button

@@ -6,8 +6,9 @@
 // open and a finished one. Owned by the engine; the level-select popup destroys its tips when it
 // closes.
 
-#include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/competition/LevelData.h"
+#include "game/core/analytics/GameDDNAPopUpData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -28,7 +29,29 @@ namespace game {
 
 class GameRecordStateModel;
 
-class SelectTip : public engine::MonoBehaviour {
+// What the SelectTip holds once it runs; a clone of its template starts without it.
+struct SelectTipRun {
+    // The level was started from this tip.
+    bool BuySuccess = false;
+};
+
+struct SelectTipHeld {
+    GameRecordStateModel* recordStateModel = nullptr;
+    LevelData _data;
+    int _levelIndex = 0;
+    bool _isShowing = false;
+    int _needEnergy = 0;
+    float _maxAnimTime = 0.0f;
+    analytics::DDNAPopupResult m_DDNAPopupResult = analytics::DDNAPopupResult::Close;
+    game::GameDDNAPopupSpend m_GameDDNAPopupSpend;
+    engine::Ref<engine::CanvasGroup> _rootCanvas;
+    // Bumped by every Show and Close, so a delayed finish of an earlier one does nothing.
+    int _animSerial = 0;
+};
+
+class SelectTip : public engine::MonoBehaviour,
+                  public base::FreshOnCopyFields<SelectTipRun>,
+                  protected base::FreshOnCopyFields<SelectTipHeld> {
     HF_COMPONENT(SelectTip, "game::SelectTip")
 public:
     SelectTip() = default;
@@ -59,8 +82,6 @@ public:
 
     // May the level start? Asked by the start button.
     std::function<bool()> OnClickStart;
-    // The level was started from this tip.
-    bool BuySuccess = false;
 
     engine::Button* StartButton() const { return _startButton.get(); }
     bool IsShowing() const { return _isShowing; }
@@ -91,17 +112,6 @@ public:
     void OnDestroy() override;
 
 protected:
-    GameRecordStateModel* recordStateModel = nullptr;
-    LevelData _data;
-    int _levelIndex = 0;
-    bool _isShowing = false;
-    int _needEnergy = 0;
-    float _maxAnimTime = 0.0f;
-    analytics::DDNAPopupResult m_DDNAPopupResult = analytics::DDNAPopupResult::Close;
-    game::GameDDNAPopupSpend m_GameDDNAPopupSpend;
-    engine::Ref<engine::CanvasGroup> _rootCanvas;
-    // Bumped by every Show and Close, so a delayed finish of an earlier one does nothing.
-    int _animSerial = 0;
 };
 
 } // namespace game

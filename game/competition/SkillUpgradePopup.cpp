@@ -55,9 +55,7 @@ std::string CurrentTrainingText(BuildingType building) {
 
 } // namespace
 
-SkillUpgradePopup::SkillUpgradePopup(const SkillUpgradePopup& other)
-    : ComPopupBase(other), _skillIcon(other._skillIcon), _needText(other._needText), _tipText(other._tipText),
-      _titleText(other._titleText), _mainBg(other._mainBg), _goButton(other._goButton) {}
+SkillUpgradePopup::SkillUpgradePopup(const SkillUpgradePopup&) = default;
 
 SkillUpgradePopup* SkillUpgradePopup::Create(RoleSkillType type, int requiredPoints, int tipIndex) {
     auto* popup = ComPopupManager::ShowPopupOf<SkillUpgradePopup>(kTemplatePath, PrePopHideType::HideAll,

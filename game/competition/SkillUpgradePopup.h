@@ -7,6 +7,7 @@
 #include "game/core/BuildingType.h"
 #include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -18,7 +19,14 @@ class Text;
 
 namespace game {
 
-class SkillUpgradePopup : public ComPopupBase {
+// What the SkillUpgradePopup holds once it runs; a clone of its template starts without it.
+struct SkillUpgradePopupRun {
+    int tipIndex = 0;
+    BuildingType relevanceBuilding = BuildingType::None;
+    bool ChangeScene = false;
+};
+
+class SkillUpgradePopup : public ComPopupBase, public base::FreshOnCopyFields<SkillUpgradePopupRun> {
     HF_COMPONENT(SkillUpgradePopup, "game::SkillUpgradePopup")
 public:
     static constexpr const char* kTemplatePath = "SkillUpgradePopup";
@@ -41,10 +49,6 @@ public:
     engine::Ref<engine::Text> _titleText;
     engine::Ref<engine::RectTransform> _mainBg;
     engine::Ref<engine::GameObject> _goButton;
-
-    int tipIndex = 0;
-    BuildingType relevanceBuilding = BuildingType::None;
-    bool ChangeScene = false;
 
     void InitUI(RoleSkillType type, int requiredPoints, int tip);
     void SwitchToMap();

@@ -49,9 +49,7 @@ void RemovePhotoFile(const std::string& folder, const std::string& name) {
 
 } // namespace
 
-TakePhotoPopupControl::TakePhotoPopupControl(const TakePhotoPopupControl& other)
-    : ComPopupBase(other), _contentImage(other._contentImage), _medal(other._medal), _prizeDec(other._prizeDec),
-      _ribbon(other._ribbon), _shareButton(other._shareButton) {}
+TakePhotoPopupControl::TakePhotoPopupControl(const TakePhotoPopupControl&) = default;
 
 std::string TakePhotoPopupControl::PlaceText(int place) {
     return place == 1 ? "1st" : place == 2 ? "2nd" : "3rd";

@@ -7,6 +7,7 @@
 // it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,16 @@ class Texture2D;
 
 namespace game {
 
-class TakePhotoPopupControl : public ComPopupBase {
+// What the TakePhotoPopupControl holds once it runs; a clone of its template starts without it.
+struct TakePhotoPopupControlHeld {
+    engine::Ref<engine::Texture2D> _contentTexture;
+    int _rankIng = 0;
+    std::string _imagePath;
+    bool _haveSaved = false;
+};
+
+class TakePhotoPopupControl : public ComPopupBase,
+                              private base::FreshOnCopyFields<TakePhotoPopupControlHeld> {
     HF_COMPONENT(TakePhotoPopupControl, "game::TakePhotoPopupControl")
 public:
     static constexpr const char* kTemplatePath = "Popup/TakePhotoPopup";
@@ -67,11 +77,6 @@ public:
 
 private:
     void DeletePreviousPhoto();
-
-    engine::Ref<engine::Texture2D> _contentTexture;
-    int _rankIng = 0;
-    std::string _imagePath;
-    bool _haveSaved = false;
 };
 
 } // namespace game

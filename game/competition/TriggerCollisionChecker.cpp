@@ -11,9 +11,7 @@
 
 namespace game {
 
-TriggerCollisionChecker::TriggerCollisionChecker(const TriggerCollisionChecker& other)
-    : CollisionBase(other), _pillars(other._pillars), _mainRoot(other._mainRoot), _mainCollider(other._mainCollider),
-      _switch(other._switch), _triggerAnim(other._triggerAnim) {}
+TriggerCollisionChecker::TriggerCollisionChecker(const TriggerCollisionChecker&) = default;
 
 void TriggerCollisionChecker::SetSize(const std::vector<float>& sizes) {
     if (sizes.size() < 2) {

@@ -6,6 +6,7 @@
 // root.
 
 #include "game/competition/CollisionBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -21,7 +22,20 @@ class Transform;
 
 namespace game {
 
-class TriggerCollisionChecker : public CollisionBase {
+// What the TriggerCollisionChecker holds once it runs; a clone of its template starts without it.
+struct TriggerCollisionCheckerRun {
+    bool haveTriggerSwitch = false;
+    bool _trapHaveTrigger = false;
+    bool haveTrigger = false;
+};
+
+struct TriggerCollisionCheckerHeld {
+    std::string _animState;
+};
+
+class TriggerCollisionChecker : public CollisionBase,
+                                public base::FreshOnCopyFields<TriggerCollisionCheckerRun>,
+                                private base::FreshOnCopyFields<TriggerCollisionCheckerHeld> {
     HF_COMPONENT(TriggerCollisionChecker, "game::TriggerCollisionChecker")
 public:
     static constexpr float kMinHeight = 0.2f;
@@ -37,10 +51,6 @@ public:
     engine::Ref<engine::Transform> _switch;
     engine::Ref<engine::Animator> _triggerAnim;
 
-    bool haveTriggerSwitch = false;
-    bool _trapHaveTrigger = false;
-    bool haveTrigger = false;
-
     // The animation state last asked for ("standby", "play", "crash").
     const std::string& animState() const { return _animState; }
 
@@ -50,8 +60,6 @@ public:
 
 private:
     void PlayState(const std::string& state);
-
-    std::string _animState;
 };
 
 } // namespace game

@@ -55,11 +55,7 @@ void WinCount(const engine::Ref<engine::Text>& text, int to, float seconds, cons
 
 } // namespace
 
-WinPopupControl::WinPopupControl(const WinPopupControl& other)
-    : ComPopupBase(other), _compeScore(other._compeScore), _staminaBonus(other._staminaBonus),
-      _styleBonus(other._styleBonus), _totalScore(other._totalScore), _staminaBar(other._staminaBar),
-      _title(other._title), _roleName(other._roleName), _closeButton(other._closeButton), _shield(other._shield),
-      _center(other._center), _mainImage(other._mainImage), _styleObjects(other._styleObjects) {}
+WinPopupControl::WinPopupControl(const WinPopupControl&) = default;
 
 WinPopupControl* WinPopupControl::Create() {
     return ComPopupManager::ShowPopupOf<WinPopupControl>(kTemplatePath, PrePopHideType::HideAll,

@@ -7,6 +7,7 @@
 // counters alone. Owned by the engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,19 @@ namespace game {
 class CompetitionData;
 class CountDownProgress;
 
-class WinPopupControl : public ComPopupBase {
+// What the WinPopupControl holds once it runs; a clone of its template starts without it.
+struct WinPopupControlHeld {
+    CompetitionData* _data = nullptr;
+    int _competitionInteger = 0;
+    int _staminaInteger = 0;
+    int _styleScore = 0;
+    int _total = 0;
+    bool _animOver = false;
+    bool _expRunning = false;
+    engine::Coroutine _anim;
+};
+
+class WinPopupControl : public ComPopupBase, private base::FreshOnCopyFields<WinPopupControlHeld> {
     HF_COMPONENT(WinPopupControl, "game::WinPopupControl")
 public:
     static constexpr const char* kTemplatePath = "Popup/WinPopup";
@@ -68,15 +81,6 @@ private:
     void PulseCloseButton();
     void SlideBody(float toY, tween::Ease ease);
     void KillTweens();
-
-    CompetitionData* _data = nullptr;
-    int _competitionInteger = 0;
-    int _staminaInteger = 0;
-    int _styleScore = 0;
-    int _total = 0;
-    bool _animOver = false;
-    bool _expRunning = false;
-    engine::Coroutine _anim;
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ class ContestPreparationSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(ContestPreparationSceneContent, "game::ContestPreparationSceneContent")
 public:
     ContestPreparationSceneContent() = default;
-    ContestPreparationSceneContent(const ContestPreparationSceneContent& other) : engine::MonoBehaviour(other) {}
+    ContestPreparationSceneContent(const ContestPreparationSceneContent& other) = default;
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, ContestPreparationSceneManager* scene);

@@ -14,9 +14,7 @@ HF_REGISTER_COMPONENT(game::DressCategoryBtn)
 
 namespace game {
 
-DressCategoryBtn::DressCategoryBtn(const DressCategoryBtn& other)
-    : studio::MirraUINormalButton(other), selfType(other.selfType), scaleParent(other.scaleParent),
-      iconImage(other.iconImage), iconImageSelect(other.iconImageSelect) {}
+DressCategoryBtn::DressCategoryBtn(const DressCategoryBtn&) = default;
 
 std::string DressCategoryBtn::IconName(const std::string& roleKey, ClothesType type, bool selected) {
     std::string name = "icon_" + roleKey + "_" + ClothesTypeName(type) + (selected ? "_xz" : "");

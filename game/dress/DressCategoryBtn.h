@@ -4,6 +4,7 @@
 // `onCateBtnClick`; owned by the engine with the screen.
 
 #include "game/core/ClothesData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <functional>
@@ -16,7 +17,13 @@ class Transform;
 
 namespace game {
 
-class DressCategoryBtn : public studio::MirraUINormalButton {
+// What the DressCategoryBtn holds once it runs; a clone of its template starts without it.
+struct DressCategoryBtnHeld {
+    bool _selected = false;
+};
+
+class DressCategoryBtn : public studio::MirraUINormalButton,
+                         private base::FreshOnCopyFields<DressCategoryBtnHeld> {
     HF_COMPONENT(DressCategoryBtn, "game::DressCategoryBtn")
     HF_INJECTABLE(DressCategoryBtn, studio::MirraUINormalButton);
 
@@ -43,7 +50,6 @@ protected:
     void OnUnRegister() override;
 
 private:
-    bool _selected = false;
 };
 
 } // namespace game

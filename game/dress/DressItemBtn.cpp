@@ -87,14 +87,7 @@ bool GirlActivity() {
 
 } // namespace
 
-DressItemBtn::DressItemBtn(const DressItemBtn& other)
-    : studio::MirraUINormalButton(other), m_DDNAButtonID(other.m_DDNAButtonID), m_IconSaleNeed(other.m_IconSaleNeed),
-      selectShowUis(other.selectShowUis), selectHideUis(other.selectHideUis), iconImage(other.iconImage),
-      imageWhiteBg(other.imageWhiteBg), imageGoldBg(other.imageGoldBg), nameText(other.nameText),
-      styleText(other.styleText), coinText(other.coinText), gemText(other.gemText), levelText(other.levelText),
-      newTagUi(other.newTagUi), tryDressUi(other.tryDressUi), m_ActivityLock(other.m_ActivityLock),
-      priceAnim(other.priceAnim), red_Bg(other.red_Bg), green_Bg(other.green_Bg), paperAnim(other.paperAnim),
-      paperParticle(other.paperParticle), shakeCurve(other.shakeCurve), _clothLabels(other._clothLabels) {}
+DressItemBtn::DressItemBtn(const DressItemBtn&) = default;
 
 // --- Decisions ---
 

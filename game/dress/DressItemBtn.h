@@ -5,6 +5,7 @@
 // the template "DressItemBtn" and subscribe to `onItemBtnClick`; owned by the engine with the list.
 
 #include "game/core/ClothesData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/audio/MirraAudioID.h"
 #include "studio/ui/MirraUINormalButton.h"
 
@@ -38,7 +39,32 @@ class GameRecordStateModel;
 // priced and worn on trial (the next tap buys it); Purchased is never set by a button.
 enum class DressItemStatus { Available = 0, TryFirst = 1, NeedPurchase = 2, Purchased = 3 };
 
-class DressItemBtn : public studio::MirraUINormalButton {
+// What the DressItemBtn holds once it runs; a clone of its template starts without it.
+struct DressItemBtnRun {
+    // --- Found at registration (from the game context) ---
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> storeUpdateSignal;
+    std::shared_ptr<GameDressStateModel> dressStateModel;
+    std::shared_ptr<GameBuyGemDressSignal> buyGemDressSignal;
+    // --- State ---
+    ClothesDataPtr selfData;
+    DressItemStatus itemStatus = DressItemStatus::Available;
+    MirraLockType curLockTyoe = MirraLockType::Non;
+    bool IsSelect = false;
+    bool haveLaundryLock = false;
+};
+
+struct DressItemBtnHeld {
+    studio::MirraAudioID _clickSound = studio::MirraAudioID::Button_Click_01;
+    engine::Ref<engine::GameObject> _lastShaken;
+    inject::ListenerId _storeListener = 0;
+    inject::ListenerId _priceListener = 0;
+    inject::ListenerId _gemListener = 0;
+};
+
+class DressItemBtn : public studio::MirraUINormalButton,
+                     public base::FreshOnCopyFields<DressItemBtnRun>,
+                     private base::FreshOnCopyFields<DressItemBtnHeld> {
     HF_COMPONENT(DressItemBtn, "game::DressItemBtn")
     HF_INJECTABLE(DressItemBtn, studio::MirraUINormalButton);
 
@@ -66,18 +92,6 @@ public:
     enum class TapAction { Refuse, Dress, DressWithMission, TryOn, Buy, MissionPopup, Nothing };
     static TapAction ResolveTap(MirraLockType lock, DressItemStatus status, bool haveLaundryLock);
 
-    // --- Found at registration (from the game context) ---
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> storeUpdateSignal;
-    std::shared_ptr<GameDressStateModel> dressStateModel;
-    std::shared_ptr<GameBuyGemDressSignal> buyGemDressSignal;
-
-    // --- State ---
-    ClothesDataPtr selfData;
-    DressItemStatus itemStatus = DressItemStatus::Available;
-    MirraLockType curLockTyoe = MirraLockType::Non;
-    bool IsSelect = false;
-    bool haveLaundryLock = false;
     std::function<void(DressItemBtn*)> onItemBtnClick;
     std::function<void(DressItemBtn*, MirraLockType)> OnLockAction;
     std::string m_DDNAButtonID;
@@ -144,12 +158,6 @@ private:
     // Assets-pack check of on-demand items; false when a pack is missing (the popup is shown).
     bool CheckOdrAssets();
     void OnPaid(int result);
-
-    studio::MirraAudioID _clickSound = studio::MirraAudioID::Button_Click_01;
-    engine::Ref<engine::GameObject> _lastShaken;
-    inject::ListenerId _storeListener = 0;
-    inject::ListenerId _priceListener = 0;
-    inject::ListenerId _gemListener = 0;
 };
 
 } // namespace game

@@ -32,7 +32,7 @@ public:
     static constexpr float kCategoryColumnInset = 200.0f;
 
     DressSceneContent() = default;
-    DressSceneContent(const DressSceneContent& other) : engine::MonoBehaviour(other) {}
+    DressSceneContent(const DressSceneContent& other) = default;
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, DressSceneManager* scene);

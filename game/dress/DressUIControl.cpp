@@ -34,11 +34,7 @@ int PlayerLevel() {
 
 } // namespace
 
-DressUIControl::DressUIControl(const DressUIControl& other)
-    : engine::MonoBehaviour(other), m_DDNAButtonID(other.m_DDNAButtonID), categoryGrid(other.categoryGrid),
-      categoryBtnArr(other.categoryBtnArr), itemGrid(other.itemGrid), itemScrollRect(other.itemScrollRect),
-      centerTrans(other.centerTrans), girlClothTypes(other.girlClothTypes), horseClothTypes(other.horseClothTypes),
-      useBasicClothes(other.useBasicClothes), placeItem(other.placeItem) {}
+DressUIControl::DressUIControl(const DressUIControl&) = default;
 
 void DressUIControl::SetGuide(bool needGuide) {
     m_needGuide = needGuide;

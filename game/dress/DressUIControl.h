@@ -9,6 +9,7 @@
 
 #include "game/core/ClothesData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <functional>
@@ -29,7 +30,28 @@ class DressItemBtn;
 class GameDressStateModel;
 class GameRoleControl;
 
-class DressUIControl : public engine::MonoBehaviour {
+// What the DressUIControl holds once it runs; a clone of its template starts without it.
+struct DressUIControlRun {
+    // --- Set by the owner ---
+    std::shared_ptr<GameDressStateModel> dressStateModel;
+    engine::Ref<GameRoleControl> curRoleControl;
+    // Raised whenever an item is put on or a slot emptied, and after unpaid items were taken off.
+    base::Event<> OnClothChange;
+    // --- Run time ---
+    std::string roleKey = ClothesDefine::girl;
+    engine::Ref<DressCategoryBtn> curCateBtn;
+    engine::Ref<DressItemBtn> curItemBtn;
+    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
+    engine::Ref<DressItemBtn> centerItem;
+    int updateIndex = -1;
+    bool m_needGuide = false;
+    int m_tipStep = 0;
+    engine::Ref<engine::GameObject> m_handObject;
+    // The last action took an item off, so the next take-on event re-selects buttons.
+    bool haveTakeOffCloth = false;
+};
+
+class DressUIControl : public engine::MonoBehaviour, public base::FreshOnCopyFields<DressUIControlRun> {
     HF_COMPONENT(DressUIControl, "game::DressUIControl")
 public:
     DressUIControl() = default;
@@ -68,11 +90,6 @@ public:
                         const std::function<void()>& onSuccess,
                         const std::vector<ClothesDataPtr>& bought = {});
 
-    // --- Set by the owner ---
-    std::shared_ptr<GameDressStateModel> dressStateModel;
-    engine::Ref<GameRoleControl> curRoleControl;
-    // Raised whenever an item is put on or a slot emptied, and after unpaid items were taken off.
-    base::Event<> OnClothChange;
     // The analytics button id of the panel's items and purchases ("None" when empty).
     std::string m_DDNAButtonID;
 
@@ -89,19 +106,6 @@ public:
     // Lays the item button at an index of the list (0 the first) out where it shows on the screen;
     // none keeps the button where its template puts it.
     std::function<void(engine::GameObject*, int)> placeItem;
-
-    // --- Run time ---
-    std::string roleKey = ClothesDefine::girl;
-    engine::Ref<DressCategoryBtn> curCateBtn;
-    engine::Ref<DressItemBtn> curItemBtn;
-    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
-    engine::Ref<DressItemBtn> centerItem;
-    int updateIndex = -1;
-    bool m_needGuide = false;
-    int m_tipStep = 0;
-    engine::Ref<engine::GameObject> m_handObject;
-    // The last action took an item off, so the next take-on event re-selects buttons.
-    bool haveTakeOffCloth = false;
 
     void SetDDNAButtonID(std::string buttonId) { m_DDNAButtonID = std::move(buttonId); }
     void SetGuide(bool needGuide);

@@ -17,9 +17,7 @@
 namespace game {
 
 // The photo texture belongs to this view only, never to its copy.
-FCOutfitItemView::FCOutfitItemView(const FCOutfitItemView& other)
-    : engine::MonoBehaviour(other), m_RawImage(other.m_RawImage), m_TextTitle(other.m_TextTitle),
-      m_TitleLike(other.m_TitleLike), m_TitleRank(other.m_TitleRank), m_Button(other.m_Button) {}
+FCOutfitItemView::FCOutfitItemView(const FCOutfitItemView&) = default;
 
 std::string FCOutfitItemView::LikeText(std::optional<int> likes) {
     return likes ? base::Format("{0} Likes", *likes) : std::string("? Likes");

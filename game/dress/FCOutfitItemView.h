@@ -6,8 +6,9 @@
 #include "game/core/CDNTextureDownload.h"
 #include "game/core/ClothesData.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
-#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
 
 #include <functional>
 #include <optional>
@@ -23,7 +24,23 @@ class Texture2D;
 
 namespace game {
 
-class FCOutfitItemView : public engine::MonoBehaviour {
+// What the FCOutfitItemView holds once it runs; a clone of its template starts without it.
+struct FCOutfitItemViewRun {
+    ClothesDataPtr m_ClothesData;
+};
+
+struct FCOutfitItemViewHeld {
+    engine::Ref<engine::Texture2D> m_Texture2D;
+    std::optional<online::FashionContestWorkData> m_ItemData;
+    std::optional<online::FCOutfitItemData> m_OutfitData;
+    std::optional<std::vector<ClothesDataPtr>> m_ClothesDataList;
+    CDNTextureDownload m_Download;
+    bool m_Inited = false;
+};
+
+class FCOutfitItemView : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<FCOutfitItemViewRun>,
+                         private base::FreshOnCopyFields<FCOutfitItemViewHeld> {
     HF_COMPONENT(FCOutfitItemView, "game::FCOutfitItemView")
 public:
     static constexpr float kIconMaxWidth = 108.0f;
@@ -38,7 +55,6 @@ public:
     engine::Ref<engine::Text> m_TitleRank;
     engine::Ref<engine::Button> m_Button;
     std::function<void(FCOutfitItemView*)> OnClickAction;
-    ClothesDataPtr m_ClothesData;
 
     // The button's tap runs OnClickAction with the view.
     void Init();
@@ -75,12 +91,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<engine::Texture2D> m_Texture2D;
-    std::optional<online::FashionContestWorkData> m_ItemData;
-    std::optional<online::FCOutfitItemData> m_OutfitData;
-    std::optional<std::vector<ClothesDataPtr>> m_ClothesDataList;
-    CDNTextureDownload m_Download;
-    bool m_Inited = false;
 };
 
 } // namespace game

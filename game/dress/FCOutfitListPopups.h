@@ -55,7 +55,7 @@ public:
     static constexpr const char* kTemplatePath = "fashioncontest_likedoutfits_popup";
 
     FCLikedOutfitsPopup() = default;
-    FCLikedOutfitsPopup(const FCLikedOutfitsPopup& other) : FCStoredOutfitsPopup(other) {}
+    FCLikedOutfitsPopup(const FCLikedOutfitsPopup& other) = default;
 
     static FCLikedOutfitsPopup* Create();
     // The preview with the item's clothes, its work id and its owner.
@@ -75,7 +75,7 @@ public:
     static constexpr const char* kTemplatePath = "fashioncontest_usedoutfits_popup";
 
     FCUsedOutfitsPopup() = default;
-    FCUsedOutfitsPopup(const FCUsedOutfitsPopup& other) : FCStoredOutfitsPopup(other) {}
+    FCUsedOutfitsPopup(const FCUsedOutfitsPopup& other) = default;
 
     static FCUsedOutfitsPopup* Create();
     // The preview with the item's clothes, its work id and the listed player.

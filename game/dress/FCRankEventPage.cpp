@@ -24,11 +24,7 @@
 
 namespace game {
 
-
-FCRankEventPage::FCRankEventPage(const FCRankEventPage& other)
-    : engine::MonoBehaviour(other), m_TextTitle(other.m_TextTitle), m_RoleView(other.m_RoleView),
-      m_ListView(other.m_ListView), m_ButtonRewards(other.m_ButtonRewards), m_ButtonProfile(other.m_ButtonProfile),
-      m_ButtonOutfit(other.m_ButtonOutfit), m_Loading(other.m_Loading), m_ScrollRect(other.m_ScrollRect) {}
+FCRankEventPage::FCRankEventPage(const FCRankEventPage&) = default;
 
 void FCRankEventPage::Start() {
     engine::Ref<FCRankEventPage> self(this);

@@ -5,9 +5,10 @@
 
 #include "online/contest/game/FCRankLayerData.h"
 #include "online/contest/game/MPContestBridge.h"
-#include "runtime/engine/routines/Routine.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/routines/Routine.h"
 #include "runtime/engine/ui/ScrollRect.h"
 
 #include <map>
@@ -30,7 +31,21 @@ class FCLoopListView;
 class FCRankEventItemView;
 class FCRoleView;
 
-class FCRankEventPage : public engine::MonoBehaviour {
+// What the FCRankEventPage holds once it runs; a clone of its template starts without it.
+struct FCRankEventPageHeld {
+    std::optional<online::FashionContestItemData> m_ContestData;
+    std::shared_ptr<online::FCRankLayerData> m_LayerData;
+    engine::Ref<FCRankEventItemView> m_SelectItem;
+    int m_SelectIndex = 1;
+    bool m_Loaded = false;
+    std::string m_RoleUrl;
+    bool m_ProfileReady = false;
+    bool m_OutfitReady = false;
+    // Entries of the selected lines, by work id.
+    std::map<std::string, online::FashionContestWorkData> m_Entries;
+};
+
+class FCRankEventPage : public engine::MonoBehaviour, private base::FreshOnCopyFields<FCRankEventPageHeld> {
     HF_COMPONENT(FCRankEventPage, "game::FCRankEventPage")
 public:
     FCRankEventPage() = default;
@@ -85,17 +100,6 @@ private:
     engine::Routine RequestEntry(std::string userId, std::string workId);
     // The entry's girl clothes ids; none for an entry whose look cannot be read.
     static std::optional<std::vector<std::string>> GirlClothes(const std::string& roleData);
-
-    std::optional<online::FashionContestItemData> m_ContestData;
-    std::shared_ptr<online::FCRankLayerData> m_LayerData;
-    engine::Ref<FCRankEventItemView> m_SelectItem;
-    int m_SelectIndex = 1;
-    bool m_Loaded = false;
-    std::string m_RoleUrl;
-    bool m_ProfileReady = false;
-    bool m_OutfitReady = false;
-    // Entries of the selected lines, by work id.
-    std::map<std::string, online::FashionContestWorkData> m_Entries;
 };
 
 } // namespace game

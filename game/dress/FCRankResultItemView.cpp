@@ -26,10 +26,7 @@ void SetResultTouch(bool enable) {
 
 } // namespace
 
-FCRankResultItemView::FCRankResultItemView(const FCRankResultItemView& other)
-    : engine::MonoBehaviour(other), m_TextTitle(other.m_TextTitle), m_TextLike(other.m_TextLike),
-      m_TextRank(other.m_TextRank), m_TextResult(other.m_TextResult), m_ButtonClaim(other.m_ButtonClaim),
-      m_CollectFrom(other.m_CollectFrom) {}
+FCRankResultItemView::FCRankResultItemView(const FCRankResultItemView&) = default;
 
 void FCRankResultItemView::SetResultData(const online::MPRankRewardData& reward) {
     m_RewardData = reward;

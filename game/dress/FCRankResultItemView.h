@@ -6,6 +6,7 @@
 
 #include "online/contest/game/FashionContestItemData.h"
 #include "online/contest/game/MPRankRewardData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
@@ -23,7 +24,18 @@ class Text;
 
 namespace game {
 
-class FCRankResultItemView : public engine::MonoBehaviour {
+// What the FCRankResultItemView holds once it runs; a clone of its template starts without it.
+struct FCRankResultItemViewHeld {
+    std::optional<online::MPRankRewardData> m_RewardData;
+    std::optional<online::FashionContestItemData> m_ContestItemData;
+    std::int64_t m_ResultPoint = 0;
+    std::string m_PhotoUrl;
+    bool m_InCollect = false;
+    bool m_Claimed = false;
+};
+
+class FCRankResultItemView : public engine::MonoBehaviour,
+                             private base::FreshOnCopyFields<FCRankResultItemViewHeld> {
     HF_COMPONENT(FCRankResultItemView, "game::FCRankResultItemView")
 public:
     FCRankResultItemView() = default;
@@ -57,13 +69,6 @@ private:
     engine::Routine CollectRoutine();
     engine::Routine LoadEntry();
     void ShowFailedPopup();
-
-    std::optional<online::MPRankRewardData> m_RewardData;
-    std::optional<online::FashionContestItemData> m_ContestItemData;
-    std::int64_t m_ResultPoint = 0;
-    std::string m_PhotoUrl;
-    bool m_InCollect = false;
-    bool m_Claimed = false;
 };
 
 } // namespace game

@@ -20,10 +20,7 @@
 
 namespace game {
 
-FCRankResultPopup::FCRankResultPopup(const FCRankResultPopup& other)
-    : ComPopupBase(other), mAchievementPointPointView(other.mAchievementPointPointView),
-      m_LayerRoot(other.m_LayerRoot), m_ItemTemplate(other.m_ItemTemplate), m_ButtonLeft(other.m_ButtonLeft),
-      m_ButtonRight(other.m_ButtonRight) {}
+FCRankResultPopup::FCRankResultPopup(const FCRankResultPopup&) = default;
 
 FCRankResultPopup* FCRankResultPopup::Create() {
     return ComPopupManager::ShowPopupOf<FCRankResultPopup>(kTemplatePath, PrePopHideType::HideAll,

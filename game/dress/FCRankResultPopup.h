@@ -7,6 +7,7 @@
 
 #include "game/dress/FCRankResultPopupData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,21 @@ namespace game {
 class FCAchievementPointView;
 class FCRankResultItemView;
 
-class FCRankResultPopup : public ComPopupBase {
+// What the FCRankResultPopup holds once it runs; a clone of its template starts without it.
+struct FCRankResultPopupRun {
+    engine::Ref<FCRankResultItemView> m_CurrentPage;
+    engine::Ref<FCRankResultItemView> m_LeftPage;
+    engine::Ref<FCRankResultItemView> m_RightPage;
+    bool m_InMove = false;
+};
+
+struct FCRankResultPopupHeld {
+    std::unique_ptr<FCRankResultPopupData> m_PopupData;
+};
+
+class FCRankResultPopup : public ComPopupBase,
+                          public base::FreshOnCopyFields<FCRankResultPopupRun>,
+                          private base::FreshOnCopyFields<FCRankResultPopupHeld> {
     HF_COMPONENT(FCRankResultPopup, "game::FCRankResultPopup")
 public:
     static constexpr const char* kTemplatePath = "fashioncontest_leaderboards_result";
@@ -39,10 +54,6 @@ public:
     engine::Ref<FCRankResultItemView> m_ItemTemplate;
     engine::Ref<engine::GameObject> m_ButtonLeft;
     engine::Ref<engine::GameObject> m_ButtonRight;
-    engine::Ref<FCRankResultItemView> m_CurrentPage;
-    engine::Ref<FCRankResultItemView> m_LeftPage;
-    engine::Ref<FCRankResultItemView> m_RightPage;
-    bool m_InMove = false;
 
     const FCRankResultPopupData* PopupData() const { return m_PopupData.get(); }
 
@@ -57,8 +68,6 @@ private:
     void UpdateSideButtons();
     void Slide(bool toLeft);
     void OnCollectReward(FCRankResultItemView* view);
-
-    std::unique_ptr<FCRankResultPopupData> m_PopupData;
 };
 
 } // namespace game

@@ -355,9 +355,7 @@ void PopupVotingWorkPairView::OnPreview(PopupVotingWorkInfo* card) {
 
 // --- GameVotePanel
 
-GameVotePanel::GameVotePanel(const GameVotePanel& other)
-    : engine::MonoBehaviour(other), m_EnergyView(other.m_EnergyView), m_Loading(other.m_Loading),
-      progressBar(other.progressBar), m_FlyFrom(other.m_FlyFrom), workPairView(other.workPairView) {}
+GameVotePanel::GameVotePanel(const GameVotePanel&) = default;
 
 void GameVotePanel::OnEnable() {
     if (_wired) {

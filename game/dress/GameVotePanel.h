@@ -12,6 +12,7 @@
 
 #include "online/contest/module/VotingWorkPairResponse.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -123,7 +124,23 @@ private:
     std::map<std::string, std::int64_t> m_VoteNumberDict;
 };
 
-class GameVotePanel : public engine::MonoBehaviour {
+// What the GameVotePanel holds once it runs; a clone of its template starts without it.
+struct GameVotePanelRun {
+    std::function<void()> OnCloseAction;
+};
+
+struct GameVotePanelHeld {
+    bool m_IsClosed = false;
+    VotingPairPtr m_PreWorkResponse;
+    bool m_InRequestData = false;
+    bool _wired = false;
+    base::Subscription _energyChanged;
+    base::Subscription _energyAdd;
+};
+
+class GameVotePanel : public engine::MonoBehaviour,
+                      public base::FreshOnCopyFields<GameVotePanelRun>,
+                      private base::FreshOnCopyFields<GameVotePanelHeld> {
     HF_COMPONENT(GameVotePanel, "online::GameVotePanel")
 public:
     static constexpr const char* popupKey = "fashioncontest_vote";
@@ -141,7 +158,6 @@ public:
 
     engine::Ref<game::ContestEnergyView> m_EnergyView;
     engine::Ref<engine::GameObject> m_Loading;
-    std::function<void()> OnCloseAction;
     engine::Ref<online::ProgressBar> progressBar;
     engine::Ref<engine::GameObject> m_FlyFrom;
     engine::Ref<PopupVotingWorkPairView> workPairView;
@@ -171,13 +187,6 @@ private:
     engine::Routine PrepareWorkResponse();
     // The pair request; a failed task ends it as no answer.
     engine::Routine RequestPair(std::function<void(VotingPairPtr)> callback);
-
-    bool m_IsClosed = false;
-    VotingPairPtr m_PreWorkResponse;
-    bool m_InRequestData = false;
-    bool _wired = false;
-    base::Subscription _energyChanged;
-    base::Subscription _energyAdd;
 };
 
 } // namespace game

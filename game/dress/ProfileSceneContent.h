@@ -20,7 +20,7 @@ class ProfileSceneContent : public engine::MonoBehaviour {
     HF_COMPONENT(ProfileSceneContent, "game::ProfileSceneContent")
 public:
     ProfileSceneContent() = default;
-    ProfileSceneContent(const ProfileSceneContent& other) : engine::MonoBehaviour(other) {}
+    ProfileSceneContent(const ProfileSceneContent& other) = default;
 
     static void Build(engine::GameObject* root, ProfileSceneManager* scene);
 

@@ -55,10 +55,7 @@ float ProfileNextPoseTime() {
 
 } // namespace
 
-ProfileSceneManager::ProfileSceneManager(const ProfileSceneManager& other)
-    : GameGenericSceneBase(other), editorRoleType(other.editorRoleType), ftueIndex(other.ftueIndex),
-      girlClothTypes(other.girlClothTypes), horseClothTypes(other.horseClothTypes),
-      useBasicClothes(other.useBasicClothes), rotateSpeed(other.rotateSpeed), pinchSpeed(other.pinchSpeed) {}
+ProfileSceneManager::ProfileSceneManager(const ProfileSceneManager&) = default;
 
 const std::map<std::string, std::vector<std::string>>& ProfileSceneManager::GirlSkins() {
     static const std::map<std::string, std::vector<std::string>> skins = {

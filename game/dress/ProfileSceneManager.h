@@ -12,6 +12,7 @@
 #include "game/core/GameGenericSceneBase.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <map>
 #include <memory>
@@ -32,7 +33,58 @@ class DressItemBtn;
 class GameDressStateModel;
 class GameRoleControl;
 
-class ProfileSceneManager : public GameGenericSceneBase {
+// What the ProfileSceneManager holds once it runs; a clone of its template starts without it.
+struct ProfileSceneManagerRun {
+    std::shared_ptr<GameDressStateModel> dressStateModel;
+    engine::Ref<GameRoleControl> girlControl;
+    engine::Ref<GameRoleControl> horseControl;
+    engine::Ref<GameRoleControl> curRoleControl;
+    engine::Ref<engine::Transform> girlRoot;
+    engine::Ref<engine::Transform> horseRoot;
+    engine::Ref<engine::Transform> curRoleRoot;
+    engine::Ref<engine::Camera> mainCam;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Transform> uiRootTrans;
+    engine::Ref<engine::GameObject> backBtn;
+    engine::Ref<engine::GameObject> handTipUi;
+    bool shouldShowTip = false;
+    int selectItemSum = 0;
+    float girlAnimTime = 0.0f;
+    float horseAnimTime = 0.0f;
+    engine::Ref<engine::Transform> categoryGrid;
+    engine::Ref<engine::Transform> itemGrid;
+    engine::Ref<engine::Transform> centerTrans;
+    engine::Ref<engine::Transform> girlCamPoint;
+    engine::Ref<engine::Transform> horseCamPoint;
+    engine::Ref<engine::Transform> girlEyeCamePoint;
+    engine::Ref<engine::Transform> horseGenderPoint;
+    bool cameraPosInit = false;
+    engine::Ref<DressCategoryBtn> curCateBtn;
+    std::string roleKey = "girl";
+    engine::Ref<DressItemBtn> curItemBtn;
+    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
+    engine::Ref<engine::Transform> centerItem;
+    int updateIndex = -1;
+    bool haveTakeOffCloth = false;
+    engine::Ref<engine::Transform> girlTabUi;
+    engine::Ref<engine::Transform> horseTabUi;
+    engine::Ref<engine::GameObject> nextButtonUi;
+    // The start routine has finished; the button of the last leave (empty: not left).
+    bool started = false;
+    std::string lastLeave;
+};
+
+struct ProfileSceneManagerHeld {
+    bool _inFirstTimeFlow = false;
+    base::Subscription _takeOnSub;
+    base::Subscription _saveSub;
+    base::Subscription _rebindSub;
+    base::Subscription _nameSub;
+};
+
+class ProfileSceneManager : public GameGenericSceneBase,
+                            public base::FreshOnCopyFields<ProfileSceneManagerRun>,
+                            private base::FreshOnCopyFields<ProfileSceneManagerHeld> {
     HF_COMPONENT(ProfileSceneManager, "game::ProfileSceneManager")
     HF_INJECTABLE(ProfileSceneManager, GameGenericSceneBase);
 
@@ -51,50 +103,13 @@ public:
     static const std::map<std::string, std::vector<std::string>>& GirlSkins();
     static const std::map<std::string, std::vector<std::string>>& HorseHairs();
 
-    std::shared_ptr<GameDressStateModel> dressStateModel;
-    engine::Ref<GameRoleControl> girlControl;
-    engine::Ref<GameRoleControl> horseControl;
-    engine::Ref<GameRoleControl> curRoleControl;
-    engine::Ref<engine::Transform> girlRoot;
-    engine::Ref<engine::Transform> horseRoot;
-    engine::Ref<engine::Transform> curRoleRoot;
-    engine::Ref<engine::Camera> mainCam;
     ActivityType editorRoleType = ActivityType::DressHorse;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Transform> uiRootTrans;
     int ftueIndex = 2;
-    engine::Ref<engine::GameObject> backBtn;
-    engine::Ref<engine::GameObject> handTipUi;
-    bool shouldShowTip = false;
-    int selectItemSum = 0;
-    float girlAnimTime = 0.0f;
-    float horseAnimTime = 0.0f;
-    engine::Ref<engine::Transform> categoryGrid;
-    engine::Ref<engine::Transform> itemGrid;
-    engine::Ref<engine::Transform> centerTrans;
     std::vector<ClothesType> girlClothTypes = {ClothesType::Body};
     std::vector<ClothesType> horseClothTypes = {ClothesType::Body};
-    engine::Ref<engine::Transform> girlCamPoint;
-    engine::Ref<engine::Transform> horseCamPoint;
-    engine::Ref<engine::Transform> girlEyeCamePoint;
-    engine::Ref<engine::Transform> horseGenderPoint;
-    bool cameraPosInit = false;
-    engine::Ref<DressCategoryBtn> curCateBtn;
-    std::string roleKey = "girl";
-    engine::Ref<DressItemBtn> curItemBtn;
-    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
-    engine::Ref<engine::Transform> centerItem;
-    int updateIndex = -1;
     bool useBasicClothes = true;
-    bool haveTakeOffCloth = false;
-    engine::Ref<engine::Transform> girlTabUi;
-    engine::Ref<engine::Transform> horseTabUi;
-    engine::Ref<engine::GameObject> nextButtonUi;
     float rotateSpeed = 50.0f;
     float pinchSpeed = 50.0f;
-    // The start routine has finished; the button of the last leave (empty: not left).
-    bool started = false;
-    std::string lastLeave;
 
     void SelectRole(RoleType type);
     void CreateCategoryUis();
@@ -129,12 +144,6 @@ private:
     engine::Routine DelayedLeave(float seconds, std::string buttonName);
     void CenterStep();
     void RemoveHand();
-
-    bool _inFirstTimeFlow = false;
-    base::Subscription _takeOnSub;
-    base::Subscription _saveSub;
-    base::Subscription _rebindSub;
-    base::Subscription _nameSub;
 };
 
 } // namespace game

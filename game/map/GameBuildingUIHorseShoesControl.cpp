@@ -10,9 +10,8 @@ HF_REGISTER_COMPONENT(game::GameBuildingUIHorseShoesControl)
 
 namespace game {
 
-GameBuildingUIHorseShoesControl::GameBuildingUIHorseShoesControl(const GameBuildingUIHorseShoesControl& other)
-    : engine::MonoBehaviour(other), horseShoes(other.horseShoes), levelText(other.levelText),
-      rootY(other.rootY) {}
+GameBuildingUIHorseShoesControl::GameBuildingUIHorseShoesControl(const GameBuildingUIHorseShoesControl&) =
+    default;
 
 void GameBuildingUIHorseShoesControl::SetLevelHorseShoesEnable(bool enable) {
     shown_ = enable && maxLevel > 1;

@@ -4,6 +4,7 @@
 // shows and the building has more than one level. It rises while a timer bar shows and blinks the
 // horseshoe of the coming level during an upgrade. Owned by the engine inside its panel.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -17,7 +18,21 @@ class Text;
 
 namespace game {
 
-class GameBuildingUIHorseShoesControl : public engine::MonoBehaviour {
+// What the GameBuildingUIHorseShoesControl holds once it runs; a clone of its template starts without it.
+struct GameBuildingUIHorseShoesControlRun {
+    int level = 0;
+    int maxLevel = 0;
+    bool timerShowing = false;
+};
+
+struct GameBuildingUIHorseShoesControlHeld {
+    bool shown_ = false;
+    int blinking_ = 0;
+};
+
+class GameBuildingUIHorseShoesControl : public engine::MonoBehaviour,
+                                        public base::FreshOnCopyFields<GameBuildingUIHorseShoesControlRun>,
+                                        private base::FreshOnCopyFields<GameBuildingUIHorseShoesControlHeld> {
     HF_COMPONENT(GameBuildingUIHorseShoesControl, "game::GameBuildingUIHorseShoesControl")
 
 public:
@@ -26,9 +41,6 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> horseShoes; // one per level, in order
     engine::Ref<engine::Text> levelText;
-    int level = 0;
-    int maxLevel = 0;
-    bool timerShowing = false;
     float rootY = 105.0f;
 
     // Shown only with more than one level; one horseshoe per level and the level text.
@@ -42,8 +54,6 @@ public:
     int blinkingLevel() const { return blinking_; }
 
 private:
-    bool shown_ = false;
-    int blinking_ = 0;
 };
 
 } // namespace game

@@ -43,11 +43,7 @@ int Gems() {
 
 } // namespace
 
-MainSceneBuildingBar::MainSceneBuildingBar(const MainSceneBuildingBar& other)
-    : fw::GameView(other), activeRoot(other.activeRoot), uiAnim(other.uiAnim), slider(other.slider),
-      timeText(other.timeText), rushText(other.rushText), whiteBgRect(other.whiteBgRect),
-      barIconImage(other.barIconImage), diamondUi(other.diamondUi), forceFree(other.forceFree),
-      haveRvRushBtn(other.haveRvRushBtn) {}
+MainSceneBuildingBar::MainSceneBuildingBar(const MainSceneBuildingBar&) = default;
 
 std::string MainSceneBuildingBar::TimeText(base::TimeSpan remaining) {
     if (remaining.Ticks() <= 0) {

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/BuildingStateStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -25,7 +26,15 @@ class Text;
 
 namespace game {
 
-class MainSceneBuildingBar : public fw::GameView {
+// What the MainSceneBuildingBar holds once it runs; a clone of its template starts without it.
+struct MainSceneBuildingBarHeld {
+    std::optional<BuildingStateStruct> building_;
+    bool isUpgrade_ = false;
+    bool isSpeedUp_ = false;
+    float tStartTime = 0.0f;
+};
+
+class MainSceneBuildingBar : public fw::GameView, private base::FreshOnCopyFields<MainSceneBuildingBarHeld> {
     HF_COMPONENT(MainSceneBuildingBar, "game::MainSceneBuildingBar")
     HF_INJECTABLE(MainSceneBuildingBar, fw::GameView);
 
@@ -70,10 +79,6 @@ public:
     void OnDisable() override;
 
 private:
-    std::optional<BuildingStateStruct> building_;
-    bool isUpgrade_ = false;
-    bool isSpeedUp_ = false;
-    float tStartTime = 0.0f;
 };
 
 } // namespace game

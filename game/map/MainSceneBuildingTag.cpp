@@ -43,10 +43,7 @@ BuildingTagEvents& MainSceneBuildingTagEvents() {
 
 } // namespace
 
-MainSceneBuildingTag::MainSceneBuildingTag(const MainSceneBuildingTag& other)
-    : fw::GameView(other), activityType(other.activityType), buildingType(other.buildingType),
-      enableTrigger(other.enableTrigger), uiPoint(other.uiPoint), uiParent(other.uiParent),
-      camCenterY(other.camCenterY), cubePoint1(other.cubePoint1), cubePoint2(other.cubePoint2) {}
+MainSceneBuildingTag::MainSceneBuildingTag(const MainSceneBuildingTag&) = default;
 
 base::Event<MainSceneBuildingTag*>& MainSceneBuildingTag::tapBuildingEvent() {
     return MainSceneBuildingTagEvents().tapBuilding;

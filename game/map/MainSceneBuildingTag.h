@@ -11,6 +11,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -24,7 +25,23 @@ namespace game {
 class MainSceneBuildingUiInfo;
 struct MissionData;
 
-class MainSceneBuildingTag : public fw::GameView {
+// What the MainSceneBuildingTag holds once it runs; a clone of its template starts without it.
+struct MainSceneBuildingTagRun {
+    // The panel; none until the tag started on the map.
+    engine::Ref<MainSceneBuildingUiInfo> uiInfo;
+};
+
+struct MainSceneBuildingTagHeld {
+    int camMode_ = 0;
+    base::EventToken tapByTypeToken_ = 0;
+    base::EventToken showUiToken_ = 0;
+    base::EventToken forceHideToken_ = 0;
+    base::EventToken cameraModeToken_ = 0;
+};
+
+class MainSceneBuildingTag : public fw::GameView,
+                             public base::FreshOnCopyFields<MainSceneBuildingTagRun>,
+                             private base::FreshOnCopyFields<MainSceneBuildingTagHeld> {
     HF_COMPONENT(MainSceneBuildingTag, "game::MainSceneBuildingTag")
     HF_INJECTABLE(MainSceneBuildingTag, fw::GameView);
 
@@ -41,9 +58,6 @@ public:
     float camCenterY = 0.0f; // near-mode camera yaw facing the building
     engine::Ref<engine::Transform> cubePoint1;
     engine::Ref<engine::Transform> cubePoint2;
-
-    // The panel; none until the tag started on the map.
-    engine::Ref<MainSceneBuildingUiInfo> uiInfo;
 
     // --- Class-wide events ---
     // (tag or null) a building was tapped, or the map away from any building.
@@ -74,11 +88,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    int camMode_ = 0;
-    base::EventToken tapByTypeToken_ = 0;
-    base::EventToken showUiToken_ = 0;
-    base::EventToken forceHideToken_ = 0;
-    base::EventToken cameraModeToken_ = 0;
 };
 
 } // namespace game

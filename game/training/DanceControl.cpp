@@ -53,10 +53,7 @@ std::vector<std::int32_t> DancePairs(std::int32_t index) {
 
 DanceControl::DanceControl() = default;
 
-DanceControl::DanceControl(const DanceControl& other)
-    : fw::GameView(other), m_UIParent(other.m_UIParent), m_GesturesTip(other.m_GesturesTip),
-      m_DrawEvent(other.m_DrawEvent), drawCanvas(other.drawCanvas), recognizer(other.recognizer),
-      backButton(other.backButton), drawTest(other.drawTest), handTip(other.handTip) {}
+DanceControl::DanceControl(const DanceControl&) = default;
 
 DanceControl::~DanceControl() = default;
 

@@ -8,9 +8,10 @@
 // points; a scene view owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
-#include "runtime/base/Event.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
 
@@ -42,7 +43,43 @@ class GameGlobalData;
 class GameRecordStateModel;
 class TrainingData;
 
-class DanceControl : public fw::GameView {
+// What the DanceControl holds once it runs; a clone of its template starts without it.
+struct DanceControlRun {
+    std::shared_ptr<TrainingData> m_TrainingData;
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<GameGlobalData> gameGlobalData;
+    engine::Ref<engine::GameObject> m_UIRoot;
+    std::unique_ptr<DrawConfigData> m_ConfigData;
+    engine::Ref<DrawTip> m_DrawTip;
+    std::int32_t m_Index = 0;
+    // 1 to 8: the trick of the current prompt; the training horse plays its animation.
+    std::int32_t animationIndex = 0;
+    bool complete = false;
+    float intervalTime = 2.0f;
+    // A prompt or the horse's trick animation is in progress; the training horse clears it.
+    bool isPlayAnimation = false;
+    bool m_HaveCleared = false;
+};
+
+struct DanceControlHeld {
+    engine::Coroutine m_PlayRoutine;
+    bool m_PlayRunning = false;
+    // Play was called and the game has not ended since.
+    bool m_Running = false;
+    // This game set the time scale and has not put it back yet.
+    bool m_TimeChanged = false;
+    // The prompt in play was answered (drawn or missed): its pending guide no longer stops time.
+    bool m_PromptAnswered = false;
+    inject::ListenerId m_SuccessListener = 0;
+    inject::ListenerId m_MissListener = 0;
+    inject::ListenerId m_FailListener = 0;
+    inject::ListenerId m_FinishListener = 0;
+    std::vector<base::Subscription> m_Connections;
+};
+
+class DanceControl : public fw::GameView,
+                     public base::FreshOnCopyFields<DanceControlRun>,
+                     private base::FreshOnCopyFields<DanceControlHeld> {
     HF_COMPONENT(DanceControl, "game::DanceControl")
     HF_INJECTABLE(DanceControl, fw::GameView);
 
@@ -55,10 +92,6 @@ public:
     DanceControl(const DanceControl& other);
     ~DanceControl() override;
 
-    std::shared_ptr<TrainingData> m_TrainingData;
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
-    std::shared_ptr<GameGlobalData> gameGlobalData;
-
     engine::Ref<engine::Transform> m_UIParent;
     engine::Ref<DrawGesturesTip> m_GesturesTip;
     engine::Ref<DrawAnimationEvent> m_DrawEvent;
@@ -67,18 +100,6 @@ public:
     engine::Ref<engine::GameObject> backButton;
     engine::Ref<DrawTest> drawTest;
     engine::Ref<engine::GameObject> handTip;
-
-    engine::Ref<engine::GameObject> m_UIRoot;
-    std::unique_ptr<DrawConfigData> m_ConfigData;
-    engine::Ref<DrawTip> m_DrawTip;
-    std::int32_t m_Index = 0;
-    // 1 to 8: the trick of the current prompt; the training horse plays its animation.
-    std::int32_t animationIndex = 0;
-    bool complete = false;
-    float intervalTime = 2.0f;
-    // A prompt or the horse's trick animation is in progress; the training horse clears it.
-    bool isPlayAnimation = false;
-    bool m_HaveCleared = false;
 
     void Init();
     void Play();
@@ -121,20 +142,6 @@ private:
     // The end of a played game (bar full or run failed); false when no game was playing.
     bool EndGame();
     void ConnectRecognizers();
-
-    engine::Coroutine m_PlayRoutine;
-    bool m_PlayRunning = false;
-    // Play was called and the game has not ended since.
-    bool m_Running = false;
-    // This game set the time scale and has not put it back yet.
-    bool m_TimeChanged = false;
-    // The prompt in play was answered (drawn or missed): its pending guide no longer stops time.
-    bool m_PromptAnswered = false;
-    inject::ListenerId m_SuccessListener = 0;
-    inject::ListenerId m_MissListener = 0;
-    inject::ListenerId m_FailListener = 0;
-    inject::ListenerId m_FinishListener = 0;
-    std::vector<base::Subscription> m_Connections;
 };
 
 } // namespace game

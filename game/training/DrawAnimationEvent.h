@@ -14,7 +14,7 @@ class DrawAnimationEvent : public engine::MonoBehaviour {
 public:
     DrawAnimationEvent() = default;
     // The callback belongs to whoever set it, not to a copy.
-    DrawAnimationEvent(const DrawAnimationEvent& other) : engine::MonoBehaviour(other) {}
+    DrawAnimationEvent(const DrawAnimationEvent& other) = default;
 
     std::function<void()> OnPlayEvent;
 

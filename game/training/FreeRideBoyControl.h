@@ -17,7 +17,7 @@ public:
     static constexpr float kFollowDelay = 0.6f;
 
     FreeRideBoyControl() { needListenAnimState = false; }
-    FreeRideBoyControl(const FreeRideBoyControl& other) : FreeRiderPlayerContorl(other) {}
+    FreeRideBoyControl(const FreeRideBoyControl& other) = default;
 
     void Init() override;
     void SetSpecialTargetSpeed(float speed) override;

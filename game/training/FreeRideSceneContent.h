@@ -24,7 +24,7 @@ public:
     static constexpr engine::Vector3 kItemAreaOffset{-6.3f, 0.0f, 0.0f};
 
     FreeRideSceneContent() = default;
-    FreeRideSceneContent(const FreeRideSceneContent& other) : engine::MonoBehaviour(other) {}
+    FreeRideSceneContent(const FreeRideSceneContent& other) = default;
 
     // Builds the content under root and wires it into scene (may be null: content only).
     static void Build(engine::GameObject* root, FreeRideSceneManager* scene);

@@ -44,9 +44,7 @@ const char* ActivityName(ActivityType activity) {
 
 } // namespace
 
-GameUISelectButton::GameUISelectButton(const GameUISelectButton& other)
-    : studio::MirraUINormalButton(other), sceneId(other.sceneId), type(other.type), missionTip(other.missionTip),
-      noMissionTip(other.noMissionTip), missionSprite(other.missionSprite), commonLock(other.commonLock) {}
+GameUISelectButton::GameUISelectButton(const GameUISelectButton&) = default;
 
 RoleSkillType GameUISelectButton::SkillOf(ActivityType activity) {
     switch (activity) {

@@ -7,8 +7,9 @@
 
 #include "game/core/ActivityType.h"
 #include "game/core/RoleSkillType.h"
-#include "studio/core/scenes/MirraSceneID.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
+#include "studio/core/scenes/MirraSceneID.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <functional>
@@ -24,7 +25,16 @@ class CommonLock;
 class GameRecordStateModel;
 class GameUISelectItemControl;
 
-class GameUISelectButton : public studio::MirraUINormalButton {
+// What the GameUISelectButton holds once it runs; a clone of its template starts without it.
+struct GameUISelectButtonRun {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    int consumeGold = 0;
+    int consumeEnergy = 0;
+    bool isCanClick = true;
+};
+
+class GameUISelectButton : public studio::MirraUINormalButton,
+                           public base::FreshOnCopyFields<GameUISelectButtonRun> {
     HF_COMPONENT(GameUISelectButton, "game::GameUISelectButton")
     HF_INJECTABLE(GameUISelectButton, studio::MirraUINormalButton);
 
@@ -34,16 +44,12 @@ public:
     GameUISelectButton() = default;
     GameUISelectButton(const GameUISelectButton& other);
 
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
     studio::MirraSceneID sceneId = studio::MirraSceneID::None;
     ActivityType type = ActivityType::None;
     engine::Ref<GameUISelectItemControl> missionTip;
     engine::Ref<GameUISelectItemControl> noMissionTip;
     engine::Ref<engine::GameObject> missionSprite;
     engine::Ref<CommonLock> commonLock;
-    int consumeGold = 0;
-    int consumeEnergy = 0;
-    bool isCanClick = true;
     std::function<void()> OnButtonClick;
 
     // The skill a training activity raises: jump, stamina, speed; Xp for anything else.

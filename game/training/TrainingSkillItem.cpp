@@ -20,11 +20,7 @@ HF_REGISTER_COMPONENT(game::TrainingSkillItem)
 
 namespace game {
 
-TrainingSkillItem::TrainingSkillItem(const TrainingSkillItem& other)
-    : engine::MonoBehaviour(other), _skillType(other._skillType), _title(other._title), _levelNum(other._levelNum),
-      _progressText(other._progressText), _normalProgress(other._normalProgress),
-      _skillTrainingProgress(other._skillTrainingProgress), _bgRect(other._bgRect),
-      _effectColorString(other._effectColorString) {}
+TrainingSkillItem::TrainingSkillItem(const TrainingSkillItem&) = default;
 
 void TrainingSkillItem::Awake() {
     engine::MonoBehaviour::Awake();

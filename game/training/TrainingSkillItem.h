@@ -6,6 +6,7 @@
 #include "game/core/RoleSkillType.h"
 #include "game/core/SkillState.h"
 #include "game/training/TrainingRequirement.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
@@ -23,7 +24,17 @@ namespace game {
 
 class GameRecordStateModel;
 
-class TrainingSkillItem : public engine::MonoBehaviour {
+// What the TrainingSkillItem holds once it runs; a clone of its template starts without it.
+struct TrainingSkillItemRun {
+    SkillState curSkillState;
+    int _curSkillMaxXp = 0;
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    engine::Color _effectColor;
+    bool _isMax = false;
+    bool _isMaxLevel = false;
+};
+
+class TrainingSkillItem : public engine::MonoBehaviour, public base::FreshOnCopyFields<TrainingSkillItemRun> {
     HF_COMPONENT(TrainingSkillItem, "game::TrainingSkillItem")
 public:
     TrainingSkillItem() = default;
@@ -36,13 +47,7 @@ public:
     engine::Ref<engine::Image> _normalProgress;
     engine::Ref<engine::Image> _skillTrainingProgress;
     engine::Ref<engine::RectTransform> _bgRect;
-    SkillState curSkillState;
-    int _curSkillMaxXp = 0;
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
     std::string _effectColorString = "00C348";
-    engine::Color _effectColor;
-    bool _isMax = false;
-    bool _isMaxLevel = false;
 
     void Init();
     // Shows what the row's reward adds; false when the skill is full.

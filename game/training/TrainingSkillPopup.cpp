@@ -33,10 +33,7 @@ HF_REGISTER_COMPONENT(game::TrainingSkillPopup)
 
 namespace game {
 
-TrainingSkillPopup::TrainingSkillPopup(const TrainingSkillPopup& other)
-    : ComPopupBase(other), _staminaItem(other._staminaItem), _jumpItem(other._jumpItem), _speedItem(other._speedItem),
-      _timeText(other._timeText), titleText(other.titleText), _powerCost(other._powerCost),
-      _powerIcon(other._powerIcon), bgImage(other.bgImage), _trainingButton(other._trainingButton) {}
+TrainingSkillPopup::TrainingSkillPopup(const TrainingSkillPopup&) = default;
 
 TrainingSkillPopup* TrainingSkillPopup::Create(RoleSkillType skillType, std::function<void()> onStartTraining) {
     auto* popup = ComPopupManager::ShowPopupOf<TrainingSkillPopup>(kTemplatePath, PrePopHideType::HideAll,

@@ -9,6 +9,7 @@
 #include "game/core/RoleSkillType.h"
 #include "game/training/TrainingRequirement.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,21 @@ namespace game {
 class GameRecordStateModel;
 class TrainingSkillItem;
 
-class TrainingSkillPopup : public ComPopupBase {
+// What the TrainingSkillPopup holds once it runs; a clone of its template starts without it.
+struct TrainingSkillPopupRun {
+    std::function<void()> _onStartTraining;
+    int _coinCostInt = 0;
+    int _energyCostInt = 0;
+    int _powerCostInt = 0;
+    int _time = 0;
+    RoleSkillType _curSelectType = RoleSkillType::Xp;
+    ActivityType _activityType = ActivityType::None;
+    std::optional<TrainingRequirementStruct> _requirementStruct;
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    bool _canUpgrade = false;
+};
+
+class TrainingSkillPopup : public ComPopupBase, public base::FreshOnCopyFields<TrainingSkillPopupRun> {
     HF_COMPONENT(TrainingSkillPopup, "game::TrainingSkillPopup")
 public:
     static constexpr const char* kTemplatePath = "TrainingSkillPopup";
@@ -57,17 +72,6 @@ public:
     engine::Ref<engine::Image> bgImage;
     // The start button; its click (by its object's name) runs StartTraining.
     engine::Ref<engine::GameObject> _trainingButton;
-
-    int _coinCostInt = 0;
-    int _energyCostInt = 0;
-    int _powerCostInt = 0;
-    int _time = 0;
-    RoleSkillType _curSelectType = RoleSkillType::Xp;
-    ActivityType _activityType = ActivityType::None;
-    std::optional<TrainingRequirementStruct> _requirementStruct;
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
-    std::function<void()> _onStartTraining;
-    bool _canUpgrade = false;
 
     void InitUI(RoleSkillType skill);
     // The start button: a horse training checks the satisfaction before any power is taken.

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kTemplatePath = "Popup/ComingSoonPopup";
 
     ComingSoonPopup() = default;
-    ComingSoonPopup(const ComingSoonPopup& other) : ComPopupBase(other) {}
+    ComingSoonPopup(const ComingSoonPopup& other) = default;
 
     // Opens it (hide type HideAll); none (logged) without a template.
     static ComingSoonPopup* Create();

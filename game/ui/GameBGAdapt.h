@@ -11,7 +11,7 @@ class GameBGAdapt : public engine::MonoBehaviour {
     HF_COMPONENT(GameBGAdapt, "game::GameBGAdapt")
 public:
     GameBGAdapt() = default;
-    GameBGAdapt(const GameBGAdapt& other) : engine::MonoBehaviour(other) {}
+    GameBGAdapt(const GameBGAdapt& other) = default;
 
     // Uniform scale (at least 1) that makes the background's size cover the screen size.
     static float CoverScale(float width, float height, float screenWidth, float screenHeight);

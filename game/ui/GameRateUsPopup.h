@@ -14,7 +14,7 @@ public:
     static constexpr const char* kTemplatePath = "Panel_RateUSPop";
 
     GameRateUsPopup() = default;
-    GameRateUsPopup(const GameRateUsPopup& other) : ComPopupBase(other) {}
+    GameRateUsPopup(const GameRateUsPopup& other) = default;
 
     // Opens it now (hide type HideAll); none (logged) without a template.
     static GameRateUsPopup* Create();

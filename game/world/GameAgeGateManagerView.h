@@ -13,7 +13,7 @@ public:
     static constexpr const char* kTemplatePath = "GameAgeGatePopup";
 
     GameAgeGateManagerView() = default;
-    GameAgeGateManagerView(const GameAgeGateManagerView& other) : ComPopupBase(other) {}
+    GameAgeGateManagerView(const GameAgeGateManagerView& other) = default;
 
     // The flag is passed on to the games service, which does not read it.
     void SetSaveAge(int age, bool needAddFlurry);

@@ -12,7 +12,7 @@ class BERequestRunner : public studio::MonoDefaultSingleton<BERequestRunner> {
     HF_COMPONENT(BERequestRunner, "online::BERequestRunner")
 public:
     BERequestRunner() = default;
-    BERequestRunner(const BERequestRunner& other) : studio::MonoDefaultSingleton<BERequestRunner>(other) {}
+    BERequestRunner(const BERequestRunner& other) = default;
 
     // Runs the start-up decision point: waits for the campaign engine, then for the request lock,
     // asks, and releases the lock on the answer, a failure or the time-out.

@@ -11,7 +11,7 @@ class AnalyticsDelegate : public LMKReceiver {
     HF_COMPONENT(AnalyticsDelegate, "platform::AnalyticsDelegate")
 public:
     AnalyticsDelegate() = default;
-    AnalyticsDelegate(const AnalyticsDelegate& other) : LMKReceiver(other) {}
+    AnalyticsDelegate(const AnalyticsDelegate& other) = default;
     std::string ReceiverName() const override { return "AnalyticsDelegate"; }
 
 protected:

@@ -11,7 +11,7 @@ class AnalyticsEchoAgentDelegate : public LMKReceiver {
     HF_COMPONENT(AnalyticsEchoAgentDelegate, "platform::AnalyticsEchoAgentDelegate")
 public:
     AnalyticsEchoAgentDelegate() = default;
-    AnalyticsEchoAgentDelegate(const AnalyticsEchoAgentDelegate& other) : LMKReceiver(other) {}
+    AnalyticsEchoAgentDelegate(const AnalyticsEchoAgentDelegate& other) = default;
     std::string ReceiverName() const override { return "AnalyticsEchoAgentDelegate"; }
 
 protected:

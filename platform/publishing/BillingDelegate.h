@@ -11,7 +11,7 @@ class BillingDelegate : public LMKReceiver {
     HF_COMPONENT(BillingDelegate, "platform::BillingDelegate")
 public:
     BillingDelegate() = default;
-    BillingDelegate(const BillingDelegate& other) : LMKReceiver(other) {}
+    BillingDelegate(const BillingDelegate& other) = default;
     std::string ReceiverName() const override { return "BillingDelegate"; }
 
 protected:

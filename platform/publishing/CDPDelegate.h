@@ -11,7 +11,7 @@ class CDPDelegate : public LMKReceiver {
     HF_COMPONENT(CDPDelegate, "platform::CDPDelegate")
 public:
     CDPDelegate() = default;
-    CDPDelegate(const CDPDelegate& other) : LMKReceiver(other) {}
+    CDPDelegate(const CDPDelegate& other) = default;
     std::string ReceiverName() const override { return "CDPDelegate"; }
 
 protected:

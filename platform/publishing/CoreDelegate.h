@@ -11,7 +11,7 @@ class CoreDelegate : public LMKReceiver {
     HF_COMPONENT(CoreDelegate, "platform::CoreDelegate")
 public:
     CoreDelegate() = default;
-    CoreDelegate(const CoreDelegate& other) : LMKReceiver(other) {}
+    CoreDelegate(const CoreDelegate& other) = default;
     std::string ReceiverName() const override { return "CoreDelegate"; }
 
 protected:

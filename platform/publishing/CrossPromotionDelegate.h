@@ -10,7 +10,7 @@ class CrossPromotionDelegate : public LMKReceiver {
     HF_COMPONENT(CrossPromotionDelegate, "platform::CrossPromotionDelegate")
 public:
     CrossPromotionDelegate() = default;
-    CrossPromotionDelegate(const CrossPromotionDelegate& other) : LMKReceiver(other) {}
+    CrossPromotionDelegate(const CrossPromotionDelegate& other) = default;
     std::string ReceiverName() const override { return "CrossPromotionDelegate"; }
 
 protected:

@@ -11,7 +11,7 @@ class InterstitialsDelegate : public LMKReceiver {
     HF_COMPONENT(InterstitialsDelegate, "platform::InterstitialsDelegate")
 public:
     InterstitialsDelegate() = default;
-    InterstitialsDelegate(const InterstitialsDelegate& other) : LMKReceiver(other) {}
+    InterstitialsDelegate(const InterstitialsDelegate& other) = default;
     std::string ReceiverName() const override { return "InterstitialsDelegate"; }
 
 protected:

@@ -12,7 +12,7 @@ class LMKLifeCycle : public engine::MonoBehaviour {
     HF_COMPONENT(LMKLifeCycle, "platform::LMKLifeCycle")
 public:
     LMKLifeCycle() = default;
-    LMKLifeCycle(const LMKLifeCycle& other) : engine::MonoBehaviour(other) {}
+    LMKLifeCycle(const LMKLifeCycle& other) = default;
 
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

@@ -11,7 +11,7 @@ class OnDemandResourcesDelegate : public LMKReceiver {
     HF_COMPONENT(OnDemandResourcesDelegate, "platform::OnDemandResourcesDelegate")
 public:
     OnDemandResourcesDelegate() = default;
-    OnDemandResourcesDelegate(const OnDemandResourcesDelegate& other) : LMKReceiver(other) {}
+    OnDemandResourcesDelegate(const OnDemandResourcesDelegate& other) = default;
     std::string ReceiverName() const override { return "OnDemandResourcesDelegate"; }
 
 protected:

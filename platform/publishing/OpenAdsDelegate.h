@@ -12,7 +12,7 @@ class OpenAdsDelegate : public LMKReceiver {
     HF_COMPONENT(OpenAdsDelegate, "platform::OpenAdsDelegate")
 public:
     OpenAdsDelegate() = default;
-    OpenAdsDelegate(const OpenAdsDelegate& other) : LMKReceiver(other) {}
+    OpenAdsDelegate(const OpenAdsDelegate& other) = default;
     std::string ReceiverName() const override { return "OpenAdsDelegate"; }
 
 protected:

@@ -12,7 +12,7 @@ class PrivacySettingsDelegate : public LMKReceiver {
     HF_COMPONENT(PrivacySettingsDelegate, "platform::PrivacySettingsDelegate")
 public:
     PrivacySettingsDelegate() = default;
-    PrivacySettingsDelegate(const PrivacySettingsDelegate& other) : LMKReceiver(other) {}
+    PrivacySettingsDelegate(const PrivacySettingsDelegate& other) = default;
     std::string ReceiverName() const override { return "PrivacySettingsDelegate"; }
 
 protected:

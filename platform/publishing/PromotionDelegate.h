@@ -11,7 +11,7 @@ class PromotionDelegate : public LMKReceiver {
     HF_COMPONENT(PromotionDelegate, "platform::PromotionDelegate")
 public:
     PromotionDelegate() = default;
-    PromotionDelegate(const PromotionDelegate& other) : LMKReceiver(other) {}
+    PromotionDelegate(const PromotionDelegate& other) = default;
     std::string ReceiverName() const override { return "PromotionDelegate"; }
 
 protected:

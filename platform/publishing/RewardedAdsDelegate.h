@@ -12,7 +12,7 @@ class RewardedAdsDelegate : public LMKReceiver {
     HF_COMPONENT(RewardedAdsDelegate, "platform::RewardedAdsDelegate")
 public:
     RewardedAdsDelegate() = default;
-    RewardedAdsDelegate(const RewardedAdsDelegate& other) : LMKReceiver(other) {}
+    RewardedAdsDelegate(const RewardedAdsDelegate& other) = default;
     std::string ReceiverName() const override { return "RewardedAdsDelegate"; }
 
 protected:

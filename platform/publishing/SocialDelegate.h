@@ -11,7 +11,7 @@ class SocialDelegate : public LMKReceiver {
     HF_COMPONENT(SocialDelegate, "platform::SocialDelegate")
 public:
     SocialDelegate() = default;
-    SocialDelegate(const SocialDelegate& other) : LMKReceiver(other) {}
+    SocialDelegate(const SocialDelegate& other) = default;
     std::string ReceiverName() const override { return "SocialDelegate"; }
 
 protected:

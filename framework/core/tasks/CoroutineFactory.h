@@ -16,7 +16,7 @@ class CoroutineFactory : public MonoDispatcher, public ICoroutineFactory {
     HF_COMPONENT(CoroutineFactory, "fw::CoroutineFactory")
 public:
     CoroutineFactory() = default;
-    CoroutineFactory(const CoroutineFactory& other) : MonoDispatcher(other) {}
+    CoroutineFactory(const CoroutineFactory& other) = default;
 
     // The process-wide factory: the first one created, or, when there is none alive, a new one on a
     // scene object that survives scene loads.

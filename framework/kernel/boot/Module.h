@@ -49,7 +49,7 @@ class RoutineRunnerBehaviour : public engine::MonoBehaviour {
     HF_COMPONENT(RoutineRunnerBehaviour, "fw::RoutineRunnerBehaviour")
 public:
     RoutineRunnerBehaviour() = default;
-    RoutineRunnerBehaviour(const RoutineRunnerBehaviour& other) : engine::MonoBehaviour(other) {}
+    RoutineRunnerBehaviour(const RoutineRunnerBehaviour& other) = default;
 };
 
 } // namespace fw

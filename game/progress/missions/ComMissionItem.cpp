@@ -45,13 +45,7 @@ bool IsSingle(const MissionData& mission) {
 
 } // namespace
 
-ComMissionItem::ComMissionItem(const ComMissionItem& other)
-    : engine::MonoBehaviour(other), goBtn(other.goBtn), goBtn_daily(other.goBtn_daily),
-      rushBtn(other.rushBtn), claimBtn(other.claimBtn), timeText(other.timeText),
-      rushCostText(other.rushCostText), completeUi(other.completeUi), titleText(other.titleText),
-      taskUiParent(other.taskUiParent), progressBar(other.progressBar), progressText(other.progressText),
-      newTagUi(other.newTagUi), refreshButton(other.refreshButton), rewardParent(other.rewardParent),
-      bgSizeY(other.bgSizeY) {}
+ComMissionItem::ComMissionItem(const ComMissionItem&) = default;
 
 MissionData* ComMissionItem::selfMission() {
     if (!recordStateModel || m_MissionId.empty()) {

@@ -9,6 +9,7 @@
 
 #include "game/core/MissionData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -33,7 +34,32 @@ class ComMissionTask;
 class GameGlobalData;
 class GameRecordStateModel;
 
-class ComMissionItem : public engine::MonoBehaviour {
+class ComMissionItem;
+
+// What the ComMissionItem holds once it runs; a clone of its template starts without it.
+struct ComMissionItemRun {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<GameGlobalData> globalData;
+    float timeTemp = 0.0f;
+    bool shouldShowTime = false;
+    bool isFashionMission = false;
+    bool isRefreshSuccess = false;
+    std::vector<engine::Ref<ComMissionTask>> allTasks;
+    std::map<std::string, engine::Ref<ComMissionRewardUi>> rewardUiDic;
+    base::Event<ComMissionItem*> onClaimEvent;
+    base::Event<const MissionData&, const TaskData&> onGoEvent;
+    base::Event<ComMissionItem*> onRefreshEvent;
+    // The replacement a paid refresh stored with its price, shown when the refresh popup closes.
+    std::optional<MissionData> refreshedMission;
+};
+
+struct ComMissionItemHeld {
+    std::string m_MissionId;
+};
+
+class ComMissionItem : public engine::MonoBehaviour,
+                       public base::FreshOnCopyFields<ComMissionItemRun>,
+                       private base::FreshOnCopyFields<ComMissionItemHeld> {
     HF_COMPONENT(ComMissionItem, "game::ComMissionItem")
 public:
     static constexpr const char* kTemplatePath = "ComMissionItemPrefab";
@@ -50,9 +76,6 @@ public:
     // A copy (Instantiate) takes the template's settings, not its mission or listeners.
     ComMissionItem(const ComMissionItem& other);
 
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
-    std::shared_ptr<GameGlobalData> globalData;
-
     engine::Ref<engine::GameObject> goBtn;
     engine::Ref<engine::GameObject> goBtn_daily;
     engine::Ref<engine::GameObject> rushBtn;
@@ -68,16 +91,6 @@ public:
     engine::Ref<engine::GameObject> refreshButton;
     engine::Ref<engine::Transform> rewardParent;
     float bgSizeY = 165.0f;
-    float timeTemp = 0.0f;
-    bool shouldShowTime = false;
-    bool isFashionMission = false;
-    bool isRefreshSuccess = false;
-    std::vector<engine::Ref<ComMissionTask>> allTasks;
-    std::map<std::string, engine::Ref<ComMissionRewardUi>> rewardUiDic;
-
-    base::Event<ComMissionItem*> onClaimEvent;
-    base::Event<const MissionData&, const TaskData&> onGoEvent;
-    base::Event<ComMissionItem*> onRefreshEvent;
 
     // The mission shown; set by the popup before the row starts.
     void SetMission(const MissionData& mission) { m_MissionId = mission.id; }
@@ -88,8 +101,6 @@ public:
     // clothes leave the laundry list) and saves; none, with nothing changed, when no other mission
     // can be offered.
     std::optional<MissionData> ReplaceMission();
-    // The replacement a paid refresh stored with its price, shown when the refresh popup closes.
-    std::optional<MissionData> refreshedMission;
 
     // The row's buttons by object name: "rushBtn", "claimBtn", "goBtn", "RefreshMission".
     void OnChildBtnClick(const std::string& pName);
@@ -127,7 +138,6 @@ private:
     void InitRewards(const MissionData& mission);
     // The largest and the summed remaining seconds of the waiting tasks; false when none waits.
     bool Remaining(double& largest, double& sum);
-    std::string m_MissionId;
 };
 
 } // namespace game

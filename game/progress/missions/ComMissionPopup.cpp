@@ -39,15 +39,7 @@ engine::GameObject* DailyProgressPanel(engine::Slider* slider, engine::Text* tex
 
 } // namespace
 
-ComMissionPopup::ComMissionPopup(const ComMissionPopup& other)
-    : ComPopupBase(other), missionItemsParent(other.missionItemsParent), narrativeTabUi(other.narrativeTabUi),
-      dailyTabUi(other.dailyTabUi), narrativeEmptyUi(other.narrativeEmptyUi),
-      dailyEmptyText(other.dailyEmptyText), dailyProgressText(other.dailyProgressText),
-      costText(other.costText), dailySlider(other.dailySlider), giftUi(other.giftUi),
-      haveNarrativeClaimUi(other.haveNarrativeClaimUi), haveDailyClaimUi(other.haveDailyClaimUi),
-      dailyImageBg(other.dailyImageBg), narraImageBg(other.narraImageBg), shakeCurve(other.shakeCurve),
-      openTab(other.openTab), itemOutAnimTime(other.itemOutAnimTime),
-      itemUpAnimTime(other.itemUpAnimTime), dragCount(other.dragCount) {}
+ComMissionPopup::ComMissionPopup(const ComMissionPopup&) = default;
 
 void ComMissionPopup::Start() {
     if (!recordStateModel) {

@@ -8,11 +8,12 @@
 // the game's popup stack.
 
 #include "game/core/ActivityType.h"
-#include "game/core/GameRewardData.h"
 #include "game/core/BuildingType.h"
+#include "game/core/GameRewardData.h"
 #include "game/core/MissionData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/math/Vector2.h"
@@ -56,7 +57,36 @@ struct MissionGoContext {
     std::function<void(studio::MirraSceneID)> enterScene;
 };
 
-class ComMissionPopup : public ComPopupBase {
+// What the ComMissionPopup holds once it runs; a clone of its template starts without it.
+struct ComMissionPopupRun {
+    // --- Popup ---
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::shared_ptr<GameGlobalData> globalData;
+    int completeMissionAmount = 0;
+    int sumMissionAmount = 0;
+    int defaultTab = 0;
+    int curMissionTab = -1;
+    int haveUiEffect = 0;
+    engine::Ref<engine::GameObject> handTipUi;
+    bool showFinished = false;
+    // The list's scroll view (the item parent's enclosing one), found at start.
+    engine::Ref<engine::ScrollRect> scrollRect;
+};
+
+struct ComMissionPopupHeld {
+    std::vector<engine::Ref<ComMissionItem>> m_Items;
+    base::EventToken m_ScrollListener{};
+    float m_NextDailyUpdate = 0.0f;
+    base::Subscription m_DailySubscription;
+    base::Subscription m_NarrativeSubscription;
+    std::shared_ptr<studio::MirraTouchHold> m_ClaimHold;
+    engine::Ref<ComPopupBase> m_DailyGift;
+    bool updateDailyUi = false;
+};
+
+class ComMissionPopup : public ComPopupBase,
+                        public base::FreshOnCopyFields<ComMissionPopupRun>,
+                        private base::FreshOnCopyFields<ComMissionPopupHeld> {
     HF_COMPONENT(ComMissionPopup, "game::ComMissionPopup")
 public:
     static constexpr const char* kTemplatePath = "UI/ComMissionPopup";
@@ -76,9 +106,6 @@ public:
     static MissionGoDestination GoDestination(const TaskData& pTask, const GameGlobalData* globalData);
     static BuildingType GetBuildingTypeByActivity(ActivityType pType);
 
-    // --- Popup ---
-    std::shared_ptr<GameRecordStateModel> recordStateModel;
-    std::shared_ptr<GameGlobalData> globalData;
     engine::Ref<engine::Transform> missionItemsParent;
     engine::Ref<engine::GameObject> narrativeTabUi;
     engine::Ref<engine::GameObject> dailyTabUi;
@@ -97,12 +124,7 @@ public:
     engine::Ref<engine::GameObject> narraImageBg;
     // The gift icon's shake: its rotation about the view axis is the curve's value times 20 degrees.
     engine::AnimationCurve shakeCurve;
-    int completeMissionAmount = 0;
-    int sumMissionAmount = 0;
-    int defaultTab = 0;
     int openTab = -1;
-    int curMissionTab = -1;
-    int haveUiEffect = 0;
     float itemOutAnimTime = 0.2f;
     float itemUpAnimTime = 0.2f;
     const std::string claimTipKey = "claimTipKey";
@@ -130,10 +152,6 @@ public:
     void CloseBtnClick() override;
     // Removes the first-time hand pointer; the first mission's pointer moves the flow from 6 to 7.
     void DestoryHandTip();
-    engine::Ref<engine::GameObject> handTipUi;
-    bool showFinished = false;
-    // The list's scroll view (the item parent's enclosing one), found at start.
-    engine::Ref<engine::ScrollRect> scrollRect;
     // Fast scrolls the hand pointer survives.
     int dragCount = 4;
     // While the hand pointer shows: a fast vertical scroll after the opening uses up one of
@@ -161,14 +179,6 @@ private:
     void Rush();
     void ListenToScrolling();
     void StopListeningToScrolling();
-    std::vector<engine::Ref<ComMissionItem>> m_Items;
-    base::EventToken m_ScrollListener{};
-    float m_NextDailyUpdate = 0.0f;
-    base::Subscription m_DailySubscription;
-    base::Subscription m_NarrativeSubscription;
-    std::shared_ptr<studio::MirraTouchHold> m_ClaimHold;
-    engine::Ref<ComPopupBase> m_DailyGift;
-    bool updateDailyUi = false;
 };
 
 } // namespace game

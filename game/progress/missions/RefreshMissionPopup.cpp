@@ -39,9 +39,7 @@ int RefreshCost() {
 }
 } // namespace
 
-RefreshMissionPopup::RefreshMissionPopup(const RefreshMissionPopup& other)
-    : ComPopupBase(other), rvOrigin(other.rvOrigin), rvName(other.rvName), gemButton(other.gemButton),
-      rvButton(other.rvButton), gemText(other.gemText), cost(other.cost) {}
+RefreshMissionPopup::RefreshMissionPopup(const RefreshMissionPopup&) = default;
 
 void RefreshMissionPopup::Start() {
     m_DDNAPopupName = "RefreshMissionPopup";

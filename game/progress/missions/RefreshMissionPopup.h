@@ -8,6 +8,7 @@
 #include "framework/data/GameElementData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <memory>
@@ -27,17 +28,34 @@ namespace game {
 class GameRecordStateModel;
 class UpdateRvStatusSignal;
 
-class RefreshMissionPopup : public ComPopupBase {
-    HF_COMPONENT(RefreshMissionPopup, "game::RefreshMissionPopup")
-public:
-    RefreshMissionPopup() = default;
-    RefreshMissionPopup(const RefreshMissionPopup& other);
-
+// What the RefreshMissionPopup holds once it runs; a clone of its template starts without it.
+struct RefreshMissionPopupRun {
     // Found in the game context when the popup adds its listeners, unless set before.
     std::shared_ptr<GameRecordStateModel> recordStateModel;
     std::shared_ptr<fw::RequestRewardedAdsSignal> requestRvSignal;
     std::shared_ptr<fw::RewardedAdResultSignal> rvResultSignal;
     std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
+    base::Event<> onShowRvAcion;
+    base::Event<> clickBtnEvent;
+    base::Event<bool> onRvResultAction;
+    bool forceEnable = false;
+    bool isShowRv = false;
+    float timeCoolDown = 0.0f;
+};
+
+struct RefreshMissionPopupHeld {
+    int m_RvStateListener = -1;
+    int m_RvResultListener = -1;
+    int m_PriceListener = -1;
+};
+
+class RefreshMissionPopup : public ComPopupBase,
+                            public base::FreshOnCopyFields<RefreshMissionPopupRun>,
+                            private base::FreshOnCopyFields<RefreshMissionPopupHeld> {
+    HF_COMPONENT(RefreshMissionPopup, "game::RefreshMissionPopup")
+public:
+    RefreshMissionPopup() = default;
+    RefreshMissionPopup(const RefreshMissionPopup& other);
 
     std::string rvOrigin;
     std::string rvName;
@@ -48,12 +66,6 @@ public:
     // The writes of what the gems buy, run inside the payment's commit; false when there is nothing
     // to buy, and then nothing is paid. Without them the gems are not taken.
     std::function<bool()> replaceMission;
-    base::Event<> onShowRvAcion;
-    base::Event<> clickBtnEvent;
-    base::Event<bool> onRvResultAction;
-    bool forceEnable = false;
-    bool isShowRv = false;
-    float timeCoolDown = 0.0f;
 
     void OnButtonClick(const std::string& buttonName);
     void ClickChildBtn(const std::string& buttonName) override { OnButtonClick(buttonName); }
@@ -74,9 +86,6 @@ protected:
 private:
     void ProcessRewerd();
     void SetButtons(bool ready);
-    int m_RvStateListener = -1;
-    int m_RvResultListener = -1;
-    int m_PriceListener = -1;
 };
 
 } // namespace game

@@ -17,11 +17,7 @@ HF_REGISTER_COMPONENT(game::MirraStoreItemButton)
 
 namespace game {
 
-MirraStoreItemButton::MirraStoreItemButton(const MirraStoreItemButton& other)
-    : studio::MirraUINormalButton(other), price(other.price), m_StoreID(other.m_StoreID),
-      m_AnimationEnable(other.m_AnimationEnable), m_AnimIgnoreTimeScale(other.m_AnimIgnoreTimeScale),
-      m_animTime(other.m_animTime), m_range(other.m_range), DefaultScale(other.DefaultScale),
-      useISOCurrencySymbol(other.useISOCurrencySymbol) {}
+MirraStoreItemButton::MirraStoreItemButton(const MirraStoreItemButton&) = default;
 
 void MirraStoreItemButton::Start() {
     studio::MirraUINormalButton::Start();

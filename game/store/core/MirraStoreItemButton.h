@@ -4,6 +4,7 @@
 // tapped (an owned item is not bought again; the tap is reported either way). The game's store
 // buttons derive from it and override its hooks. Owned by the engine; it lives with its object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -23,7 +24,20 @@ namespace game {
 
 class StoreClickSignal;
 
-class MirraStoreItemButton : public studio::MirraUINormalButton {
+// What the MirraStoreItemButton holds once it runs; a clone of its template starts without it.
+struct MirraStoreItemButtonRun {
+    // Found in the game context when the listeners are added, unless set before.
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> m_UpdateStateSingal;
+    std::shared_ptr<StoreClickSignal> storeClickSignal;
+};
+
+struct MirraStoreItemButtonHeld {
+    bool m_Pulsing = false;
+};
+
+class MirraStoreItemButton : public studio::MirraUINormalButton,
+                             public base::FreshOnCopyFields<MirraStoreItemButtonRun>,
+                             private base::FreshOnCopyFields<MirraStoreItemButtonHeld> {
     HF_COMPONENT(MirraStoreItemButton, "game::MirraStoreItemButton")
     HF_INJECTABLE(MirraStoreItemButton, studio::MirraUINormalButton);
 
@@ -35,10 +49,6 @@ public:
 
     MirraStoreItemButton() = default;
     MirraStoreItemButton(const MirraStoreItemButton& other);
-
-    // Found in the game context when the listeners are added, unless set before.
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> m_UpdateStateSingal;
-    std::shared_ptr<StoreClickSignal> storeClickSignal;
 
     // Set on the component.
     engine::Ref<engine::Text> price;
@@ -74,7 +84,6 @@ protected:
     void StopPulse();
 
 private:
-    bool m_Pulsing = false;
 };
 
 } // namespace game

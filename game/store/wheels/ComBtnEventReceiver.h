@@ -16,7 +16,7 @@ public:
     static constexpr const char* kStorePopupName = "GameStorePopup";
 
     ComBtnEventReceiver() = default;
-    ComBtnEventReceiver(const ComBtnEventReceiver& other) : engine::MonoBehaviour(other) {}
+    ComBtnEventReceiver(const ComBtnEventReceiver& other) = default;
 
     // Other names do nothing.
     void ClickBtnEvent(const std::string& name);

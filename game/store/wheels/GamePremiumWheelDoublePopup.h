@@ -15,7 +15,7 @@ public:
     static constexpr int kWheelRow = 4;
 
     GamePremiumWheelDoublePopup() = default;
-    GamePremiumWheelDoublePopup(const GamePremiumWheelDoublePopup& other) : GamePremiumWheelPopup(other) {}
+    GamePremiumWheelDoublePopup(const GamePremiumWheelDoublePopup& other) = default;
 
     // Half the amount first (integer division); PlayItemDouble doubles what each view shows.
     GameWheelItem* CreateWheelItem(const SpinWheelItem& item, int index, engine::Transform* parent) override;

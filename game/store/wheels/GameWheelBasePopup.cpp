@@ -42,13 +42,7 @@
 
 namespace game {
 
-GameWheelBasePopup::GameWheelBasePopup(const GameWheelBasePopup& other)
-    : ComPopupBase(other), randomCircleCount(other.randomCircleCount), randomTime(other.randomTime),
-      rotateSpeed(other.rotateSpeed), speed(other.speed), isPremiumWheelPopup(other.isPremiumWheelPopup),
-      animationCurves(other.animationCurves), blurCurve(other.blurCurve), blurUi(other.blurUi),
-      spinBtn(other.spinBtn), wheelAnimator(other.wheelAnimator), itemParent(other.itemParent),
-      m_UICollider(other.m_UICollider), starParticle(other.starParticle), render3DUi(other.render3DUi),
-      spinUITransform(other.spinUITransform), needleUITransform(other.needleUITransform) {}
+GameWheelBasePopup::GameWheelBasePopup(const GameWheelBasePopup&) = default;
 
 std::shared_ptr<GameRecordStateModel> GameWheelBasePopup::Record() {
     return studio::MirraRoot::TryGetInstance<GameRecordStateModel>();

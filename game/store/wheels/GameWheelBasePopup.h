@@ -13,11 +13,12 @@
 #include "game/store/wheels/GameSpinDatasGLD.h"
 #include "game/store/wheels/SpinWheelItem.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/AnimationCurve.h"
 #include "runtime/engine/math/Vector2.h"
-#include "runtime/engine/ui/EventInterfaces.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/ui/EventInterfaces.h"
 
 #include <array>
 #include <string>
@@ -42,10 +43,53 @@ class GameRecordStateModel;
 class GameRoleControl;
 class GameWheelItem;
 
+// What the GameWheelBasePopup holds once it runs; a clone of its template starts without it.
+struct GameWheelBasePopupRun {
+    // --- State ---
+    bool spinning = false;
+    bool isCanClickSpin = true;
+    bool isHideUI = true;
+    float anglePerItem = 30.0f;
+    std::array<float, GameSpinDatasGLD::kSlotCount> m_AngleArray{};
+    int itemNumber = 0;
+    std::string awardName;
+    int awardValue = 0;
+    SpinWheelData datas;
+    int rotateType = 2;
+    bool playAnimator = false;
+    // The flick, in the wheel's plane with its centre at the origin.
+    bool isDrag = false;
+    engine::Vector2 startPoint;
+    engine::Vector2 originPoint;
+    // The wheel's z angle, degrees.
+    float wheelAngle = 0.0f;
+    engine::Ref<ComPopupBase> m_RewardPopup;
+    // The slot views, in slot order.
+    std::vector<engine::Ref<GameWheelItem>> m_ItemList;
+    // The 3D wheel: the scene object, its wheel ("collider") and its needle ("needle").
+    engine::Ref<engine::GameObject> SpinWheel3DCollider;
+    engine::Ref<engine::Transform> spinCollider;
+    engine::Ref<engine::Transform> needleCollider;
+    engine::Ref<engine::Camera> uiCamera;
+    // The avatar beside the 3D wheel: the record's horse on the daily wheel, its girl on the premium
+    // wheels.
+    engine::Ref<GameRoleControl> roleControl;
+};
+
+struct GameWheelBasePopupHeld {
+    bool _isDestroyed = false;
+    engine::Coroutine spinCoroution;
+    bool _rewardListening = false;
+    int m_DebugTarget = 0;
+    engine::Ref<engine::Animation> m_SpinBtnAnim;
+};
+
 class GameWheelBasePopup : public ComPopupBase,
                            public engine::IBeginDragHandler,
                            public engine::IDragHandler,
-                           public engine::IEndDragHandler {
+                           public engine::IEndDragHandler,
+                           public base::FreshOnCopyFields<GameWheelBasePopupRun>,
+                           protected base::FreshOnCopyFields<GameWheelBasePopupHeld> {
     HF_COMPONENT(GameWheelBasePopup, "game::GameWheelBasePopup")
 public:
     static constexpr const char* kRewardPopup = "SpinWheelRewardPopup";
@@ -79,36 +123,6 @@ public:
     engine::Ref<engine::RawImage> render3DUi;
     engine::Ref<engine::Transform> spinUITransform;
     engine::Ref<engine::Transform> needleUITransform;
-
-    // --- State ---
-    bool spinning = false;
-    bool isCanClickSpin = true;
-    bool isHideUI = true;
-    float anglePerItem = 30.0f;
-    std::array<float, GameSpinDatasGLD::kSlotCount> m_AngleArray{};
-    int itemNumber = 0;
-    std::string awardName;
-    int awardValue = 0;
-    SpinWheelData datas;
-    int rotateType = 2;
-    bool playAnimator = false;
-    // The flick, in the wheel's plane with its centre at the origin.
-    bool isDrag = false;
-    engine::Vector2 startPoint;
-    engine::Vector2 originPoint;
-    // The wheel's z angle, degrees.
-    float wheelAngle = 0.0f;
-    engine::Ref<ComPopupBase> m_RewardPopup;
-    // The slot views, in slot order.
-    std::vector<engine::Ref<GameWheelItem>> m_ItemList;
-    // The 3D wheel: the scene object, its wheel ("collider") and its needle ("needle").
-    engine::Ref<engine::GameObject> SpinWheel3DCollider;
-    engine::Ref<engine::Transform> spinCollider;
-    engine::Ref<engine::Transform> needleCollider;
-    engine::Ref<engine::Camera> uiCamera;
-    // The avatar beside the 3D wheel: the record's horse on the daily wheel, its girl on the premium
-    // wheels.
-    engine::Ref<GameRoleControl> roleControl;
 
     virtual void InitAngleArray();
     virtual void InitUIs(const SpinWheelData& wheel);
@@ -178,12 +192,6 @@ protected:
     engine::Routine SpinTheWheel(float time, float maxAngle);
     engine::Routine DelayComplete();
     engine::Routine DelayClosePopup();
-
-    bool _isDestroyed = false;
-    engine::Coroutine spinCoroution;
-    bool _rewardListening = false;
-    int m_DebugTarget = 0;
-    engine::Ref<engine::Animation> m_SpinBtnAnim;
 };
 
 } // namespace game

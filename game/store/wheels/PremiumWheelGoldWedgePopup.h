@@ -13,7 +13,7 @@ public:
     static constexpr int kWheelRow = 5;
 
     PremiumWheelGoldWedgePopup() = default;
-    PremiumWheelGoldWedgePopup(const PremiumWheelGoldWedgePopup& other) : GamePremiumWheelPopup(other) {}
+    PremiumWheelGoldWedgePopup(const PremiumWheelGoldWedgePopup& other) = default;
 
     void InitAngleArray() override;
     void Start() override;

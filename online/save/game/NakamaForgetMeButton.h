@@ -14,7 +14,7 @@ public:
     static constexpr const char* kLayerTemplate = "layer2_nakama_forgetme";
 
     NakamaForgetMeButton() = default;
-    NakamaForgetMeButton(const NakamaForgetMeButton& other) : engine::MonoBehaviour(other) {}
+    NakamaForgetMeButton(const NakamaForgetMeButton& other) = default;
 
     void Start() override;
     void OnClick();

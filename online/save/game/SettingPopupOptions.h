@@ -128,7 +128,7 @@ class PopupChangePrivacySettingsButton : public engine::MonoBehaviour {
     HF_COMPONENT(PopupChangePrivacySettingsButton, "online::PopupChangePrivacySettingsButton")
 public:
     PopupChangePrivacySettingsButton() = default;
-    PopupChangePrivacySettingsButton(const PopupChangePrivacySettingsButton& other) : engine::MonoBehaviour(other) {}
+    PopupChangePrivacySettingsButton(const PopupChangePrivacySettingsButton& other) = default;
 
 protected:
     void Awake() override;

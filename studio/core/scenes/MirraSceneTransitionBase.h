@@ -15,7 +15,7 @@ class MirraSceneTransitionBase : public engine::MonoBehaviour {
     HF_COMPONENT(MirraSceneTransitionBase, "studio::MirraSceneTransitionBase")
 public:
     MirraSceneTransitionBase() = default;
-    MirraSceneTransitionBase(const MirraSceneTransitionBase& other) : engine::MonoBehaviour(other) {}
+    MirraSceneTransitionBase(const MirraSceneTransitionBase& other) = default;
 
     virtual engine::Routine TransitionInAsync();
     virtual engine::Routine TransitionOutAsync();

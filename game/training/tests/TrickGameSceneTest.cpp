@@ -1,0 +1,255 @@
+// The trick-drawing game played from the ring's choice screen: prompts, judged strokes, hearts, the
+// progress bar, its rewards, its failure and retry, and normal time at every way out; the taming
+// game played the same way with the scene's own arrow board.
+#include "game/training/tests/TrainingSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace trainingscenetest;
+
+// The ring with its trick game: the run state the scene module binds, the prompts counted.
+class TrickGameSceneTest : public TrainingSceneTest {
+protected:
+    void SetUp() override {
+        TrainingSceneTest::SetUp();
+        game::TrainingData::ResetSettings();
+        run_ = std::make_shared<game::TrainingData>();
+        binder().Bind<game::TrainingData>().ToValue(run_);
+        binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+        prompts_ =
+            game::GameSignals::PlayDrawSingal().AddListener([this](int index) { shown_.push_back(index); });
+    }
+    void TearDown() override {
+        game::GameSignals::PlayDrawSingal().RemoveListener(prompts_);
+        engine::Time::set_timeScale(1.0f);
+        TrainingSceneTest::TearDown();
+    }
+    game::DanceControl* Dance(game::TrainingSceneManager* ring) {
+        return ring->playerControl->danceControl.get();
+    }
+    game::DrawTip* Tip(game::TrainingSceneManager* ring) {
+        game::DanceControl* dance = Dance(ring);
+        return dance != nullptr ? dance->m_DrawTip.get() : nullptr;
+    }
+    // Steps until the next prompt shows (at most 20 s of game time).
+    bool NextPrompt() {
+        const std::size_t before = shown_.size();
+        for (int i = 0; i < 400 && shown_.size() == before; ++i) {
+            StepSeconds(0.05f);
+        }
+        StepFrames(2);
+        return shown_.size() > before;
+    }
+    // The recognizer of the scene reports a finished stroke with this score.
+    static void Stroke(game::TrainingSceneManager* ring, float score) {
+        gestures::ShapeRecognitionResult result;
+        result.score = score;
+        ring->playerControl->danceControl->recognizer->OnRecognized.Invoke(result);
+    }
+    static int AliveHearts(game::DrawTip* tip) {
+        if (tip == nullptr) {
+            return -1;
+        }
+        int alive = 0;
+        for (const auto& heart : tip->hearts) {
+            alive += heart && heart->color().a >= 1.0f ? 1 : 0;
+        }
+        return alive;
+    }
+    static float Bar(game::TrainingSceneManager* ring) {
+        auto* bar = engine::Object::FindObjectOfType<game::TrainingProcessView>();
+        return bar != nullptr ? bar->value : -1.0f;
+    }
+
+    std::shared_ptr<game::TrainingData> run_;
+    inject::ListenerId prompts_ = 0;
+    std::vector<int> shown_;
+};
+
+TEST_F(TrickGameSceneTest, TheTrickGamePlaysFromTheChoiceScreenAndAFullBarWithTheRingIdlePaysNothing) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Dance(ring)) << "the scene's horse knows its trick game";
+    const int xpBefore = record().xp();
+    const int staminaBefore = SkillXp(record().staminaSkill());
+
+    ring->OnButtonClickWithButtonName(game::TrainingSceneManager::kDanceButton);
+    EXPECT_TRUE(ring->dancePlaying());
+    EXPECT_FALSE(ring->selectUI->activeSelf());
+    EXPECT_TRUE(ring->trainingBackbtn->activeSelf());
+    ASSERT_TRUE(Tip(ring)) << "the game's prompts, hearts and results are made";
+    EXPECT_EQ(AliveHearts(Tip(ring)), 3);
+    EXPECT_FLOAT_EQ(Bar(ring), 0.0f);
+
+    // The first prompt ever waits, time stopped, with the hand shown, for the first stroke.
+    ASSERT_TRUE(NextPrompt());
+    EXPECT_EQ(Dance(ring)->animationIndex, shown_.back());
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Dance(ring)->handTip->activeSelf());
+    EXPECT_TRUE(record().HasKey(game::DanceControl::kGuideKey));
+    Stroke(ring, 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "a drawn trick ends the slow motion";
+    EXPECT_FALSE(Dance(ring)->handTip->activeSelf());
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Bar(ring), 25.0f) << "a perfect stroke adds 25";
+
+    // Later prompts run in slow motion without the hand.
+    for (int prompt = 2; prompt <= 4; ++prompt) {
+        SCOPED_TRACE(prompt);
+        ASSERT_TRUE(NextPrompt());
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), game::DanceControl::kSlowTimeScale);
+        Stroke(ring, 0.95f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        StepSeconds(0.5f);
+    }
+    EXPECT_FLOAT_EQ(Bar(ring), 25.0f + 3 * 23.0f);
+    ASSERT_TRUE(NextPrompt());
+    Stroke(ring, 1.0f);
+    StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(Bar(ring), 100.0f);
+    EXPECT_TRUE(Dance(ring)->complete) << "the full bar ends the game";
+    EXPECT_FALSE(Dance(ring)->m_UIRoot);
+    EXPECT_EQ(game::ComPopupManager::Instance()->PopupCount(), 0) << "no failure for the fifth move";
+    StepSeconds(4.0f);
+    EXPECT_EQ(Reloaded().xp, xpBefore) << "no reward without the ring's timer running";
+    EXPECT_EQ(SkillXp(Reloaded().staminaSkill), staminaBefore);
+    ExpectLogContains("the ring's work timer does not run; the won game pays nothing");
+    EXPECT_FALSE(ring->dancePlaying());
+    EXPECT_TRUE(ring->selectUI->activeSelf()) << "back to the choice screen";
+    EXPECT_EQ(ring->gameState, game::TrainingGameState::Start);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    const std::size_t prompts = shown_.size();
+    StepSeconds(10.0f);
+    EXPECT_EQ(shown_.size(), prompts) << "no prompt after the end";
+    LeaveScene();
+}
+
+TEST_F(TrickGameSceneTest, ThreeMissesFailTheTrickGameARetryPlaysItAgainAndHomeMidPromptRestoresTime) {
+    record().SetData(game::DanceControl::kGuideKey, false);
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    ring->OnButtonClickWithButtonName(game::TrainingSceneManager::kDanceButton);
+
+    ASSERT_TRUE(NextPrompt());
+    Stroke(ring, 0.70f); // wrong
+    EXPECT_EQ(AliveHearts(Tip(ring)), 2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(NextPrompt());
+    StepSeconds(2.2f); // too late: the limit is 2 s of real time
+    EXPECT_EQ(AliveHearts(Tip(ring)), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(NextPrompt());
+    Stroke(ring, 0.0f); // nothing recognised: the last heart
+    StepSeconds(1.0f);
+    EXPECT_GT(game::ComPopupManager::Instance()->PopupCount(), 0) << "the fail popup";
+    EXPECT_TRUE(Dance(ring)->complete);
+    EXPECT_FALSE(Dance(ring)->m_UIRoot);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Bar(ring), 17.0f) << "only the wrong stroke's 0.70 counted";
+
+    const int cost = 10;
+    ring->trainingButton->consumeGold = cost;
+    record().set_energy(cost + 5);
+    record().SaveState();
+    ring->OnButtonClickWithButtonName("TryAgain");
+    StepSeconds(2.0f);
+    EXPECT_EQ(Reloaded().energy, 5) << "the retry is paid";
+    EXPECT_TRUE(ring->dancePlaying()) << "the trick game plays again";
+    EXPECT_NE(ring->gameState, game::TrainingGameState::Training) << "no run without the ring's timer";
+    ASSERT_TRUE(Tip(ring));
+    EXPECT_EQ(AliveHearts(Tip(ring)), 3);
+
+    ASSERT_TRUE(NextPrompt());
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), game::DanceControl::kSlowTimeScale);
+    ring->OnButtonClickWithButtonName("homeBtn");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "home mid-prompt";
+    EXPECT_FLOAT_EQ(run_->trainingTimeScale, 1.0f);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(ring->dancePlaying());
+    EXPECT_FALSE(Dance(ring)->m_UIRoot);
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    const std::size_t prompts = shown_.size();
+    StepSeconds(10.0f);
+    EXPECT_EQ(shown_.size(), prompts);
+    LeaveScene();
+}
+
+// The arrow the taming game asks now, once it asks one within the limit.
+game::TamingItemControl* AskedArrow(game::TamingGameControl* taming) {
+    if (taming->tipItemList.empty() || taming->currentIndex >= static_cast<int>(taming->tipItemList.size())) {
+        return nullptr;
+    }
+    game::TamingItemControl* arrow =
+        taming->tipItemList[static_cast<std::size_t>(taming->currentIndex)].get();
+    return arrow != nullptr && !arrow->isFinish ? arrow : nullptr;
+}
+
+TEST_F(TrickGameSceneTest,
+       TheTamingGamePlaysOnTheScenesBoardPaysNothingWithTheRingIdleAndIsRetriedAfterAFailure) {
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    game::TamingGameControl* taming = ring->m_TamingControl.get();
+    ASSERT_NE(taming, nullptr);
+    auto clicks = studio::MirraRoot::TryGetInstance<studio::MirraUIButtonClickSignal>();
+    ASSERT_TRUE(clicks);
+    const auto press = [&](int way) {
+        for (const auto& button : taming->directionBtn) {
+            if (button->GetComponent<game::TamingItemControl>()->direction == way) {
+                clicks->Dispatch(button->GetComponent<studio::MirraUINormalButton>());
+            }
+        }
+    };
+    const int xpBefore = record().xp();
+    const int jumpBefore = SkillXp(record().jumpSkill());
+
+    ring->OnButtonClickWithButtonName(game::TrainingSceneManager::kTamingButton);
+    EXPECT_TRUE(ring->tamingPlaying());
+    EXPECT_TRUE(taming->TamingUI->activeSelf());
+    EXPECT_FALSE(ring->selectUI->activeSelf());
+    int correct = 0;
+    for (int frame = 0; frame < 60 * 60 && ring->tamingPlaying() && taming->isTamingGame; ++frame) {
+        if (game::TamingItemControl* arrow = AskedArrow(taming)) {
+            press(arrow->direction);
+            ++correct;
+        }
+        StepFrames(1);
+    }
+    EXPECT_EQ(correct, 20) << "a perfect game fills the bar after 20 presses";
+    EXPECT_TRUE(taming->isComplete);
+    EXPECT_FALSE(taming->TamingUI->activeSelf());
+    StepSeconds(4.0f);
+    EXPECT_EQ(Reloaded().xp, xpBefore) << "no reward without the ring's timer running";
+    EXPECT_EQ(SkillXp(Reloaded().jumpSkill), jumpBefore);
+    EXPECT_FALSE(ring->tamingPlaying());
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+
+    // Three arrows left to time out lose the game; the retry plays it again.
+    ring->OnButtonClickWithButtonName(game::TrainingSceneManager::kTamingButton);
+    ASSERT_TRUE(ring->tamingPlaying());
+    StepSeconds(8.0f);
+    EXPECT_EQ(taming->heartCount, 0);
+    EXPECT_GT(game::ComPopupManager::Instance()->PopupCount(), 0) << "the fail popup";
+    EXPECT_FALSE(taming->TamingUI->activeSelf());
+    const int cost = 10;
+    ring->tamingButton->consumeGold = cost;
+    record().set_energy(cost);
+    record().SaveState();
+    ring->OnButtonClickWithButtonName("TryAgain");
+    StepSeconds(2.0f);
+    EXPECT_EQ(Reloaded().energy, 0);
+    EXPECT_TRUE(ring->tamingPlaying());
+    EXPECT_TRUE(taming->isTamingGame) << "the taming game again";
+    EXPECT_EQ(taming->heartCount, 3);
+    EXPECT_NE(ring->gameState, game::TrainingGameState::Training) << "no run without the ring's timer";
+    ring->OnButtonClickWithButtonName("homeBtn");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(ring->tamingPlaying());
+    EXPECT_FALSE(taming->TamingUI->activeSelf());
+    EXPECT_TRUE(ring->selectUI->activeSelf());
+    LeaveScene();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// A component cloned from its template has the template's settings and none of its state, for
+// every component type the program registers, not only those a list names: each type is added by
+// its registered name to a template (which gets no callbacks), the settings its bases hold are set
+// away from their defaults and some state is set, and the engine's clone of it must show the one
+// and not the other. A type added later is checked without being named here.
+#include "game/core/GameGenericSceneBase.h"
+#include "game/ui/ComPopupBase.h"
+#include "runtime/engine/core/Behaviour.h"
+#include "runtime/engine/core/Component.h"
+#include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/GameObject.h"
+#include "runtime/engine/core/Templates.h"
+#include "runtime/engine/core/Transform.h"
+#include "runtime/engine/math/Vector3.h"
+#include "studio/core/scenes/MirraGenericSceneBase.h"
+#include "testing/engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kClonePath = "Tests/EveryRegisteredComponent";
+
+class TemplateCloneTest : public hftest::EngineFixture {};
+
+// What a template's bases are given before it is cloned, and what the clone must show.
+void SetAwayFromDefaults(engine::Component& c) {
+    if (auto* behaviour = dynamic_cast<engine::Behaviour*>(&c)) {
+        behaviour->set_enabled(false);
+    }
+    if (auto* popup = dynamic_cast<game::ComPopupBase*>(&c)) {
+        popup->popupKey = "a template's key";
+        popup->forceOnTop = !popup->forceOnTop;
+        popup->scaleAniTime = 0.125f;
+        popup->toScale = engine::Vector3(2.0f, 3.0f, 4.0f);
+        popup->m_DDNAPopupName = "a template's event";
+        popup->autoOpenType = 2;
+        popup->handleBackEvent = true;
+        popup->maxAnimTime = 9.0f;
+    }
+    if (auto* scene = dynamic_cast<studio::MirraGenericSceneBase*>(&c)) {
+        scene->BackSceneID = studio::MirraSceneID::Training;
+    }
+    if (auto* scene = dynamic_cast<game::GameGenericSceneBase*>(&c)) {
+        scene->nextSceneId = studio::MirraSceneID::Dress;
+        scene->isCheckingStory = true;
+        scene->waitfoSpecialLogic = true;
+    }
+}
+
+void ExpectTheTemplatesSettings(const engine::Component& original, const engine::Component& clone,
+                                const std::string& type) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(clone.GetTypeName(), original.GetTypeName());
+    if (auto* behaviour = dynamic_cast<const engine::Behaviour*>(&clone)) {
+        EXPECT_FALSE(behaviour->enabled());
+    }
+    if (auto* popup = dynamic_cast<const game::ComPopupBase*>(&clone)) {
+        const auto& from = dynamic_cast<const game::ComPopupBase&>(original);
+        EXPECT_EQ(popup->popupKey, "a template's key");
+        EXPECT_EQ(popup->forceOnTop, from.forceOnTop);
+        EXPECT_EQ(popup->scaleAniTime, 0.125f);
+        EXPECT_EQ(popup->toScale.y, 3.0f);
+        EXPECT_EQ(popup->m_DDNAPopupName, "a template's event");
+        EXPECT_EQ(popup->autoOpenType, 2);
+        EXPECT_FALSE(popup->handleBackEvent) << "a clone takes no input before its own entrance";
+        EXPECT_EQ(popup->maxAnimTime, 0.0f) << "a clone works out its effects' length when it starts";
+    }
+    if (auto* scene = dynamic_cast<const studio::MirraGenericSceneBase*>(&clone)) {
+        EXPECT_EQ(scene->BackSceneID, studio::MirraSceneID::Training);
+    }
+    if (auto* scene = dynamic_cast<const game::GameGenericSceneBase*>(&clone)) {
+        EXPECT_EQ(scene->nextSceneId, studio::MirraSceneID::Dress);
+        EXPECT_FALSE(scene->isCheckingStory) << "a clone has no story check of its template's";
+        EXPECT_FALSE(scene->waitfoSpecialLogic);
+    }
+}
+
+TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettingsAndFreshState) {
+    const std::vector<std::string> names = engine::ComponentTypes::Names();
+    ASSERT_FALSE(names.empty());
+    engine::Templates::Register(kClonePath, [names] {
+        auto* root = engine::GameObject::Create("EveryRegisteredComponent");
+        for (const std::string& name : names) {
+            auto* holder = engine::GameObject::Create(name, root->transform());
+            holder->AddComponent(name);
+        }
+        return root;
+    });
+    engine::GameObject* root = engine::Templates::Load(kClonePath);
+    ASSERT_NE(root, nullptr);
+
+    bool reachedPopup = false;
+    bool reachedScene = false;
+    for (const std::string& name : names) {
+        engine::Transform* holder = root->transform()->Find(name);
+        ASSERT_NE(holder, nullptr) << name;
+        engine::Component* original = nullptr;
+        for (engine::Component* c : holder->gameObject()->GetComponents<engine::Component>()) {
+            if (c->GetTypeName() == name) {
+                original = c;
+            }
+        }
+        if (original == nullptr) {
+            continue; // the type cannot stand alone on an object (an engine part made another way)
+        }
+        SetAwayFromDefaults(*original);
+        const std::unique_ptr<engine::Component> clone = original->CloneComponent();
+        ASSERT_NE(clone, nullptr) << name;
+        ExpectTheTemplatesSettings(*original, *clone, name);
+        reachedPopup = reachedPopup || dynamic_cast<game::ComPopupBase*>(original) != nullptr;
+        reachedScene = reachedScene || dynamic_cast<game::GameGenericSceneBase*>(original) != nullptr;
+    }
+    EXPECT_TRUE(reachedPopup && reachedScene) << "the walk reaches the bases it checks";
+    engine::Templates::Unregister(kClonePath);
+}
+
+} // namespace
