@@ -18,6 +18,7 @@
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/GameGLDtoCDP.h"
+#include "runtime/base/FormatException.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Ref.h"
@@ -233,7 +234,15 @@ base::DateTime FashionContestModule::Now() const {
 void FashionContestModule::InitDataCache() {
     _leaderBoardData = std::make_unique<online::FCLeaderBoardData>();
     _gldData.emplace();
-    _gldData->Init();
+    try {
+        _gldData->Init();
+    } catch (const base::FormatException& e) {
+        // The table's values are read in order: those from the one that did not read on keep their
+        // defaults, and the contest's start goes on.
+        engine::Debug::LogError(std::string("FashionContestModule->InitDataCache: a contest setting does not "
+                                            "read (") +
+                                e.what() + "); it and the settings after it keep their defaults");
+    }
     auto save = SaveModule();
     if (!save) {
         engine::Debug::LogError("FashionContestModule->InitDataCache: no game save is bound");
