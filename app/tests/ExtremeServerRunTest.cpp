@@ -72,6 +72,8 @@ TEST_P(ExtremeServerRunTest, TheScriptedRunEndsWithoutAnEscapedExceptionOrANegat
         EXPECT_TRUE(result.exited) << "signal " << result.signal << "\n" << tail;
         const std::vector<std::string> failed = LinesWith(result.log, {"ScriptedPlayer: the run failed"});
         EXPECT_EQ(result.exitCode, failed.empty() ? 0 : 1) << tail;
+        // The run signed in, so it read the server's answers at the extreme.
+        EXPECT_FALSE(LinesWith(result.log, {"\"authenticationResult\":\"log_in\""}).empty()) << tail;
         programtest::ExpectNoEscapedException(result.log);
         programtest::ExpectNoNegativeBalanceReported(result.log);
         programtest::ExpectNoNegativeWallet(root_ / "data");
