@@ -18,13 +18,15 @@
 #include "online/liveops/BEDDNARequestLock.h"
 #include "online/save/module/BaaSSaveManager.h"
 #include "online/save/GameGLDtoCDP.h"
-#include "runtime/base/FormatException.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
+
+#include <exception>
+#include <string>
 
 namespace game {
 
@@ -236,9 +238,9 @@ void FashionContestModule::InitDataCache() {
     _gldData.emplace();
     try {
         _gldData->Init();
-    } catch (const base::FormatException& e) {
-        // The table's values are read in order: those from the one that did not read on keep their
-        // defaults, and the contest's start goes on.
+    } catch (const std::exception& e) {
+        // A value that is not a number or is past its member's range. The values are read in order:
+        // those from the one that did not read on keep their defaults, and the contest's start goes on.
         engine::Debug::LogError(std::string("FashionContestModule->InitDataCache: a contest setting does not "
                                             "read (") +
                                 e.what() + "); it and the settings after it keep their defaults");
