@@ -5,6 +5,7 @@
 set(HF_TESTS_PER_CASE
     Runs/ProgramRunTest
     ExtremeTables/ExtremeTablesRunTest
+    ExtremeServer/ExtremeServerRunTest
     ProgramDataTest)
 
 # Rough seconds of an entry under the sanitizers ("suite=seconds"; for a suite above, the seconds of
@@ -23,6 +24,8 @@ set(HF_TEST_COSTS
     ProgramDataTest.KillsDuringBootAndSavesLeaveSoundFilesAndACleanNextStart=30
     # Each case plays the newcomer's and the returning player's runs on its own copy of the tables.
     ExtremeTables/ExtremeTablesRunTest=150
+    # Each case plays the newcomer's and the returning player's runs against the game server.
+    ExtremeServer/ExtremeServerRunTest=150
     MoneyPurchaseModelTest=120
     # The newcomer's and the returning player's runs against both local servers.
     PlantedSecretsRunTest=160

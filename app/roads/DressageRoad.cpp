@@ -50,14 +50,20 @@ game::DressItemBtn* PieceFor(game::DressUIControl& panel, const game::LabelDeman
             best = button;
         }
     }
-    if (best != nullptr && game::ScreenTouch::Pressable(best->gameObject())) {
+    // A tap on a piece of a video or a store pack does nothing in the list: the player takes another
+    // piece that fits.
+    const auto dressable = [](const game::DressItemBtn& button) {
+        return button.curLockTyoe != game::MirraLockType::RV && button.curLockTyoe != game::MirraLockType::IAP &&
+               game::ScreenTouch::Pressable(button.gameObject());
+    };
+    if (best != nullptr && dressable(*best)) {
         return best;
     }
     for (const auto& ref : panel.allItemBtns) {
         game::DressItemBtn* button = ref.get();
         if (button != nullptr && button->selfData &&
             game::DressageDUControl::CheckFit(button->selfData->tagList, need.colorLabels, need.styleLabels) &&
-            game::ScreenTouch::Pressable(button->gameObject())) {
+            dressable(*button)) {
             return button;
         }
     }

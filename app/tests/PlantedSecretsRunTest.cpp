@@ -33,11 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 using programtest::Program;
 using programtest::ReadText;
+using programtest::BuildFolder;
 using programtest::RunResult;
-
-fs::path BuildFolder() {
-    return programtest::ProgramPath().parent_path().parent_path();
-}
+using programtest::ServerAddress;
 
 // A text of the given number of characters of the alphabet (UTF-8) after the prefix, that no run
 // makes by chance.
@@ -56,21 +54,6 @@ Planted(const std::string& prefix, std::size_t length,
         text += letters[device() % letters.size()];
     }
     return text;
-}
-
-// The first http address a launched server printed, waiting for it a bounded real time.
-std::string ServerAddress(const fs::path& log) {
-    const auto started = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
-        std::istringstream lines(ReadText(log));
-        for (std::string line; std::getline(lines, line);) {
-            if (const auto at = line.find("http://"); at != std::string::npos) {
-                return line.substr(at, line.find_first_of(" \t\r)", at) - at);
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // real time of the child
-    }
-    return {};
 }
 
 struct Secret {

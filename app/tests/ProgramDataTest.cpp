@@ -37,6 +37,8 @@ namespace fs = std::filesystem;
 
 using Clock = std::chrono::steady_clock;
 using programtest::ExpectNoEscapedException;
+using programtest::ExpectNoNegativeBalanceReported;
+using programtest::ExpectNoNegativeWallet;
 using programtest::LinesWith;
 using programtest::Program;
 using programtest::ProgramPath;
@@ -394,11 +396,11 @@ std::vector<RunCase> RunCases() {
     // dressage card could be entered.
     cases.push_back({"InTheDressageWeeklyRest", "2027-06-14T12:00:00", false, 3});
     cases.push_back({"OnTheSixteenthOfJanuary", "2027-01-16T10:00:00", false, 3});
-    // A day after the calendar's first moment: every time the game names from the clock lies near
-    // that end. The run at the other end (9999-12-30, whose later roads play on a clock held at the
-    // calendar's last moment) passes alone but not yet beside other runs: the clock starts at the
-    // given time and then follows the wall clock, and on a loaded machine its duel step then fails.
-    // It is played by hand (`--clock 9999-12-30T00:00:00`) until that is found.
+    // A day and a half before the calendar's last moment, and a day after its first: every time the
+    // game names from the clock lies near an end. The roads move the clock two days on, so the end's
+    // run plays its later roads, and the returning player's run all of its, on a clock held at the
+    // calendar's last moment.
+    cases.push_back({"AtTheCalendarsEnd", "9999-12-30T00:00:00", false});
     cases.push_back({"AtTheCalendarsStart", "0001-01-02T00:00:00", false});
     const auto config = nlohmann::json::parse(ReadSourceFile("assets/Resources/Config/FestivalConfig.json"),
                                               nullptr, false);
@@ -642,35 +644,6 @@ protected:
         EXPECT_GT(tables, 0);
         return folder / "horsefarm";
     }
-
-    // The wallet the game saved: none of its amounts below zero.
-    static void ExpectNoNegativeWallet(const fs::path& data) {
-        if (!fs::exists(Database(data))) {
-            return;
-        }
-        SQLite::Database db(Database(data).string(), SQLite::OPEN_READONLY);
-        SQLite::Statement query(db, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
-        if (!query.executeStep()) {
-            return;
-        }
-        const auto record = nlohmann::json::parse(query.getColumn(0).getString(), nullptr, false);
-        ASSERT_TRUE(record.is_object());
-        for (const char* amount : {"coinNum", "diamond", "energy", "horsePower", "riderPower"}) {
-            if (record.contains(amount) && record[amount].is_number()) {
-                EXPECT_GE(record[amount].get<double>(), 0.0) << amount;
-            }
-        }
-    }
-
-    // The balances the game reports to analytics: none below zero.
-    static void ExpectNoNegativeBalanceReported(const std::string& log) {
-        static const std::regex balance(R"re("(hc|sc|medals)_balance":"?(-?\d+))re");
-        for (const std::string& line : LinesWith(log, {"_balance"})) {
-            for (std::sregex_iterator it(line.begin(), line.end(), balance), end; it != end; ++it) {
-                EXPECT_GE(std::stoll((*it)[2].str()), 0) << line;
-            }
-        }
-    }
 };
 
 TEST_P(ExtremeTablesRunTest, TheScriptedRunEndsWithoutAnEscapedExceptionOrANegativeWallet) {
@@ -695,12 +668,13 @@ TEST_P(ExtremeTablesRunTest, TheScriptedRunEndsWithoutAnEscapedExceptionOrANegat
     }
 }
 
-// Huge and huge negative whole numbers at the int's ends and fractions near the float's. Infinity
-// for whole numbers and NaN for fractions join once the integer readers of the level bands read
-// "Infinity" as a cell that does not read instead of throwing.
+// Huge and huge negative whole numbers at the int's ends and fractions near the float's; and
+// "Infinity" for whole numbers with "NaN" for fractions, which a float reader takes and an integer
+// reader refuses.
 INSTANTIATE_TEST_SUITE_P(ExtremeTables, ExtremeTablesRunTest,
                          ::testing::Values(TableExtreme{"Huge", "2147483647", "3e38"},
-                                           TableExtreme{"HugeNegative", "-2147483648", "-3e38"}),
+                                           TableExtreme{"HugeNegative", "-2147483648", "-3e38"},
+                                           TableExtreme{"Infinity", "Infinity", "NaN"}),
                          [](const ::testing::TestParamInfo<TableExtreme>& info) { return info.param.name; });
 
 } // namespace

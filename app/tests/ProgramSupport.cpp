@@ -7,7 +7,9 @@
 #include "runtime/engine/time/IClock.h"
 #include "studio/core/MirraMainController.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <csignal>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -31,6 +34,10 @@ fs::path ProgramPath() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return self.parent_path().parent_path() / "app" / "horsefarm";
+}
+
+fs::path BuildFolder() {
+    return ProgramPath().parent_path().parent_path();
 }
 
 std::string ReadText(const fs::path& path) {
@@ -157,6 +164,48 @@ void ExpectNoEscapedException(const std::string& log) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("Exception: ", 0) == 0 || line.find(fw::kLooseCommitReport) != std::string::npos) {
             ADD_FAILURE() << line;
+        }
+    }
+}
+
+std::string ServerAddress(const fs::path& log) {
+    const auto started = Clock::now();
+    while (Clock::now() - started < std::chrono::seconds(60)) {
+        std::istringstream lines(ReadText(log));
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto at = line.find("http://"); at != std::string::npos) {
+                return line.substr(at, line.find_first_of(" \t\r)", at) - at);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // real time of the child
+    }
+    return {};
+}
+
+void ExpectNoNegativeWallet(const fs::path& data) {
+    const fs::path database = data / "persistent" / "DB" / "game.db";
+    if (!fs::exists(database)) {
+        return;
+    }
+    SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
+    if (!query.executeStep()) {
+        return;
+    }
+    const auto record = nlohmann::json::parse(query.getColumn(0).getString(), nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    for (const char* amount : {"coinNum", "diamond", "energy", "horsePower", "riderPower"}) {
+        if (record.contains(amount) && record[amount].is_number()) {
+            EXPECT_GE(record[amount].get<double>(), 0.0) << amount;
+        }
+    }
+}
+
+void ExpectNoNegativeBalanceReported(const std::string& log) {
+    static const std::regex balance(R"re("(hc|sc|medals)_balance":"?(-?\d+))re");
+    for (const std::string& line : LinesWith(log, {"_balance"})) {
+        for (std::sregex_iterator it(line.begin(), line.end(), balance), end; it != end; ++it) {
+            EXPECT_GE(std::stoll((*it)[2].str()), 0) << line;
         }
     }
 }

@@ -24,6 +24,9 @@ namespace programtest {
 namespace fs = std::filesystem;
 
 fs::path ProgramPath();
+// The build folder the program and the local servers (hf_gameserver_server, hf_frameworkserver_server)
+// are built in.
+fs::path BuildFolder();
 
 std::string ReadText(const fs::path& path);
 
@@ -76,6 +79,16 @@ std::vector<std::string> LinesWith(const std::string& log, std::initializer_list
 // a tween or a signal's listener, and the reports of a loose commit of what the player owns: each is
 // a fault of the run, whatever the run did next.
 void ExpectNoEscapedException(const std::string& log);
+
+// The first http address a launched server printed to its log, waiting for it a bounded real time;
+// empty when none came.
+std::string ServerAddress(const fs::path& log);
+
+// The wallet the game saved in the data folder's game.db: none of its amounts below zero.
+void ExpectNoNegativeWallet(const fs::path& data);
+
+// The balances the game reports to analytics in its log: none below zero.
+void ExpectNoNegativeBalanceReported(const std::string& log);
 
 // --- The program booted in this process ---
 

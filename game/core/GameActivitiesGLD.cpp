@@ -1,10 +1,15 @@
 #include "game/core/GameActivitiesGLD.h"
 
 #include "game/core/GameAssetsControl.h"
+#include "game/core/LevelBandCell.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/Format.h"
+#include "runtime/base/FormatException.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -50,13 +55,26 @@ std::map<int, SkillLevelData> GameActivitiesGLD::GetSkillLvDicByName(const std::
     const int first = s + 2;
     const int end = GetEndIndex(first, 0);
     for (int r = first; r <= end && r < RowCount() && !CellOrEmpty(r, 0).empty(); ++r) {
+        const std::string where = "GameActivitiesGLD->GetSkillLvDicByName: [" + section + "] row " + std::to_string(r);
+        const std::optional<int> level = TryParseLevelBand(CellOrEmpty(r, 0), where);
+        if (!level) {
+            continue;
+        }
         SkillLevelData data;
-        data.level = GameAssetsControl::ParseToMinInt2(CellOrEmpty(r, 0));
+        data.level = *level;
         int cell = 0;
         if (base::TryParseInt(CellOrEmpty(r, 1), cell)) {
             data.lvNeedXp = cell;
         }
-        data.bonus = GameAssetsControl::ParseToFloat(CellOrEmpty(r, 2));
+        try {
+            data.bonus = GameAssetsControl::ParseToFloat(CellOrEmpty(r, 2));
+        } catch (const base::FormatException& e) {
+            engine::Debug::LogError(where + ": the bonus is not a number (" + e.what() + "); it reads 0");
+        }
+        if (!std::isfinite(data.bonus)) {
+            engine::Debug::LogError(where + ": the bonus " + CellOrEmpty(r, 2) + " is not finite; it reads 0");
+            data.bonus = 0.0f;
+        }
         if (base::TryParseInt(CellOrEmpty(r, 3), cell)) {
             data.buildingLvLimit = cell;
         }
@@ -86,8 +104,16 @@ int GameActivitiesGLD::LevelValue(const char* section, int level, int column, co
     }
     const int first = s + 2;
     const int end = GetEndIndex(first, 0);
-    const int r = GetMaxIndexBetweenStartAndEnd(first, end, 0, level);
-    return base::Parse<int>(CellOrEmpty(r, column));
+    // A band or a value that does not read (a number past the int's range among them) reads as the
+    // missing section does.
+    try {
+        const int r = GetMaxIndexBetweenStartAndEnd(first, end, 0, level);
+        return base::Parse<int>(CellOrEmpty(r, column));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(base::Format("GameActivitiesGLD: [{0}] at level {1} does not read ({2}); it reads 0",
+                                             section, level, e.what()));
+        return 0;
+    }
 }
 
 int GameActivitiesGLD::GetTruckDeliveryTime() {
@@ -148,7 +174,13 @@ int GameActivitiesGLD::GetStableNeedWheat() {
         engine::Debug::LogError(std::string(kNoData) + std::to_string(s + 2));
         return 0;
     }
-    return base::Parse<int>(CellOrEmpty(s + 2, 1));
+    int wheat = 0;
+    if (!base::TryParseInt(CellOrEmpty(s + 2, 1), wheat)) {
+        engine::Debug::LogError("GameActivitiesGLD: the stable's wheat \"" + CellOrEmpty(s + 2, 1) +
+                                "\" is not a whole number; it reads 0");
+        wheat = 0;
+    }
+    return wheat;
 }
 
 float GameActivitiesGLD::SceneMiniGameTime(int buildingType, int activityType) {

@@ -1,7 +1,9 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
+#include "game/core/LevelBandCell.h"
 
 #include "runtime/base/FormatException.h"
+#include "runtime/engine/core/Debug.h"
 #include "runtime/base/Number.h"
 
 #include <algorithm>
@@ -62,6 +64,15 @@ int GameAssetsControl::ParseToMinInt2(const std::string& text) {
         return ReadInt(Without(text, '+'), "ParseToMinInt2");
     }
     return ReadInt(text, "ParseToMinInt2");
+}
+
+std::optional<int> TryParseLevelBand(const std::string& text, const std::string& reader) {
+    try {
+        return GameAssetsControl::ParseToMinInt2(text);
+    } catch (const base::FormatException& e) {
+        engine::Debug::LogError(reader + ": " + e.what() + "; the row is left out");
+        return std::nullopt;
+    }
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/GameUpgradesGLD.h"
 
 #include "game/core/GameAssetsControl.h"
+#include "game/core/LevelBandCell.h"
 #include "game/core/GameGLDDefine.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/localization/GameLocalization.h"
@@ -183,7 +184,9 @@ int GameUpgradesGLD::GetBuildingMaxLvByUserLv(int type, int playerLevel) {
             break;
         }
         if (GameGLDDefine::TextToInt(CellOrEmpty(r, 1)) <= playerLevel) {
-            best = std::max(best, GameAssetsControl::ParseToMinInt2(CellOrEmpty(r, 0)));
+            const std::optional<int> level = TryParseLevelBand(
+                CellOrEmpty(r, 0), "GameUpgradesGLD->GetBuildingMaxLvByUserLv: row " + std::to_string(r));
+            best = std::max(best, level.value_or(-1));
         }
     }
     return best < 0 ? 0 : best + 1;

@@ -25,6 +25,9 @@
 #include "runtime/engine/time/Time.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
+#include <exception>
+#include <string>
+
 namespace game {
 
 namespace {
@@ -233,7 +236,15 @@ base::DateTime FashionContestModule::Now() const {
 void FashionContestModule::InitDataCache() {
     _leaderBoardData = std::make_unique<online::FCLeaderBoardData>();
     _gldData.emplace();
-    _gldData->Init();
+    try {
+        _gldData->Init();
+    } catch (const std::exception& e) {
+        // A value that is not a number or is past its member's range. The values are read in order:
+        // those from the one that did not read on keep their defaults, and the contest's start goes on.
+        engine::Debug::LogError(std::string("FashionContestModule->InitDataCache: a contest setting does not "
+                                            "read (") +
+                                e.what() + "); it and the settings after it keep their defaults");
+    }
     auto save = SaveModule();
     if (!save) {
         engine::Debug::LogError("FashionContestModule->InitDataCache: no game save is bound");

@@ -3,6 +3,7 @@
 
 #include "game/core/GameActivitiesGLD.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/core/LevelBandCell.h"
 #include "game/map/BuildingStateManager.h"
 #include "runtime/base/Number.h"
 #include "runtime/engine/core/Debug.h"
@@ -65,8 +66,13 @@ std::map<int, TrainingRequirementStruct> TrainingRequirement::ReadSection(const 
         if (row.empty() || row[0].empty()) {
             continue;
         }
+        const std::optional<int> level = TryParseLevelBand(
+            row[0], std::string("TrainingRequirement->Init: [") + section + "] row " + std::to_string(r));
+        if (!level) {
+            continue;
+        }
         TrainingRequirementStruct data;
-        data.BuildingLevel = GameAssetsControl::ParseToMinInt2(row[0]);
+        data.BuildingLevel = *level;
         data.ActiveTime = IntCellOrZero(row, 1);
         data.SkillReward = IntCellOrZero(row, 2);
         data.XpReward = IntCellOrZero(row, 3);

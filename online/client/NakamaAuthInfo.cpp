@@ -2,6 +2,7 @@
 
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/gameserver/Session.h"
 
 #include <cmath>
@@ -28,8 +29,9 @@ bool NakamaAuthInfo::HasExpired(float offsetSeconds) const {
     if (session_ == nullptr) {
         return false;
     }
-    const double offset = std::isfinite(offsetSeconds) ? offsetSeconds : 0.0;
-    return session_->HasExpired(base::DateTime::UtcNow().AddSeconds(offset));
+    // The offset is a setting: a huge one looks ahead to the calendar's end, a NaN one not at all.
+    const base::TimeSpan offset = base::SaturatedRealSpan(offsetSeconds, 1).value_or(base::TimeSpan());
+    return session_->HasExpired(base::AddSaturated(base::DateTime::UtcNow(), offset));
 }
 
 ServerAuthFaultReason NakamaAuthInfo::FaultReason() const {

@@ -3,6 +3,7 @@
 #include "runtime/async/Delay.h"
 #include "runtime/async/TaskCompletionSource.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/SaturatedTime.h"
 #include "runtime/engine/bootstrap/EngineDelayClock.h"
 #include "runtime/gameserver/Base64.h"
 #include "runtime/gameserver/Failures.h"
@@ -352,7 +353,9 @@ async::Task<void> EnsureSession(CorePtr core, std::shared_ptr<Session> session, 
     if (!session) {
         throw std::invalid_argument("Client: no session given; authenticate first");
     }
-    const auto soon = base::DateTime::UtcNow().AddSeconds(core->refreshMarginSeconds);
+    // Held at the calendar's end: a clock near it still refreshes instead of throwing.
+    const auto soon = base::AddSaturated(base::DateTime::UtcNow(),
+                                         base::SaturatedSpan(core->refreshMarginSeconds, 1));
     if (core->autoRefresh && session->HasRefreshToken() && session->HasExpired(soon) &&
         !session->IsRefreshExpired()) {
         const Session* key = session.get();

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using game::GameActivitiesGLD;
@@ -94,6 +97,40 @@ TEST_F(ActivitiesTableTest, SkillLevelsAndDurations) {
     // A reload rebuilds the skill maps.
     table.InitGLD("", "Jump Skill\nh\n1,0,1%,1\n2+,5,2%,4\n");
     EXPECT_EQ(table.jumpLvDic.size(), 2u);
+}
+
+// A level band or a number past the int's range, and a bonus that is not finite, read as cells that
+// do not read: the row is left out or the value reads 0, logged, and nothing is thrown.
+TEST_F(ActivitiesTableTest, NumbersPastTheirReadersRangeReadAsCellsThatDoNotRead) {
+    struct Case {
+        const char* cell; // every level band and value of the table
+        const char* bonus;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Infinity", "2%", "\"Infinity\" is not an integer"},
+        {"2147483648", "2%", "\"2147483648\" is not an integer"},
+        {"-2147483649", "NaN", "is not an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const std::string v = c.cell;
+        GameActivitiesGLD table;
+        ClearLog();
+        EXPECT_NO_THROW(table.InitGLD("", "activities\nSilo Activity\nh\n" + v + "," + v + "\n\nJump Skill\nh\n" + v +
+                                              ",0," + c.bonus + ",1\n2+,5," + c.bonus + ",4\n\n"
+                                              "Stable Cleaning Activity Request List\nh\nWheat," + v + "\n"));
+        ExpectLogContains(c.logged);
+        ASSERT_EQ(table.jumpLvDic.size(), 1u);
+        EXPECT_EQ(table.jumpLvDic.begin()->first, 2);
+        EXPECT_TRUE(std::isfinite(table.jumpLvDic.begin()->second.bonus));
+        int capacity = -1;
+        EXPECT_NO_THROW(capacity = table.GetSiloCapacity(4));
+        EXPECT_EQ(capacity, 0);
+        int wheat = -1;
+        EXPECT_NO_THROW(wheat = table.GetStableNeedWheat());
+        EXPECT_EQ(wheat, 0);
+    }
 }
 
 // The shipped tables hold every section the game core reads.

@@ -77,6 +77,22 @@ TEST_F(UpgradeTablesTest, MaxLevelByPlayerLevel) {
     EXPECT_EQ(table.GetBuildingMaxLvByUserLv(kCompetition, 10), 0);
 }
 
+// A level past the int's range is a row that does not read: left out, logged, and the rows around it
+// still count.
+TEST_F(UpgradeTablesTest, MaxLevelByPlayerLevelLeavesOutALevelThatDoesNotRead) {
+    for (const char* level : {"Infinity", "2147483648", "-2147483649"}) {
+        SCOPED_TRACE(level);
+        ClearLog();
+        table.InitGLD("", std::string("upgraded\nSilo Building,Construct,1\nh\n0,1,100,0,10,0,0,0\n") + level +
+                              ",2,200,30,20,1,2,3\n2+,3,300,60,30,2,3,4\n");
+        int max = -1;
+        EXPECT_NO_THROW(max = table.GetBuildingMaxLvByUserLv(kSilo, 2));
+        EXPECT_EQ(max, 1);
+        ExpectLogContains("is not an integer");
+        EXPECT_EQ(table.GetBuildingMaxLvByUserLv(kSilo, 3), 3);
+    }
+}
+
 TEST_F(UpgradeTablesTest, ReloadDropsTheCaches) {
     ASSERT_EQ(table.GetBuildFixState(kSilo), GameBuildFixState::Construct);
     ASSERT_EQ(table.GetSceneUpgradeTime(kSilo, 1), 1800);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,23 @@ TEST_F(FCModuleTest, AFirstStartMakesTheRecordAndTheNextStartReadsWhatWasSaved) 
     ASSERT_TRUE(next->votingData);
     EXPECT_EQ(next->votingData->EnergyCount, kFCBlueEnergyDefault - 1);
     EXPECT_EQ(online::BaaSMPBridge::Instance()->CurrEnergyCount(), kFCBlueEnergyDefault - 1);
+}
+
+// A setting of the contest table past its int (or "Infinity") keeps its default, logged: the contest
+// still starts and its record is made.
+TEST_F(FCModuleTest, ASettingPastItsRangeKeepsItsDefaultAndTheContestStarts) {
+    for (const char* value : {"Infinity", "2147483648"}) {
+        SCOPED_TRACE(value);
+        std::ofstream(tempRoot() / "Resources" / "GLD" / "FashionContest.csv", std::ios::trunc)
+            << "blue_energy_default," << value << ",max_finished_count,20\n";
+        engine::Resources::UnloadCachedAssetsForTests();
+        ClearLog();
+        EXPECT_NO_THROW(StartAgain());
+        ExpectLogContains("a contest setting does not read");
+        ASSERT_TRUE(module().gldData().has_value());
+        EXPECT_EQ(module().gldData()->blue_energy_default, 0);
+        EXPECT_NE(module().saveData(), nullptr);
+    }
 }
 
 TEST_F(FCModuleTest, TheMultiplayerLayerReachesTheRunningModuleUntilItGoes) {

@@ -128,3 +128,27 @@ TEST_F(TrainingReqTest, ANegativePowerCostReadsAsZeroAndNamesTheTableAndRow) {
 }
 
 } // namespace trainingreqtest
+
+namespace trainingreqtest {
+
+// A building level past the int's range is a row that does not read: left out, logged, and the
+// section's other rows are read.
+TEST_F(TrainingReqTest, ABuildingLevelPastTheIntsRangeLeavesOutItsRow) {
+    for (const char* level : {"Infinity", "2147483648"}) {
+        SCOPED_TRACE(level);
+        game::GameAssetsControl::InitGLD("activities",
+                                         std::string("Horse Jump Activity\n"
+                                                     "Building level,Minutes,Skill,XP,Power\n") +
+                                             level + ",9,9,9,9\n2+,3,10,12,5\n",
+                                         "");
+        game::TrainingRequirement& table = *game::TrainingRequirement::GetInstance();
+        EXPECT_NO_THROW(table.Init());
+        EXPECT_TRUE(LogContains("is not an integer"));
+        SetBuilding(game::BuildingType::HorseRing, 2);
+        const auto row = table.GetRequirementData(game::ActivityType::TrainObstacle);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->ActiveTime, 3);
+    }
+}
+
+} // namespace trainingreqtest

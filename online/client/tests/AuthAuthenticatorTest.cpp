@@ -8,6 +8,8 @@
 #include "runtime/gameserver/Session.h"
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
 
+#include <limits>
+
 namespace {
 
 using online::BaaSManager;
@@ -113,6 +115,33 @@ TEST_F(AuthAuthenticatorTest, HasExpiredLooksAheadByTheOffset) {
     EXPECT_TRUE(session(30)->IsAuthenticated());
     EXPECT_FALSE(online::NakamaAuthInfo().HasExpired(60.0f));
     EXPECT_FALSE(online::NakamaAuthInfo().IsAuthenticated());
+}
+
+// The offset is a setting: at its extremes, and with the clock a minute before the calendar's end,
+// the look-ahead is held at the calendar's ends instead of throwing.
+TEST_F(AuthAuthenticatorTest, HasExpiredHoldsAnExtremeOffsetAtTheCalendarsEnds) {
+    const std::int64_t now = 1577836800; // the fixture's wall clock
+    auto session = [&](std::int64_t lifetime) {
+        return std::make_shared<online::NakamaAuthInfo>(gameserver::Session::Restore(
+            gameserver::testsupport::MakeToken("u", "rider", now + lifetime, now)));
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float offset;
+        bool expired; // for a session with an hour left
+    };
+    for (const Case& c : {Case{3e38f, true}, Case{inf, true}, Case{-3e38f, false}, Case{-inf, false},
+                          Case{std::numeric_limits<float>::quiet_NaN(), false}}) {
+        bool expired = false;
+        EXPECT_NO_THROW(expired = session(3600)->HasExpired(c.offset)) << c.offset;
+        EXPECT_EQ(expired, c.expired) << c.offset;
+    }
+    const auto lasting = session(3600);
+    wallClock().Set(base::DateTime(base::DateTime::MaxTicks - 60 * base::TimeSpan::TicksPerSecond,
+                                   base::DateTimeKind::Utc));
+    bool expired = false;
+    EXPECT_NO_THROW(expired = lasting->HasExpired(120.0f));
+    EXPECT_TRUE(expired);
 }
 
 } // namespace
