@@ -13,6 +13,7 @@
 //
 // HF_MONEY_MODEL_SEQUENCES sets the number of sequences (more than the suite's default for a longer
 // search), HF_MONEY_MODEL_SEED the first seed.
+#include "framework/services/store/PurchasesRestoredCommand.h"
 #include "game/store/popup/StoreDiscount.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
 #include "online/liveops/GameBEStoreItemData.h"
@@ -170,6 +171,7 @@ protected:
     void SetUp() override {
         PurchaseGrantWorldTest::SetUp();
         StartGoods(); // a backend pack's package is granted through the goods
+        commands_->Bind<fw::PurchasesRestoredSignal>().To<fw::PurchasesRestoredCommand>();
         Sell(MirraStoreID::GemsPack4, kKeptForGood, false);
         agent().LoadCatalogue(R"([{"id":"gems_1","price":"$0.99"},{"id":"gems_2","price":"$4.99"},
                                   {"id":"gems_3","price":"$9.99"},
@@ -191,9 +193,11 @@ protected:
         agent().set_ProcessAlive([this] { return journal_ == nullptr || !journal_->killed(); });
     }
     // A start over the file (through `database`, or the real file, which also brings a killed
-    // process back); the start's sale sources answer the running sale, as the game's do.
+    // process back); the start's sale sources answer the running sale, as the game's do. The
+    // start's restore is the one billing's start asks for: the ledger settles the earlier runs'
+    // presses once the store has handed in what it keeps.
     void Start(fw::IGameDB* database, bool restore = true) {
-        Restart(database, restore);
+        Restart(database, false);
         ledger().set_DiscountSource([this](const std::string& product) {
             return sale_ == Sale::Festival && GemsOf().count(product) ? kFestivalDiscount : 0.0;
         });
@@ -210,6 +214,11 @@ protected:
         });
         if (database == nullptr) {
             KeepProcessAliveByTheJournal();
+        }
+        if (restore) {
+            ledger().BeginStartRestore();
+            billing().RestorePurchases();
+            StepFrames(3);
         }
     }
     void TearDown() override {
@@ -235,6 +244,7 @@ protected:
         diskFull_ = false;
         NewProcess();
         Start(journal_.get());
+        AfterStartRestore();
         while (agent().DeliverLate()) {
             StepFrames(3);
         }
@@ -283,6 +293,15 @@ protected:
         }
     }
 
+    // Once the start's restore has handed in what the store keeps, the ledger drops the earlier
+    // runs' presses that keep no package: whether a drop reached the file is not known here (a
+    // full disk, a kill), so they are no longer surely open.
+    void AfterStartRestore() {
+        for (OpenPress& press : open_) {
+            press.uncertain = press.uncertain || !press.package;
+        }
+    }
+
     void Do(const Step& step) {
         const bool killedBefore = journal_->killed();
         switch (step.kind) {
@@ -323,6 +342,9 @@ protected:
         case Step::Kind::RestartWithoutRestore:
             NewProcess();
             Start(journal_.get(), step.kind == Step::Kind::Restart);
+            if (step.kind == Step::Kind::Restart) {
+                AfterStartRestore();
+            }
             break;
         case Step::Kind::DiskFull:
         case Step::Kind::DiskFree:
@@ -343,7 +365,8 @@ protected:
         const bool killedInside = journal_->killed();
         const bool ended = step.outcome == Outcome::Cancel || step.outcome == Outcome::Fail;
         if (!ended || killedInside) {
-            open_.push_back({step.product, PressGems(step.product, step.sale), onFullDisk, killedInside});
+            open_.push_back({step.product, PressGems(step.product, step.sale), step.sale == Sale::Backend,
+                             onFullDisk, killedInside});
         }
     }
 
@@ -392,14 +415,17 @@ protected:
                 return left == 0;
             }
             const std::string& product = paid_.at(ids[i]);
-            for (std::size_t k = 0; k < open_.size(); ++k) {
-                if (!used[k] && open_[k].product == product) {
-                    used[k] = true;
-                    chosen[i] = static_cast<int>(k);
-                    if (choose(i + 1, left - open_[k].gems)) {
-                        return true;
+            // A press surely on file first: of two that sold the same, the one that may be gone stays.
+            for (const bool uncertain : {false, true}) {
+                for (std::size_t k = 0; k < open_.size(); ++k) {
+                    if (!used[k] && open_[k].product == product && open_[k].uncertain == uncertain) {
+                        used[k] = true;
+                        chosen[i] = static_cast<int>(k);
+                        if (choose(i + 1, left - open_[k].gems)) {
+                            return true;
+                        }
+                        used[k] = false;
                     }
-                    used[k] = false;
                 }
             }
             chosen[i] = -1;
@@ -502,6 +528,8 @@ protected:
     struct OpenPress {
         std::string product;
         long long gems = 0;
+        // It keeps a backend package: the start's restore does not drop it.
+        bool package = false;
         // Made on a full disk: its note is in this process's memory, on file only if a later save
         // of the ledger wrote it.
         bool onFullDisk = false;
