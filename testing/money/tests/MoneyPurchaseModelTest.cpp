@@ -47,7 +47,8 @@ const char* kKeptForGood = "gems_4";
 // selling the row as a package of its own.
 enum class Sale { None, Festival, Backend };
 constexpr double kFestivalDiscount = 0.5;
-constexpr long long kBackendExtraGems = 1000;
+// Apart from every festival amount, so that a grant names the press it took.
+constexpr long long kBackendExtraGems = 1001;
 
 // What a press of the product sells in the sale.
 long long PressGems(const std::string& product, Sale sale) {
