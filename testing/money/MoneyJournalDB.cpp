@@ -2,6 +2,7 @@
 
 #include "framework/data/LooseCommit.h"
 #include "runtime/engine/prefs/PlayerPrefsWriteGate.h"
+#include "testing/engine/LooseCommitCheck.h"
 
 #include <vector>
 
@@ -12,7 +13,11 @@ namespace {
 const MoneyJournalDB* watching = nullptr;
 } // namespace
 
-MoneyJournalDB::MoneyJournalDB(fw::IGameDB& inner) : inner_(inner) {}
+// The harness plays the game's calls from the test's own code, outside the engine's frame: every
+// commit through it is checked, not only those of a frame.
+MoneyJournalDB::MoneyJournalDB(fw::IGameDB& inner) : inner_(inner) {
+    hftest::BeginCheckingEveryCommit();
+}
 
 void MoneyJournalDB::WatchPreferences() {
     watching = this;
@@ -27,6 +32,7 @@ void MoneyJournalDB::WatchPreferences() {
 }
 
 MoneyJournalDB::~MoneyJournalDB() {
+    hftest::EndCheckingEveryCommit();
     if (watching == this) {
         watching = nullptr;
         engine::SetPlayerPrefsWriteGateForTests(nullptr);

@@ -6,7 +6,8 @@
 // game had stored when it stopped. With WatchPreferences the preferences file is journalled too:
 // each write of it is a commit of its own, dropped after the kill, so an action split between the
 // game database and the preferences shows; a kill at a preferences write made inside an open commit
-// drops that whole commit. Owned by the test.
+// drops that whole commit. While it lives, every commit of what the player owns is checked for
+// being one player action (LooseCommitCheck.h), in an engine frame or not. Owned by the test.
 
 #include "framework/data/IGameDB.h"
 

@@ -5,6 +5,7 @@
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
 #include "online/liveops/GameBEStoreItemData.h"
 #include "runtime/json/JsonMapper.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,12 @@ TEST_F(PurchaseGrantFaultTest, AGrantOnAFullDiskIsNotWrittenByALaterSaveAndIsGra
     ASSERT_EQ(ledger().DeliveredEntries().size(), 1u) << "delivered again, not granted";
     EXPECT_EQ(Unconsumed(), 1u);
 
-    record().SaveState(); // any later save of the record
-    binder().GetInstance<fw::InventoryStateModel>()->Save();
+    {
+        // Any later save of the records, loose on purpose.
+        const hftest::CaughtLooseCommits loose;
+        record().SaveState();
+        binder().GetInstance<fw::InventoryStateModel>()->Save();
+    }
     EXPECT_EQ(StoredGems(), before);
 
     Restart();

@@ -4,18 +4,22 @@
 // service, the framework's purchase command and the game's purchase-done command, the wallet,
 // inventory and settings models, the purchase ledger, IAP entries and items for the six gem packs,
 // the gold wheel and a backend clothes pack, a store configuration naming them, and the
-// "USD-GEMS" rows (80, 500, 950, 2000, 5500, 12000 gems). A restart reads every record from the
-// file again and restores the store's transactions, as a start does once billing is ready.
+// "USD-GEMS" rows (80, 500, 950, 2000, 5500, 12000 gems). A purchase is pressed as the store's
+// buy does (the framework's press command). A restart reads every record from the file again and
+// restores the store's transactions, as a start does once billing is ready.
 
 #include "framework/data/CollectGameElementsCommand.h"
 #include "framework/data/CollectGameElementsSignal.h"
 #include "framework/data/GeneralParameterConfigModel.h"
 #include "framework/data/SettingsStateModel.h"
 #include "framework/services/LocalServerTime.h"
+#include "framework/services/NullServices.h"
 #include "framework/services/RestrictionVerifier.h"
 #include "framework/services/RewardService.h"
 #include "framework/services/platform/NullProviders.h"
 #include "framework/services/store/IAPPurchasedCommand.h"
+#include "framework/services/store/PurchaseInAppItemCommand.h"
+#include "framework/services/store/StoreManager.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/progress/hud/tests/HudTestSupport.h"
 #include "game/store/core/IMirraStoreConfigData.h"
@@ -117,6 +121,7 @@ protected:
         commands_->Bind<fw::CollectGameElementsSignal>().To<fw::CollectGameElementsCommand>();
         commands_->Bind<fw::PurchasedIAPSignal>().To<fw::IAPPurchasedCommand>();
         commands_->Bind<fw::IAPPurchaseDoneSignal>().To<game::IAPPurchaseDoneCommand>();
+        commands_->Bind<fw::RequestPurchaseInAppItemSignal>().To<fw::PurchaseInAppItemCommand>();
         billing();
     }
     void TearDown() override {
@@ -124,6 +129,7 @@ protected:
         commands_.reset();
         auto& b = binder();
         b.Unbind<fw::IBillingService>();
+        b.Unbind<fw::IStoreManager>();
         for (auto unbind : ModelUnbinders()) {
             unbind(b);
         }
@@ -131,11 +137,11 @@ protected:
     }
 
     // An IAP entry and the item selling it, and the store item of the id.
-    void Sell(MirraStoreID id, const std::string& productId) {
+    void Sell(MirraStoreID id, const std::string& productId, bool consumable = true) {
         const std::string iap = "iap_" + productId;
         Exec("INSERT OR REPLACE INTO iap_config VALUES ('" + iap + R"(', '{"id":")" + iap +
              R"(","iapData":[{"store":0,"iapId":")" + productId + R"("},{"store":2,"iapId":")" + productId +
-             R"("}],"consumable":true}'))");
+             R"("}],"consumable":)" + (consumable ? "true" : "false") + "}')");
         Exec("INSERT OR REPLACE INTO item_config VALUES ('pack_" + productId + R"(', '{"id":"pack_)" + productId +
              R"(","iapConfigId":")" + iap + R"("}'))");
         storeConfig_->Add(id, iap, productId);
@@ -145,10 +151,20 @@ protected:
     fw::IBillingService& billing() { return *binder().GetInstance<fw::IBillingService>(); }
     fw::IAPLedgerStateModel& ledger() { return *binder().GetInstance<fw::IAPLedgerStateModel>(); }
 
-    // Starts buying as the store does (the ledger keeps the purchase) and lets the store answer.
+    // Presses the product's buy as the store's buy does (the press command notes the press in the
+    // ledger and asks the store) and lets the store answer. A product no IAP entry names is asked
+    // of the store by its id.
     void Buy(const std::string& productId) {
-        ledger().BeginPurchase(productId);
-        billing().PurchaseItem(productId);
+        const fw::IAPConfigData* iap =
+            binder().GetInstance<fw::IAPConfigModel>()->GetIAPByPurchaseId(productId);
+        fw::IAPConfigData entry;
+        if (iap != nullptr) {
+            entry = *iap;
+        } else {
+            entry.id = "iap_" + productId;
+            entry.iapData.push_back({fw::StoreType::All, productId});
+        }
+        binder().GetInstance<fw::RequestPurchaseInAppItemSignal>()->Dispatch(entry);
         StepFrames(2);
     }
 
@@ -233,6 +249,10 @@ private:
         b.Bind<fw::BillerInitDoneSignal>().ToSingleton();
         b.Bind<fw::PurchasesRestoredSignal>().ToSingleton();
         b.Bind<fw::IAPPurchaseDoneSignal>().ToSingleton();
+        b.Bind<fw::RequestPurchaseInAppItemSignal>().ToSingleton();
+        b.Bind<fw::RewardItemBoughtSignal>().ToSingleton();
+        b.Bind<fw::IModalityManager>().To<fw::NullModalityManager>().ToSingleton();
+        b.Bind<fw::ItemGroupConfigModel>().ToSingleton();
         b.Bind<fw::BannerAdsShownSignal>().ToSingleton();
         b.Bind<fw::BannerAdsHiddenSignal>().ToSingleton();
         b.Bind<fw::BannerAdsWillDisplaySignal>().ToSingleton();
@@ -242,6 +262,7 @@ private:
             std::static_pointer_cast<game::IMirraStoreConfigData>(storeConfig_));
         BindModels();
         b.Bind<fw::IBillingService>().To<platform::VexaIAPProvider>().ToSingleton();
+        b.Bind<fw::IStoreManager>().To<fw::StoreManager>().ToSingleton();
     }
 };
 
