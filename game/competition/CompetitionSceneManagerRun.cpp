@@ -4,6 +4,7 @@
 #include "game/progress/profile/ComSkillPopup.h"
 
 #include "game/core/analytics/GameDDNAManager.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/competition/AwardConstant.h"
 #include "game/competition/ColliderTrigger.h"
@@ -83,6 +84,8 @@ void CompetitionSceneManager::InitLevelInfo() {
         _opponentField.Write(save->OpponentsConfig());
     }
     if (save) {
+        const fw::LooseCommit run(
+            "a run's count and its opponents' draw; the run's energy is paid when its level is chosen");
         save->Save();
     }
     online::FCPlayerDataControl::UploadProfileRoleData();

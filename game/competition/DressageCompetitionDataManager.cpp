@@ -90,8 +90,13 @@ base::Random NewRandom() {
 void DressageCompetitionDataManager::Start() {
     DressageRankControl::Current().refreshPlayers = [this] { RefreshPlayerData(); };
     DressageRankControl::Current().leagueStartValue = TempPara().startValue;
-    InitData();
-    CheckTournament();
+    {
+        const fw::LooseCommit start(
+            "the tournament's record is made, or its week turned, when it starts; a season's result is "
+            "claimed later");
+        InitData();
+        CheckTournament();
+    }
     if (std::optional<DressageCompetiitonSaveData> save = CurSaveData()) {
         try {
             m_maxDiff = save->StartTime().AddDays(7) - save->EndTime();

@@ -1,5 +1,6 @@
 #include "game/competition/DressageRankControl.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/DressageCompetitionDataManager.h"
 #include "game/competition/DressageRankView.h"
 #include "game/competition/DressageUiTool.h"
@@ -161,8 +162,11 @@ std::vector<DressagaRankData> DressageRankControl::TakeDueLeagueGifts(DressageCo
         }
     }
     if (due.empty()) {
-        save.set_lastMedalCount(medals);
-        save.set_GainedGiftList(gained);
+        if (save.lastMedalCount() != medals) {
+            save.set_lastMedalCount(medals);
+            const fw::LooseCommit shown("the gift bar's shown medal count moves on; no gift is due");
+            Save();
+        }
         return due;
     }
     // Granted in the commit that records them as taken: a gift is never recorded as taken without

@@ -1,5 +1,6 @@
 #include "game/competition/DressageRankView.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/DressageCompetiitonSaveData.h"
 #include "game/competition/DressageCompetitionDataManager.h"
@@ -306,7 +307,6 @@ engine::Routine DressageRankView::ShowGiftEffect() {
             base::Format("DressageRankView: the gift of league {0} is handed out", league.leagueIndex + 1));
         _handedOut.push_back(league);
     }
-    SaveTournament();
     if (due.empty()) {
         engine::Routine bar = TweenBar(target, kBarTweenSeconds);
         co_yield std::move(bar);
@@ -491,6 +491,7 @@ engine::Routine DressageRankView::ProcessMiniRankUpEffect(int from, int to) {
     if (std::optional<DressageCompetiitonSaveData> save = DressageCompetitionDataManager::CurSaveData()) {
         save->set_CurRank(to);
         save->set_LastRank(to);
+        const fw::LooseCommit shown("the short list's shown place; it pays nothing");
         SaveTournament();
     }
     const DressageRankControl::MiniRankMove move = DressageRankControl::GetMiniRankMove(from, to);
@@ -675,7 +676,6 @@ engine::Routine DressageRankView::SeasonClaim() {
         // The claim grants and clears the season in one step; the popups below only present it.
         const DressageRankControl::SeasonClaim result = control.ProcessRankSeason(*save);
         view->_seasonClaimed = result.place > 0;
-        SaveTournament();
         engine::WaitUntil shown = CompetitionUiTools::UnscaledWait(0.5f);
         co_yield std::move(shown);
         hold.Release();
@@ -714,7 +714,10 @@ engine::Routine DressageRankView::SeasonClaim() {
     }
     // A season the player sat out: cleared without a reward, the popup shows the new one.
     control.ClearOldSeason(*save);
-    SaveTournament();
+    {
+        const fw::LooseCommit satOut("a season the player sat out is cleared; it pays nothing");
+        SaveTournament();
+    }
     view->m_RankPopupUiInited = false;
     view->InitGoldRankUis();
 }

@@ -1,5 +1,6 @@
 #include "game/competition/DressageSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "studio/core/debug/CommonDebugData.h"
@@ -118,6 +119,8 @@ void DressageSceneManager::Start() {
     }
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     m_needGuide = !(record && record->HasKey(NeedGuideKey) && record->GetBool(NeedGuideKey));
+    const fw::LooseCommit arrival("the scene's arrival marks the season joined and sets the first visit's "
+                                  "guided card; nothing is paid");
     if (DressageCompetitionDataManager* data = CompetitionDataManager()) {
         data->InitData();
         if (m_needGuide) {
@@ -285,7 +288,6 @@ engine::Routine DressageSceneManager::GiftBarEffect() {
         engine::Debug::Log(base::Format("{0}GiftBarEffect: league gift of league {1} handed out", kDressageSceneManagerLogTag,
                                         league.leagueIndex + 1));
     }
-    DressageSceneManagerSaveGame();
     co_yield engine::WaitForSeconds{0.5f};
 }
 

@@ -1,5 +1,6 @@
 #include "game/competition/MiniGameSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/MiniGameSceneContent.h"
 
 #include "game/core/analytics/GameDDNAManager.h"
@@ -163,7 +164,11 @@ void MiniGameSceneManager::InitData() {
     m_demand = tournament.CurSelectDemand().value_or(MiniGameDemand{});
     CompetitionName = m_demand.TitleName;
     CompetitionMedalCount = m_demand.RewardCount;
-    tournament.CleanPurchase(tournament.CurSelectIndex());
+    {
+        // Leaving before the result abandons the duel: the entry is used from its start.
+        const fw::LooseCommit used("the duel's start uses the entry bought with its price; nothing is paid");
+        tournament.CleanPurchase(tournament.CurSelectIndex());
+    }
 
     std::vector<RoleData> worn;
     if (recordStateModel) {

@@ -125,9 +125,6 @@ void MiniGameSceneManager::ShowScorePop() {
     if (recordStateModel && !recordStateModel->GetBool("DressageGuideKey")) {
         recordStateModel->SetData("DressageGuideKey", true);
     }
-    MiniGameTournament& tournament = MiniGameTournament::Current();
-    tournament.AddParticipateCount();
-    tournament.BeginCoolDown(tournament.CurSelectIndex());
 }
 
 engine::Routine MiniGameSceneManager::ScoreIdleRoutine() {
@@ -143,8 +140,10 @@ void MiniGameSceneManager::AddMetalData(int result) {
     }
     MiniGameTournament& tournament = MiniGameTournament::Current();
     grantedMedals = 0;
-    // The medals and the game's result reach the file in one commit.
+    // The medals, the game's result and the card's rest reach the file in one commit.
     auto grant = [&] {
+        tournament.AddParticipateCount();
+        tournament.BeginCoolDown(tournament.CurSelectIndex());
         if (result == 1) {
             if (tournament.lastRankMedal() < 0) {
                 tournament.LastCompetiotionMedal = tournament.curMedalCount();

@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-// Not counted as owned yet (LooseCommit.h): the dressage tournament's data and the land plots still save on
-// their own.
+// Not counted as owned yet (LooseCommit.h): planting and harvesting a land plot still save on their own,
+// with neither the seed's price nor the crop it yields in their commit.
 
 struct GameSaveSignals {
     inject::Signal<> dataResumed;

@@ -520,6 +520,8 @@ void CPSubmitControl::PlayConsume() {
         return;
     }
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    const fw::LooseCommit energy(
+        "the blue energy pays for an entry the contest's server has already accepted");
     if (bridge == nullptr || !bridge->ConsumeEnergy()) {
         engine::Debug::LogError("CPSubmitControl->PlayConsume: the blue energy of the entry in contest " + contestId +
                                 " could not be taken");

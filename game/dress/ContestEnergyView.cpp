@@ -1,5 +1,6 @@
 #include "game/dress/ContestEnergyView.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/dress/FCCounterTweens.h"
@@ -49,6 +50,8 @@ engine::Routine ContestEnergyView::PlayConsumeProgress(engine::Ref<engine::GameO
 
     WriteCount(m_EnergyCount - 1);
     online::BaaSMPBridge* bridge = online::BaaSMPBridge::Instance();
+    const fw::LooseCommit entry(
+        "the blue energy pays for an entry the contest's server has already accepted");
     if (bridge == nullptr || !bridge->ConsumeEnergy()) {
         // The server has taken the entry already; the wallet could not pay for it.
         engine::Debug::LogError("ContestEnergyView->PlayConsume: the blue energy of the entry in contest " +

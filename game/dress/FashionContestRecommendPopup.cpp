@@ -1,4 +1,5 @@
 #include "game/dress/FashionContestRecommendPopup.h"
+#include "framework/data/LooseCommit.h"
 
 #include "game/core/GameRecordStateModel.h"
 #include "online/contest/game/FCShowContestButtonSingal.h"
@@ -35,6 +36,7 @@ void FashionContestRecommendPopup::Start() {
     online::FashionContestSaveData* save = module != nullptr ? module->saveData() : nullptr;
     auto record = module != nullptr ? module->recordStateModel() : nullptr;
     const int level = record ? record->level() : 1;
+    const fw::LooseCommit seen("the contest intro's seen flags; nothing is paid");
     if (save != nullptr && !save->hasRecommend) {
         save->hasRecommend = true;
         module->Save();

@@ -1,5 +1,6 @@
 #include "game/dress/MapFashionContestButton.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/FashionContestModule.h"
 #include "runtime/engine/core/Debug.h"
@@ -57,6 +58,7 @@ void MapFashionContestButton::OnClick() {
         if (FashionContestModule* module = FashionContestModule::Instance()) {
             if (online::FashionContestSaveData* save = module->saveData()) {
                 save->hasRecommendNew = true;
+                const fw::LooseCommit seen("the contest button's new tip is seen; nothing is paid");
                 module->Save();
             }
         }

@@ -1,5 +1,6 @@
 #include "game/map/LandDataManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
@@ -170,6 +171,8 @@ void LandDataManager::Start() {
         _upgradeListener = buildings->UpgradeCompleteSignal.AddListener(
             [this](const BuildingType& type) { OnLandUpgrade(type); });
     }
+    const fw::LooseCommit start(
+        "the field is loaded, made or repaired for the greenhouse's level at the start");
     ForceInitData();
 }
 
@@ -184,6 +187,7 @@ void LandDataManager::OnDestroy() {
 
 void LandDataManager::Update() {
     if (_checkInterval > 0 && --_checkInterval == 0) {
+        const fw::LooseCommit tick("the field's periodic check ripens and dries plots; it pays nothing");
         DoCheckLandState();
         _checkInterval = Interal;
     }

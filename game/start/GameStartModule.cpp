@@ -329,6 +329,7 @@ void GameStartModule::StartGame() {
                       ? studio::MirraRoot::TryGetInstance<GameRecordStateModel>()
                       : nullptr;
     if (auto save = record ? studio::MirraRoot::TryGetInstance<GameSaveModule>() : nullptr) {
+        const fw::LooseCommit defaults("the game save's first-start records and their repair at a start");
         save->InitData();
     }
     engine::Application::set_targetFrameRate(60);
