@@ -1,14 +1,13 @@
 #include "runtime/engine/ui/LayoutRebuilder.h"
 
 #include "runtime/engine/core/Behaviour.h"
+#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/ILayoutElement.h"
 #include "runtime/engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
@@ -23,37 +22,27 @@ struct LayoutKinds {
 };
 
 LayoutKinds KindsOf(Component* c) {
-    // Per thread: engines of other threads (tests) lay out on their own.
-    thread_local std::unordered_map<const std::type_info*, LayoutKinds> known;
-    const std::type_info* type = &typeid(*c);
-    auto it = known.find(type);
-    if (it == known.end()) {
-        it = known
-                 .emplace(type, LayoutKinds{dynamic_cast<ILayoutElement*>(c) != nullptr,
-                                            dynamic_cast<ILayoutController*>(c) != nullptr})
-                 .first;
-    }
-    return it->second;
+    return {IsOfClass<ILayoutElement>(*c), IsOfClass<ILayoutController>(*c)};
 }
 
 // One object's part in the pass, in component order: its layout elements, its self controllers and
 // its other controllers.
 struct LayoutNode {
+    // behaviour: the component as a Behaviour (its enabled state is read when it is called), or null.
     struct Element {
         ILayoutElement* layout;
-        Component* component;
+        Behaviour* behaviour;
     };
     struct Controller {
         ILayoutController* layout;
-        Component* component;
+        Behaviour* behaviour;
     };
     std::vector<Element> elements;
     std::vector<Controller> selfControllers;
     std::vector<Controller> controllers;
 };
 
-bool Usable(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+bool Usable(const Behaviour* b) {
     return b == nullptr || b->isActiveAndEnabled();
 }
 
@@ -62,14 +51,18 @@ std::vector<LayoutNode> Gather(const std::vector<GameObject*>& objects) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         for (Component* c : objects[i]->GetAllComponents()) {
             const LayoutKinds kinds = KindsOf(c);
+            if (!kinds.element && !kinds.controller) {
+                continue;
+            }
+            auto* behaviour = dynamic_cast<Behaviour*>(c);
             if (kinds.element) {
-                nodes[i].elements.push_back({dynamic_cast<ILayoutElement*>(c), c});
+                nodes[i].elements.push_back({dynamic_cast<ILayoutElement*>(c), behaviour});
             }
             if (kinds.controller) {
                 auto* controller = dynamic_cast<ILayoutController*>(c);
                 (dynamic_cast<ILayoutSelfController*>(c) != nullptr ? nodes[i].selfControllers
                                                                     : nodes[i].controllers)
-                    .push_back({controller, c});
+                    .push_back({controller, behaviour});
             }
         }
     }
@@ -78,7 +71,7 @@ std::vector<LayoutNode> Gather(const std::vector<GameObject*>& objects) {
 
 void Inputs(const LayoutNode& node, bool horizontal) {
     for (const auto& e : node.elements) {
-        if (Usable(e.component)) {
+        if (Usable(e.behaviour)) {
             if (horizontal) {
                 e.layout->CalculateLayoutInputHorizontal();
             } else {
@@ -91,7 +84,7 @@ void Inputs(const LayoutNode& node, bool horizontal) {
 void Controllers(const LayoutNode& node, bool horizontal) {
     for (const auto* list : {&node.selfControllers, &node.controllers}) {
         for (const auto& c : *list) {
-            if (Usable(c.component)) {
+            if (Usable(c.behaviour)) {
                 if (horizontal) {
                     c.layout->SetLayoutHorizontal();
                 } else {
