@@ -198,6 +198,8 @@ void GameGlobalData::InitSpecialOfferDress() {
         return;
     }
     GameRecordStateModel& record = *recordStateModel;
+    // A new player meets every outfit at once: one write of the record for all of them.
+    record.HoldSaves();
     for (const auto& [tag, outfit] : GameAssetsControl::outfitSpecialOfferDic()) {
         if (record.HasKey(tag)) {
             continue;
@@ -208,9 +210,9 @@ void GameGlobalData::InitSpecialOfferDress() {
                 items.push_back(item->id);
             }
         }
-        // Saves the new items together with the flag.
         record.SetData(tag + "new", true);
     }
+    record.ReleaseSaves();
 }
 
 void GameGlobalData::InitChristmasOutfitDress() {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -13,23 +14,17 @@ static_assert(sizeof(Matrix4x4) == sizeof(glm::mat4), "Matrix4x4 must share GLM'
 
 namespace {
 
+// The layouts are the same (asserted above): a copy, not 16 checked element accesses, as the
+// cameras and transforms convert several matrices per object and frame.
 glm::mat4 ToGlm(const Matrix4x4& m) {
     glm::mat4 g;
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            g[c][r] = m[c * 4 + r];
-        }
-    }
+    std::memcpy(static_cast<void*>(&g), &m, sizeof g);
     return g;
 }
 
 Matrix4x4 FromGlm(const glm::mat4& g) {
     Matrix4x4 m;
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            m[c * 4 + r] = g[c][r];
-        }
-    }
+    std::memcpy(static_cast<void*>(&m), &g, sizeof m);
     return m;
 }
 

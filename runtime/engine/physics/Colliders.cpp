@@ -1,13 +1,14 @@
 // The 3D shapes: closest points and ray casts in world space, through each object's transform.
 
+#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/physics/CapsuleCollider.h"
 #include "runtime/engine/physics/Collider.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
-#include "runtime/engine/physics/SlabTest.h"
 #include "runtime/engine/physics/Rigidbody.h"
+#include "runtime/engine/physics/SlabTest.h"
 #include "runtime/engine/physics/SphereCollider.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ Transform* RaycastHit::transform() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>(true);
+    return ComponentInParent<Rigidbody>(gameObject(), true);
 }
 
 void Collider::OnEnable() {

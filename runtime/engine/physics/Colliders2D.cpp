@@ -1,13 +1,14 @@
 // The 2D shapes in their objects' X-Y planes.
 
+#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/BoxCollider2D.h"
 #include "runtime/engine/physics/CircleCollider2D.h"
 #include "runtime/engine/physics/Collider2D.h"
 #include "runtime/engine/physics/PhysicsSystem.h"
-#include "runtime/engine/physics/SlabTest.h"
 #include "runtime/engine/physics/Rigidbody2D.h"
+#include "runtime/engine/physics/SlabTest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ Transform* RaycastHit2D::transform() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return GetComponentInParent<Rigidbody2D>(true);
+    return ComponentInParent<Rigidbody2D>(gameObject(), true);
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

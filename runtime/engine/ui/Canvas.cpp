@@ -1,6 +1,7 @@
 #include "runtime/engine/ui/Canvas.h"
 
 #include "runtime/engine/app/Screen.h"
+#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/RectTransformUtility.h"
@@ -26,7 +27,7 @@ void Canvas::set_scaleFactor(float f) {
 }
 
 Canvas* Canvas::Of(const GameObject* go) {
-    return go != nullptr ? go->GetComponentInParent<Canvas>() : nullptr;
+    return ComponentInParent<Canvas>(go, false);
 }
 
 bool Canvas::isRootCanvas() const {
