@@ -1,5 +1,6 @@
 // The end of a competition run and leaving the scene: completion or game over, the box gift, the
 // result and the gift shown, the way back to the map and the leaderboard.
+#include "framework/data/LooseCommit.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/progress/profile/ComSkillPopup.h"
 
@@ -199,11 +200,12 @@ void CompetitionSceneManager::OnCompleteEnd() {
                                        }
                                    }),
                        "CompleteCompetitionMission");
-        if (SceneData->InFTUE && record) {
-            record->set_FlowStep(4);
-        }
     }
     if (record) {
+        const fw::LooseCommit marks("the tutorial's step and the last place a run reached; they pay nothing");
+        if (SceneData->CompetitionScene && SceneData->InFTUE) {
+            record->set_FlowStep(4);
+        }
         record->set_LastCompetitionPlace(SceneData->CurLevelRanking);
     }
     sceneComplete = true;

@@ -1,5 +1,6 @@
 #include "game/competition/DressageFTUEIntro.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/DressageCompetitionGLDData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -38,6 +39,7 @@ void DressageFTUEIntro::CreateInQueue() {
 
 void DressageFTUEIntro::Init() {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    const fw::LooseCommit shown("the tournament's intro marks itself shown; it pays nothing");
     const int unlockLevel = DressageCompetitionGLDData::Current().UnLockLevel;
     if (record) {
         if (!record->HasKey(PopupHavenShow)) {

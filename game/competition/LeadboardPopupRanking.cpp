@@ -2,6 +2,7 @@
 // the settled board.
 #include "game/competition/LeadboardPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/CompetitionData.h"
 #include "game/competition/CompetitionUiTools.h"
 #include "game/competition/CountDownProgress.h"
@@ -306,6 +307,7 @@ engine::Routine LeadboardPopup::ShowAnimOver() {
             engine::Routine nested = NoStaminaDialog();
             co_yield std::move(nested);
         }
+        const fw::LooseCommit guide("the no-stamina guide is shown once; a tutorial flag");
         record->SetData(_noStaminaGuideKey, true);
         record->SaveState();
     } else {

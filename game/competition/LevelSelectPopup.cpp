@@ -93,6 +93,7 @@ void LevelSelectPopup::Init() {
     }
     _needGuide = recordStateModel != nullptr && !recordStateModel->GetBool(GuideKey);
     if (_needGuide) {
+        const fw::LooseCommit guide("the level choice's guide is shown once; a tutorial flag");
         recordStateModel->SetData(GuideKey, true);
         recordStateModel->SaveState();
     }

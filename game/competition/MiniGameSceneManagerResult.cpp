@@ -1,6 +1,7 @@
 // The end of the dressage mini game: the salute, the scores, the medals won, the result and leaving.
 #include "game/competition/MiniGameSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/MiniGameSceneContent.h"
 
 #include "game/competition/CompetitionData.h"
@@ -123,6 +124,7 @@ void MiniGameSceneManager::ShowScorePop() {
         ShowResultPop(result);
     }
     if (recordStateModel && !recordStateModel->GetBool("DressageGuideKey")) {
+        const fw::LooseCommit guide("the dressage guide is shown once; a tutorial flag");
         recordStateModel->SetData("DressageGuideKey", true);
     }
 }

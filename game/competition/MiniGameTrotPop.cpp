@@ -1,5 +1,6 @@
 #include "game/competition/MiniGameTrotPop.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/ObjectShow.h"
@@ -291,6 +292,7 @@ void MiniGameTrotPop::MaskButtonClick() {
     SetShown(FTUETipText, false);
     auto record = MiniGameTrotPopRecord();
     if (record && record->DressageMiniGameFtue()) {
+        const fw::LooseCommit tip("the trot's first-time tip is done; a tutorial flag");
         record->set_DressageMiniGameFtue(false);
         ftueObjShown = false;
         SetShown(FTUETipObj, false);

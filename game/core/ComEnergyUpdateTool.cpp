@@ -5,6 +5,7 @@
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
 #include "game/core/GameGoodsDefine.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Number.h"
@@ -47,6 +48,14 @@ const std::string* EnergyGeneralCell(GameGeneralGLD* general, const char* sectio
     cell = general->CellOrEmpty(row, 1);
     return &cell;
 }
+// The refill's energy and the time it was counted to are one commit of the refill's own.
+void StoreEnergyRefill(const std::shared_ptr<GameRecordStateModel>& record) {
+    PlayerAction refill("energy refill", record);
+    if (!refill.Commit([&] { return record->SaveState(); })) {
+        engine::Debug::LogError("ComEnergyUpdateTool: the energy refill was not stored");
+    }
+}
+
 } // namespace
 
 ComEnergyUpdateTool* ComEnergyUpdateTool::instance() {
@@ -176,7 +185,7 @@ void ComEnergyUpdateTool::OnApplicationFocus(bool focused) {
 
 void ComEnergyUpdateTool::OnDestroy() {
     if (haveInit && recordStateModel) {
-        recordStateModel->SaveState();
+        StoreEnergyRefill(recordStateModel);
     }
     fw::GameView::OnDestroy();
 }
@@ -203,7 +212,7 @@ void ComEnergyUpdateTool::Tick() {
         SilentBarCount();
     }
     if (--_saveInterval <= 0) {
-        record->SaveState();
+        StoreEnergyRefill(recordStateModel);
         _saveInterval = kSaveEveryTicks;
     }
 }
@@ -224,7 +233,7 @@ void ComEnergyUpdateTool::ProcessBackToGame() {
     SendEnergyTransaction(result.energy - before);
     record->set_energy(result.energy);
     record->set_curEnergyProgress(result.progress);
-    record->SaveState();
+    StoreEnergyRefill(recordStateModel);
     SilentBarCount();
 }
 

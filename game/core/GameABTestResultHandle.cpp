@@ -1,5 +1,6 @@
 #include "game/core/GameABTestResultHandle.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/data/IGameDB.h"
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ComEnergyUpdateTool.h"
@@ -53,6 +54,7 @@ void GameABTestResultHandle::ApplyDefaultGems(const ABTestResultDataPtr& result)
     if (record == nullptr) {
         return;
     }
+    const fw::LooseCommit defaultGems("a new player's starting gems from the test group; a first-start default");
     record->SetDefaultDiamond(gems);
     record->SaveState();
 }

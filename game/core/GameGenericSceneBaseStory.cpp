@@ -3,6 +3,8 @@
 // next story day.
 #include "game/core/GameGenericSceneBase.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "game/core/ABTestControl.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <source_location>
 #include <utility>
 
 namespace game {
@@ -179,6 +182,14 @@ struct WalkTurn {
     ~WalkTurn() { *running = false; }
 };
 
+// The story's steps commit on their own: they open dialogs and missions and pay nothing. The guard
+// names the step's own line.
+void StoreStoryStep(GameRecordStateModel& record,
+                    std::source_location where = std::source_location::current()) {
+    const fw::LooseCommit step("a story step's status; it pays nothing", where);
+    record.SaveState();
+}
+
 } // namespace
 
 void GameGenericSceneBase::ConnectMissionEvents(bool connect) {
@@ -283,7 +294,7 @@ void GameGenericSceneBase::AddNewStory(int day) {
     }
     story.insert({step.cluster, step});
     StoryCalls().InitStoryMissions(day);
-    recordStateModel->SaveState();
+    StoreStoryStep(*recordStateModel);
 }
 
 engine::Routine GameGenericSceneBase::WaitForDialogAndMission(StoryStepData step,
@@ -309,7 +320,7 @@ engine::Routine GameGenericSceneBase::WaitForDialogPop(StoryStepData step, std::
         co_return;
     }
     SetStatus(*recordStateModel, step, newStatus);
-    recordStateModel->SaveState();
+    StoreStoryStep(*recordStateModel);
 }
 
 engine::Routine GameGenericSceneBase::WaitForLvUp(StoryStepData step, int level, std::string dialog) {
@@ -370,7 +381,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
     } else if (cluster == "NC2") {
         if (step.curStatus >= 2) {
             record->curStory().erase(cluster);
-            record->SaveState();
+            StoreStoryStep(*record);
         }
     } else if (cluster == "NC13") {
         if (onMap && step.curStatus == 2) {
@@ -395,7 +406,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
                 engine::Routine special = PlayDialog("Dialog_95");
                 co_yield std::move(special);
                 RemoveSpecial(*record, "N124");
-                record->SaveState();
+                StoreStoryStep(*record);
             }
             if (status() == 2) {
                 engine::Routine first = WaitForDialogPop(current(), "Dialog_97", 3);
@@ -426,7 +437,7 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
             engine::Routine first = WaitForDialogPop(step, "Dialog_67", 3);
             co_yield std::move(first);
             record->curStory().erase(cluster);
-            record->SaveState();
+            StoreStoryStep(*record);
         }
     } else if (cluster == "NC18" || cluster == "NC19") {
         const std::string other = cluster == "NC18" ? "NC19" : "NC18";
@@ -456,11 +467,14 @@ engine::Routine GameGenericSceneBase::RunStoryStep(StoryStepData step,
         const bool hasN143 = HasSpecial(*record, "N143");
         engine::Debug::LogError("FFFFFF NC65 special mission N143 " + std::string(hasN143 ? "open" : "none"));
         if (onMap && hasN143) {
-            record->SetData("isCompleteN143", true);
+            {
+                const fw::LooseCommit mark("a story mission's done mark; it pays nothing");
+                record->SetData("isCompleteN143", true);
+            }
             engine::Routine special = PlayDialog("Dialog_111");
             co_yield std::move(special);
             RemoveSpecial(*record, "N143");
-            record->SaveState();
+            StoreStoryStep(*record);
         }
         engine::Debug::LogError("FFFFFF NC65 status " + std::to_string(status()) + " level " +
                                 std::to_string(record->level()));
@@ -496,10 +510,10 @@ engine::Routine GameGenericSceneBase::DailyMissionIntro(StoryStepData step) {
     if (step.curStatus == 2) {
         record->set_FlowStep(14);
         record->set_dailyMissionTime(record->nowTime().AddSeconds(-10.0));
-        record->SaveState();
+        StoreStoryStep(*record);
         StoryCalls().AddDailyMissions(true);
         SetStatus(*record, step, 3);
-        record->SaveState();
+        StoreStoryStep(*record);
     }
     if (step.curStatus != 3 || !HasSpecial(*record, "N25")) {
         co_return;

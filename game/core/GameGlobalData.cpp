@@ -1,5 +1,7 @@
 #include "game/core/GameGlobalData.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "framework/data/GameElementData.h"
 
 #include "analytics/CampaignManager.h"
@@ -160,6 +162,7 @@ void GameGlobalData::InitClothData() {
     if (!recordStateModel) {
         return;
     }
+    const fw::LooseCommit defaults("the first start's rider, horse and skills; defaults that pay nothing");
     GameRecordStateModel& record = *recordStateModel;
     bool created = false;
     if (!record.girl0()) {
@@ -263,6 +266,7 @@ void GameGlobalData::InitDefaultRoleClothData() {
     if (!recordStateModel) {
         return;
     }
+    const fw::LooseCommit defaults("the roles' default clothes, filled in once; defaults that pay nothing");
     bool changed = false;
     auto& rider = recordStateModel->girl0();
     if (rider && rider->defaultCloths.empty()) {

@@ -1,6 +1,7 @@
 #include "game/core/GameRecordStateModel.h"
 
 #include "framework/data/LMPlayerPrefs.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
@@ -66,6 +67,8 @@ bool GameRecordStateModel::ValidateInit() {
 }
 
 void GameRecordStateModel::LoadVersion() {
+    const fw::LooseCommit version(
+        "the version check at start: the stored version, its marks and a first start's install time");
     m_RecordedVersion = Data().appVersion;
     if (m_RecordedVersion != curVersion) {
         Data().appVersion = curVersion;

@@ -1,5 +1,7 @@
 #include "game/dress/DressUIControl.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
 #include "game/core/GameRecordStateModel.h"
@@ -314,6 +316,8 @@ void DressUIControl::OnTakeOnClothEvent(GameRoleControl* role, ClothesDataPtr cl
 }
 
 void DressUIControl::OnSaveClothesEvent() {
+    // Only what the player owns or what costs nothing is kept on; the look is a setting.
+    const fw::LooseCommit look("the worn look the player picked; it pays nothing");
     if (GameRoleControl* role = curRoleControl.get()) {
         role->SaveRoleCloth();
     }

@@ -1,5 +1,6 @@
 // The map controller's own work: the pending-popup queue, the HUD buttons, the competition gates,
 // the music and the cloud-save flows.
+#include "framework/data/LooseCommit.h"
 #include "game/core/DebugPopOnce.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "game/core/GameAssetsControl.h"
@@ -169,6 +170,7 @@ const ComPopupData* MainSceneManager::ChoosePopup(bool markSaveKey) {
         }
         if (recordStateModel && recordStateModel->GetInt(entry->saveKey) < entry->fromLimit) {
             if (markSaveKey) {
+                const fw::LooseCommit shown("an automatic popup's shown step; it pays nothing");
                 recordStateModel->SetData(entry->saveKey, entry->toStep);
             }
             return entry;

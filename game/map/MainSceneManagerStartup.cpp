@@ -1,5 +1,6 @@
 // The map controller's lifecycle and its start-up routines: the touches, the start focus, the
 // first-time guide, the automatic offers and the daily-mission popup.
+#include "framework/data/LooseCommit.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/ComDebugPopupState.h"
 #include "game/core/GameAssetsControl.h"
@@ -501,6 +502,7 @@ engine::Routine MainSceneManager::WaitToOpenMissionPop(std::vector<MissionData> 
             co_yield engine::WaitForEndOfFrame{};
         }
         if (ComDialogPopup::ShowDialog(kDailyDialogName) != nullptr) {
+            const fw::LooseCommit shown("the daily dialog is marked shown; it pays nothing");
             recordStateModel->SetData(kDailyDialogShownKey, true);
             recordStateModel->SaveState();
         }

@@ -339,6 +339,8 @@ void GameStartModule::StartGame() {
             engine::PlayerPrefs::SetInt(kEnableOdr, 1);
             Breadcrumb("StartModule_NewPlayerEnableOdr");
             // Saved at once, so a new player who quits now starts with the same values next time.
+            const fw::LooseCommit starting(
+                "a new player's starting wallet from the table; a first-start default");
             record->ApplyStartingValues();
         } else {
             OwnWornHorseBody(*record);

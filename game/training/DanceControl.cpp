@@ -1,5 +1,7 @@
 #include "game/training/DanceControl.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -276,8 +278,11 @@ engine::Routine DanceControl::GuideRoutine() {
     if (engine::GameObject* hand = handTip.get()) {
         hand->SetActive(true);
     }
-    record->SetData(kGuideKey, false);
-    record->SaveState();
+    {
+        const fw::LooseCommit guide("the dance's guide is done; a tutorial flag");
+        record->SetData(kGuideKey, false);
+        record->SaveState();
+    }
     SetGameTimeScale(0.0f);
 }
 

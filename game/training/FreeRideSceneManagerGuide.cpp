@@ -2,6 +2,7 @@
 
 #include "game/training/FreeRideSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/core/ActivityType.h"
 #include "game/core/GameGoodsData.h"
@@ -207,6 +208,7 @@ engine::Routine FreeRideSceneManager::GuideRoutine() {
         _terrainManager->ResetPickItems();
     }
     if (auto record = Record()) {
+        const fw::LooseCommit guide("the free ride's guide is done; a tutorial flag");
         record->SetData(kGuideKey, true);
         record->SaveState();
     }

@@ -104,6 +104,7 @@ void TrainingSceneManager::initUI() {
     ShowPower();
     if (recordStateModel && !recordStateModel->HasKey(key)) {
         SetShown(_guideRoot, true);
+        const fw::LooseCommit guide("the training screen's guide is shown once; a tutorial flag");
         recordStateModel->SetData(key, true);
         if (GameUISelectButton* run = _runButton.get()) {
             engine::Ref<engine::GameObject> guide = _guideRoot;

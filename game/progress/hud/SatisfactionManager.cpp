@@ -1,5 +1,6 @@
 #include "game/progress/hud/SatisfactionManager.h"
 #include "framework/data/LooseCommit.h"
+#include "game/core/PlayerAction.h"
 
 #include "analytics/Products.h"
 #include "game/core/GameAssetsControl.h"
@@ -126,6 +127,7 @@ bool SatisfactionManager::FunctionEnable() {
 }
 
 void SatisfactionManager::set_FunctionEnable(bool enable) {
+    const fw::LooseCommit feature("the satisfaction feature is switched on by the story; it pays nothing");
     const bool was = FunctionEnable();
     m_FunctionEnable = enable;
     if (auto record = Record()) {
@@ -316,10 +318,17 @@ void SatisfactionManager::CheckTime(const base::DateTime& now) {
     const long long steps = static_cast<long long>(std::min(std::floor(stepsExact), 1.0e9));
     if (steps >= 1) {
         const int points = static_cast<int>(std::min<long long>(steps, std::numeric_limits<int>::max()));
-        DoChange(-points);
+        // The decayed value and the clock it decayed to are one commit: a kill between them would
+        // decay the same minutes again at the next start.
+        PlayerAction decay("satisfaction decay", record);
+        decay.Commit([&] {
+            DoChange(-points);
+            _lastAutoReduceTime =
+                _lastAutoReduceTime.AddMinutes(static_cast<double>(steps) * AutoReduceIntervalMinute);
+            SaveLastTime();
+            return true;
+        });
         OnSatisfactionValueChange();
-        _lastAutoReduceTime = _lastAutoReduceTime.AddMinutes(static_cast<double>(steps) * AutoReduceIntervalMinute);
-        SaveLastTime();
     }
     // Sleep until the next interval is due (at least a second), never spinning per frame.
     const double wait =

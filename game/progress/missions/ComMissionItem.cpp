@@ -322,6 +322,7 @@ void ComMissionItem::RushTimeOver() {
     if (mission == nullptr) {
         return;
     }
+    const fw::LooseCommit ended("a mission's countdowns ended; it becomes claimable and pays later");
     EndCountdowns(*mission);
     recordStateModel->SaveState();
     ShowCountdownsEnded();

@@ -1,5 +1,6 @@
 #include "game/progress/missions/ComMissionPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNATutorialStepData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -352,6 +353,7 @@ void ComMissionPopup::OnShowFinished() {
                 }
             }
             PointAt(first, go, "goBtn");
+            const fw::LooseCommit step("the tutorial's step at the missions' hand tip; it pays nothing");
             recordStateModel->set_FlowStep(6);
         } else if (recordStateModel->FlowCompleted() && !recordStateModel->HasKey(claimTipKey) &&
                    curMissionTab == 0 && handTipUi.get() == nullptr) {

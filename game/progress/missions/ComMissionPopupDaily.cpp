@@ -3,6 +3,7 @@
 
 #include "game/progress/missions/ComMissionPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
@@ -160,6 +161,8 @@ engine::Routine ComMissionPopup::ShowDailyAllCompleteEffect() {
         }
         co_yield nullptr;
     }
+    const fw::LooseCommit reset(
+        "the daily missions' reset is stored again after the gift box; it pays nothing");
     // Stores the reset also when the gift box had nothing to grant (and so saved nothing).
     recordStateModel->SaveState();
     CreateMissionItems();

@@ -1,6 +1,7 @@
 // The mission offers of UiMissionControl: which narrative, daily and generic missions the player
 // gets, whether a table row can be done on this farm, and which tasks get in each other's way.
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/CompetitionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameDressStateModel.h"
@@ -311,6 +312,7 @@ void UiMissionControl::DailyCheck(int pLimitIndex) {
         return;
     }
     auto& missions = recordStateModel->missionDatas();
+    const fw::LooseCommit daily("the daily missions' step mark and their daily refresh; they pay nothing");
     const auto isDaily = [](const MissionData& m) { return m.typeIndex == 1; };
     haveDailyClaimMission = std::any_of(missions.begin(), missions.end(), [&](const MissionData& m) {
         return isDaily(m) && m.status == MissionStatus::Claim;

@@ -6,6 +6,7 @@
 #include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiDiamondControl.h"
@@ -178,6 +179,7 @@ void ComEnergyNotEnoughPopupView::ClosePopup() {
     }
     if (auto record = Record(); record && !record->GetBool(_notificationsKey)) {
         platform::MirraPluginManager::RegisterNotifications();
+        const fw::LooseCommit asked("the notifications were asked for once; a setting");
         record->SetData(_notificationsKey, true);
     }
 }

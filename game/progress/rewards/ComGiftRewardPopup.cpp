@@ -12,6 +12,7 @@
 #include "game/progress/hud/UiEnergyControl.h"
 #include "game/progress/hud/UiXpControl.h"
 #include "game/core/MissionData.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/TaskData.h"
 #include "game/progress/rewards/ComGiftRewardTool.h"
 #include "game/ui/ComPopupManager.h"
@@ -290,10 +291,6 @@ void ComGiftRewardPopup::Start() {
         CloseWithoutAnimation();
         return;
     }
-    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
-        record->SaveState();
-        record->addNewAvailableItemSignal.Dispatch();
-    }
     if (giftType == GiftType::Competition) {
         if (engine::GameObject* model = giftModel.get()) {
             model->SetActive(true);
@@ -301,7 +298,23 @@ void ComGiftRewardPopup::Start() {
         PlayBoxState("rotate_Idle");
         useScaleEffect = false;
     }
-    tool->InitUis();
+    if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+        // What the opener marked on the record (a level's pending show taken off, what it unlocks) and
+        // the gift granted at the start reach the file together: a kill between them would drop the gift.
+        PlayerAction action("gift box", record);
+        if (!action.Commit([&] {
+                if (writesWithGrant) {
+                    writesWithGrant();
+                }
+                tool->InitUis();
+                return record->SaveState();
+            })) {
+            engine::Debug::LogError("ComGiftRewardPopup->Start: the gift box's grant was not stored");
+        }
+        record->addNewAvailableItemSignal.Dispatch();
+    } else {
+        tool->InitUis();
+    }
     ComPopupBase::Start();
     if (_SendReward) {
         if (GameGoodsControl* goods = GameGoodsControl::Instance()) {

@@ -72,6 +72,9 @@ public:
 
     // Raised when the box opens.
     std::function<void()> giftShowedEvent;
+    // The opener's own writes that the gift pays for (a level's pending show taken off): run at the
+    // box's start inside the commit that grants the gift.
+    std::function<void()> writesWithGrant;
 
     // The model name of a box index: "giftbox@{0:D3}", index 9 the dressage season's own box.
     static std::string GiftModelName(int index);

@@ -1,5 +1,6 @@
 #include "game/progress/rewards/LevelUpPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/competition/DressageFTUEIntro.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGeneralGLD.h"
@@ -124,8 +125,8 @@ void LevelUpPopup::Start() {
     ComHorseFootAudio::set_enableSFX(false);
     if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>(); record && !record->HasKey(kOfferStepKey)) {
         // The first level-up ever: the starter pack window opens when this popup closes.
+        const fw::LooseCommit step("the starter pack window's step mark; it pays nothing");
         record->SetData(kOfferStepKey, -1);
-        engine::Debug::LogError("SSSSSS " + std::to_string(record->GetInt(kOfferStepKey)));
     }
 }
 
@@ -187,15 +188,25 @@ engine::Routine LevelUpPopup::ShowRewardPanelEffect() {
     if (engine::Graphic* dim = grayBg.get()) {
         dim->transform()->set_localScale(engine::Vector3::one());
     }
-    if (record) {
-        std::vector<int> pending = record->lvUpEffect();
-        std::erase(pending, curLevel);
-        record->set_lvUpEffect(std::move(pending));
-        if (gift == nullptr && !record->SaveState()) {
+    // The level's pending show is taken off in the gift's own commit: a save in between would
+    // store it shown with its gift not granted.
+    auto takeOff = [record, level = curLevel] {
+        if (record) {
+            std::vector<int> pending = record->lvUpEffect();
+            std::erase(pending, level);
+            record->set_lvUpEffect(std::move(pending));
+        }
+    };
+    if (gift == nullptr && record) {
+        const fw::LooseCommit noBox(
+            "the gift box could not open; the level's show is dropped with nothing paid");
+        takeOff();
+        if (!record->SaveState()) {
             engine::Debug::LogError("LevelUpPopup: the game record was not saved");
         }
     }
     if (gift != nullptr) {
+        gift->writesWithGrant = takeOff;
         gift->curLevel = curLevel;
         giftBox = engine::Ref<ComGiftRewardPopup>(gift);
         engine::Ref<LevelUpPopup> self(this);
@@ -295,6 +306,7 @@ void LevelUpPopup::ClosePopup() {
         record->set_specialOfferTime(
             record->nowTimeAfter(base::SaturatedSpan(kStarterPackHours, base::SecondsPerHour)));
         // Stores the time and the step in one save.
+        const fw::LooseCommit offer("the starter pack window's end time and step; it pays nothing");
         record->SetData(kOfferStepKey, 1);
         SpecialOfferControl::ShowStarterPackPopup("Starter pack", "auto_popUp", "Starter pack", "Starter pack");
     }

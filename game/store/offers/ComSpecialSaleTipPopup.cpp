@@ -1,5 +1,6 @@
 #include "game/store/offers/ComSpecialSaleTipPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
@@ -53,6 +54,7 @@ void ComSpecialSaleTipPopup::Start() {
         const std::string key = global->GetSaveKey(name);
         global->RemovePopupFromDic(key);
         if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+            const fw::LooseCommit shown("the festival sale's tip is marked shown; it pays nothing");
             record->SetData(key, 2);
         }
     }

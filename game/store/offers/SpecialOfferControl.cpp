@@ -1,5 +1,7 @@
 #include "game/store/offers/SpecialOfferControl.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameGoodsControl.h"
@@ -171,6 +173,7 @@ void SpecialOfferControl::CheckSpecialOfferStep(bool havePurchased) {
     }
     const int step = CurrentStep();
     if (!havePurchased) {
+        const fw::LooseCommit closed("an offer window closed unbought moves its step; it pays nothing");
         if (step == 1) {
             WriteStep(*record, 2);
         } else if (step == 6) {
@@ -206,6 +209,7 @@ void SpecialOfferControl::OnOfferPopupStart(studio::MirraStoreID storeId) {
     if (!record) {
         return;
     }
+    const fw::LooseCommit opened("an offer window opened starts its time; it pays nothing");
     const int step = CurrentStep();
     if (storeId == studio::MirraStoreID::SpecialOffer) {
         specialOfferPackShowed() = true;
@@ -224,6 +228,7 @@ bool SpecialOfferControl::CheckWindowOver() {
     if (!record || RemainingTime().Ticks() > 0) {
         return false;
     }
+    const fw::LooseCommit over("an offer window's time ran out; it pays nothing");
     const int step = CurrentStep();
     if (step == 1 || step == 2) {
         WriteStep(*record, 3);

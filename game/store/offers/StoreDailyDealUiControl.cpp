@@ -1,5 +1,8 @@
 #include "game/store/offers/StoreDailyDealUiControl.h"
 
+#include "framework/data/LooseCommit.h"
+#include "game/core/PlayerAction.h"
+
 #include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGiftBoxesGLD.h"
@@ -28,6 +31,7 @@ std::shared_ptr<GameRecordStateModel> StoreDailyDealUiControl::Record() {
 void StoreDailyDealUiControl::Start() {
     fw::GameView::Start();
     auto record = Record();
+    const fw::LooseCommit shown("a deal tile's first ready time and its tip mark; they pay nothing");
     if (record && !record->rvOfferTime().contains(rvOfferKey)) {
         record->rvOfferTime()[rvOfferKey] =
             rvOfferKey == kDailyDealKey ? record->dailyDealTime() : record->nowTime().AddSeconds(-100.0);
@@ -166,18 +170,29 @@ void StoreDailyDealUiControl::OnRvResult(bool pRes) {
             "StoreDailyDealUiControl->OnRvResult: no record or \"giftboxes\"; nothing granted");
         return;
     }
-    // A huge lock holds the deal to the calendar's end; a huge negative one leaves it ready.
-    record->rvOfferTime()[rvOfferKey] = record->nowTimeAfter(LockSpan());
     const GameRewardData reward = table->GetRvDealReward(gldTimeDurationKey);
-    if (GameGoodsControl* goods = GameGoodsControl::Instance()) {
-        // Saves the lock with the reward.
-        goods->SaveRewardData(reward, false, false);
-        goods->SendDDNAByRewardData(reward);
-    } else {
-        engine::Debug::LogError(
-            "StoreDailyDealUiControl->OnRvResult: no goods control; the deal's reward is lost");
+    GameGoodsControl* goods = GameGoodsControl::Instance();
+    // The deal's lock and its reward are one commit.
+    PlayerAction watched("daily deal video", record);
+    const bool granted = watched.Commit([&] {
+        // A huge lock holds the deal to the calendar's end; a huge negative one leaves it ready.
+        record->rvOfferTime()[rvOfferKey] = record->nowTimeAfter(LockSpan());
+        if (goods != nullptr) {
+            goods->SaveRewardData(reward, false, false);
+        } else {
+            engine::Debug::LogError(
+                "StoreDailyDealUiControl->OnRvResult: no goods control; the deal's reward is lost");
+        }
+        return record->SaveState();
+    });
+    if (!granted) {
+        engine::Debug::LogError("StoreDailyDealUiControl->OnRvResult: the deal's reward was not stored");
+        InitUiStatus();
+        return;
     }
-    record->SaveState();
+    if (goods != nullptr) {
+        goods->SendDDNAByRewardData(reward);
+    }
     SpecialOfferControl::ShowGrantedReward(reward, GiftType::RvGift);
     InitUiStatus();
 }
@@ -195,6 +210,7 @@ void StoreDailyDealUiControl::OnUnRegister() {
         _subscribed = false;
     }
     if (auto record = Record()) {
+        const fw::LooseCommit tip("a deal tile's tip mark is cleared; it pays nothing");
         record->SetData(dailyDealTipKey, 0);
     }
     fw::GameView::OnUnRegister();

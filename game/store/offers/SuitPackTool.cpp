@@ -1,5 +1,7 @@
 #include "game/store/offers/SuitPackTool.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameDressStateModel.h"
@@ -152,6 +154,7 @@ void SuitPackTool::CloseWindow(const std::string& tag) {
     if (!record) {
         return;
     }
+    const fw::LooseCommit over("a suit pack's window ran out; it pays nothing");
     record->suitPackTimes().erase(tag);
     record->suitPackTimesNotifications().erase(tag);
     record->SaveState();

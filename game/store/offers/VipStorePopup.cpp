@@ -1,5 +1,6 @@
 #include "game/store/offers/VipStorePopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/analytics/GameDDNAShopClickData.h"
 #include "game/core/analytics/GameDDNAShopDataBase.h"
 #include "game/core/analytics/GameDDNAShopEnterData.h"
@@ -94,6 +95,8 @@ void VipStorePopup::Start() {
         const std::string key = global->GetSaveKey(online::FestivalNameText(m_VipStoreType));
         global->RemovePopupFromDic(key);
         if (auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>()) {
+            const fw::LooseCommit shown(
+                "the festival store's automatic popup is marked shown; it pays nothing");
             record->SetData(key, 2);
         }
     }

@@ -5,6 +5,7 @@
 #include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/PlayerAction.h"
 #include "game/progress/hud/UiCoinControl.h"
@@ -65,6 +66,7 @@ void ComCoinNotEnoughPopup::ClosePopup() {
         _closeHandled = true;
         auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
         if (record != nullptr && !record->Record().boolKeyValueDic.contains(tipKey)) {
+            const fw::LooseCommit tip("the coin shortage's tutorial tip is shown once; a tutorial flag");
             record->Record().boolKeyValueDic[tipKey] = true;
             record->SaveState();
             if (ComPopupManager* manager = ComPopupManager::Instance()) {

@@ -1,5 +1,6 @@
 #include "game/store/wheels/GamePremiumWheelPopup.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/store/wheels/GameWheelItem.h"
 
 #include "game/store/core/GameConnectivityManager.h"
@@ -116,6 +117,7 @@ void GamePremiumWheelPopup::InitDataAndUI() {
     if (wheel.empty()) {
         if (GameSpinDatasGLD* table = GameSpinDatasGLD::Instance()) {
             wheel = table->GetPremiumWheelData(record->level(), WheelRowIndex());
+            const fw::LooseCommit drawn("a wheel's slots are drawn once and kept; they pay nothing");
             StoredWheel(*record) = ToRecord(wheel);
             record->SaveState();
         } else {

@@ -177,6 +177,7 @@ void GameSpinWheelPopupControl::CloseBtnClick() {
     }
     m_InClosePopup = true;
     auto record = Record();
+    const fw::LooseCommit seen("the wheel's red point and first-open marks at its close; they pay nothing");
     if (record) {
         record->SetData(GameSpinWheelUIButtonControl::kRedPointKey, false);
     }

@@ -1,5 +1,7 @@
 #include "game/store/wheels/GameSpinWheelUIButtonControl.h"
 
+#include "framework/data/LooseCommit.h"
+
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameGlobalData.h"
@@ -85,6 +87,7 @@ void GameSpinWheelUIButtonControl::CheckSpinWheeelLogic() {
     if (!record || !record->IsCanShowSpinWheel()) {
         return;
     }
+    const fw::LooseCommit marks("the wheel button's state and red point for the day; they pay nothing");
     ResetSpinWheelState(*record);
     auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>();
     const std::string today = TodayKey(*record);
@@ -115,6 +118,7 @@ void GameSpinWheelUIButtonControl::SetSaleTime() {
     if (!record || !record->IsCanShowSpinWheel()) {
         return;
     }
+    const fw::LooseCommit marks("the wheel button's state and red point for the day; they pay nothing");
     const base::TimeSpan span = record->NextDailySpinTime() - record->nowTime();
     ResetSpinWheelState(*record);
     const int state = record->SpinWheelState();

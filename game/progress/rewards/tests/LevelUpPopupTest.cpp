@@ -14,8 +14,11 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/core/localization/GameLocalization.h"
+#include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace progresstest {
 
@@ -225,5 +228,47 @@ TEST_F(LevelUpPopupTest, TheUnlockPopupShowsAtMostSixIconsEachTheSameHeight) {
     EXPECT_EQ(unlock->itemParent->GetChild(5)->GetChild(1)->localScale().x, 1.0f)
         << "a missing sprite keeps the default scale";
 }
+
+// Commits after the popup opens before the process dies (-1: it never does): the first level-up's
+// starter pack mark, then the gift box's start.
+class LevelUpGiftKillTest : public LevelUpPopupTest, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        record()._gameDB = nullptr;
+        LevelUpPopupTest::TearDown();
+        journal_.reset();
+    }
+    std::unique_ptr<moneytest::MoneyJournalDB> journal_;
+};
+
+TEST_P(LevelUpGiftKillTest, TheNextStartReadsTheLevelStillPendingOrItsGiftGranted) {
+    record().set_lvUpEffect({4});
+    record().SaveState();
+    const int coins = Reloaded().coinNum;
+    journal_ = std::make_unique<moneytest::MoneyJournalDB>(*db);
+    record()._gameDB = std::shared_ptr<fw::IGameDB>(std::shared_ptr<void>{}, journal_.get());
+    if (GetParam() >= 0) {
+        journal_->set_killAfterSaves(GetParam());
+    }
+    auto* popup = OpenLevel(4);
+    ASSERT_NE(popup, nullptr);
+    if (auto* unlock = PlayGift(popup)) {
+        unlock->OKButtonClick();
+        StepSeconds(1.0f);
+    }
+
+    const game::GameRecordData next = Reloaded();
+    const bool pending = next.lvUpEffect == std::vector<int>{4};
+    EXPECT_TRUE(pending || next.lvUpEffect.empty());
+    EXPECT_EQ(next.coinNum, pending ? coins : coins + 300)
+        << "the level's show taken off and its gift are stored together";
+    if (GetParam() < 0) {
+        EXPECT_FALSE(pending) << "a run that does not die grants the level's gift";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, LevelUpGiftKillTest, ::testing::Values(0, 1, 2, -1), [](const auto& info) {
+    return info.param < 0 ? std::string("Never") : "After" + std::to_string(info.param);
+});
 
 } // namespace progresstest
