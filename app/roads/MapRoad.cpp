@@ -298,7 +298,8 @@ engine::Routine MapRoad::Run() {
             land->DoPlant(plot, crops.front());
             Log("planted " + crops.front() + " on plot " + plot.LandKey());
             record->set_timeOffset(record->timeOffset() + 24 * 3600);
-            land->DoCheckLandState();
+            // The field's own periodic check sees the day gone by.
+            co_yield engine::WaitForSeconds{0.5f};
             if (game::LandStruct* grown = land->GetLand(plot.LandKey())) {
                 land->DoHarvest(*grown);
                 Log("a day later the plot was harvested");

@@ -11,6 +11,7 @@
 #include "game/core/MissionData.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/ui/ComDialogPopup.h"
+#include "game/core/PlayerAction.h"
 #include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/ui/PopupTemplates.h"
@@ -229,37 +230,41 @@ void ComDebugPopup::Fly(const std::string& key, const engine::Ref<engine::InputF
                         bool hideWhenFinished) {
     const int amount = ComDebugPopupInt(field);
     const engine::Vector3 from = scaleCanvas ? scaleCanvas->transform()->position() : transform()->position();
-    if (game::ComFlyEffectTool::GetFlyToUiBar(key) != nullptr) {
-        game::ComFlyEffectTool::AddEffect(key, from, amount, 0.0f, hideWhenFinished, true);
-        Saved(true);
-        return;
-    }
-    // No bar shows the key (a scene without the heads-up display, a headless run): the record takes
-    // the amount itself.
-    game::GameRecordStateModel* record = Record();
-    if (record == nullptr) {
+    FindInjected();
+    if (recordStateModel == nullptr) {
         Saved(false);
         return;
     }
-    if (key == "Coin") {
-        record->set_coinNum(record->coinNum() + amount);
-    } else if (key == "Gem") {
-        record->set_diamond(record->diamond() + amount);
-    } else if (key == "Energy") {
-        record->set_energy(record->energy() + amount);
-    } else if (key == "XP") {
-        record->set_xp(record->xp() + amount);
-    } else if (key == "HorsePower") {
-        record->set_horsePower(record->horsePower() + amount);
-    } else if (key == "RiderPower") {
-        record->set_riderPower(record->riderPower() + amount);
-    } else {
-        json::Tree& skill = key == "JumpXp"    ? record->jumpSkill()
-                            : key == "SpeedXp" ? record->speedSkill()
-                                               : record->staminaSkill();
-        game::GameSkillRecord::SetCurXp(skill, game::GameSkillRecord::CurXp(skill) + amount);
-    }
-    Saved(record->SaveState());
+    game::GameRecordStateModel* record = recordStateModel.get();
+    // The grant is one action: the bar's save or the record's joins its commit.
+    game::PlayerAction action("debug grant", recordStateModel);
+    Saved(action.Commit([&] {
+        if (game::ComFlyEffectTool::GetFlyToUiBar(key) != nullptr) {
+            game::ComFlyEffectTool::AddEffect(key, from, amount, 0.0f, hideWhenFinished, true);
+            return true;
+        }
+        // No bar shows the key (a scene without the heads-up display, a headless run): the record
+        // takes the amount itself.
+        if (key == "Coin") {
+            record->set_coinNum(record->coinNum() + amount);
+        } else if (key == "Gem") {
+            record->set_diamond(record->diamond() + amount);
+        } else if (key == "Energy") {
+            record->set_energy(record->energy() + amount);
+        } else if (key == "XP") {
+            record->set_xp(record->xp() + amount);
+        } else if (key == "HorsePower") {
+            record->set_horsePower(record->horsePower() + amount);
+        } else if (key == "RiderPower") {
+            record->set_riderPower(record->riderPower() + amount);
+        } else {
+            json::Tree& skill = key == "JumpXp"    ? record->jumpSkill()
+                                : key == "SpeedXp" ? record->speedSkill()
+                                                   : record->staminaSkill();
+            game::GameSkillRecord::SetCurXp(skill, game::GameSkillRecord::CurXp(skill) + amount);
+        }
+        return record->SaveState();
+    }));
 }
 
 void ComDebugPopup::ClickChildBtn(const std::string& buttonName) {

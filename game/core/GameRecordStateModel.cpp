@@ -23,8 +23,8 @@ namespace game {
 
 namespace {
 
-// Not counted as owned yet (LooseCommit.h): the start's defaults, tutorial flags and screens' marks still
-// save on their own.
+// Not counted as owned yet (LooseCommit.h): the program's run still meets loose commits of the game
+// record that the suite does not reach.
 
 constexpr const char* kNeedResetProgress = "needResetProgress";
 constexpr const char* kNeedCompensation = "needCompensation";

@@ -7,8 +7,8 @@ namespace game {
 
 namespace {
 
-// Not counted as owned yet (LooseCommit.h): planting and harvesting a land plot still save on their own,
-// with neither the seed's price nor the crop it yields in their commit.
+// Not counted as owned yet (LooseCommit.h): a season's claim after a kill still saves the game save
+// on its own.
 
 struct GameSaveSignals {
     inject::Signal<> dataResumed;

@@ -1,6 +1,7 @@
 #include "game/map/LandDataManager.h"
 
 #include "framework/data/LooseCommit.h"
+#include "game/core/PlayerAction.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGoodsControl.h"
@@ -474,13 +475,15 @@ void LandDataManager::DoPlant(const LandStruct& data, const std::string& type) {
     // A grow below 0 is ready at the next check; the seconds are held at the int's top, as a
     // negative total would make the next load refuse the whole land record.
     grow = std::max(grow, 0);
-    plot->State = LandState::Planted;
-    plot->PlantType = type;
-    plot->ReadyTime = ClockAfterMinutes(grow);
-    plot->TotalGrowTime = static_cast<int>(
-        std::min<std::int64_t>(base::SaturatedSeconds(grow, base::SecondsPerMinute), std::numeric_limits<int>::max()));
-    Raise(*plot, LandState::Normal);
-    ReportPlant(MissionType::GrowPlant, type);
+    InOneAction("plant a plot", [&] {
+        plot->State = LandState::Planted;
+        plot->PlantType = type;
+        plot->ReadyTime = ClockAfterMinutes(grow);
+        plot->TotalGrowTime = static_cast<int>(std::min<std::int64_t>(
+            base::SaturatedSeconds(grow, base::SecondsPerMinute), std::numeric_limits<int>::max()));
+        Raise(*plot, LandState::Normal);
+        ReportPlant(MissionType::GrowPlant, type);
+    });
 }
 
 void LandDataManager::DoHarvest(const LandStruct& data) {
@@ -488,15 +491,31 @@ void LandDataManager::DoHarvest(const LandStruct& data) {
     if (plot == nullptr || plot->State != LandState::Ready) {
         return;
     }
-    plot->State = LandState::Normal;
-    for (int cell : plot->OccupyIndex) {
-        if (int* counter = Counter(cell)) {
-            ++*counter;
+    InOneAction("harvest a plot", [&] {
+        plot->State = LandState::Normal;
+        for (int cell : plot->OccupyIndex) {
+            if (int* counter = Counter(cell)) {
+                ++*counter;
+            }
         }
+        const std::string crop = plot->PlantType;
+        Raise(*plot, LandState::Ready);
+        ReportPlant(MissionType::HarvestPlant, crop);
+    });
+}
+
+void LandDataManager::InOneAction(const char* name, const std::function<void()>& change) {
+    auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
+    if (!record) {
+        change();
+        return;
     }
-    const std::string crop = plot->PlantType;
-    Raise(*plot, LandState::Ready);
-    ReportPlant(MissionType::HarvestPlant, crop);
+    // The plot's change and what its listeners store with it (the missions' progress) are one commit.
+    PlayerAction action(name, record);
+    action.Commit([&] {
+        change();
+        return true;
+    });
 }
 
 void LandDataManager::DoGrowFinish(const LandStruct& data) {

@@ -113,6 +113,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Runs a player's change of a plot as one player action.
+    void InOneAction(const char* name, const std::function<void()>& change);
     void OnLandStateChange(const LandStruct& data, LandState state);
     void Raise(LandStruct& data, LandState last);
     LandStruct* Find(const LandStruct& data);

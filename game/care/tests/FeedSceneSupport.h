@@ -17,7 +17,7 @@
 #include "game/map/BuildingRecordStateModel.h"
 #include "game/progress/hud/SatisfactionManager.h"
 #include "game/progress/missions/UiMissionControl.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/tests/FixedSceneIds.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventData.h"
@@ -59,16 +59,7 @@ inline const char* kFeedSceneGeneral = "Satisfaction Bar\n"
                                        "Default,50\n";
 
 // The scene the game says it shows: none, so a scene put on stage starts playing by itself.
-class FeedSceneIds : public studio::IMirraSceneGlobalData {
-public:
-    studio::MirraSceneID CurSceneID() const override { return cur; }
-    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
-    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
-    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
-    void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override { return false; }
-    studio::MirraSceneID cur = studio::MirraSceneID::None;
-};
+using FeedSceneIds = studiotest::FixedSceneIds;
 
 struct FeedSentEvent {
     std::string name;

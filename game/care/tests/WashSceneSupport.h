@@ -16,7 +16,7 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/EventData.h"
 #include "studio/core/data/MirraGlobalData.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/tests/FixedSceneIds.h"
 
 #include <string>
 #include <vector>
@@ -27,16 +27,11 @@ inline const char* kWashGeneral = "Satisfaction Bar\n"
                                   "Green,40\nYellow,30\nRed,30\nAuto reduce (min),60\nDecrease,5\nIncrease,10\n"
                                   "Default,50\n";
 
-class WashSceneIds : public studio::IMirraSceneGlobalData {
+class WashSceneIds : public studiotest::FixedSceneIds {
 public:
-    studio::MirraSceneID CurSceneID() const override { return cur; }
-    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
-    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::Map; }
-    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
-    void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override { return false; }
-    // None: the scene counts as opened on its own and finishes loading a frame after it starts.
-    studio::MirraSceneID cur = studio::MirraSceneID::None;
+    WashSceneIds() {
+        front = studio::MirraSceneID::Map;
+    }
 };
 
 struct WashEvent {

@@ -32,7 +32,7 @@
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
 #include "studio/core/data/MirraGlobalData.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/tests/FixedSceneIds.h"
 
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/training/DanceControl.h"
@@ -78,18 +78,7 @@ inline constexpr const char* kTrainingSceneActivities = "Horse Jump Activity\n"
                                                         "1,20,5,30,4\n";
 
 // No scene switch brought the scene: it starts playing by itself.
-class TrainingSceneIds : public studio::IMirraSceneGlobalData {
-public:
-    studio::MirraSceneID CurSceneID() const override { return cur; }
-    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
-    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
-    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
-    void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override {
-        return false;
-    }
-    studio::MirraSceneID cur = studio::MirraSceneID::None;
-};
+using TrainingSceneIds = studiotest::FixedSceneIds;
 
 class TrainingSceneTest : public buildingtest::BuildingWorldTest {
 protected:

@@ -87,6 +87,7 @@ TEST_F(IAPLedgerTest, APurchaseKilledAfterAnyCommitIsGrantedExactlyOnceAtTheNext
         commits = journal_->commits();
         EXPECT_EQ(Hard(), 50);
         EXPECT_TRUE(sdk::BillingSdk::Current().Unconsumed().empty()) << "consumed once granted";
+        const hftest::CaughtLooseCommits arranging; // the measuring run's gems taken back by the test
         Get<CurrencyStateModel>()->DecreaseCurrency(GameElementData::CreateCurrency("hard", 50));
     }
     ASSERT_GE(commits, 3) << "the started purchase, its delivery and its grant";

@@ -16,6 +16,7 @@ TEST_F(PurchaseRetryTest, ADeliveredPurchaseKilledBeforeItsGrantIsGrantedOnceAtT
         StartKilledAfter(-1);
         ASSERT_TRUE(Buy("gems_pack").has_value());
         commits = retryJournal_->commits();
+        const hftest::CaughtLooseCommits arranging; // the measuring run's gems taken back by the test
         Get<CurrencyStateModel>()->DecreaseCurrency(GameElementData::CreateCurrency("hard", 50));
     }
     bool retried = false;

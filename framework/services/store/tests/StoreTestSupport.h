@@ -18,6 +18,7 @@
 #include "framework/services/tests/ServiceTestSupport.h"
 #include "platform/VexaIAPProvider.h"
 #include "runtime/sdk/BillingSdk.h"
+#include "testing/engine/LooseCommitCheck.h"
 
 #include <any>
 #include <map>
@@ -166,8 +167,9 @@ protected:
             R"({"id":"paddocks","type":1,"items":["paddock_1","paddock_2"]})");
     }
 
-    // The wallet holds exactly these amounts.
+    // The wallet holds exactly these amounts: the test's arrangement, not a commit of the game.
     void SetWallet(int soft, int hard) {
+        const hftest::CaughtLooseCommits arranging;
         auto wallet = Get<CurrencyStateModel>();
         wallet->DecreaseCurrency(GameElementData::CreateCurrency("soft", wallet->GetCurrencyAmount("soft")));
         wallet->DecreaseCurrency(GameElementData::CreateCurrency("hard", wallet->GetCurrencyAmount("hard")));

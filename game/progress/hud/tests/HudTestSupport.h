@@ -4,7 +4,7 @@
 
 #include "game/core/tests/GoodsTestSupport.h"
 #include "runtime/engine/core/Templates.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/tests/FixedSceneIds.h"
 
 #include <memory>
 #include <string>
@@ -13,18 +13,7 @@
 
 namespace hudtest {
 
-class HudSceneData : public studio::IMirraSceneGlobalData {
-public:
-    studio::MirraSceneID CurSceneID() const override { return cur; }
-    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
-    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
-    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
-    void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override {
-        return false;
-    }
-    studio::MirraSceneID cur = studio::MirraSceneID::None;
-};
+using HudSceneData = studiotest::FixedSceneIds;
 
 // Registers bare templates of the given popup types under their paths while it lives.
 class HudPopupTemplates {

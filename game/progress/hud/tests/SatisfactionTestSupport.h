@@ -6,7 +6,7 @@
 
 #include "game/core/tests/GoodsTestSupport.h"
 #include "game/progress/hud/SatisfactionManager.h"
-#include "studio/core/scenes/IMirraSceneGlobalData.h"
+#include "studio/core/scenes/tests/FixedSceneIds.h"
 
 #include <memory>
 
@@ -16,15 +16,11 @@ inline const char* kGeneral = "Satisfaction Bar\n"
                               "Green,40\nYellow,30\nRed,30\nAuto reduce (min),60\nDecrease,5\nIncrease,10\n"
                               "Default,50\n";
 
-class SceneIds : public studio::IMirraSceneGlobalData {
+class SceneIds : public studiotest::FixedSceneIds {
 public:
-    studio::MirraSceneID CurSceneID() const override { return cur; }
-    void set_CurSceneID(studio::MirraSceneID id) override { cur = id; }
-    studio::MirraSceneID FrontSceneID() const override { return studio::MirraSceneID::None; }
-    void SetSceneIDs(studio::MirraSceneID c, studio::MirraSceneID) override { cur = c; }
-    void set_EnterSceneID(studio::MirraSceneID) override {}
-    bool CanShowInterstitialBetweenScene(studio::MirraSceneID, studio::MirraSceneID) override { return false; }
-    studio::MirraSceneID cur = studio::MirraSceneID::Map;
+    SceneIds() {
+        cur = studio::MirraSceneID::Map;
+    }
 };
 
 class SatisfactionWorldTest : public goodstest::GoodsWorldTest {
