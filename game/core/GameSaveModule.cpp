@@ -1,5 +1,6 @@
 #include "game/core/GameSaveModule.h"
 
+#include "framework/data/LooseCommit.h"
 #include "runtime/engine/core/Debug.h"
 #include "studio/core/singleton/SingletonWorld.h"
 
@@ -7,8 +8,9 @@ namespace game {
 
 namespace {
 
-// Not counted as owned yet (LooseCommit.h): a season's claim after a kill still saves the game save
-// on its own.
+// The game save holds what the player's actions change (the tournament, the field, the contest's
+// entries): a save of it outside a player action is a loose commit (LooseCommit.h).
+[[maybe_unused]] const bool kGameSaveCountsAsOwned = fw::CountAsOwned("GameSaveData");
 
 struct GameSaveSignals {
     inject::Signal<> dataResumed;

@@ -2,6 +2,7 @@
 // dies after any commit of the run leaves both or neither in the file, and the next start reads the
 // gift once with the record that earned it.
 #include "game/competition/tests/CompSceneSupport.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
         const std::shared_ptr<fw::IGameDB> journal(std::shared_ptr<void>{}, journal_.get());
         record()._gameDB = journal;
         save()._gameDB = journal;
+        const hftest::CaughtLooseCommits arranging; // the test's starting records
         record().SaveState();
         save().SaveState();
     }

@@ -6,6 +6,7 @@
 #include "game/competition/tests/CompetitionCoreSupport.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/tests/GoodsTestSupport.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
@@ -106,8 +107,11 @@ TEST_P(DressageClaimCommitTest, TheRewardIsHeldOnceAfterAKillAndAClaimAgain) {
     c.prepare(tournament);
     record().set_coinNum(100);
     record().set_diamond(10);
-    ASSERT_TRUE(record().SaveState());
-    ASSERT_TRUE(save().SaveState());
+    {
+        const hftest::CaughtLooseCommits arranging; // the test's starting records
+        ASSERT_TRUE(record().SaveState());
+        ASSERT_TRUE(save().SaveState());
+    }
 
     if (kill >= 0) {
         journal_->set_killAfterSaves(journal_->commits() + kill);

@@ -2,6 +2,7 @@
 // card. A process killed after any commit of the duel's end, started again from the file, holds
 // both or neither.
 #include "game/competition/tests/DuelSupport.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,11 @@ protected:
 
 TEST_P(DuelResultCommitTest, AKillAfterAnyCommitLeavesTheMedalsAndTheCardsRestTogether) {
     const int kill = GetParam();
-    ASSERT_TRUE(Record().SaveState());
-    ASSERT_TRUE(SaveModule().SaveState());
+    {
+        const hftest::CaughtLooseCommits arranging; // the test's starting records
+        ASSERT_TRUE(Record().SaveState());
+        ASSERT_TRUE(SaveModule().SaveState());
+    }
     StartDuel();
     data_->opponentCompetitionScoreRandomValue = data_->playerCompetitionScoreRandomValue - 1000.0f;
     Record().set_DressageMiniGameFtue(false);
