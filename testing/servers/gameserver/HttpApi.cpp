@@ -11,7 +11,7 @@
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
 #include "testing/servers/gameserver/ApiError.h"
-#include "testing/servers/gameserver/ExtremeNumbers.h"
+#include "testing/servers/ExtremeNumbers.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/LeaderboardWriteRules.h"
