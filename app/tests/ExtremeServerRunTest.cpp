@@ -80,6 +80,8 @@ TEST_P(ExtremeServerRunTest, TheScriptedRunEndsWithoutAnEscapedExceptionOrANegat
         EXPECT_EQ(result.exitCode, failed.empty() ? 0 : 1) << tail;
         // The run signed in, so it read the server's answers at the extreme.
         EXPECT_FALSE(LinesWith(result.log, {"\"authenticationResult\":\"log_in\""}).empty()) << tail;
+        // It logged in at the framework server too, reading a login answer at the extreme.
+        EXPECT_FALSE(LinesWith(result.log, {"HandleLoginResponse (result=Ok)"}).empty()) << tail;
         programtest::ExpectNoEscapedException(result.log);
         programtest::ExpectNoNegativeBalanceReported(result.log);
         programtest::ExpectNoNegativeWallet(root_ / "data");
