@@ -275,6 +275,7 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
     bool fail = false;
     bool badBody = false;
     Handler handler;
+    AnswerRewrite rewrite;
     httplib::Request routed = req;
     {
         std::lock_guard lock(mutex_);
@@ -305,6 +306,7 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
                 faults.badBodyType = f.badBodyType;
             }
         }
+        rewrite = rewrite_;
         const std::string method = req.method == "HEAD" ? "GET" : req.method;
         for (const auto& route : routes_) {
             if (route.method == method && std::regex_match(routed.path, routed.matches, route.pattern)) {
@@ -343,6 +345,17 @@ void LoopbackHttpServer::Dispatch(const httplib::Request& req, httplib::Response
         return;
     }
     handler(routed, res);
+    // A route that sets no status answers 200.
+    if (rewrite && (res.status == 200 || res.status == -1)) {
+        std::string body = std::move(res.body);
+        rewrite(res, body);
+        res.body = std::move(body);
+    }
+}
+
+void LoopbackHttpServer::RewriteAnswers(AnswerRewrite rewrite) {
+    std::lock_guard lock(mutex_);
+    rewrite_ = std::move(rewrite);
 }
 
 } // namespace hftest

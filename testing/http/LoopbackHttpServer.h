@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -97,6 +98,11 @@ public:
     std::size_t CapClosings() const { return guard_.CapClosings(); }
     std::size_t WaitingClosings() const { return guard_.WaitingClosings(); }
 
+    // Applied to the body of every answer a route gave with status 200 (or none set) before it is
+    // sent (not to injected faults); the answer's headers tell the function what it holds.
+    using AnswerRewrite = std::function<void(const httplib::Response& answer, std::string& body)>;
+    void RewriteAnswers(AnswerRewrite rewrite);
+
     // Serves these bytes with this content type on GET of the exact path (a route of its own).
     LoopbackHttpServer& ServeBytes(const std::string& path, std::string bytes, std::string contentType);
     // Holds back every answer of the exact path until Release (or until the server stops), so a test
@@ -159,6 +165,7 @@ private:
     std::deque<std::pair<std::uint64_t, RecordedRequest>> log_; // arrival number, request
     std::size_t logBodyBytes_ = 0;                              // the kept bodies' bytes
     std::vector<std::regex> withoutBody_;
+    AnswerRewrite rewrite_; // under mutex_; empty: answers go out as the routes gave them
     std::uint64_t received_ = 0;
     std::map<std::string, std::size_t> receivedByPath_;
     std::map<std::string, std::size_t> held_; // held path -> requests waiting on it

@@ -165,6 +165,25 @@ bool FrameworkServer::Authorised(const httplib::Request& req, httplib::Response&
     return false;
 }
 
+void FrameworkServer::SetExtremeNumbers(ExtremeNumbers mode) {
+    if (mode == ExtremeNumbers::Off) {
+        http_.RewriteAnswers({});
+        return;
+    }
+    http_.RewriteAnswers([mode](const httplib::Response& answer, std::string& body) {
+        const std::string lmstatus = answer.get_header_value("LMSTATUS");
+        if ((!lmstatus.empty() && lmstatus != "200") ||
+            answer.get_header_value("Content-Type") != "application/json") {
+            return;
+        }
+        nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+        if (parsed.is_discarded() || (parsed.is_object() && parsed.contains("error"))) {
+            return;
+        }
+        body = WithExtremeNumbers(std::move(parsed), mode, Base64Json::Rewritten).dump();
+    });
+}
+
 void FrameworkServer::FailStatusNext(int lmstatus, int times, std::string errorRecord) {
     std::lock_guard lock(mutex_);
     faultStatus_ = lmstatus;

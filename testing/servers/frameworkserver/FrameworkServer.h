@@ -12,6 +12,7 @@
 // faults of one path (delay, dropped connection, bad body) go through http(); Refuse() stops
 // listening, so later requests find the port closed. A test owns one instance.
 #include "testing/http/LoopbackHttpServer.h"
+#include "testing/servers/ExtremeNumbers.h"
 
 #include <cstdint>
 #include <deque>
@@ -82,6 +83,11 @@ public:
     std::string ReachabilityUrl() const { return http_.Url(kReachabilityPath); }
     // The analytics reports accepted so far (the last kKeptReports), in arrival order.
     std::vector<AnalyticsReport> AnalyticsReports() const;
+
+    // Every number of every successful answer (HTTP 200, "LMSTATUS" 200 or none, a JSON body with
+    // no "error" member) at the mode's extreme, the base64 data of sync rows included; Off answers
+    // as stored. What is stored is never changed.
+    void SetExtremeNumbers(ExtremeNumbers mode);
 
     // Stops listening: every later request finds the port closed.
     void Refuse() { http_.Stop(); }

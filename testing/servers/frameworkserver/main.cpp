@@ -2,7 +2,8 @@
 // it by hand (`make run`). Listens on 127.0.0.1 only and prints its base address on the first line.
 // Logins get fresh random tokens; there is no built-in token that passes. --first-player-id N gives
 // the first new player that id and --friend-id gives every player a friend with a score on every
-// level (a test plants ids no log shows by chance).
+// level (a test plants ids no log shows by chance). --extreme-numbers huge|negative answers every
+// number at that extreme.
 
 #include "testing/servers/frameworkserver/FrameworkServer.h"
 #include "testing/servers/frameworkserver/FrameworkSocialRoutes.h"
@@ -46,11 +47,20 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     std::string friendId;
     app.add_option("--friend-id", friendId, "a friend every player has, with a score on every level");
+    std::string extremeNumbers = "off";
+    app.add_option("--extreme-numbers", extremeNumbers,
+                   "answer every number at an extreme: off (default), huge or negative");
     CLI11_PARSE(app, argc, argv);
+    const auto mode = hftest::ParseExtremeNumbers(extremeNumbers);
+    if (!mode) {
+        std::cerr << "hf_frameworkserver_server: --extreme-numbers is off, huge or negative\n";
+        return 2;
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
         hftest::FrameworkServer server(RandomToken());
+        server.SetExtremeNumbers(*mode);
         hftest::FrameworkSyncRoutes sync(server);
         hftest::FrameworkSocialRoutes social(server);
         hftest::FrameworkTeamRoutes teams(server);

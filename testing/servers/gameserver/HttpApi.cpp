@@ -10,8 +10,8 @@
 
 #include "runtime/engine/app/SystemInfo.h"
 #include "runtime/engine/core/Debug.h"
+#include "testing/servers/ExtremeNumbers.h"
 #include "testing/servers/gameserver/ApiError.h"
-#include "testing/servers/gameserver/ExtremeNumbers.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/LeaderboardWriteRules.h"

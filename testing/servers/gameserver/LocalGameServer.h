@@ -31,16 +31,16 @@
 // status with `{"code": <gRPC code>, "message", "error"}`. The caller owns the server; destroying it
 // stops both listeners and joins their threads.
 
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "testing/servers/ExtremeNumbers.h"
 #include "testing/servers/gameserver/ChatRooms.h"
-#include "testing/servers/gameserver/ExtremeNumbers.h"
 #include "testing/servers/gameserver/FaultInjector.h"
 #include "testing/servers/gameserver/GameServerStore.h"
 #include "testing/servers/gameserver/ImageStore.h"
@@ -66,6 +66,11 @@ struct LeaderboardDefinition {
     SortOrder order = SortOrder::Descending;
     LeaderboardOperator op = LeaderboardOperator::Best;
 };
+
+// The mode both local servers share.
+using hftest::ExtremeNumbers;
+using hftest::ParseExtremeNumbers;
+using hftest::WithExtremeNumbers;
 
 // The game's boards and RPC ids (the default RPC version), from the client library's ServerCodeTable.
 std::vector<LeaderboardDefinition> GameLeaderboards();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "testing/servers/gameserver/ExtremeNumbers.h"
+#include "testing/servers/ExtremeNumbers.h"
 #include "testing/servers/gameserver/LocalGameServer.h"
 #include "testing/servers/gameserver/tests/TestClients.h"
 

@@ -1,9 +1,11 @@
-#include "testing/servers/gameserver/ExtremeNumbers.h"
+#include "testing/servers/ExtremeNumbers.h"
+
+#include "runtime/gameserver/Base64.h"
 
 #include <cstdint>
 #include <limits>
 
-namespace gameserver::local {
+namespace hftest {
 
 namespace {
 
@@ -23,7 +25,7 @@ bool IsDecimalText(const std::string& text) {
     return true;
 }
 
-void Rewrite(json& value, ExtremeNumbers mode) {
+void Rewrite(json& value, ExtremeNumbers mode, Base64Json base64) {
     const bool huge = mode == ExtremeNumbers::Huge;
     if (value.is_number_integer()) {
         if (huge) {
@@ -41,13 +43,21 @@ void Rewrite(json& value, ExtremeNumbers mode) {
         } else if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
             json inner = json::parse(text, nullptr, false);
             if (!inner.is_discarded()) {
-                Rewrite(inner, mode);
+                Rewrite(inner, mode, base64);
                 value = inner.dump();
+            }
+        } else if (base64 == Base64Json::Rewritten && !text.empty()) {
+            if (const auto decoded = gameserver::Base64Decode(text)) {
+                json inner = json::parse(*decoded, nullptr, false);
+                if (!inner.is_discarded() && inner.is_structured()) {
+                    Rewrite(inner, mode, base64);
+                    value = gameserver::Base64Encode(inner.dump());
+                }
             }
         }
     } else if (value.is_structured()) {
         for (auto& item : value) {
-            Rewrite(item, mode);
+            Rewrite(item, mode, base64);
         }
     }
 }
@@ -67,11 +77,11 @@ std::optional<ExtremeNumbers> ParseExtremeNumbers(const std::string& text) {
     return std::nullopt;
 }
 
-json WithExtremeNumbers(json answer, ExtremeNumbers mode) {
+json WithExtremeNumbers(json answer, ExtremeNumbers mode, Base64Json base64) {
     if (mode != ExtremeNumbers::Off) {
-        Rewrite(answer, mode);
+        Rewrite(answer, mode, base64);
     }
     return answer;
 }
 
-} // namespace gameserver::local
+} // namespace hftest
