@@ -300,10 +300,13 @@ engine::Routine MapRoad::Run() {
             record->set_timeOffset(record->timeOffset() + 24 * 3600);
             // The field's own periodic check sees the day gone by.
             co_yield engine::WaitForSeconds{0.5f};
-            if (game::LandStruct* grown = land->GetLand(plot.LandKey())) {
-                land->DoHarvest(*grown);
-                Log("a day later the plot was harvested");
+            game::LandStruct* grown = land->GetLand(plot.LandKey());
+            if (grown == nullptr || grown->State != game::LandState::Ready) {
+                ScriptedPlayer::Fail("harvest a greenhouse plot", "the plot was not ready a day later");
+                co_return;
             }
+            land->DoHarvest(*grown);
+            Log("a day later the plot was harvested");
         }
     }
 
