@@ -1,10 +1,10 @@
 #pragma once
-// Class tests of components for the lookups that run every frame (the layout pass, a canvas's
-// root, a collider's body). A failed dynamic_cast walks the class's bases and compares their
-// names; whether a class is a T never changes, so it is worked out once per class and thread.
+// Class tests of components for the lookups that run every frame (the layout pass, and the lookup
+// in an object's parents: a canvas's root, a collider's body). A failed dynamic_cast walks the
+// class's bases and compares their names; whether a class is a T never changes, so it is worked
+// out once per class and thread.
 
 #include "runtime/engine/core/Component.h"
-#include "runtime/engine/core/GameObject.h"
 
 #include <typeinfo>
 #include <unordered_map>
@@ -21,22 +21,6 @@ template <class T> bool IsOfClass(Component& component) {
         it = known.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
     }
     return it->second;
-}
-
-// As GameObject::GetComponentInParent<T>: the first T of this object, then of its parents, each in
-// component order; only objects active in the hierarchy unless includeInactive.
-template <class T> T* ComponentInParent(const GameObject* go, bool includeInactive) {
-    if (go == nullptr) {
-        return nullptr;
-    }
-    for (const GameObject* at : go->Ancestors(includeInactive)) {
-        for (Component* c : at->GetAllComponents()) {
-            if (IsOfClass<T>(*c)) {
-                return dynamic_cast<T*>(c);
-            }
-        }
-    }
-    return nullptr;
 }
 
 } // namespace engine

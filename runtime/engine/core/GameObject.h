@@ -10,6 +10,7 @@
 // outside every scene: they are never active in the hierarchy and get no callbacks.
 
 #include "runtime/engine/core/Component.h"
+#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/Object.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/scenes/Scene.h"
@@ -113,10 +114,13 @@ public:
         return out;
     }
     // This object, then its parents up to the root; only active ones unless includeInactive.
+    // Runs every frame for a canvas's root and a collider's body: a class is tested once.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (GameObject* go : Ancestors(includeInactive)) {
-            if (T* t = go->GetComponent<T>()) {
-                return t;
+            for (const auto& ref : go->components_) {
+                if (IsOfClass<T>(*ref)) {
+                    return dynamic_cast<T*>(ref.get());
+                }
             }
         }
         return nullptr;

@@ -1,6 +1,5 @@
 // The 3D shapes: closest points and ray casts in world space, through each object's transform.
 
-#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/BoxCollider.h"
@@ -66,7 +65,7 @@ Transform* RaycastHit::transform() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return ComponentInParent<Rigidbody>(gameObject(), true);
+    return gameObject() != nullptr ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
 }
 
 void Collider::OnEnable() {

@@ -1,6 +1,5 @@
 // The 2D shapes in their objects' X-Y planes.
 
-#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/physics/BoxCollider2D.h"
@@ -41,7 +40,7 @@ Transform* RaycastHit2D::transform() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return ComponentInParent<Rigidbody2D>(gameObject(), true);
+    return gameObject() != nullptr ? gameObject()->GetComponentInParent<Rigidbody2D>(true) : nullptr;
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

@@ -1,7 +1,6 @@
 #include "runtime/engine/ui/Canvas.h"
 
 #include "runtime/engine/app/Screen.h"
-#include "runtime/engine/core/ComponentClass.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/ui/RectTransform.h"
 #include "runtime/engine/ui/RectTransformUtility.h"
@@ -27,7 +26,7 @@ void Canvas::set_scaleFactor(float f) {
 }
 
 Canvas* Canvas::Of(const GameObject* go) {
-    return ComponentInParent<Canvas>(go, false);
+    return go != nullptr ? go->GetComponentInParent<Canvas>(false) : nullptr;
 }
 
 bool Canvas::isRootCanvas() const {
