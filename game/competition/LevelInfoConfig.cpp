@@ -28,9 +28,12 @@ void ReadLevelTrack(const json::Tree& node, TrackConfig& track, const std::strin
 } // namespace
 
 bool LevelInfoConfig::Read(const std::string& jsonText) {
+    return ReadTree(json::Tree::parse(jsonText, nullptr, false));
+}
+
+bool LevelInfoConfig::ReadTree(const json::Tree& root) {
     FTUEConfig = {};
     Config.clear();
-    json::Tree root = json::Tree::parse(jsonText, nullptr, false);
     if (!root.is_object()) {
         engine::Debug::LogError("LevelInfoConfig: the level list is not a JSON object; no levels");
         return false;
@@ -72,7 +75,7 @@ void LevelInfoConfig::RegisterAssetType() {
         return;
     }
     engine::Resources::RegisterSettingsType<LevelInfoConfig>(
-        [](const nlohmann::json& j, LevelInfoConfig& asset) { return asset.Read(j.dump()); });
+        [](const nlohmann::json& j, LevelInfoConfig& asset) { return asset.ReadTree(json::Tree(j)); });
 }
 
 } // namespace game

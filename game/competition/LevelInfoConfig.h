@@ -7,6 +7,8 @@
 #include "game/core/TrackConfig.h"
 #include "runtime/engine/core/Object.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     // "TrackConfig": track, "Tip": text}]}. A broken entry is logged and keeps the defaults of
     // its broken members; false only when the text is not an object.
     bool Read(const std::string& jsonText);
+    // The same from a parsed document (a non-object gives false and no levels).
+    bool ReadTree(const nlohmann::ordered_json& root);
 
     // Registers the asset type with the resources (once; later calls do nothing).
     static void RegisterAssetType();

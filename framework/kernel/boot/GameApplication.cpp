@@ -213,6 +213,13 @@ GameApplication* GameApplication::Instance() {
     return s_instance.get();
 }
 
+GameApplication* GameApplication::Loaded() {
+    if (GameApplication* app = s_instance.get(); app != nullptr && app->gameObject()->activeInHierarchy()) {
+        return app;
+    }
+    return engine::Object::FindObjectOfType<GameApplication>();
+}
+
 const std::string& GameApplication::RequestingScene() {
     return s_requestingScene;
 }

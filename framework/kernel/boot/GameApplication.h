@@ -61,6 +61,9 @@ public:
 
     // The kernel; logs the early-access warning while start-up has not finished.
     static GameApplication* Instance();
+    // The kernel among the loaded scenes' active objects, as FindObjectOfType finds it, without the
+    // early-access warning: the live active singleton answers without a walk over every object.
+    static GameApplication* Loaded();
     static const std::string& RequestingScene();
     static void set_RequestingScene(std::string scene);
     // Raised when non-blocking start-up has finished. Subscribers remove their handler when they go.

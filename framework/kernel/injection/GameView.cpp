@@ -40,7 +40,7 @@ void GameView::RegisterWithContextType(ViewType type) {
     if (registeredWithContext()) {
         return;
     }
-    GameApplication* app = engine::Object::FindObjectOfType<GameApplication>();
+    GameApplication* app = GameApplication::Loaded();
     if (app == nullptr || app->ModuleContainer() == nullptr) {
         return;
     }
