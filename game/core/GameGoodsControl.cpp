@@ -1,5 +1,6 @@
 #include "game/core/GameGoodsControl.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/PlayerAction.h"
 
 #include "game/core/GameAssetsControl.h"
@@ -43,6 +44,8 @@ void GameGoodsControl::Awake() {
 
 void GameGoodsControl::OnRegister() {
     fw::GameView::OnRegister();
+    const fw::LooseCommit rows(
+        "the inventory takes in the goods table's rows at its start; a first-start default");
     InitGoods();
 }
 

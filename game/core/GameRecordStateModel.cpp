@@ -23,8 +23,8 @@ namespace game {
 
 namespace {
 
-// Not counted as owned yet (LooseCommit.h): the program's run still meets loose commits of the game
-// record that the suite does not reach.
+// The game record holds the wallet, the bars' values and the progress a player pays for.
+[[maybe_unused]] const bool kGameRecordCountsAsOwned = fw::CountAsOwned("GameRecordState");
 
 constexpr const char* kNeedResetProgress = "needResetProgress";
 constexpr const char* kNeedCompensation = "needCompensation";

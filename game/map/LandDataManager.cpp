@@ -483,6 +483,7 @@ void LandDataManager::DoPlant(const LandStruct& data, const std::string& type) {
             base::SaturatedSeconds(grow, base::SecondsPerMinute), std::numeric_limits<int>::max()));
         Raise(*plot, LandState::Normal);
         ReportPlant(MissionType::GrowPlant, type);
+        return true;
     });
 }
 
@@ -501,21 +502,38 @@ void LandDataManager::DoHarvest(const LandStruct& data) {
         const std::string crop = plot->PlantType;
         Raise(*plot, LandState::Ready);
         ReportPlant(MissionType::HarvestPlant, crop);
+        return true;
     });
 }
 
-void LandDataManager::InOneAction(const char* name, const std::function<void()>& change) {
+bool LandDataManager::InOneAction(const char* name, const std::function<bool()>& change) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     if (!record) {
-        change();
-        return;
+        return change();
     }
-    // The plot's change and what its listeners store with it (the missions' progress) are one commit.
+    // The plot's change, what it costs and what its listeners store with it (the missions'
+    // progress) are one commit.
+    const LandSaveData field = _save;
+    const std::string ready = _curReadyPlant;
     PlayerAction action(name, record);
-    action.Commit([&] {
-        change();
+    action.TakePart(studio::MirraRoot::TryGetInstance<GameSaveModule>());
+    bool changed = false;
+    if (action.Commit([&] {
+            changed = change();
+            return changed;
+        })) {
         return true;
-    });
+    }
+    // The file holds the field as it was before the action; so does memory now.
+    _save = field;
+    _curReadyPlant = ready;
+    RebuildKeyMap();
+    UpdateGroundLayout();
+    if (changed) {
+        engine::Debug::LogError(std::string("LandDataManager: \"") + name +
+                                "\" was not stored; the field is as it was");
+    }
+    return false;
 }
 
 void LandDataManager::DoGrowFinish(const LandStruct& data) {
@@ -547,16 +565,30 @@ void LandDataManager::SendWaterTransaction(int cost, const std::string& buttonId
     game::GameDDNATransactionData::DDNANoMissionTransaction(nullptr, &spent, buttonId);
 }
 
-bool LandDataManager::PayWater(int cost, const std::string& buttonId, std::function<void()> water) {
-    GameGoodsControl* goods = GameGoodsControl::Instance();
-    if (goods != nullptr && goods->HasEnoughCount(kWaterGoods, cost)) {
+bool LandDataManager::TakeWaterAndRun(int cost, const std::string& buttonId,
+                                      const std::function<bool()>& water) {
+    const bool watered = InOneAction("water the field", [&] {
+        GameGoodsControl* goods = GameGoodsControl::Instance();
+        // Nothing left dry (the popup's purchase can come late): nothing is taken.
+        if (goods == nullptr || !goods->HasEnoughCount(kWaterGoods, cost) || !water()) {
+            return false;
+        }
         GameGoodsData taken;
         taken.name = kWaterGoods;
         taken.count = cost;
         goods->ChangeGoodsCount(false, {taken});
-        SendWaterTransaction(cost, buttonId);
-        water();
         return true;
+    });
+    if (watered) {
+        SendWaterTransaction(cost, buttonId);
+    }
+    return watered;
+}
+
+bool LandDataManager::PayWater(int cost, const std::string& buttonId, std::function<bool()> water) {
+    GameGoodsControl* goods = GameGoodsControl::Instance();
+    if (goods != nullptr && goods->HasEnoughCount(kWaterGoods, cost)) {
+        return TakeWaterAndRun(cost, buttonId, water);
     }
     auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     const BuildingStateStruct* pump = buildings ? buildings->GetBuildingStateStruct(BuildingType::WaterPump) : nullptr;
@@ -574,17 +606,9 @@ bool LandDataManager::PayWater(int cost, const std::string& buttonId, std::funct
     if (CommonBuyGoodsPopup* popup = CommonBuyGoodsPopup::Create(need)) {
         engine::Ref<LandDataManager> self(this);
         popup->HadBuyGoods.Subscribe([self, cost, buttonId, water](bool bought) {
-            LandDataManager* manager = self.get();
-            GameGoodsControl* goods = GameGoodsControl::Instance();
-            if (!bought || manager == nullptr || goods == nullptr || !goods->HasEnoughCount(kWaterGoods, cost)) {
-                return;
+            if (LandDataManager* manager = self.get(); bought && manager != nullptr) {
+                manager->TakeWaterAndRun(cost, buttonId, water);
             }
-            GameGoodsData taken;
-            taken.name = kWaterGoods;
-            taken.count = cost;
-            goods->ChangeGoodsCount(false, {taken});
-            manager->SendWaterTransaction(cost, buttonId);
-            water();
         });
     }
     return false;
@@ -602,9 +626,11 @@ bool LandDataManager::DoWaterLand(const LandStruct& data) {
     return PayWater(cost, "WaterField", [self, key] {
         LandDataManager* manager = self.get();
         LandStruct* target = manager != nullptr ? manager->GetLand(key) : nullptr;
-        if (target != nullptr && target->State == LandState::Water) {
-            manager->WaterLand(*target);
+        if (target == nullptr || target->State != LandState::Water) {
+            return false;
         }
+        manager->WaterLand(*target);
+        return true;
     });
 }
 
@@ -619,7 +645,7 @@ void LandDataManager::WaterAllLand() {
     PayWater(cost, "WaterAll", [self] {
         LandDataManager* manager = self.get();
         if (manager == nullptr) {
-            return;
+            return false;
         }
         std::vector<std::string> keys;
         for (const LandStruct& plot : manager->_save.LandStructList) {
@@ -632,6 +658,7 @@ void LandDataManager::WaterAllLand() {
                 manager->WaterLand(*plot);
             }
         }
+        return !keys.empty();
     });
 }
 

@@ -78,7 +78,8 @@ public:
     void DoHarvest(const LandStruct& data);
     void DoGrowFinish(const LandStruct& data);
     // True when the plot is not dry or was watered now; false when water is missing (a tip or the
-    // purchase popup is shown; buying there waters it).
+    // purchase popup is shown; buying there waters it) or the watering could not be stored (the
+    // water and the plot stay as they were).
     bool DoWaterLand(const LandStruct& data);
     void WaterAllLand();
     void WaterLand(const LandStruct& data);
@@ -113,8 +114,9 @@ public:
     void OnDestroy() override;
 
 private:
-    // Runs a player's change of a plot as one player action.
-    void InOneAction(const char* name, const std::function<void()>& change);
+    // Runs a player's change of a plot as one player action; false, with the field and the record
+    // as they were, when `change` answered false or the commit failed.
+    bool InOneAction(const char* name, const std::function<bool()>& change);
     void OnLandStateChange(const LandStruct& data, LandState state);
     void Raise(LandStruct& data, LandState last);
     LandStruct* Find(const LandStruct& data);
@@ -127,8 +129,12 @@ private:
     void SaveLand();
     int GreenHouseLevel();
     bool GetEnableRange(int start, int rowDir, int colDir, std::vector<int>& cells) const;
-    // True when the water was taken and the action ran now.
-    bool PayWater(int cost, const std::string& buttonId, std::function<void()> water);
+    // True when the water was taken and the watering ran now. `water` answers whether it watered
+    // a plot.
+    bool PayWater(int cost, const std::string& buttonId, std::function<bool()> water);
+    // Takes the water and runs the watering in one player action; false, with nothing taken, when
+    // the inventory no longer holds the water, nothing was left to water or the commit failed.
+    bool TakeWaterAndRun(int cost, const std::string& buttonId, const std::function<bool()>& water);
     void SendWaterTransaction(int cost, const std::string& buttonId);
 
     LandSaveData _save = LandSaveData::Initialised();

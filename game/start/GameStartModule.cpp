@@ -369,7 +369,10 @@ void GameStartModule::StartGame() {
                                        studio::MirraLoad::TransStayOption::Non);
     }
     if (auto global = studio::MirraRoot::TryGetInstance<GameGlobalData>()) {
-        global->InitSpecialOfferDress();
+        {
+            const fw::LooseCommit marks("a start marks the special offers' new outfits new; it pays nothing");
+            global->InitSpecialOfferDress();
+        }
         global->InitChristmasOutfitDress();
     }
     // Made now, so their Init runs at start rather than on the first read in play.

@@ -1,5 +1,6 @@
 #include "game/ui/RateUsTool.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameRecordStateModel.h"
 #include "studio/core/data/MirraGlobalRecordModel.h"
 #include "studio/core/modules/MirraRoot.h"
@@ -18,6 +19,7 @@ bool RateUsTool::CanShowRateUs() {
     }
     const int launch = launches->SessionNumber();
     if (!record->HasKey(kOpenKey)) {
+        const fw::LooseCommit first("the launch the rate-us prompt first became due; it pays nothing");
         record->SetData(kOpenKey, launch);
         return false;
     }

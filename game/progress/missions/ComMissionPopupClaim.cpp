@@ -74,9 +74,9 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
         m_ClaimHold = std::make_shared<studio::MirraTouchHold>(studio::MirraMainController::HoldTouch());
     }
     ++completeMissionAmount;
-    if (!record.HasKey(claimTipKey)) {
+    const bool firstClaim = !record.HasKey(claimTipKey);
+    if (firstClaim) {
         game::GameDDNATutorialStepData::LunchDDNA(game::GameDDNATutorial::Mission_claim_clicked);
-        record.SetData(claimTipKey, true);
     }
     DestoryHandTip();
     MissionData mission = *held;
@@ -86,6 +86,9 @@ void ComMissionPopup::ProcessMissionClaim(ComMissionItem* pItem) {
     std::vector<GameRewardData> gifts;
     PlayerAction action("claim mission " + mission.id, recordStateModel);
     const bool claimed = action.Commit([&] {
+        if (firstClaim) {
+            record.SetData(claimTipKey, true);
+        }
         if (mission.id == "N25") {
             record.specialNcMission().push_back(mission.id);
         }

@@ -1,5 +1,6 @@
 #include "game/progress/missions/UiMissionControl.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/map/BuildingStateManager.h"
@@ -88,6 +89,7 @@ void UiMissionControl::SetUiStatus(bool pActive) {
 void UiMissionControl::ClickMissionBtn() {
     SetLightStatus(false);
     if (recordStateModel) {
+        const fw::LooseCommit seen("the missions' new mark is seen; it pays nothing");
         recordStateModel->SetData(haveNewMissionKey, false);
     }
     ForceCheckHasClaim();

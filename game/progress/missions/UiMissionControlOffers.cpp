@@ -273,6 +273,8 @@ void UiMissionControl::InitNaMissions(int pClusterIndex) {
     if (!recordStateModel) {
         return;
     }
+    const fw::LooseCommit offered("the story offers its narrative missions and their new mark; they pay when "
+                                  "claimed");
     const auto rows = MissionRows(GameGLDDefine::GLD_NAME_NaMission);
     int added = 0;
     if (rows) {

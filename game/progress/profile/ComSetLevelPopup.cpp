@@ -11,6 +11,7 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameSaveModule.h"
 #include "game/core/GameUpgradesGLD.h"
+#include "game/core/PlayerAction.h"
 #include "game/map/BuildingStateManager.h"
 #include "game/map/LandDataManager.h"
 #include "game/ui/ComFlyEffectTool.h"
@@ -276,14 +277,23 @@ void ComSetLevelPopup::CloseBtnClick() {
         engine::Debug::LogError("ComSetLevelPopup->CloseBtnClick: no game record; the gems stay due");
         return;
     }
-    GameRecordData& data = record->Record();
-    auto paid = data.boolKeyValueDic.find(kCompensationPaidKey);
-    const bool alreadyPaid = paid != data.boolKeyValueDic.end() && paid->second;
+    const GameRecordData& held = record->Record();
+    auto paid = held.boolKeyValueDic.find(kCompensationPaidKey);
+    const bool alreadyPaid = paid != held.boolKeyValueDic.end() && paid->second;
     if (!alreadyPaid) {
-        // The gems and the mark that they were paid go into one save.
-        record->set_diamond(record->diamond() + rewardDiamond);
-        data.boolKeyValueDic[kCompensationPaidKey] = true;
-        record->SaveState();
+        // The gems and the mark that they were paid are one commit.
+        PlayerAction action("progress reset compensation", record);
+        const bool stored = action.Commit([&] {
+            record->set_diamond(record->diamond() + rewardDiamond);
+            record->Record().boolKeyValueDic[kCompensationPaidKey] = true;
+            return record->SaveState();
+        });
+        if (!stored) {
+            // The reset stays due: its popup shows again at the next start and pays then.
+            engine::Debug::LogError(
+                "ComSetLevelPopup->CloseBtnClick: the compensation was not stored; the gems stay due");
+            return;
+        }
         ComFlyEffectTool::AddEffect("Gem", transform()->position(), rewardDiamond, 0.0f, false, false);
     } else {
         engine::Debug::LogWarning("ComSetLevelPopup->CloseBtnClick: the reset was compensated already");

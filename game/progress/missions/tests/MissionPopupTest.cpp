@@ -541,7 +541,11 @@ TEST_F(MissionPopupWorldTest, TheFirstTimeHandPointsAtTheFirstGoAndThenAtTheFirs
     Row(popup, "N1")->OnChildBtnClick("claimBtn");
     EXPECT_EQ(popup->handTipUi.get(), nullptr);
     EXPECT_TRUE(record().GetBool("claimTipKey"));
-    EXPECT_EQ(Reloaded().flowStep, 7);
+    const game::GameRecordData stored = Reloaded();
+    const auto mark = stored.boolKeyValueDic.find("claimTipKey");
+    EXPECT_TRUE(mark != stored.boolKeyValueDic.end() && mark->second) << "the mark is stored with the claim";
+    EXPECT_TRUE(stored.missionDatas.empty());
+    EXPECT_EQ(stored.flowStep, 7);
 }
 
 TEST_F(MissionPopupWorldTest, TheHandPointerSurvivesFourFastScrollsAndAnEmptyListStaysStill) {

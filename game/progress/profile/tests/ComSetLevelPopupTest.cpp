@@ -12,6 +12,7 @@
 #include "game/ui/tests/PopupTestSupport.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/resources/Resources.h"
+#include "testing/money/MoneyJournalDB.h"
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,30 @@ TEST_F(ComSetLevelPopupTest, ClosingPaysTheGemsOnceEvenWhenThePopupShowsAgain) {
     Record().set_needResetProgress(2);
     ShowAndClose();
     EXPECT_EQ(NextStart().diamond(), start + 400);
+}
+
+// A compensation the file refuses pays nothing and stays due: memory holds what the file holds, and
+// the popup shown again pays it.
+TEST_F(ComSetLevelPopupTest, ACompensationTheFileRefusesStaysDueAndIsPaidWhenThePopupShowsAgain) {
+    ComSetLevelPopup::ResetUserProgress(4);
+    Record().set_needResetProgress(2);
+    const int start = Record().diamond();
+    {
+        moneytest::MoneyJournalDB full(*db);
+        full.set_diskFull(true);
+        Record()._gameDB = inject::NonOwning<fw::IGameDB>(&full);
+        ShowAndClose();
+        Record()._gameDB = inject::NonOwning<fw::IGameDB>(db.get());
+    }
+    EXPECT_EQ(Record().diamond(), start);
+    EXPECT_EQ(NextStart().diamond(), start);
+    EXPECT_EQ(Record().needResetProgress(), 2) << "the popup shows again at the next start";
+    EXPECT_TRUE(Events("transaction").empty());
+
+    ShowAndClose();
+    EXPECT_EQ(NextStart().diamond(), start + 200);
+    EXPECT_EQ(Record().needResetProgress(), 0);
+    EXPECT_EQ(Events("transaction").size(), 1u);
 }
 
 } // namespace profiletest
