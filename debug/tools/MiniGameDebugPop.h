@@ -78,7 +78,7 @@ public:
     static constexpr const char* kPopupName = "MiniGameDebugPop";
 
     MiniGameDebugPop() = default;
-    MiniGameDebugPop(const MiniGameDebugPop& other) : MiniGameSimulartorPop(other), DebugTimeScale(other.DebugTimeScale) {}
+    MiniGameDebugPop(const MiniGameDebugPop&) = default;
 
     // The time scale restored when the popup closes (the one at its start unless a speed button
     // chose another).
