@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// What a AttInitializer holds once it runs; a clone of its template starts without it.
+// What an AttInitializer holds once it runs; a clone of its template starts without it.
 struct AttInitializerRun {
     // Raising it without listeners does nothing.
     base::Event<bool> Done;

@@ -15,7 +15,7 @@
 
 namespace fw {
 
-// What a AssetPreloader holds once it runs; a clone of its template starts without it.
+// What an AssetPreloader holds once it runs; a clone of its template starts without it.
 struct AssetPreloaderHeld {
     LoadedResources _resources;
 };
