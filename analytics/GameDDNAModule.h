@@ -11,7 +11,7 @@ class GameDDNAModule : public studio::MirraModuleBase {
 
 public:
     GameDDNAModule() = default;
-    GameDDNAModule(const GameDDNAModule& other) : studio::MirraModuleBase(other) {}
+    GameDDNAModule(const GameDDNAModule&) = default;
 };
 
 } // namespace analytics

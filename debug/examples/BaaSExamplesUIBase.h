@@ -48,7 +48,7 @@ template <class E> std::optional<E> BaaSExamplesParseEnum(const std::string& tex
 class BaaSExamplesUIBase : public engine::MonoBehaviour {
 public:
     BaaSExamplesUIBase() = default;
-    BaaSExamplesUIBase(const BaaSExamplesUIBase& other) : engine::MonoBehaviour(other), outputText(other.outputText) {}
+    BaaSExamplesUIBase(const BaaSExamplesUIBase&) = default;
 
     engine::Ref<engine::Text> outputText;
 

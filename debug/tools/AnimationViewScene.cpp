@@ -61,15 +61,7 @@ void AnimationViewSceneFollow(game::ComFollowTool* end, engine::Transform* targe
 
 } // namespace
 
-AnimationViewScene::AnimationViewScene(const AnimationViewScene& other)
-    : game::GameGenericSceneBase(other), horseAnim(other.horseAnim), girlAniml(other.girlAniml),
-      horseAnimOverCtrler(other.horseAnimOverCtrler), girlAnimOverCtrler(other.girlAnimOverCtrler),
-      animDataList(other.animDataList), animDropDown(other.animDropDown), blendSlider(other.blendSlider),
-      blendTimeText(other.blendTimeText), leftBridle(other.leftBridle), rightBridle(other.rightBridle),
-      leftHand(other.leftHand), rightHand(other.rightHand), leftRec(other.leftRec), rightRec(other.rightRec),
-      mainCam(other.mainCam), uiDragOpeCtrl(other.uiDragOpeCtrl), camXTrans(other.camXTrans),
-      camYTrans(other.camYTrans), dragScreenThreshold(other.dragScreenThreshold),
-      pinchSignal(other.pinchSignal) {}
+AnimationViewScene::AnimationViewScene(const AnimationViewScene&) = default;
 
 AnimationViewScene::~AnimationViewScene() = default;
 

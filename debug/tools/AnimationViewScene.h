@@ -11,6 +11,7 @@
 
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -52,7 +53,24 @@ struct AnimClipData {
     engine::Ref<engine::AnimationClip> girlClip;
 };
 
-class AnimationViewScene : public game::GameGenericSceneBase {
+// What an AnimationViewScene holds once it runs; a clone of its template starts without it.
+struct AnimationViewSceneRun {
+    std::map<std::string, AnimClipData> animDic;
+    int curIndex = 1;
+    float cameX = 0.0f;
+    engine::Vector3 camPos;
+};
+
+struct AnimationViewSceneHeld {
+    base::EventToken _dragToken = 0;
+    std::uint64_t _pinchToken = 0;
+    bool _subscribed = false;
+    std::vector<engine::Ref<engine::AnimatorOverrideController>> _copies;
+};
+
+class AnimationViewScene : public game::GameGenericSceneBase,
+                           public base::FreshOnCopyFields<AnimationViewSceneRun>,
+                           private base::FreshOnCopyFields<AnimationViewSceneHeld> {
     HF_COMPONENT(AnimationViewScene, "debugtools::AnimationViewScene")
 
 public:
@@ -68,11 +86,9 @@ public:
     engine::Ref<engine::AnimatorOverrideController> horseAnimOverCtrler;
     engine::Ref<engine::AnimatorOverrideController> girlAnimOverCtrler;
     std::vector<AnimClipData> animDataList;
-    std::map<std::string, AnimClipData> animDic;
     engine::Ref<engine::Dropdown> animDropDown;
     engine::Ref<engine::Slider> blendSlider;
     engine::Ref<engine::Text> blendTimeText;
-    int curIndex = 1;
     engine::Ref<game::ComFollowTool> leftBridle;
     engine::Ref<game::ComFollowTool> rightBridle;
     engine::Ref<engine::Transform> leftHand;
@@ -83,8 +99,6 @@ public:
     engine::Ref<game::ComUiDragOperationControl> uiDragOpeCtrl;
     engine::Ref<engine::Transform> camXTrans;
     engine::Ref<engine::Transform> camYTrans;
-    float cameX = 0.0f;
-    engine::Vector3 camPos;
     float dragScreenThreshold = 10.0f;
     // Found in the game context when not given.
     std::shared_ptr<studio::PinchGestureSignal> pinchSignal;
@@ -106,11 +120,6 @@ public:
 private:
     void Unsubscribe();
     engine::AnimatorOverrideController* CopyController(engine::Animator* animator);
-
-    base::EventToken _dragToken = 0;
-    std::uint64_t _pinchToken = 0;
-    bool _subscribed = false;
-    std::vector<engine::Ref<engine::AnimatorOverrideController>> _copies;
 };
 
 } // namespace debugtools

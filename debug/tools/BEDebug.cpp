@@ -62,9 +62,7 @@ void BEDebugWriteLines(const std::string& title, const std::string& text) {
 
 } // namespace
 
-BEDebug::BEDebug(const BEDebug& other)
-    : studio::DebugLogPanel(other), m_DebugDataPopup(other.m_DebugDataPopup),
-      m_ButtonDetail(other.m_ButtonDetail) {}
+BEDebug::BEDebug(const BEDebug&) = default;
 
 BEDebug* BEDebug::Instance() {
     Init();

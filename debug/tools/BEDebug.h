@@ -7,6 +7,7 @@
 // passes only lines starting with the filter prefix. Every line is masked before it shows. Owned
 // by the engine; the static operations keep the one overlay per engine world.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "studio/core/debug/DebugLogPanel.h"
@@ -30,7 +31,13 @@ namespace debugtools {
 class BEDebugInfoItem;
 class BEDebugPopup;
 
-class BEDebug : public studio::DebugLogPanel {
+// What a BEDebug holds once it runs; a clone of its template starts without it.
+struct BEDebugHeld {
+    std::vector<engine::Ref<BEDebugInfoItem>> m_InfoItemList;
+};
+
+class BEDebug : public studio::DebugLogPanel,
+                private base::FreshOnCopyFields<BEDebugHeld> {
     HF_COMPONENT(BEDebug, "debugtools::BEDebug")
 public:
     static constexpr const char* kTemplate = "BEDebugLayer";
@@ -78,9 +85,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    std::vector<engine::Ref<BEDebugInfoItem>> m_InfoItemList;
 };
 
 } // namespace debugtools

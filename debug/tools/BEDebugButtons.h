@@ -27,7 +27,7 @@ class BETestEventTrigger : public engine::MonoBehaviour {
     HF_COMPONENT(BETestEventTrigger, "debugtools::BETestEventTrigger")
 public:
     BETestEventTrigger() = default;
-    BETestEventTrigger(const BETestEventTrigger& other) : engine::MonoBehaviour(other), actionType(other.actionType) {}
+    BETestEventTrigger(const BETestEventTrigger&) = default;
 
     // 1: "kpl_trigger_sale"; 3: "bePromotionRecord" with "beParentID" 10; others nothing.
     int actionType = 0;

@@ -4,6 +4,7 @@
 // destroys itself after its hold time. Owned by the engine; the current tip is kept per engine
 // world.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -16,13 +17,19 @@ class Text;
 
 namespace debugtools {
 
-class BEDebugTip : public engine::MonoBehaviour {
+// What a BEDebugTip holds once it runs; a clone of its template starts without it.
+struct BEDebugTipHeld {
+    float m_HoldTime = 1.0f;
+};
+
+class BEDebugTip : public engine::MonoBehaviour,
+                   private base::FreshOnCopyFields<BEDebugTipHeld> {
     HF_COMPONENT(BEDebugTip, "debugtools::BEDebugTip")
 public:
     static constexpr const char* kTemplate = "BEDebugTip";
 
     BEDebugTip() = default;
-    BEDebugTip(const BEDebugTip& other) : engine::MonoBehaviour(other), m_TipTxt(other.m_TipTxt) {}
+    BEDebugTip(const BEDebugTip&) = default;
 
     engine::Ref<engine::Text> m_TipTxt;
 
@@ -40,7 +47,6 @@ public:
 private:
     engine::Routine HoldThenDestroy();
 
-    float m_HoldTime = 1.0f;
 };
 
 } // namespace debugtools

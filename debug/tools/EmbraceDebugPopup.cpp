@@ -34,12 +34,7 @@ void EmbraceDebugPopupLabel(engine::Button* button, const std::string& text) {
 }
 } // namespace
 
-EmbraceDebugPopup::EmbraceDebugPopup(const EmbraceDebugPopup& other)
-    : engine::MonoBehaviour(other), m_ButtonCrash(other.m_ButtonCrash),
-      m_ButtonBreadcrumb(other.m_ButtonBreadcrumb), m_ButtonLogInfo(other.m_ButtonLogInfo),
-      m_ButtonLogWarning(other.m_ButtonLogWarning), m_ButtonError(other.m_ButtonError),
-      m_MomentStart(other.m_MomentStart), m_ViewStart(other.m_ViewStart), m_ButtonStop(other.m_ButtonStop),
-      m_ButtonClose(other.m_ButtonClose) {}
+EmbraceDebugPopup::EmbraceDebugPopup(const EmbraceDebugPopup&) = default;
 
 void EmbraceDebugPopup::Register() {
     DebugLayer2::Config::AddDefaultPrefabs([](DebugLayer2ChildLayer* layer) {

@@ -7,6 +7,7 @@
 // button acts only while the debug tools are available (asked at each click). Owned by the engine;
 // main thread only.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,7 +19,18 @@ class Button;
 
 namespace debugtools {
 
-class EmbraceDebugPopup : public engine::MonoBehaviour {
+// What an EmbraceDebugPopup holds once it runs; a clone of its template starts without it.
+struct EmbraceDebugPopupHeld {
+    bool m_InMoment = false;
+    std::string m_MomentInfo;
+    int momentIndex = 0;
+    bool m_InView = false;
+    std::string m_ViewInfo;
+    int ViewIndex = 0;
+};
+
+class EmbraceDebugPopup : public engine::MonoBehaviour,
+                          private base::FreshOnCopyFields<EmbraceDebugPopupHeld> {
     HF_COMPONENT(EmbraceDebugPopup, "debugtools::EmbraceDebugPopup")
 public:
     static constexpr const char* kTemplate = "EmbraceDebugPopup";
@@ -55,13 +67,6 @@ private:
     void ToggleView();
     void EndAppStartup();
     void Close();
-
-    bool m_InMoment = false;
-    std::string m_MomentInfo;
-    int momentIndex = 0;
-    bool m_InView = false;
-    std::string m_ViewInfo;
-    int ViewIndex = 0;
 };
 
 } // namespace debugtools

@@ -4,6 +4,7 @@
 // engine with its object; the items live with it.
 
 #include "debug/tools/IEasyTest.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <memory>
@@ -11,14 +12,18 @@
 
 namespace debugtools {
 
-class GameEasyTestBase : public engine::MonoBehaviour {
+// What a GameEasyTestBase holds once it runs; a clone of its template starts without it.
+struct GameEasyTestBaseRun {
+    std::vector<std::shared_ptr<IEasyTest>> easyTestData;
+};
+
+class GameEasyTestBase : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<GameEasyTestBaseRun> {
     HF_COMPONENT(GameEasyTestBase, "debugtools::GameEasyTestBase")
 public:
     GameEasyTestBase() = default;
     // A copy starts without items: its owner fills them.
-    GameEasyTestBase(const GameEasyTestBase& other) : engine::MonoBehaviour(other) {}
-
-    std::vector<std::shared_ptr<IEasyTest>> easyTestData;
+    GameEasyTestBase(const GameEasyTestBase&) = default;
 
     void Start() override {}
     virtual void InitData() {}

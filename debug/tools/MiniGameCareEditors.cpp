@@ -29,10 +29,7 @@ using game::StableData;
 
 // --- Stable ---
 
-StableEditorPopup::StableEditorPopup(const StableEditorPopup& other)
-    : MiniGameEditorPopup(other), gridSizeTxt(other.gridSizeTxt), PooNumTxt(other.PooNumTxt),
-      revealTimeTxt(other.revealTimeTxt), eachPooTxt(other.eachPooTxt),
-      timeBetweenExposuresTxt(other.timeBetweenExposuresTxt), livesTxt(other.livesTxt) {}
+StableEditorPopup::StableEditorPopup(const StableEditorPopup&) = default;
 
 game::ComPopupBase* StableEditorPopup::CreatePapupPopup() {
     return ShowDevelopmentPopup("StableEditorPopup->CreatePapupPopup", kPopupName);

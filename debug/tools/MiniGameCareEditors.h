@@ -13,9 +13,11 @@
 // instances.
 
 #include "debug/tools/MiniGameEditorPopup.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace debugtools {
 
+// What a StableEditorPopup holds once it runs; a clone of its template starts without it.
 class StableEditorPopup : public MiniGameEditorPopup {
     HF_COMPONENT(StableEditorPopup, "debugtools::StableEditorPopup")
 

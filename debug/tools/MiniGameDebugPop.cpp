@@ -50,12 +50,7 @@ std::shared_ptr<game::GameRecordStateModel> MiniGameDebugPopRecord() {
 
 } // namespace
 
-MiniGameSimulartorPop::MiniGameSimulartorPop(const MiniGameSimulartorPop& other)
-    : game::ComPopupBase(other), dressageMiniGameData(other.dressageMiniGameData), text_1(other.text_1),
-      text_2(other.text_2), text_3(other.text_3), text_4(other.text_4), text_5(other.text_5), text_6(other.text_6),
-      text_7(other.text_7), text_8(other.text_8), text_9(other.text_9), text_10(other.text_10), text(other.text),
-      btn_1(other.btn_1), btn_2(other.btn_2), btn_3(other.btn_3), btn_4(other.btn_4), btn_5(other.btn_5),
-      btn_6(other.btn_6), closeBtn(other.closeBtn) {}
+MiniGameSimulartorPop::MiniGameSimulartorPop(const MiniGameSimulartorPop&) = default;
 
 void MiniGameSimulartorPop::Start() {
     game::ComPopupBase::Start();

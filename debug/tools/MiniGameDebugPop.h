@@ -7,6 +7,7 @@
 // resumes at normal speed. Diagnostic labels are the tools' own. The popup manager owns instances.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,20 @@ class DressageMiniGameData;
 
 namespace debugtools {
 
-class MiniGameSimulartorPop : public game::ComPopupBase {
+// What a MiniGameSimulartorPop holds once it runs; a clone of its template starts without it.
+struct MiniGameSimulartorPopRun {
+    // Below, equal and above counts of the last sample.
+    int tCOunt1 = 0, tCount2 = 0, tCount3 = 0;
+};
+
+struct MiniGameSimulartorPopHeld {
+    // The game is frozen by this popup.
+    bool m_Frozen = false;
+};
+
+class MiniGameSimulartorPop : public game::ComPopupBase,
+                              public base::FreshOnCopyFields<MiniGameSimulartorPopRun>,
+                              protected base::FreshOnCopyFields<MiniGameSimulartorPopHeld> {
     HF_COMPONENT(MiniGameSimulartorPop, "debugtools::MiniGameSimulartorPop")
 
 public:
@@ -41,8 +55,6 @@ public:
     // Template buttons: btn_1 to btn_6 are keyed "btn_1" to "btn_6" and run Btn1Click1 to
     // Btn1Click6; closeBtn closes.
     engine::Ref<studio::MirraUINormalButton> btn_1, btn_2, btn_3, btn_4, btn_5, btn_6, closeBtn;
-    // Below, equal and above counts of the last sample.
-    int tCOunt1 = 0, tCount2 = 0, tCount3 = 0;
 
     void Start() override;
     void InitData();
@@ -63,8 +75,6 @@ public:
 protected:
     // The time scale the game resumes at.
     virtual float ResumeScale() const { return 1.0f; }
-    // The game is frozen by this popup.
-    bool m_Frozen = false;
     // The opponent's three click draws shown on text_10.
     virtual const std::vector<int>& ShownOpponentClicks() const;
     void ShowCounts();
@@ -78,7 +88,7 @@ public:
     static constexpr const char* kPopupName = "MiniGameDebugPop";
 
     MiniGameDebugPop() = default;
-    MiniGameDebugPop(const MiniGameDebugPop& other) : MiniGameSimulartorPop(other), DebugTimeScale(other.DebugTimeScale) {}
+    MiniGameDebugPop(const MiniGameDebugPop&) = default;
 
     // The time scale restored when the popup closes (the one at its start unless a speed button
     // chose another).

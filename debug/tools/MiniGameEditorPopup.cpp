@@ -19,9 +19,7 @@ HF_REGISTER_COMPONENT(debugtools::MiniGameEditorPopup)
 
 namespace debugtools {
 
-MiniGameEditorPopup::MiniGameEditorPopup(const MiniGameEditorPopup& other)
-    : game::ComPopupBase(other), gameRecordStateModel(other.gameRecordStateModel), levelTxt(other.levelTxt),
-      testModeToggle(other.testModeToggle) {}
+MiniGameEditorPopup::MiniGameEditorPopup(const MiniGameEditorPopup&) = default;
 
 game::GameRecordStateModel* MiniGameEditorPopup::Record() {
     if (!gameRecordStateModel) {

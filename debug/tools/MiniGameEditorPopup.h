@@ -12,6 +12,7 @@
 // it written. Also the field and template helpers the taming editor uses. The popup manager owns instances.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class GameRecordStateModel;
 
 namespace debugtools {
 
+// What a MiniGameEditorPopup holds once it runs; a clone of its template starts without it.
 class MiniGameEditorPopup : public game::ComPopupBase {
     HF_COMPONENT(MiniGameEditorPopup, "debugtools::MiniGameEditorPopup")
 

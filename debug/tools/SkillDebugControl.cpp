@@ -24,12 +24,7 @@ HF_REGISTER_COMPONENT(debugtools::SkillDebugControl)
 
 namespace debugtools {
 
-SkillDebugControl::SkillDebugControl(const SkillDebugControl& other)
-    : engine::MonoBehaviour(other), _mainPlane(other._mainPlane), _debugToggle(other._debugToggle),
-      _debugButton(other._debugButton), _slider(other._slider), _levelNum(other._levelNum),
-      _showSkillToggle(other._showSkillToggle), _showSafeArea(other._showSafeArea), _layout(other._layout),
-      _updateLevelButton(other._updateLevelButton), _openDebugPopupButton(other._openDebugPopupButton),
-      _levelSelectPopup(other._levelSelectPopup) {}
+SkillDebugControl::SkillDebugControl(const SkillDebugControl&) = default;
 
 void SkillDebugControl::Start() {
     if (!studio::CommonDebugData::IsGodMode()) {

@@ -7,6 +7,7 @@
 // engine; it lives under the level selection.
 
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -26,7 +27,20 @@ class LevelSelectPopup;
 
 namespace debugtools {
 
-class SkillDebugControl : public engine::MonoBehaviour {
+// What a SkillDebugControl holds once it runs; a clone of its template starts without it.
+struct SkillDebugControlRun {
+    // The chosen level.
+    int _level = 0;
+};
+
+struct SkillDebugControlHeld {
+    game::CompetitionData* _data = nullptr;
+    std::shared_ptr<game::CompetitionData> _dataHold;
+};
+
+class SkillDebugControl : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<SkillDebugControlRun>,
+                          private base::FreshOnCopyFields<SkillDebugControlHeld> {
     HF_COMPONENT(SkillDebugControl, "debugtools::SkillDebugControl")
 
 public:
@@ -53,9 +67,6 @@ public:
     // The owning level selection (found above the panel when not set).
     engine::Ref<game::LevelSelectPopup> _levelSelectPopup;
 
-    // The chosen level.
-    int _level = 0;
-
     void Start() override;
     // Takes the competition data, hides the panel, binds its controls, lets the slider reach one
     // past the last level and applies its value.
@@ -72,10 +83,6 @@ public:
     void OpenDebugPopup();
 
     game::CompetitionData* data() const { return _data; }
-
-private:
-    game::CompetitionData* _data = nullptr;
-    std::shared_ptr<game::CompetitionData> _dataHold;
 };
 
 } // namespace debugtools

@@ -17,10 +17,7 @@ namespace debugtools {
 
 using game::TrainingData;
 
-TamingEditorControl::TamingEditorControl(const TamingEditorControl& other)
-    : game::ComPopupBase(other), tapsRequiredTxt(other.tapsRequiredTxt),
-      numberOfDirectionsTxt(other.numberOfDirectionsTxt),
-      spaceBetweenActionTapsTxt(other.spaceBetweenActionTapsTxt), tamingXPTxt(other.tamingXPTxt) {}
+TamingEditorControl::TamingEditorControl(const TamingEditorControl&) = default;
 
 game::ComPopupBase* TamingEditorControl::CreatePopupPopup() {
     return ShowDevelopmentPopup("TamingEditorControl->CreatePopupPopup", kPopupName);

@@ -7,6 +7,7 @@
 // popup manager owns instances.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ class InputField;
 
 namespace debugtools {
 
+// What a TamingEditorControl holds once it runs; a clone of its template starts without it.
 class TamingEditorControl : public game::ComPopupBase {
     HF_COMPONENT(TamingEditorControl, "debugtools::TamingEditorControl")
 

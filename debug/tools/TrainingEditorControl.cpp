@@ -17,10 +17,7 @@ namespace debugtools {
 
 using game::TrainingData;
 
-TrainingEditorControl::TrainingEditorControl(const TrainingEditorControl& other)
-    : MiniGameEditorPopup(other), maxOfMovesTxt(other.maxOfMovesTxt), intervalTimeTxt(other.intervalTimeTxt),
-      timePerGestureTxt(other.timePerGestureTxt), totalScoreToPassTxt(other.totalScoreToPassTxt),
-      gesturePercentTxt(other.gesturePercentTxt) {}
+TrainingEditorControl::TrainingEditorControl(const TrainingEditorControl&) = default;
 
 game::ComPopupBase* TrainingEditorControl::CreatePopupPopup() {
     return ShowDevelopmentPopup("TrainingEditorControl->CreatePopupPopup", kPopupName);

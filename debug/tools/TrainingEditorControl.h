@@ -7,11 +7,13 @@
 // instances.
 
 #include "debug/tools/MiniGameEditorPopup.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <vector>
 
 namespace debugtools {
 
+// What a TrainingEditorControl holds once it runs; a clone of its template starts without it.
 class TrainingEditorControl : public MiniGameEditorPopup {
     HF_COMPONENT(TrainingEditorControl, "debugtools::TrainingEditorControl")
 

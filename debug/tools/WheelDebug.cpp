@@ -39,11 +39,7 @@ std::string WheelDebugDecimal(double value) {
 }
 } // namespace
 
-WheelDebug::WheelDebug(const WheelDebug& other)
-    : engine::MonoBehaviour(other), _targetIndex(other._targetIndex), _randomCount(other._randomCount),
-      _setWheelTargetButton(other._setWheelTargetButton), _randomButton(other._randomButton),
-      debugButton(other.debugButton), _logPlane(other._logPlane), _mainPlane(other._mainPlane),
-      _wheelBase(other._wheelBase) {}
+WheelDebug::WheelDebug(const WheelDebug&) = default;
 
 void WheelDebug::Start() {
     const bool god = studio::CommonDebugData::IsGodMode();

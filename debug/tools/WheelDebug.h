@@ -8,6 +8,7 @@
 // template "WheelDebug" holds the panel with its fields and buttons; the wheel popups' templates carry it.
 // Owned by the engine with its popup.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -29,7 +30,13 @@ class GameWheelBasePopup;
 
 namespace debugtools {
 
-class WheelDebug : public engine::MonoBehaviour {
+// What a WheelDebug holds once it runs; a clone of its template starts without it.
+struct WheelDebugHeld {
+    bool m_Bound = false;
+};
+
+class WheelDebug : public engine::MonoBehaviour,
+                   private base::FreshOnCopyFields<WheelDebugHeld> {
     HF_COMPONENT(WheelDebug, "debugtools::WheelDebug")
 public:
     static constexpr const char* kTemplate = "WheelDebug";
@@ -56,9 +63,6 @@ public:
     void OutputLog(const std::map<int, int>& awardCounts,
                    const std::vector<std::pair<std::string, int>>& nameCounts, int total);
     void OnDebugClick();
-
-private:
-    bool m_Bound = false;
 };
 
 } // namespace debugtools

@@ -5,6 +5,7 @@
 // to the listeners; then the object goes. Owned by the engine; main thread.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
@@ -13,19 +14,24 @@
 
 namespace fw {
 
-class VexaPing : public engine::MonoBehaviour {
+// What a VexaPing holds once it runs; a clone of its template starts without it.
+struct VexaPingRun {
+    base::Event<engine::NetworkReachability, int, std::string> CallbackAction;
+    engine::NetworkReachability internetReachability = engine::NetworkReachability::NotReachable;
+};
+
+class VexaPing : public engine::MonoBehaviour,
+                 public base::FreshOnCopyFields<VexaPingRun> {
     HF_COMPONENT(VexaPing, "fw::VexaPing")
 public:
     VexaPing() = default;
-    VexaPing(const VexaPing& other) : engine::MonoBehaviour(other), s_ip(other.s_ip), s_timeout(other.s_timeout) {}
+    VexaPing(const VexaPing&) = default;
 
     // A new ping of address on a new object; none for an empty address. Add listeners right after:
     // the ping starts when the component starts.
     static VexaPing* CreatePing(const std::string& address, int timeoutSeconds);
 
     std::string s_ip;
-    base::Event<engine::NetworkReachability, int, std::string> CallbackAction;
-    engine::NetworkReachability internetReachability = engine::NetworkReachability::NotReachable;
 
     int Timeout() const { return s_timeout; }
     // Values of 0 or less are ignored.

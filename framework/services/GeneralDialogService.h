@@ -7,18 +7,26 @@
 #include "framework/kernel/boot/Module.h"
 #include "framework/services/GeneralDialogData.h"
 #include "framework/services/KernelServices.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 
 namespace fw {
 
-class GeneralDialogService : public MonoService, public IGeneralDialogService {
+// What a GeneralDialogService holds once it runs; a clone of its template starts without it.
+struct GeneralDialogServiceHeld {
+    std::shared_ptr<IModalityManager> _modalityManager;
+};
+
+class GeneralDialogService : public MonoService,
+                             public IGeneralDialogService,
+                             private base::FreshOnCopyFields<GeneralDialogServiceHeld> {
     HF_COMPONENT(GeneralDialogService, "fw::GeneralDialogService")
 public:
     static constexpr const char* TemplatePath = "GamePopups/GenericDialog";
 
     GeneralDialogService() = default;
-    GeneralDialogService(const GeneralDialogService& other) : MonoService(other) {}
+    GeneralDialogService(const GeneralDialogService&) = default;
 
     using MonoService::GetInitializer;
     engine::Routine InitService(IServiceResolver& resolver) override;
@@ -31,9 +39,6 @@ public:
     // closing on a tap outside; null when there is no modality manager (logged).
     std::shared_ptr<IModalHandle> Show(const GeneralDialogData& data, bool isOverriding,
                                        bool isCloseOnOutSideTap, bool stacking) override;
-
-private:
-    std::shared_ptr<IModalityManager> _modalityManager;
 };
 
 } // namespace fw

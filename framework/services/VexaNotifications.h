@@ -12,7 +12,7 @@ class VexaNotifications : public MonoService, public ILocalNotificationServices 
     HF_COMPONENT(VexaNotifications, "fw::VexaNotifications")
 public:
     VexaNotifications() = default;
-    VexaNotifications(const VexaNotifications& other) : MonoService(other), _null(other._null) {}
+    VexaNotifications(const VexaNotifications&) = default;
 
     using MonoService::GetInitializer;
     std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,

@@ -13,7 +13,7 @@ class ActivityItemButton : public GameUINormalButton {
 
 public:
     ActivityItemButton() = default;
-    ActivityItemButton(const ActivityItemButton& other) : GameUINormalButton(other), type(other.type) {}
+    ActivityItemButton(const ActivityItemButton&) = default;
 
     ActivityType type = ActivityType::None;
 };

@@ -90,14 +90,7 @@ CleanSceneManager::CleanSceneManager() {
     nextSceneId = studio::MirraSceneID::Map;
 }
 
-CleanSceneManager::CleanSceneManager(const CleanSceneManager& other)
-    : GameGenericSceneBase(other), playerControl(other.playerControl), ComUiBars(other.ComUiBars),
-      brushUIParent(other.brushUIParent), brushControl(other.brushControl), WaterNeed(other.WaterNeed),
-      xpPos(other.xpPos), energyPos(other.energyPos), BrushPos(other.BrushPos), HorsePos(other.HorsePos),
-      ani(other.ani) {
-    m_SceneID = studio::MirraSceneID::Cleaning;
-    BackSceneID = other.BackSceneID;
-}
+CleanSceneManager::CleanSceneManager(const CleanSceneManager&) = default;
 
 CleanSceneManager::~CleanSceneManager() = default;
 

@@ -10,6 +10,7 @@
 
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -32,7 +33,33 @@ class ShowerPlayerControl;
 class ActivityMission;
 struct TaskData;
 
-class CleanSceneManager : public GameGenericSceneBase {
+// What the CleanSceneManager finds and does once it runs; a clone of its template starts without it.
+struct CleanSceneManagerRun {
+    // Seconds of scrubbing that take the dirt's alpha from 1 to 0.
+    static constexpr float kCleanTime = 2.5f;
+
+    engine::Ref<GameRoleControl> roleControl;
+    bool isBlackHorse = false;
+    engine::Ref<engine::SkinnedMeshRenderer> bodyRender;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> hairRender;
+    engine::Ref<engine::SkinnedMeshRenderer> tailRender;
+    bool sceneComplete = false;
+    float cleanTime = kCleanTime;
+    bool alreadyClean = false;
+    bool isCleaning = false;
+    std::shared_ptr<GameRecordStateModel> recordStateMdel;
+    bool Ftue2AlreadyPlay = false;
+    bool shouldShowTip = true;
+};
+
+struct CleanSceneManagerHeld {
+    base::Subscription m_CleanConnection;
+    std::unique_ptr<ActivityMission> m_Mission;
+};
+
+class CleanSceneManager : public GameGenericSceneBase,
+                          public base::FreshOnCopyFields<CleanSceneManagerRun>,
+                          private base::FreshOnCopyFields<CleanSceneManagerHeld> {
     HF_COMPONENT(CleanSceneManager, "game::CleanSceneManager")
     HF_INJECTABLE(CleanSceneManager, GameGenericSceneBase);
 
@@ -42,8 +69,7 @@ public:
     static constexpr const char* kWaterName = "Water";
     static constexpr const char* kBlackBody = "horse_body_004";
     static constexpr const char* kBodyName = "horse_body_001";
-    // Seconds of scrubbing that take the dirt's alpha from 1 to 0.
-    static constexpr float kCleanTime = 2.5f;
+    static constexpr float kCleanTime = CleanSceneManagerRun::kCleanTime;
     // At or below this dirt alpha the horse counts as clean.
     static constexpr float kCleanAlpha = 0.1f;
     static constexpr float kMissionBarHiddenY = -200.0f;
@@ -61,26 +87,14 @@ public:
     std::vector<engine::Ref<ComUiBarBase>> ComUiBars;
     engine::Ref<engine::GameObject> brushUIParent;
     engine::Ref<ShowerItemControl> brushControl;
-    engine::Ref<GameRoleControl> roleControl;
-    bool isBlackHorse = false;
-    engine::Ref<engine::SkinnedMeshRenderer> bodyRender;
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> hairRender;
-    engine::Ref<engine::SkinnedMeshRenderer> tailRender;
     // Water paid on completion: the design value replaces it when the game starts.
     int WaterNeed = 3;
-    bool sceneComplete = false;
-    float cleanTime = kCleanTime;
-    bool alreadyClean = false;
-    bool isCleaning = false;
     engine::Ref<engine::GameObject> xpPos;
     engine::Ref<engine::GameObject> energyPos;
-    std::shared_ptr<GameRecordStateModel> recordStateMdel;
     engine::Ref<engine::GameObject> BrushPos;
     engine::Ref<engine::GameObject> HorsePos;
     // The first-time hand, shown and hidden as a whole; its animator plays "drag" and "shake".
     engine::Ref<engine::GameObject> ani;
-    bool Ftue2AlreadyPlay = false;
-    bool shouldShowTip = true;
 
     void InitGame();
     void GetHorseColor();
@@ -125,8 +139,6 @@ private:
     void HideHand();
     void PlayHand(const char* state);
     void SendTransaction(int energy, int satisfaction);
-    base::Subscription m_CleanConnection;
-    std::unique_ptr<ActivityMission> m_Mission;
 };
 
 } // namespace game

@@ -27,7 +27,7 @@ public:
     static constexpr float kBuildDelaySeconds = 0.15f;
 
     FeedPlanView() = default;
-    FeedPlanView(const FeedPlanView& other) : engine::MonoBehaviour(other), content(other.content) {}
+    FeedPlanView(const FeedPlanView&) = default;
 
     engine::Ref<engine::Transform> content;
 

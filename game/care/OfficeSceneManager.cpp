@@ -72,18 +72,7 @@ OfficeSceneManager::OfficeSceneManager() {
     BackSceneID = studio::MirraSceneID::Map;
 }
 
-OfficeSceneManager::OfficeSceneManager(const OfficeSceneManager& other)
-    : GameGenericSceneBase(other), phoneAnimator(other.phoneAnimator), editorText(other.editorText),
-      editorRandomValue(other.editorRandomValue), bubble1Text(other.bubble1Text),
-      bubbleBtn1Text(other.bubbleBtn1Text), bubbleIcon1(other.bubbleIcon1), bubble2Text(other.bubble2Text),
-      bubbleIcon2(other.bubbleIcon2), exitScene(other.exitScene), bubbleCanvas1(other.bubbleCanvas1),
-      bubbleCanvas2(other.bubbleCanvas2), useAlphaEffect(other.useAlphaEffect), alphaAniTime(other.alphaAniTime),
-      alphaShowType(other.alphaShowType), alphaHideType(other.alphaHideType), useScaleEffect(other.useScaleEffect),
-      scaleAniTime(other.scaleAniTime), toScale(other.toScale), scaleShowType(other.scaleShowType),
-      scaleHideType(other.scaleHideType) {
-    m_SceneID = studio::MirraSceneID::Office;
-    BackSceneID = other.BackSceneID;
-}
+OfficeSceneManager::OfficeSceneManager(const OfficeSceneManager&) = default;
 
 OfficeCall OfficeSceneManager::LookUpCall(const std::string& topic, float chance,
                                           const std::function<int(int)>& pick) {

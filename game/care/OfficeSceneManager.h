@@ -8,6 +8,7 @@
 // placed by OfficeSceneContent.
 
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/tween/Ease.h"
@@ -35,7 +36,18 @@ struct OfficeCall {
     bool iconsDown = false;
 };
 
-class OfficeSceneManager : public GameGenericSceneBase {
+// What the OfficeSceneManager finds and rings once it runs; a clone of its template starts without it.
+struct OfficeSceneManagerRun {
+    engine::Ref<GameRoleControl> girl0Control;
+};
+
+struct OfficeSceneManagerHeld {
+    OfficeCall m_Call;
+};
+
+class OfficeSceneManager : public GameGenericSceneBase,
+                           public base::FreshOnCopyFields<OfficeSceneManagerRun>,
+                           private base::FreshOnCopyFields<OfficeSceneManagerHeld> {
     HF_COMPONENT(OfficeSceneManager, "game::OfficeSceneManager")
     HF_INJECTABLE(OfficeSceneManager, GameGenericSceneBase);
 
@@ -54,7 +66,6 @@ public:
     OfficeSceneManager();
     OfficeSceneManager(const OfficeSceneManager& other);
 
-    engine::Ref<GameRoleControl> girl0Control;
     engine::Ref<engine::Animator> phoneAnimator;
     std::string editorText = type1;
     float editorRandomValue = 0.5f;
@@ -96,7 +107,6 @@ private:
     // The open office mission, or none.
     static MissionData* OpenOfficeMission();
     void PlayStates(const char* girlState, const char* phoneState);
-    OfficeCall m_Call;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // (the goods "Wheat" and its amount), one needed-goods row per goods under _elementRoot.
 // Owned by the engine; the wheat-pack tool shows and hides it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,15 +19,20 @@ namespace game {
 
 class NeedGoodsElement;
 
-class StableInfoPanel : public engine::MonoBehaviour {
+// What a StableInfoPanel holds once it runs; a clone of its template starts without it.
+struct StableInfoPanelRun {
+    // The listed rows (held and needed amount of each goods).
+    std::vector<engine::Ref<NeedGoodsElement>> _elements;
+};
+
+class StableInfoPanel : public engine::MonoBehaviour,
+                        public base::FreshOnCopyFields<StableInfoPanelRun> {
     HF_COMPONENT(StableInfoPanel, "game::StableInfoPanel")
 public:
     StableInfoPanel() = default;
-    StableInfoPanel(const StableInfoPanel& other) : engine::MonoBehaviour(other), _elementRoot(other._elementRoot) {}
+    StableInfoPanel(const StableInfoPanel&) = default;
 
     engine::Ref<engine::Transform> _elementRoot;
-    // The listed rows (held and needed amount of each goods).
-    std::vector<engine::Ref<NeedGoodsElement>> _elements;
 
     // Activates the panel and lists the materials.
     void Show();

@@ -11,7 +11,7 @@ class StableSceneModule : public studio::MirraSceneModuleBase {
 
 public:
     StableSceneModule() = default;
-    StableSceneModule(const StableSceneModule& other) : studio::MirraSceneModuleBase(other) {}
+    StableSceneModule(const StableSceneModule&) = default;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // comes back with a new size, transparency and height. Owned by the engine; the level-select
 // popup creates a few and they go with it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,23 +15,28 @@ class Transform;
 
 namespace game {
 
-class CloudItem : public engine::MonoBehaviour {
-    HF_COMPONENT(CloudItem, "game::CloudItem")
-public:
-    static constexpr const char* kTemplatePath = "cloud";
-
-    CloudItem() = default;
-    CloudItem(const CloudItem& other) : engine::MonoBehaviour(other), _moveSpeed(other._moveSpeed) {}
-
-    // A cloud under the parent over a map of that width, at a random place and direction.
-    static CloudItem* Create(engine::Transform* parent, float gridWidth);
-
-    float _moveSpeed = 30.0f;
+// What a CloudItem holds once it runs; a clone of its template starts without it.
+struct CloudItemRun {
     float _moveDir = 1.0f;
     float _size = 1.0f;
     float _border = 0.0f;
     engine::Ref<engine::Image> _mainImage;
     engine::Ref<engine::RectTransform> _rectTransform;
+};
+
+class CloudItem : public engine::MonoBehaviour,
+                  public base::FreshOnCopyFields<CloudItemRun> {
+    HF_COMPONENT(CloudItem, "game::CloudItem")
+public:
+    static constexpr const char* kTemplatePath = "cloud";
+
+    CloudItem() = default;
+    CloudItem(const CloudItem&) = default;
+
+    // A cloud under the parent over a map of that width, at a random place and direction.
+    static CloudItem* Create(engine::Transform* parent, float gridWidth);
+
+    float _moveSpeed = 30.0f;
 
     // New scale, alpha and height.
     void Restart();

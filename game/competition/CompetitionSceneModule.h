@@ -4,6 +4,7 @@
 // tuning loaded) and the scene's finger counter, and binds both in the game context; its clean-up
 // unbinds them. The engine owns the component; it lives until the start module removes it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/scenes/MirraSceneModuleBase.h"
 
 #include <memory>
@@ -12,13 +13,19 @@ namespace game {
 
 class CompetitionData;
 
-class CompetitionSceneModule : public studio::MirraSceneModuleBase {
+// What a CompetitionSceneModule holds once it runs; a clone of its template starts without it.
+struct CompetitionSceneModuleHeld {
+    std::shared_ptr<CompetitionData> _data;
+};
+
+class CompetitionSceneModule : public studio::MirraSceneModuleBase,
+                               private base::FreshOnCopyFields<CompetitionSceneModuleHeld> {
     HF_COMPONENT(CompetitionSceneModule, "game::CompetitionSceneModule")
     HF_INJECTABLE(CompetitionSceneModule, studio::MirraSceneModuleBase);
 
 public:
     CompetitionSceneModule() = default;
-    CompetitionSceneModule(const CompetitionSceneModule& other) : studio::MirraSceneModuleBase(other) {}
+    CompetitionSceneModule(const CompetitionSceneModule&) = default;
 
     const std::shared_ptr<CompetitionData>& data() const { return _data; }
 
@@ -27,9 +34,6 @@ protected:
     void CleanDatas() override;
     void InitObjects() override;
     void CleanObjects() override;
-
-private:
-    std::shared_ptr<CompetitionData> _data;
 };
 
 } // namespace game

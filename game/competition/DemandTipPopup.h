@@ -5,6 +5,7 @@
 
 #include "game/competition/LabelDemandStruct.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <vector>
 
@@ -14,16 +15,21 @@ class Transform;
 
 namespace game {
 
-class DemandTipPopup : public ComPopupBase {
+// What a DemandTipPopup holds once it runs; a clone of its template starts without it.
+struct DemandTipPopupRun {
+    std::vector<LabelDemandStruct> demands;
+};
+
+class DemandTipPopup : public ComPopupBase,
+                       public base::FreshOnCopyFields<DemandTipPopupRun> {
     HF_COMPONENT(DemandTipPopup, "game::DemandTipPopup")
 public:
     static constexpr const char* kTemplatePath = "DressageDemandTipPopup";
 
     DemandTipPopup() = default;
-    DemandTipPopup(const DemandTipPopup& other) : ComPopupBase(other), listRoot(other.listRoot) {}
+    DemandTipPopup(const DemandTipPopup&) = default;
 
     engine::Ref<engine::Transform> listRoot;
-    std::vector<LabelDemandStruct> demands;
 
     // Opens the popup (hide type HideAll) listing the demands; none when it cannot open.
     static DemandTipPopup* Create(const std::vector<LabelDemandStruct>& demands);

@@ -70,12 +70,7 @@ engine::GameObject* MakeShadow(GameRoleControl* role, const char* name, engine::
 
 } // namespace
 
-DressageDUControl::DressageDUControl(const DressageDUControl& other)
-    : fw::GameView(other), CompleteButton(other.CompleteButton), _completeButton(other._completeButton),
-      _backBtn(other._backBtn), girTable(other.girTable), horseTable(other.horseTable),
-      girlTabUi(other.girlTabUi), horseTabUi(other.horseTabUi), _dressUiControl(other._dressUiControl),
-      _coinBarPos(other._coinBarPos), _diamondBarPos(other._diamondBarPos), m_shield(other.m_shield),
-      m_stylePlane(other.m_stylePlane), _NeededControl(other._NeededControl), _camera(other._camera) {}
+DressageDUControl::DressageDUControl(const DressageDUControl&) = default;
 
 DressUIControl* DressageDUControl::UIControl() const {
     return _dressUiControl.get();

@@ -13,6 +13,7 @@
 #include "game/core/GameDressStateModel.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/OptionalInject.h"
 #include "studio/ui/MirraFingerGestureSignals.h"
@@ -39,7 +40,31 @@ class LabelNeededControl;
 class SelectLumoraUIControl;
 class StylePlaneControl;
 
-class DressageDUControl : public fw::GameView {
+// What a DressageDUControl holds once it runs; a clone of its template starts without it.
+struct DressageDUControlRun {
+    engine::Ref<GameRoleControl> girlControl;
+    engine::Ref<GameRoleControl> horseControl;
+    engine::Ref<engine::Animator> girlAni, horseAni;
+    engine::Ref<engine::GameObject> _horseShadow, _girlShadow;
+    bool alreadySetShadow = false;
+    std::vector<LabelDemandStruct> _needStructs;
+    bool InStep = false;
+    bool isAllFit = false;
+    RoleType CurrentRoleType = RoleType::Girl_0;
+    // Run when the step closes; the dressage scene shows its choice screen again.
+    std::function<void()> OnCloseAction;
+    // The complete button's animation state last played ("ComBtnScale" or "ComBtnNone").
+    std::string completeButtonState;
+};
+
+struct DressageDUControlHeld {
+    std::vector<base::Subscription> _subscriptions;
+    inject::ListenerId _tapListener = 0;
+};
+
+class DressageDUControl : public fw::GameView,
+                          public base::FreshOnCopyFields<DressageDUControlRun>,
+                          private base::FreshOnCopyFields<DressageDUControlHeld> {
     HF_COMPONENT(DressageDUControl, "game::DressageDUControl")
     HF_INJECTABLE(DressageDUControl, fw::GameView);
 
@@ -58,8 +83,6 @@ public:
     HF_INJECT_OPTIONAL(std::shared_ptr<GameDressStateModel>, dressStateModel);
     HF_INJECT_OPTIONAL(std::shared_ptr<studio::TapGestureSignal>, TapGestureSignal);
 
-    engine::Ref<GameRoleControl> girlControl;
-    engine::Ref<GameRoleControl> horseControl;
     engine::Ref<engine::GameObject> CompleteButton;
     engine::Ref<engine::Button> _completeButton;
     engine::Ref<engine::Button> _backBtn;
@@ -73,17 +96,6 @@ public:
     engine::Ref<StylePlaneControl> m_stylePlane;
     engine::Ref<LabelNeededControl> _NeededControl;
     engine::Ref<engine::Camera> _camera;
-    engine::Ref<engine::Animator> girlAni, horseAni;
-    engine::Ref<engine::GameObject> _horseShadow, _girlShadow;
-    bool alreadySetShadow = false;
-    std::vector<LabelDemandStruct> _needStructs;
-    bool InStep = false;
-    bool isAllFit = false;
-    RoleType CurrentRoleType = RoleType::Girl_0;
-    // Run when the step closes; the dressage scene shows its choice screen again.
-    std::function<void()> OnCloseAction;
-    // The complete button's animation state last played ("ComBtnScale" or "ComBtnNone").
-    std::string completeButtonState;
 
     DressUIControl* UIControl() const;
 
@@ -141,8 +153,6 @@ private:
     engine::Routine AfterDelay(float seconds, std::function<void()> action);
     std::vector<GameRoleControl*> Roles() const;
     std::string GirlClip() const;
-    std::vector<base::Subscription> _subscriptions;
-    inject::ListenerId _tapListener = 0;
 };
 
 } // namespace game

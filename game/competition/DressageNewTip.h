@@ -17,7 +17,7 @@ class DressageNewTip : public engine::MonoBehaviour {
     HF_COMPONENT(DressageNewTip, "game::DressageNewTip")
 public:
     DressageNewTip() = default;
-    DressageNewTip(const DressageNewTip& other) : engine::MonoBehaviour(other), m_mainRoot(other.m_mainRoot) {}
+    DressageNewTip(const DressageNewTip&) = default;
 
     // The marker; shown and hidden each frame.
     engine::Ref<engine::GameObject> m_mainRoot;

@@ -79,9 +79,7 @@ std::optional<CompetitionDemand> CompetitionAt(int index) {
 
 } // namespace
 
-DressageSceneManager::DressageSceneManager(const DressageSceneManager& other)
-    : GameGenericSceneBase(other), playerRoot(other.playerRoot), _mainCamera(other._mainCamera),
-      _selectCompetitionUi(other._selectCompetitionUi) {}
+DressageSceneManager::DressageSceneManager(const DressageSceneManager&) = default;
 
 DressageCompetitionDataManager* DressageSceneManager::CompetitionDataManager() {
     return studio::MirraRoot::TryGetInstance<DressageCompetitionDataManager>().get();

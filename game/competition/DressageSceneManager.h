@@ -6,6 +6,7 @@
 // back key. Owned by the engine; it lives and dies with its scene.
 
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <utility>
@@ -26,7 +27,26 @@ class DressageDUControl;
 class DressageSelectCompetitionUIControl;
 class GameRoleControl;
 
-class DressageSceneManager : public GameGenericSceneBase {
+// What the DressageSceneManager finds and listens to once it runs; a clone of its template starts
+// without it.
+struct DressageSceneManagerRun {
+    engine::Ref<GameRoleControl> girlControl;
+    engine::Ref<GameRoleControl> horseControl;
+    engine::Ref<DressageDUControl> _dressageDuControl;
+    bool m_needGuide = false;
+    bool m_triggerRankPopup = false;
+    bool m_IsPlayingGfitEffect = false;
+};
+
+struct DressageSceneManagerHeld {
+    inject::ListenerId _stateListener = 0;
+    inject::ListenerId _demandListener = 0;
+    inject::ListenerId _medalListener = 0;
+};
+
+class DressageSceneManager : public GameGenericSceneBase,
+                             public base::FreshOnCopyFields<DressageSceneManagerRun>,
+                             private base::FreshOnCopyFields<DressageSceneManagerHeld> {
     HF_COMPONENT(DressageSceneManager, "game::DressageSceneManager")
     HF_INJECTABLE(DressageSceneManager, GameGenericSceneBase);
 
@@ -44,12 +64,6 @@ public:
     engine::Ref<engine::Transform> playerRoot;
     engine::Ref<engine::GameObject> _mainCamera;
     engine::Ref<DressageSelectCompetitionUIControl> _selectCompetitionUi;
-    engine::Ref<GameRoleControl> girlControl;
-    engine::Ref<GameRoleControl> horseControl;
-    engine::Ref<DressageDUControl> _dressageDuControl;
-    bool m_needGuide = false;
-    bool m_triggerRankPopup = false;
-    bool m_IsPlayingGfitEffect = false;
 
     // The scenes of one entry: this scene, its dress-up layer and the duel.
     static bool IsDressageSceneName(const std::string& sceneName);
@@ -106,10 +120,6 @@ private:
     engine::Routine EnterDressageStep(int index);
     engine::Routine GiftBarEffect();
     void PayAndEnter(int index, const char* currency, int cost);
-
-    inject::ListenerId _stateListener = 0;
-    inject::ListenerId _demandListener = 0;
-    inject::ListenerId _medalListener = 0;
 };
 
 } // namespace game

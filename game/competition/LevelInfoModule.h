@@ -14,7 +14,7 @@ class LevelInfoModule : public studio::MirraModuleBase {
 
 public:
     LevelInfoModule() = default;
-    LevelInfoModule(const LevelInfoModule& other) : studio::MirraModuleBase(other) {}
+    LevelInfoModule(const LevelInfoModule&) = default;
 
 protected:
     void InitObjects() override;

@@ -55,10 +55,7 @@ constexpr const char* kSkillUpgradeKey = SkillUpgradePopup::kTemplatePath;
 
 } // namespace
 
-LevelSelectPopup::LevelSelectPopup(const LevelSelectPopup& other)
-    : ComPopupBase(other), _parent(other._parent), _content(other._content), _viewPort(other._viewPort),
-      _secondPopupRoot(other._secondPopupRoot), _decorateRoot(other._decorateRoot), _energyPos(other._energyPos), _shelter(other._shelter),
-      _handTip(other._handTip), NeedShowGuide(other.NeedShowGuide) {}
+LevelSelectPopup::LevelSelectPopup(const LevelSelectPopup&) = default;
 
 LevelSelectPopup::~LevelSelectPopup() = default;
 

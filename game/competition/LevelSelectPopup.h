@@ -12,6 +12,7 @@
 #include "game/core/LevelInfo.h"
 #include "game/competition/LevelItem.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <map>
 #include <string>
@@ -30,7 +31,39 @@ class GameSaveModule;
 class LevelInfoManager;
 class SelectTip;
 
-class LevelSelectPopup : public ComPopupBase {
+// What the LevelSelectPopup finds, builds and chooses once it opens; a clone of its template starts
+// without it.
+struct LevelSelectPopupHeld {
+    static constexpr int kDefaultLevelEnergy = 10;
+
+    CompetitionData* _data = nullptr;
+    GameRecordStateModel* recordStateModel = nullptr;
+    GameSaveModule* _gameSave = nullptr;
+    LevelInfoManager* _levelInfoManager = nullptr;
+    std::vector<LevelInfo> _config;
+    std::map<std::string, engine::Ref<SelectTip>> _secondPopupDictionary;
+    std::map<int, engine::Ref<LevelItem>> _levelItems;
+    engine::Ref<LevelItem> _curNewestItem;
+    engine::Ref<LevelItem> _curSelectItem;
+    LevelInfo _curSelectInfo;
+    int _curSelectID = 0;
+    bool _needGuide = false;
+    bool _needAutoOpen = false;
+    int _autoOpenIndex = -1;
+    int _levelNeedEnergy = kDefaultLevelEnergy;
+    int _cloudCount = 0;
+    bool _levelChosen = false;
+    bool _initialised = false;
+    bool _barsMoved = false;
+    engine::Vector3 _recordPos;
+    // The popup manager's notices, chained to what was set before this popup opened.
+    bool _hooked = false;
+    std::function<void(ComPopupBase*)> _prevShowCallback;
+    std::function<void(ComPopupBase*)> _prevWillCloseCallback;
+};
+
+class LevelSelectPopup : public ComPopupBase,
+                         private base::FreshOnCopyFields<LevelSelectPopupHeld> {
     HF_COMPONENT(LevelSelectPopup, "game::LevelSelectPopup")
 public:
     static constexpr const char* kTemplatePath = "LevelSelect";
@@ -40,7 +73,7 @@ public:
     static constexpr const char* READY = "Ready";
     // The highest level shown and played.
     static constexpr int _mvpMaxLevel = 28;
-    static constexpr int kDefaultLevelEnergy = 10;
+    static constexpr int kDefaultLevelEnergy = LevelSelectPopupHeld::kDefaultLevelEnergy;
     // How long the popup stays after a level is chosen, seconds of unscaled time.
     static constexpr float kCloseAfterChoice = 1.0f;
 
@@ -122,31 +155,6 @@ private:
     void PayAndChoose(int answer);
     void RestoreBars();
     engine::Routine CloseAfterChoice();
-
-    CompetitionData* _data = nullptr;
-    GameRecordStateModel* recordStateModel = nullptr;
-    GameSaveModule* _gameSave = nullptr;
-    LevelInfoManager* _levelInfoManager = nullptr;
-    std::vector<LevelInfo> _config;
-    std::map<std::string, engine::Ref<SelectTip>> _secondPopupDictionary;
-    std::map<int, engine::Ref<LevelItem>> _levelItems;
-    engine::Ref<LevelItem> _curNewestItem;
-    engine::Ref<LevelItem> _curSelectItem;
-    LevelInfo _curSelectInfo;
-    int _curSelectID = 0;
-    bool _needGuide = false;
-    bool _needAutoOpen = false;
-    int _autoOpenIndex = -1;
-    int _levelNeedEnergy = kDefaultLevelEnergy;
-    int _cloudCount = 0;
-    bool _levelChosen = false;
-    bool _initialised = false;
-    bool _barsMoved = false;
-    engine::Vector3 _recordPos;
-    // The popup manager's notices, chained to what was set before this popup opened.
-    bool _hooked = false;
-    std::function<void(ComPopupBase*)> _prevShowCallback;
-    std::function<void(ComPopupBase*)> _prevWillCloseCallback;
 };
 
 } // namespace game

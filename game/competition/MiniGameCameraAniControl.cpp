@@ -16,8 +16,7 @@ HF_REGISTER_COMPONENT(game::MiniGameCameraAniControl)
 
 namespace game {
 
-MiniGameCameraAniControl::MiniGameCameraAniControl(const MiniGameCameraAniControl& other)
-    : engine::MonoBehaviour(other), PlayerCamera(other.PlayerCamera), OpponentCamera(other.OpponentCamera) {}
+MiniGameCameraAniControl::MiniGameCameraAniControl(const MiniGameCameraAniControl&) = default;
 
 MiniGameCameraAniControl::~MiniGameCameraAniControl() {
     RemoveAniStateExitEvent();

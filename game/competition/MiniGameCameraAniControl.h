@@ -7,6 +7,7 @@
 // process-wide animation-state end event. A scene component of the duel scene; owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -38,7 +39,26 @@ enum class CameraAniType {
     Turn_R03 = 15
 };
 
-class MiniGameCameraAniControl : public engine::MonoBehaviour {
+// What the MiniGameCameraAniControl loads and is listened to by once it runs; a clone of its template
+// starts without it.
+struct MiniGameCameraAniControlRun {
+    base::Event<> EnterToCenterEnd;
+    base::Event<> MiniGameEndAniEndEvent;
+    engine::Ref<engine::Transform> playerCameraTrans, opponentCameraTrans;
+    engine::Ref<engine::Transform> playerCameraParent, opponentCameraParent;
+    engine::Ref<engine::Transform> playerLookAtTarget, opponentLookAtTarget;
+    engine::Ref<engine::Animator> playerAni, opponentAni;
+    bool playerAllowLookAtTarget = false;
+    bool OpponentAllowLookAtTarge = false;
+};
+
+struct MiniGameCameraAniControlHeld {
+    std::uint64_t _exitListener = 0;
+};
+
+class MiniGameCameraAniControl : public engine::MonoBehaviour,
+                                 public base::FreshOnCopyFields<MiniGameCameraAniControlRun>,
+                                 private base::FreshOnCopyFields<MiniGameCameraAniControlHeld> {
     HF_COMPONENT(MiniGameCameraAniControl, "game::MiniGameCameraAniControl")
 public:
     static constexpr float kNormalFieldOfView = 45.0f;
@@ -50,14 +70,6 @@ public:
 
     engine::Ref<engine::Transform> PlayerCamera;
     engine::Ref<engine::Transform> OpponentCamera;
-    base::Event<> EnterToCenterEnd;
-    base::Event<> MiniGameEndAniEndEvent;
-    engine::Ref<engine::Transform> playerCameraTrans, opponentCameraTrans;
-    engine::Ref<engine::Transform> playerCameraParent, opponentCameraParent;
-    engine::Ref<engine::Transform> playerLookAtTarget, opponentLookAtTarget;
-    engine::Ref<engine::Animator> playerAni, opponentAni;
-    bool playerAllowLookAtTarget = false;
-    bool OpponentAllowLookAtTarge = false;
 
     // The rig templates and trigger of a camera animation; empty names for types without a rig.
     struct Rig {
@@ -88,8 +100,6 @@ protected:
 private:
     void LoadRig(bool player, const std::string& rigName, const std::string& trigger);
     void SetFieldOfView(engine::Transform* camera, float degrees);
-
-    std::uint64_t _exitListener = 0;
 };
 
 } // namespace game

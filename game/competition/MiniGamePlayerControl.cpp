@@ -32,9 +32,7 @@ engine::RuntimeAnimatorController* Controller(const char* name) {
 
 } // namespace
 
-MiniGamePlayerControl::MiniGamePlayerControl(const MiniGamePlayerControl& other)
-    : engine::MonoBehaviour(other), playerRoot(other.playerRoot), opponentRoot(other.opponentRoot),
-      TrotEndPos(other.TrotEndPos), TrotEndRotation(other.TrotEndRotation) {}
+MiniGamePlayerControl::MiniGamePlayerControl(const MiniGamePlayerControl&) = default;
 
 MiniGamePlayerControl::~MiniGamePlayerControl() {
     RemoveAniStateExitEvent();

@@ -12,6 +12,7 @@
 #include "game/competition/LabelDemandStruct.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/tween/TweenHandle.h"
@@ -33,25 +34,11 @@ namespace game {
 class DressageMiniGameData;
 class GameRoleControl;
 
-class MiniGamePlayerControl : public engine::MonoBehaviour {
-    HF_COMPONENT(MiniGamePlayerControl, "game::MiniGamePlayerControl")
-public:
-    static constexpr int kPlayerLayer = 20;
-    static constexpr int kOpponentLayer = 21;
-    static constexpr const char* kPlayerGirlName = "player_Girl";
-    static constexpr const char* kPlayerHorseName = "player_Horse";
-    static constexpr const char* kOpponentGirlName = "opponent_Girl";
-    static constexpr const char* kOpponentHorseName = "opponent_Horse";
-
-    MiniGamePlayerControl() = default;
-    // A copy takes the scene settings, not the built pairs or listeners.
-    MiniGamePlayerControl(const MiniGamePlayerControl& other);
-    ~MiniGamePlayerControl() override;
-
+// What the MiniGamePlayerControl is given and builds once the duel starts (the pairs, the move table,
+// its listeners); a clone of its template starts without it.
+struct MiniGamePlayerControlRun {
     // The duel data the opponent's looks are stored in (the scene manager's).
     std::shared_ptr<DressageMiniGameData> dressageMiniGameData;
-    engine::Ref<engine::Transform> playerRoot;
-    engine::Ref<engine::Transform> opponentRoot;
     engine::Ref<GameRoleControl> m_gril0Control, m_horse0Control;
     engine::Ref<GameRoleControl> m_opponentGrilControl, m_opponentHorseControl;
     RoleData opponentRoleData, opponentHorseRoleData;
@@ -62,9 +49,36 @@ public:
     base::Event<> PlayerEndEvent;
     base::Event<> TrotEndEvent;
 
-    // The move table (displacement and turn per move); TrotEnd is set in the scene.
+    // The move table (displacement and turn per move).
     engine::Vector3 ShortPos, ShortRotation, LongPos, LongRotation, TurnRightPos, TurnRightRotation;
     engine::Vector3 TurnLeftPos, TurnLeftRotation, TurnStartPos, TurnStartRotation, RoundPos, RoundRotation;
+};
+
+struct MiniGamePlayerControlHeld {
+    std::uint64_t _exitListener = 0;
+    std::vector<tween::TweenHandle> _moves;
+    std::vector<std::string> _poseLog;
+};
+
+class MiniGamePlayerControl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<MiniGamePlayerControlRun>,
+                              private base::FreshOnCopyFields<MiniGamePlayerControlHeld> {
+    HF_COMPONENT(MiniGamePlayerControl, "game::MiniGamePlayerControl")
+public:
+    static constexpr int kPlayerLayer = 20;
+    static constexpr int kOpponentLayer = 21;
+    static constexpr const char* kPlayerGirlName = "player_Girl";
+    static constexpr const char* kPlayerHorseName = "player_Horse";
+    static constexpr const char* kOpponentGirlName = "opponent_Girl";
+    static constexpr const char* kOpponentHorseName = "opponent_Horse";
+
+    MiniGamePlayerControl() = default;
+    MiniGamePlayerControl(const MiniGamePlayerControl& other);
+    ~MiniGamePlayerControl() override;
+
+    engine::Ref<engine::Transform> playerRoot;
+    engine::Ref<engine::Transform> opponentRoot;
+    // Where a trot ends, set in the scene.
     engine::Vector3 TrotEndPos, TrotEndRotation;
 
     // Builds both pairs, sets the move table and listens to animation-state ends.
@@ -113,10 +127,6 @@ protected:
 private:
     GameRoleControl* BuildRole(const RoleData& data, const char* name, engine::Transform* parent, bool horse);
     void Pose(GameRoleControl* role, const std::string& trigger);
-
-    std::uint64_t _exitListener = 0;
-    std::vector<tween::TweenHandle> _moves;
-    std::vector<std::string> _poseLog;
 };
 
 } // namespace game

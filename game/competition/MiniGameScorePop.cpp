@@ -29,25 +29,7 @@ namespace game {
 
 using studio::MirraAudioID;
 
-MiniGameScorePop::MiniGameScorePop(const MiniGameScorePop& other)
-    : ComPopupBase(other), leftHeadAnchor(other.leftHeadAnchor), rightHeadAnchor(other.rightHeadAnchor),
-      LeftScoreRoot(other.LeftScoreRoot), RightScoreRoot(other.RightScoreRoot),
-      LeftScoreBarObj(other.LeftScoreBarObj), RightScoreBarObj(other.RightScoreBarObj),
-      LeftBarTopScaleObj(other.LeftBarTopScaleObj), RightBarTopScaleObj(other.RightBarTopScaleObj),
-      leftBarImg(other.leftBarImg), RightBarImg(other.RightBarImg), LeftTotalScoreText(other.LeftTotalScoreText),
-      RightTotalScoreBarText(other.RightTotalScoreBarText), LeftBarUpParticle(other.LeftBarUpParticle),
-      RightBarUpParticle(other.RightBarUpParticle) {
-    for (int i = 0; i < 3; ++i) {
-        LeftParticleArr[i] = other.LeftParticleArr[i];
-        RightParticleArr[i] = other.RightParticleArr[i];
-    }
-    for (int i = 0; i < 3; ++i) {
-        LeftScoreObjArr[i] = other.LeftScoreObjArr[i];
-        RightScoreObjArr[i] = other.RightScoreObjArr[i];
-        leftScoreArr[i] = other.leftScoreArr[i];
-        RightScoreArr[i] = other.RightScoreArr[i];
-    }
-}
+MiniGameScorePop::MiniGameScorePop(const MiniGameScorePop&) = default;
 
 MiniGameScorePop* MiniGameScorePop::CreateMiniGameScorePop() {
     return ComPopupManager::ShowPopupOf<MiniGameScorePop>(kTemplatePath, PrePopHideType::HideAll,

@@ -8,6 +8,7 @@
 // opponent. Opened by the duel scene; the back key is swallowed. Owned by the engine.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <utility>
@@ -23,7 +24,29 @@ namespace game {
 
 class DressageMiniGameData;
 
-class MiniGameScorePop : public ComPopupBase {
+// What a MiniGameScorePop holds once it runs; a clone of its template starts without it.
+struct MiniGameScorePopRun {
+    // The duel data (found in the context when not given).
+    std::shared_ptr<DressageMiniGameData> data;
+    int playerStyleScore = 0, playerDanceMoveScore = 0, playerCompetitionScore = 0;
+    int opponentStyleScore = 0, opponentDanceMoveScore = 0, opponentCommpetitionScore = 0;
+    int playerTotalScore = 0, opponentTotalScore = 0;
+    int ScorebarMaxValue = 0;
+    bool allowScaleScoreBar = false;
+    // The leader: 0 none, 1 player, 2 opponent.
+    int CurResult = 0;
+    // How often the lead changed while counting (the bar tops swapped).
+    int leadChanges = 0;
+    // The score lines' particle start lifetime (two constants) of each side.
+    std::pair<float, float> leftParticleLifetime{0.5f, 0.93f}, rightParticleLifetime{0.5f, 0.93f};
+    base::Event<> ShowHeadEvent;
+    base::Event<> HideHeadPopEvent;
+    base::Event<int> GameRusltEvent;
+    base::Event<int> closeScorePopEvent;
+};
+
+class MiniGameScorePop : public ComPopupBase,
+                         public base::FreshOnCopyFields<MiniGameScorePopRun> {
     HF_COMPONENT(MiniGameScorePop, "game::MiniGameScorePop")
 public:
     static constexpr const char* kTemplatePath = "MiniGameScorePop";
@@ -39,17 +62,6 @@ public:
 
     static MiniGameScorePop* CreateMiniGameScorePop();
 
-    // The duel data (found in the context when not given).
-    std::shared_ptr<DressageMiniGameData> data;
-    int playerStyleScore = 0, playerDanceMoveScore = 0, playerCompetitionScore = 0;
-    int opponentStyleScore = 0, opponentDanceMoveScore = 0, opponentCommpetitionScore = 0;
-    int playerTotalScore = 0, opponentTotalScore = 0;
-    int ScorebarMaxValue = 0;
-    bool allowScaleScoreBar = false;
-    // The leader: 0 none, 1 player, 2 opponent.
-    int CurResult = 0;
-    // How often the lead changed while counting (the bar tops swapped).
-    int leadChanges = 0;
     // The badges' anchors on the popup (the scene's overlay parents the heads there).
     engine::Ref<engine::Transform> leftHeadAnchor, rightHeadAnchor;
 
@@ -65,13 +77,6 @@ public:
     engine::Ref<engine::Transform> LeftBarUpParticle, RightBarUpParticle;
     // The bursts of the score lines (0 style, 1 dance move, 2 competition).
     engine::Ref<engine::ParticleSystem> LeftParticleArr[3], RightParticleArr[3];
-    // The score lines' particle start lifetime (two constants) of each side.
-    std::pair<float, float> leftParticleLifetime{0.5f, 0.93f}, rightParticleLifetime{0.5f, 0.93f};
-
-    base::Event<> ShowHeadEvent;
-    base::Event<> HideHeadPopEvent;
-    base::Event<int> GameRusltEvent;
-    base::Event<int> closeScorePopEvent;
 
     // The fill of a bar: total / maximum, clamped to 0..1; without a positive maximum 0, or 1 for a
     // total above 0.

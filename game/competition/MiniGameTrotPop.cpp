@@ -41,22 +41,7 @@ std::shared_ptr<GameRecordStateModel> MiniGameTrotPopRecord() {
 
 } // namespace
 
-MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop& other)
-    : ComPopupBase(other), FTUETipText(other.FTUETipText), FTUETipObj(other.FTUETipObj), MaskBtn(other.MaskBtn),
-      BarRoot(other.BarRoot), green(other.green), yellow(other.yellow), red(other.red),
-      PerfectAudioObj(other.PerfectAudioObj), HandlePos(other.HandlePos) {
-    for (int i = 0; i < 3; ++i) {
-        TrotObjArr[i] = other.TrotObjArr[i];
-    }
-    for (int i = 0; i < 4; ++i) {
-        resultArr[i] = other.resultArr[i];
-    }
-    for (int i = 0; i < 3; ++i) {
-        TrotProgressArr[i] = other.TrotProgressArr[i];
-        TrotImgArr[i] = other.TrotImgArr[i];
-        TrotName[i] = other.TrotName[i];
-    }
-}
+MiniGameTrotPop::MiniGameTrotPop(const MiniGameTrotPop&) = default;
 
 MiniGameTrotPop* MiniGameTrotPop::CreateMiniGameTropPop() {
     return ComPopupManager::ShowPopupOf<MiniGameTrotPop>(kTemplatePath, PrePopHideType::HideAll,

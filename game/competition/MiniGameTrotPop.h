@@ -10,6 +10,7 @@
 
 #include "game/competition/DressageMiniGameData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,53 @@ class Transform;
 
 namespace game {
 
-class MiniGameTrotPop : public ComPopupBase {
+// What a MiniGameTrotPop holds once it runs; a clone of its template starts without it.
+struct MiniGameTrotPopRun {
+    // The duel data (found in the context when not given).
+    std::shared_ptr<DressageMiniGameData> data;
+    // --- Set up from the duel data ---
+    // The record's first-time flag when the popup was set up.
+    bool FTUE = false;
+    float trotTimeArr[3] = {6, 6, 6};
+    float barMoveOneTurnTime = 1.6f;
+    // The zones in whole percents (yellow and red cumulative), and their bounds in pin positions.
+    float greenPercent = 30, yellowPercent = 55, redPercent = 70;
+    float redLeftMin = 0, redLeftMax = 0, redRightMin = 0, redRightMax = 0;
+    float yellowLeftMin = 0, yellowLeftMax = 0, yellowRightMin = 0, yellowRightMax = 0;
+    float greenMin = 0, greenMax = 0;
+    // Each figure's picture name.
+    std::string TrotImg[3];
+    // Each figure's progress fill, 0 to 1.
+    float TrotProgress[3] = {0, 0, 0};
+    // --- State ---
+    // The pin, 0 (left) to 1 (right); the bar's value.
+    float pin = 0;
+    bool allowBarMove = false;
+    bool moveDirRight = true;
+    float timer = 0;
+    float barMoveTotalTime = 6;
+    // The running figure, 1 to 3; 0 before the first.
+    int CurTrot = 0;
+    bool LastIsPerfect = false;
+    bool perfectCheerPlaying = false;
+    // The tap area takes taps (shown).
+    bool tapActive = false;
+    bool ftueTipShown = false;
+    bool ftueObjShown = false;
+    // A stamp is on show.
+    bool badgeShown = false;
+    ClickResultType lastJudgement = ClickResultType::none;
+    int judgedCount = 0;
+};
+
+struct MiniGameTrotPopHeld {
+    bool _progressRunning = false;
+    bool _tapListening = false;
+};
+
+class MiniGameTrotPop : public ComPopupBase,
+                        public base::FreshOnCopyFields<MiniGameTrotPopRun>,
+                        private base::FreshOnCopyFields<MiniGameTrotPopHeld> {
     HF_COMPONENT(MiniGameTrotPop, "game::MiniGameTrotPop")
 public:
     static constexpr const char* kTemplatePath = "MiniGameTrotPop";
@@ -46,9 +93,6 @@ public:
 
     static MiniGameTrotPop* CreateMiniGameTropPop();
 
-    // The duel data (found in the context when not given).
-    std::shared_ptr<DressageMiniGameData> data;
-
     // --- Template parts ---
     engine::Ref<engine::GameObject> FTUETipText, FTUETipObj;
     engine::Ref<engine::GameObject> TrotObjArr[3];
@@ -66,41 +110,6 @@ public:
     engine::Ref<engine::GameObject> PerfectAudioObj;
     // The pin's handle: it follows the pin along the bar, and stamps start from it.
     engine::Ref<engine::Transform> HandlePos;
-
-    // --- Set up from the duel data ---
-    // The record's first-time flag when the popup was set up.
-    bool FTUE = false;
-    float trotTimeArr[3] = {6, 6, 6};
-    float barMoveOneTurnTime = 1.6f;
-    // The zones in whole percents (yellow and red cumulative), and their bounds in pin positions.
-    float greenPercent = 30, yellowPercent = 55, redPercent = 70;
-    float redLeftMin = 0, redLeftMax = 0, redRightMin = 0, redRightMax = 0;
-    float yellowLeftMin = 0, yellowLeftMax = 0, yellowRightMin = 0, yellowRightMax = 0;
-    float greenMin = 0, greenMax = 0;
-    // Each figure's picture name.
-    std::string TrotImg[3];
-    // Each figure's progress fill, 0 to 1.
-    float TrotProgress[3] = {0, 0, 0};
-
-    // --- State ---
-    // The pin, 0 (left) to 1 (right); the bar's value.
-    float pin = 0;
-    bool allowBarMove = false;
-    bool moveDirRight = true;
-    float timer = 0;
-    float barMoveTotalTime = 6;
-    // The running figure, 1 to 3; 0 before the first.
-    int CurTrot = 0;
-    bool LastIsPerfect = false;
-    bool perfectCheerPlaying = false;
-    // The tap area takes taps (shown).
-    bool tapActive = false;
-    bool ftueTipShown = false;
-    bool ftueObjShown = false;
-    // A stamp is on show.
-    bool badgeShown = false;
-    ClickResultType lastJudgement = ClickResultType::none;
-    int judgedCount = 0;
 
     // Zone sizes and bounds from whole percents.
     void SetZones(float greenPct, float yellowPct, float redPct);
@@ -129,8 +138,6 @@ private:
     void SetTapArea(bool shown);
     void MoveBarRoot(float y, float seconds);
     void PlaceHandle();
-    bool _progressRunning = false;
-    bool _tapListening = false;
 };
 
 } // namespace game

@@ -17,10 +17,7 @@
 
 namespace game {
 
-NormalSelectTip::NormalSelectTip(const NormalSelectTip& other)
-    : SelectTip(other), _horseNeed(other._horseNeed), _girlNeed(other._girlNeed), _needPlate(other._needPlate),
-      _bgTransform(other._bgTransform), _greyMaterial(other._greyMaterial),
-      _colorChangeImages(other._colorChangeImages), _effect(other._effect) {}
+NormalSelectTip::NormalSelectTip(const NormalSelectTip&) = default;
 
 NormalSelectTip* NormalSelectTip::Create(engine::Transform* parent) {
     engine::GameObject* templ = engine::Templates::Load(kTemplatePath);

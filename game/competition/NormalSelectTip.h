@@ -7,6 +7,7 @@
 
 #include "game/competition/SelectTip.h"
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <utility>
@@ -22,7 +23,24 @@ namespace game {
 
 class NeedElement;
 
-class NormalSelectTip : public SelectTip {
+// What a NormalSelectTip is given and shows once it runs; a clone of its template starts without it.
+struct NormalSelectTipRun {
+    // Where the player's skill points are read (tests); unset: the game's global data.
+    std::function<int(RoleSkillType)> skillPointSource;
+};
+
+struct NormalSelectTipHeld {
+    std::vector<std::pair<RoleSkillType, int>> _needs; // NormalSelectTip::Requirements
+    // The pictures' own materials, given back when the level can be entered again.
+    std::vector<engine::Ref<engine::Material>> _ownMaterials;
+    bool _materialsTaken = false;
+    bool _canEnter = true;
+    bool _guideShown = false;
+};
+
+class NormalSelectTip : public SelectTip,
+                        public base::FreshOnCopyFields<NormalSelectTipRun>,
+                        private base::FreshOnCopyFields<NormalSelectTipHeld> {
     HF_COMPONENT(NormalSelectTip, "game::NormalSelectTip")
 public:
     static constexpr const char* kTemplatePath = "SelectTip_Normal";
@@ -48,9 +66,6 @@ public:
     std::vector<engine::Ref<engine::Image>> _colorChangeImages;
     engine::Ref<engine::GameObject> _effect;
 
-    // Where the player's skill points are read (tests); unset: the game's global data.
-    std::function<int(RoleSkillType)> skillPointSource;
-
     // The first half (rounded up) of the horse then rider requirements goes to the first row, the
     // rest to the second; the background grows by the shown rows.
     void SetData(const Requirements& horseNeeds, const Requirements& girlNeeds);
@@ -69,13 +84,6 @@ public:
 
 private:
     int SkillPoint(RoleSkillType type) const;
-
-    Requirements _needs;
-    // The pictures' own materials, given back when the level can be entered again.
-    std::vector<engine::Ref<engine::Material>> _ownMaterials;
-    bool _materialsTaken = false;
-    bool _canEnter = true;
-    bool _guideShown = false;
 };
 
 } // namespace game

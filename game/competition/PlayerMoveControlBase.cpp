@@ -31,12 +31,7 @@ void PlayerMoveControlBaseSetLayerRecursively(engine::GameObject* go, int layer)
 
 } // namespace
 
-PlayerMoveControlBase::PlayerMoveControlBase(const PlayerMoveControlBase& other)
-    : engine::MonoBehaviour(other), needListenAnimState(other.needListenAnimState),
-      _speedEffectCritical(other._speedEffectCritical), speedLineEnable(other.speedLineEnable),
-      moveRoot(other.moveRoot), jumpRoot(other.jumpRoot), _animRoot(other._animRoot),
-      horse0Control(other.horse0Control), girl0Control(other.girl0Control), _effectName(other._effectName),
-      OnPlayPantOnce(other.OnPlayPantOnce), OnRoleLandAction(other.OnRoleLandAction), motion_(other.motion_) {}
+PlayerMoveControlBase::PlayerMoveControlBase(const PlayerMoveControlBase&) = default;
 
 template <class F> void PlayerMoveControlBase::ForEachRole(F&& f) {
     if (GameRoleControl* horse = horse0Control.get()) {

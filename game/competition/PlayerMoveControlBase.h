@@ -12,6 +12,7 @@
 #include "game/competition/RiderMotion.h"
 #include "game/competition/TriggerType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -31,7 +32,27 @@ namespace game {
 
 class GameRoleControl;
 
-class PlayerMoveControlBase : public engine::MonoBehaviour {
+// What a rider's move control finds and plays once it runs; a clone of its template starts without it.
+struct PlayerMoveControlBaseRun {
+    float updateTime = 0.0f;
+};
+
+struct PlayerMoveControlBaseHeld {
+    std::string _curStateName;
+    bool _isAward = false;
+    engine::Ref<engine::Animator> _awardProp;
+    engine::Ref<engine::GameObject> _garland;
+    int speedLineParticles_ = 0;
+    // The avatars' shadow projectors and their sizes when taken.
+    engine::Ref<engine::Projector> _girlShadow, _horseShadow;
+    float _girlShadowSize = 0.0f, _horseShadowSize = 0.0f;
+    base::EventToken enterToken_ = 0;
+    base::EventToken updateToken_ = 0;
+};
+
+class PlayerMoveControlBase : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<PlayerMoveControlBaseRun>,
+                              protected base::FreshOnCopyFields<PlayerMoveControlBaseHeld> {
     HF_COMPONENT(PlayerMoveControlBase, "game::PlayerMoveControlBase")
 public:
     PlayerMoveControlBase() = default;
@@ -52,7 +73,6 @@ public:
     std::function<void()> OnPlayPantOnce;
     // Runs on every step a jump touches down.
     std::function<void()> OnRoleLandAction;
-    float updateTime = 0.0f;
 
     // The horse's effective jump height and speed; 0 in the base.
     virtual float JumpHeight() { return 0.0f; }
@@ -134,16 +154,6 @@ protected:
     bool IsRoleAnimator(const engine::Animator& animator) const;
 
     RiderMotion motion_;
-    std::string _curStateName;
-    bool _isAward = false;
-    engine::Ref<engine::Animator> _awardProp;
-    engine::Ref<engine::GameObject> _garland;
-    int speedLineParticles_ = 0;
-    // The avatars' shadow projectors and their sizes when taken.
-    engine::Ref<engine::Projector> _girlShadow, _horseShadow;
-    float _girlShadowSize = 0.0f, _horseShadowSize = 0.0f;
-    base::EventToken enterToken_ = 0;
-    base::EventToken updateToken_ = 0;
 };
 
 } // namespace game

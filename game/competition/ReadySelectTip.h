@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTemplatePath = "SelectTip_Ready";
 
     ReadySelectTip() = default;
-    ReadySelectTip(const ReadySelectTip& other) : SelectTip(other), _tipText(other._tipText) {}
+    ReadySelectTip(const ReadySelectTip&) = default;
 
     // A copy of the template under the parent; none when the template is missing.
     static ReadySelectTip* Create(engine::Transform* parent);

@@ -34,10 +34,7 @@ int RecordRoleStyle(const std::optional<RoleData>& role) {
 
 } // namespace
 
-StylePlaneControl::StylePlaneControl(const StylePlaneControl& other)
-    : engine::MonoBehaviour(other), button(other.button), savedStyleText(other.savedStyleText),
-      savedMarker(other.savedMarker), currentStyleText(other.currentStyleText), background(other.background) {
-}
+StylePlaneControl::StylePlaneControl(const StylePlaneControl&) = default;
 
 void StylePlaneControl::Awake() {
     engine::Transform* root = transform();

@@ -5,6 +5,7 @@
 // every change; the refresh runs on the next frame. Its button opens the style skill popup. Owned
 // by the engine; it lives with the dress-up step.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -20,7 +21,17 @@ namespace game {
 
 class GameRoleControl;
 
-class StylePlaneControl : public engine::MonoBehaviour {
+// The avatars a StylePlaneControl reads and what it last showed; a clone of its template starts without
+// them.
+struct StylePlaneControlRun {
+    std::vector<engine::Ref<GameRoleControl>> m_roles;
+    bool needUpdate = false;
+    // The background's width after the last refresh.
+    float backgroundWidth = 0.0f;
+};
+
+class StylePlaneControl : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<StylePlaneControlRun> {
     HF_COMPONENT(StylePlaneControl, "game::StylePlaneControl")
 public:
     static constexpr float kEqualMargin = 130.0f;
@@ -30,15 +41,11 @@ public:
     StylePlaneControl(const StylePlaneControl& other);
 
     engine::Ref<engine::Button> button;
-    std::vector<engine::Ref<GameRoleControl>> m_roles;
-    bool needUpdate = false;
     engine::Ref<engine::Text> savedStyleText;
     // The marker beside the saved style (its first child).
     engine::Ref<engine::GameObject> savedMarker;
     engine::Ref<engine::Text> currentStyleText;
     engine::Ref<engine::GameObject> background;
-    // The background's width after the last refresh.
-    float backgroundWidth = 0.0f;
 
     void SetRoles(const std::vector<GameRoleControl*>& roles);
     // The refresh runs on the next frame.

@@ -13,7 +13,7 @@ class GameABTestModule : public studio::MirraModuleBase {
 
 public:
     GameABTestModule() = default;
-    GameABTestModule(const GameABTestModule& other) : studio::MirraModuleBase(other) {}
+    GameABTestModule(const GameABTestModule&) = default;
 
     void OnLevelUp(const int& level);
     // Also drops the listener, for a module destroyed without being cleaned.

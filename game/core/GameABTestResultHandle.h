@@ -21,7 +21,7 @@ public:
     static constexpr const char* EnergyGainTest = "abtest_energy_gain";
 
     GameABTestResultHandle() = default;
-    GameABTestResultHandle(const GameABTestResultHandle& other) : fw::GameView(other) {}
+    GameABTestResultHandle(const GameABTestResultHandle&) = default;
 
     void Awake() override;
 

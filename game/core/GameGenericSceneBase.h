@@ -9,6 +9,7 @@
 // the routines it starts end with it.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 
 #include <memory>
@@ -39,17 +40,8 @@ class GameRecordStateModel;
 struct ClothesData;
 struct StoryStepData;
 
-class GameGenericSceneBase : public studio::MirraGenericSceneBase {
-    HF_COMPONENT(GameGenericSceneBase, "game::GameGenericSceneBase")
-    HF_INJECTABLE(GameGenericSceneBase, studio::MirraGenericSceneBase);
-
-public:
-    GameGenericSceneBase() = default;
-    GameGenericSceneBase(const GameGenericSceneBase& other)
-        : studio::MirraGenericSceneBase(other), nextSceneId(other.nextSceneId), nextButton(other.nextButton) {
-    }
-    ~GameGenericSceneBase() override;
-
+// What a game scene manager finds and does once it runs; a clone of its template starts without it.
+struct GameGenericSceneBaseRun {
     // Found in the game context when the scene registers (none while not bound).
     std::shared_ptr<studio::MirraPopupClosedSignal> popupCloseSignal;
     std::shared_ptr<GameRecordStateModel> recordStateModel;
@@ -58,10 +50,6 @@ public:
     std::shared_ptr<fw::SoundManager> baseSoundManager;
     std::shared_ptr<BuildingStateManager> buildingManager;
     std::shared_ptr<fw::RewardedAdClosedSignal> RewardedAdClosedSignal;
-    // The scene the Complete button enters.
-    studio::MirraSceneID nextSceneId = studio::MirraSceneID::Map;
-    // The scene's next button, or none.
-    engine::Ref<engine::GameObject> nextButton;
     std::shared_ptr<studio::MirraGlobalRecordModel> GlobalRecordModel;
     std::shared_ptr<fw::LocationClosedSignal> locationClosedSignal;
     // A story check is waiting or running.
@@ -70,6 +58,32 @@ public:
     bool waitfoSpecialLogic = false;
     std::shared_ptr<GameBuySpecialOfferSignal> buySpecialOfferSignal;
     std::shared_ptr<GameBuyClothesSignal> BuyClothesSignal;
+};
+
+struct GameGenericSceneBaseStoryRun {
+    // Set while a walk runs; a walk asked for meanwhile waits for it. Shared with the walk's frame
+    // so that a walk ended with the scene still frees its turn.
+    std::shared_ptr<bool> m_StoryWalkRunning = std::make_shared<bool>(false);
+    // The subscription to the mission control's all-new-missions-finished event; it goes with the
+    // scene, and a dead scene is never called.
+    base::Subscription m_MissionEventConnection;
+};
+
+class GameGenericSceneBase : public studio::MirraGenericSceneBase,
+                             public base::FreshOnCopyFields<GameGenericSceneBaseRun>,
+                             private base::FreshOnCopyFields<GameGenericSceneBaseStoryRun> {
+    HF_COMPONENT(GameGenericSceneBase, "game::GameGenericSceneBase")
+    HF_INJECTABLE(GameGenericSceneBase, studio::MirraGenericSceneBase);
+
+public:
+    GameGenericSceneBase() = default;
+    GameGenericSceneBase(const GameGenericSceneBase&) = default;
+    ~GameGenericSceneBase() override;
+
+    // The scene the Complete button enters.
+    studio::MirraSceneID nextSceneId = studio::MirraSceneID::Map;
+    // The scene's next button, or none.
+    engine::Ref<engine::GameObject> nextButton;
 
     // The game's global data of the context (none while not bound).
     std::shared_ptr<GameGlobalData> GlobalData() const;
@@ -140,13 +154,7 @@ private:
     // all-new-missions-finished event, when the control exists.
     void ConnectMissionEvents(bool connect);
 
-    // --- Story driver state (GameGenericSceneBaseStory.cpp) ---
-    // Set while a walk runs; a walk asked for meanwhile waits for it. Shared with the walk's frame
-    // so that a walk ended with the scene still frees its turn.
-    std::shared_ptr<bool> m_StoryWalkRunning = std::make_shared<bool>(false);
-    // The subscription to the mission control's all-new-missions-finished event; it goes with the
-    // scene, and a dead scene is never called.
-    base::Subscription m_MissionEventConnection;
+    // --- Story driver (GameGenericSceneBaseStory.cpp); its state is GameGenericSceneBaseStoryRun ---
     // The script of one open step; a walk waits for it.
     engine::Routine RunStoryStep(StoryStepData step, const std::vector<std::string>& snapshot);
     engine::Routine DailyMissionIntro(StoryStepData step);

@@ -14,7 +14,7 @@ class GameGoodsModule : public studio::MirraModuleBase {
 
 public:
     GameGoodsModule() = default;
-    GameGoodsModule(const GameGoodsModule& other) : studio::MirraModuleBase(other) {}
+    GameGoodsModule(const GameGoodsModule&) = default;
 
 protected:
     void InitObjects() override;

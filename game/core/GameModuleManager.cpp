@@ -71,14 +71,9 @@ const char* BoolText(bool value) {
 
 } // namespace
 
-GameModuleManager::GameModuleManager()
-    : _userPrivacy(std::make_shared<platform::GameUserPrivacy>()),
-      _openAds(std::make_shared<platform::GameOpenAds>()) {}
+GameModuleManager::GameModuleManager() = default;
 
-GameModuleManager::GameModuleManager(const GameModuleManager& other)
-    : studio::MonoDefaultSingleton<GameModuleManager>(other),
-      _userPrivacy(std::make_shared<platform::GameUserPrivacy>()),
-      _openAds(std::make_shared<platform::GameOpenAds>()) {}
+GameModuleManager::GameModuleManager(const GameModuleManager&) = default;
 
 void GameModuleManager::Log(Level level, const std::string& key, const std::string& message) {
     GameModuleUtil::Log(level, "GameModuleManager->" + key, message);

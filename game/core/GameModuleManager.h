@@ -11,6 +11,7 @@
 #include "platform/GameOpenAds.h"
 #include "platform/GameUserPrivacy.h"
 #include "platform/IGoogleSignInService.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/logging/LogUtil.h"
 #include "studio/core/scenes/MirraSceneID.h"
 #include "studio/core/singleton/MonoSingleton.h"
@@ -21,7 +22,20 @@
 
 namespace game {
 
-class GameModuleManager : public studio::MonoDefaultSingleton<GameModuleManager> {
+// How far the GameModuleManager has started, and the services it made; a clone of its template starts
+// from the beginning with services of its own.
+struct GameModuleManagerHeld {
+    bool _isStartedUp = false;
+    bool _isPreInitialized = false;
+    bool _isInitialized = false;
+    bool _isPreStarted = false;
+    // Created with the manager; a copy gets its own.
+    std::shared_ptr<platform::GameUserPrivacy> _userPrivacy = std::make_shared<platform::GameUserPrivacy>();
+    std::shared_ptr<platform::GameOpenAds> _openAds = std::make_shared<platform::GameOpenAds>();
+};
+
+class GameModuleManager : public studio::MonoDefaultSingleton<GameModuleManager>,
+                          private base::FreshOnCopyFields<GameModuleManagerHeld> {
     HF_COMPONENT(GameModuleManager, "game::GameModuleManager")
 public:
     GameModuleManager();
@@ -109,14 +123,6 @@ private:
     static void RequestBaaSForgetMe();
     static void RequestHelpShiftForgetMe();
     void SwitchTrackStep(int index);
-
-    bool _isStartedUp = false;
-    bool _isPreInitialized = false;
-    bool _isInitialized = false;
-    bool _isPreStarted = false;
-    // Created with the manager; a copy gets its own.
-    std::shared_ptr<platform::GameUserPrivacy> _userPrivacy;
-    std::shared_ptr<platform::GameOpenAds> _openAds;
 };
 
 } // namespace game

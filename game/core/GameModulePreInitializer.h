@@ -6,16 +6,24 @@
 // init-scene tracking step. Owned by the engine with the init scene.
 
 #include "framework/kernel/boot/GameInitializer.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
 namespace game {
 
-class GameModulePreInitializer : public engine::MonoBehaviour, public fw::IApplicationPreInit {
+// What a GameModulePreInitializer holds once it runs; a clone of its template starts without it.
+struct GameModulePreInitializerHeld {
+    fw::AtomicEvent<bool> _done;
+};
+
+class GameModulePreInitializer : public engine::MonoBehaviour,
+                                 public fw::IApplicationPreInit,
+                                 private base::FreshOnCopyFields<GameModulePreInitializerHeld> {
     HF_COMPONENT(GameModulePreInitializer, "game::GameModulePreInitializer")
 public:
     GameModulePreInitializer() = default;
-    GameModulePreInitializer(const GameModulePreInitializer& other) : engine::MonoBehaviour(other) {}
+    GameModulePreInitializer(const GameModulePreInitializer&) = default;
 
     fw::AtomicEvent<bool>& Done() override { return _done; }
     // Starts the routine on this component.
@@ -33,8 +41,6 @@ protected:
 
 private:
     engine::Routine PreInitRoutine();
-
-    fw::AtomicEvent<bool> _done;
 };
 
 } // namespace game

@@ -14,7 +14,7 @@ class SiloModule : public studio::MirraModuleBase {
 
 public:
     SiloModule() = default;
-    SiloModule(const SiloModule& other) : studio::MirraModuleBase(other), curCapacity(other.curCapacity) {}
+    SiloModule(const SiloModule&) = default;
 
     // The used capacity.
     int curCapacity = 0;

@@ -5,6 +5,7 @@
 // the view's object by Create; owned by the engine with that object.
 
 #include "game/core/TextureStore.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <map>
@@ -12,12 +13,18 @@
 
 namespace game {
 
-class TextureDownload : public engine::MonoBehaviour {
+// What a TextureDownload holds once it runs; a clone of its template starts without it.
+struct TextureDownloadHeld {
+    std::map<std::string, TextureStore::RequestPtr> m_RequestDataDict;
+};
+
+class TextureDownload : public engine::MonoBehaviour,
+                        private base::FreshOnCopyFields<TextureDownloadHeld> {
     HF_COMPONENT(TextureDownload, "game::TextureDownload")
 public:
     TextureDownload() = default;
     // A copy (from Instantiate) holds no requests: they belong to the original view.
-    TextureDownload(const TextureDownload& other) : engine::MonoBehaviour(other) {}
+    TextureDownload(const TextureDownload&) = default;
 
     // The object's TextureDownload, added when it has none; null for no object.
     static TextureDownload* Create(engine::GameObject* target);
@@ -34,9 +41,6 @@ public:
     void OnDestroy() override;
 
     const std::map<std::string, TextureStore::RequestPtr>& RequestDataDict() const { return m_RequestDataDict; }
-
-private:
-    std::map<std::string, TextureStore::RequestPtr> m_RequestDataDict;
 };
 
 } // namespace game

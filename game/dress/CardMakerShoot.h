@@ -5,6 +5,7 @@
 // covered side gets `max` pixels, and the capture itself into a new RGB 24-bit texture the caller
 // owns. As a component it keeps a camera (the main camera when none is set) for screen-box shots.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -30,7 +31,13 @@ struct FCRenderSize {
     int readHeight = 0;
 };
 
-class CardMakerShoot : public engine::MonoBehaviour {
+// What a CardMakerShoot holds once it runs; a clone of its template starts without it.
+struct CardMakerShootHeld {
+    bool m_Inited = false;
+};
+
+class CardMakerShoot : public engine::MonoBehaviour,
+                       private base::FreshOnCopyFields<CardMakerShootHeld> {
     HF_COMPONENT(CardMakerShoot, "game::CardMakerShoot")
 public:
     static constexpr int ScreenShot_Height = 768;
@@ -41,7 +48,7 @@ public:
     static constexpr int kLowMemoryMegabytes = 600;
 
     CardMakerShoot() = default;
-    CardMakerShoot(const CardMakerShoot& other) : engine::MonoBehaviour(other), m_CameraShot(other.m_CameraShot) {}
+    CardMakerShoot(const CardMakerShoot&) = default;
 
     engine::Ref<engine::Camera> m_CameraShot;
 
@@ -68,7 +75,6 @@ protected:
 private:
     static engine::Texture2D* Render(engine::Camera* camera, int renderWidth, int renderHeight, int readX, int readY,
                                      int readWidth, int readHeight);
-    bool m_Inited = false;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 // ClothLabelTip: one label icon of a clothes item (template "labelTip"). ClothLabels places them;
 // owned by the engine with the item button they sit in.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,13 +15,19 @@ class Transform;
 
 namespace game {
 
-class ClothLabelTip : public engine::MonoBehaviour {
+// What a ClothLabelTip holds once it runs; a clone of its template starts without it.
+struct ClothLabelTipHeld {
+    std::string _iconPath;
+};
+
+class ClothLabelTip : public engine::MonoBehaviour,
+                      private base::FreshOnCopyFields<ClothLabelTipHeld> {
     HF_COMPONENT(ClothLabelTip, "game::ClothLabelTip")
 public:
     static constexpr const char* kTemplatePath = "labelTip";
 
     ClothLabelTip() = default;
-    ClothLabelTip(const ClothLabelTip& other) : engine::MonoBehaviour(other), _labelImage(other._labelImage) {}
+    ClothLabelTip(const ClothLabelTip&) = default;
 
     engine::Ref<engine::Image> _labelImage;
 
@@ -29,9 +36,6 @@ public:
 
     // The icon path the tip was given.
     const std::string& iconPath() const { return _iconPath; }
-
-private:
-    std::string _iconPath;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/core/ClothesData.h"
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 namespace engine {
@@ -12,16 +13,21 @@ class Image;
 
 namespace game {
 
-class DressItemUI : public fw::GameView {
+// What a DressItemUI holds once it runs; a clone of its template starts without it.
+struct DressItemUIRun {
+    ClothesDataPtr m_ClothesData;
+};
+
+class DressItemUI : public fw::GameView,
+                    public base::FreshOnCopyFields<DressItemUIRun> {
     HF_COMPONENT(DressItemUI, "game::DressItemUI")
     HF_INJECTABLE(DressItemUI, fw::GameView);
 
 public:
     DressItemUI() = default;
-    DressItemUI(const DressItemUI& other) : fw::GameView(other), m_ImageIcon(other.m_ImageIcon) {}
+    DressItemUI(const DressItemUI&) = default;
 
     engine::Ref<engine::Image> m_ImageIcon;
-    ClothesDataPtr m_ClothesData;
 
     // Shows the item's icon (the sprite named after its id).
     void SetDressItemData(const ClothesDataPtr& clothes);

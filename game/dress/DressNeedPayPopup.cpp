@@ -62,8 +62,7 @@ void DressNeedPayPopup::SendInteraction(int action, const std::string& type) {
     SendInteractionOf(action, m_DDNAPopupName, type);
 }
 
-DressNeedPayPopup::DressNeedPayPopup(const DressNeedPayPopup& other)
-    : ComPopupBase(other), itemParent(other.itemParent), totalCostParent(other.totalCostParent) {}
+DressNeedPayPopup::DressNeedPayPopup(const DressNeedPayPopup&) = default;
 
 DressNeedPayPopup::SaveLooks DressNeedPayPopup::SaveLooksOf(const std::vector<GameRoleControl*>& roles) {
     std::vector<engine::Ref<GameRoleControl>> held(roles.begin(), roles.end());

@@ -12,6 +12,7 @@
 
 #include "game/core/ClothesData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <string>
@@ -28,7 +29,35 @@ class GameDressStateModel;
 class GameRecordStateModel;
 class GameRoleControl;
 
-class DressNeedPayPopup : public ComPopupBase {
+// What a DressNeedPayPopup is given and works out once it opens; a clone of its template starts
+// without it.
+struct DressNeedPayPopupRun {
+    // --- Set by the caller ---
+    int totalPrice = 0;
+    int totalGem = 0;
+    std::vector<ClothesDataPtr> tryClothesDatas;
+    std::vector<std::function<void(int)>> closeAc;
+    std::function<bool()> saveLooks; // DressNeedPayPopup::SaveLooks
+
+    int closeType = 0; // DressNeedPayPopup::Closed
+    bool initFinished = false;
+    engine::Ref<engine::Text> totalCoinText;
+    engine::Ref<engine::Text> totalGemText;
+};
+
+struct DressNeedPayPopupHeld {
+    GameRecordStateModel* recordStateModel = nullptr;
+    GameDressStateModel* dressStateModel = nullptr;
+    std::vector<ClothesDataPtr> _listed;
+    std::vector<ClothesDataPtr> _bought;
+    bool _reported = false;
+    inject::ListenerId _shopListener = 0;
+    bool _shopListening = false;
+};
+
+class DressNeedPayPopup : public ComPopupBase,
+                          public base::FreshOnCopyFields<DressNeedPayPopupRun>,
+                          private base::FreshOnCopyFields<DressNeedPayPopupHeld> {
     HF_COMPONENT(DressNeedPayPopup, "game::DressNeedPayPopup")
 public:
     static constexpr const char* kTemplatePath = "DressNeedPayPopup";
@@ -56,18 +85,6 @@ public:
     // --- Template settings ---
     engine::Ref<engine::Transform> itemParent;
     engine::Ref<engine::Transform> totalCostParent;
-
-    // --- Set by the caller ---
-    int totalPrice = 0;
-    int totalGem = 0;
-    std::vector<ClothesDataPtr> tryClothesDatas;
-    std::vector<std::function<void(int)>> closeAc;
-    SaveLooks saveLooks;
-
-    int closeType = Closed;
-    bool initFinished = false;
-    engine::Ref<engine::Text> totalCoinText;
-    engine::Ref<engine::Text> totalGemText;
 
     // The listed items (not owned), cheapest in gems then in coins first, and the totals they make.
     const std::vector<ClothesDataPtr>& listedItems() const { return _listed; }
@@ -102,14 +119,6 @@ private:
     void ReportClose();
     // "uiInteraction": 1 a click, 0 the impression.
     void SendInteraction(int action, const std::string& type);
-
-    GameRecordStateModel* recordStateModel = nullptr;
-    GameDressStateModel* dressStateModel = nullptr;
-    std::vector<ClothesDataPtr> _listed;
-    std::vector<ClothesDataPtr> _bought;
-    bool _reported = false;
-    inject::ListenerId _shopListener = 0;
-    bool _shopListening = false;
 };
 
 } // namespace game

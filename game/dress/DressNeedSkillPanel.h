@@ -4,6 +4,7 @@
 // dress-up screens; owned by the engine with them.
 
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,14 +20,19 @@ namespace game {
 
 class DressNeedSkillItem;
 
-class DressNeedSkillPanel : public engine::MonoBehaviour {
+// What a DressNeedSkillPanel holds once it runs; a clone of its template starts without it.
+struct DressNeedSkillPanelRun {
+    std::map<RoleSkillType, engine::Ref<DressNeedSkillItem>> allItems;
+};
+
+class DressNeedSkillPanel : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<DressNeedSkillPanelRun> {
     HF_COMPONENT(DressNeedSkillPanel, "game::DressNeedSkillPanel")
 public:
     DressNeedSkillPanel() = default;
-    DressNeedSkillPanel(const DressNeedSkillPanel& other) : engine::MonoBehaviour(other), gridTrans(other.gridTrans) {}
+    DressNeedSkillPanel(const DressNeedSkillPanel&) = default;
 
     engine::Ref<engine::Transform> gridTrans;
-    std::map<RoleSkillType, engine::Ref<DressNeedSkillItem>> allItems;
 
     // One row per requirement, in order, under gridTrans.
     void InitData(const std::vector<std::pair<RoleSkillType, int>>& requirements);

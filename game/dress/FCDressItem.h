@@ -4,6 +4,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ClothesData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -16,18 +17,25 @@ namespace game {
 
 class DressItemUI;
 
-class FCDressItem : public fw::GameView {
+class FCDressItem;
+
+// What a FCDressItem holds once it runs; a clone of its template starts without it.
+struct FCDressItemRun {
+    ClothesDataPtr m_ClothesData;
+    std::function<void(FCDressItem*)> OnClickAction;
+};
+
+class FCDressItem : public fw::GameView,
+                    public base::FreshOnCopyFields<FCDressItemRun> {
     HF_COMPONENT(FCDressItem, "game::FCDressItem")
     HF_INJECTABLE(FCDressItem, fw::GameView);
 
 public:
     FCDressItem() = default;
-    FCDressItem(const FCDressItem& other) : fw::GameView(other), m_UI(other.m_UI), m_Button(other.m_Button) {}
+    FCDressItem(const FCDressItem&) = default;
 
     engine::Ref<DressItemUI> m_UI;
     engine::Ref<engine::Button> m_Button;
-    ClothesDataPtr m_ClothesData;
-    std::function<void(FCDressItem*)> OnClickAction;
 
     void SetItemData(const ClothesDataPtr& row) { m_ClothesData = row; }
     const ClothesDataPtr& selfData() const { return m_ClothesData; }

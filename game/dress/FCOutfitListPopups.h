@@ -8,6 +8,7 @@
 #include "game/core/ClothesData.h"
 #include "game/dress/FCOutfitPopupBase.h"
 #include "online/contest/game/PlayerOutfitDataCache.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <optional>
@@ -88,14 +89,20 @@ protected:
     }
 };
 
-class FCWardrobePopup : public FCOutfitPopupBase<FCWardrobePopup> {
+// What a FCWardrobePopup holds once it runs; a clone of its template starts without it.
+struct FCWardrobePopupHeld {
+    std::vector<ClothesDataPtr> m_DressDataList;
+};
+
+class FCWardrobePopup : public FCOutfitPopupBase<FCWardrobePopup>,
+                        private base::FreshOnCopyFields<FCWardrobePopupHeld> {
     HF_COMPONENT(FCWardrobePopup, "game::FCWardrobePopup")
 public:
     static constexpr const char* popupKeyName = "fashioncontest_wardrobe_outfit";
     static constexpr const char* kTemplatePath = "fashioncontest_wardrobe_popup";
 
     FCWardrobePopup() = default;
-    FCWardrobePopup(const FCWardrobePopup& other) : FCOutfitPopupBase(other), m_DressUI(other.m_DressUI) {}
+    FCWardrobePopup(const FCWardrobePopup&) = default;
 
     engine::Ref<FCOutfitScrollView> m_DressUI;
 
@@ -113,8 +120,6 @@ private:
     void InitDressUI();
     void OnDressData(const std::optional<std::vector<ClothesDataPtr>>& rows);
     engine::Routine RequestWardrobe(std::string userId);
-
-    std::vector<ClothesDataPtr> m_DressDataList;
 };
 
 } // namespace game

@@ -34,9 +34,7 @@ engine::Routine FetchRankLayer(online::FashionContestItemData contest,
 
 } // namespace
 
-FCRankEventLayer::FCRankEventLayer(const FCRankEventLayer& other)
-    : engine::MonoBehaviour(other), m_PageTemplate(other.m_PageTemplate), m_LayerRoot(other.m_LayerRoot),
-      m_ButtonLeft(other.m_ButtonLeft), m_ButtonRight(other.m_ButtonRight), m_ActiveRoot(other.m_ActiveRoot) {}
+FCRankEventLayer::FCRankEventLayer(const FCRankEventLayer&) = default;
 
 void FCRankEventLayer::Awake() {
     if (FCRankEventPage* templ = m_PageTemplate.get()) {

@@ -6,6 +6,7 @@
 
 #include "game/dress/FCDataRequestPool.h"
 #include "online/contest/game/FCRankLayerData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
@@ -22,7 +23,25 @@ namespace game {
 
 class FCRankEventPage;
 
-class FCRankEventLayer : public engine::MonoBehaviour {
+// The pages and contests a FCRankEventLayer shows once it runs; a clone of its template starts without
+// them.
+struct FCRankEventLayerRun {
+    engine::Ref<FCRankEventPage> m_CurrentPage;
+    engine::Ref<FCRankEventPage> m_LeftPage;
+    engine::Ref<FCRankEventPage> m_RightPage;
+};
+
+struct FCRankEventLayerHeld {
+    std::vector<online::FashionContestItemData> m_FinishedContestList;
+    std::unique_ptr<FCDataRequestPool<std::string, std::shared_ptr<online::FCRankLayerData>>> m_RequestPool;
+    int m_ShowIndex = 0;
+    bool m_InMove = false;
+    bool m_ScrollRectEnable = false;
+};
+
+class FCRankEventLayer : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<FCRankEventLayerRun>,
+                         private base::FreshOnCopyFields<FCRankEventLayerHeld> {
     HF_COMPONENT(FCRankEventLayer, "game::FCRankEventLayer")
 public:
     static constexpr float LayerWidth = 1100.0f;
@@ -37,9 +56,6 @@ public:
     engine::Ref<engine::GameObject> m_ButtonLeft;
     engine::Ref<engine::GameObject> m_ButtonRight;
     engine::Ref<engine::GameObject> m_ActiveRoot;
-    engine::Ref<FCRankEventPage> m_CurrentPage;
-    engine::Ref<FCRankEventPage> m_LeftPage;
-    engine::Ref<FCRankEventPage> m_RightPage;
 
     void InitLayer();
     void SetActive(bool active);
@@ -61,12 +77,6 @@ private:
     void UpdateSideButtons();
     void RequestLayer(const online::FashionContestItemData& contest);
     void Slide(bool toLeft);
-
-    std::vector<online::FashionContestItemData> m_FinishedContestList;
-    std::unique_ptr<LayerPool> m_RequestPool;
-    int m_ShowIndex = 0;
-    bool m_InMove = false;
-    bool m_ScrollRectEnable = false;
 };
 
 } // namespace game

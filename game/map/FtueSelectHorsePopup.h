@@ -7,21 +7,32 @@
 #include "game/map/SelectHorseData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <vector>
 
 namespace game {
 
-class FtueSelectHorsePopup : public ComPopupBase {
+// What a FtueSelectHorsePopup holds once it runs; a clone of its template starts without it.
+struct FtueSelectHorsePopupRun {
+    base::Event<int> selectEvent;
+};
+
+struct FtueSelectHorsePopupHeld {
+    bool m_Reported = false;
+};
+
+class FtueSelectHorsePopup : public ComPopupBase,
+                             public base::FreshOnCopyFields<FtueSelectHorsePopupRun>,
+                             private base::FreshOnCopyFields<FtueSelectHorsePopupHeld> {
     HF_COMPONENT(FtueSelectHorsePopup, "game::FtueSelectHorsePopup")
 public:
     static constexpr const char* kTemplatePath = "FtueSelectHorsePopup";
 
     FtueSelectHorsePopup() = default;
-    FtueSelectHorsePopup(const FtueSelectHorsePopup& other) : ComPopupBase(other), horses(other.horses) {}
+    FtueSelectHorsePopup(const FtueSelectHorsePopup&) = default;
 
     std::vector<SelectHorseData> horses;
-    base::Event<int> selectEvent;
 
     // The confirm button for the candidate at index; an index out of range is ignored.
     void OnConfirm(int index);
@@ -29,7 +40,6 @@ public:
 
 private:
     void Report(int index);
-    bool m_Reported = false;
 };
 
 } // namespace game

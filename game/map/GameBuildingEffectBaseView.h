@@ -6,6 +6,7 @@
 
 #include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -15,14 +16,25 @@ namespace game {
 
 class BuildingStateManager;
 
-class GameBuildingEffectBaseView : public engine::MonoBehaviour {
+// What a GameBuildingEffectBaseView holds once it runs; a clone of its template starts without it.
+struct GameBuildingEffectBaseViewRun {
+    BuildingType buildingType = BuildingType::None;
+};
+
+struct GameBuildingEffectBaseViewHeld {
+    engine::Ref<BuildingStateManager> manager_;
+    std::uint64_t workListener_ = 0;
+    std::uint64_t upgradeListener_ = 0;
+};
+
+class GameBuildingEffectBaseView : public engine::MonoBehaviour,
+                                   public base::FreshOnCopyFields<GameBuildingEffectBaseViewRun>,
+                                   private base::FreshOnCopyFields<GameBuildingEffectBaseViewHeld> {
     HF_COMPONENT(GameBuildingEffectBaseView, "game::GameBuildingEffectBaseView")
 
 public:
     GameBuildingEffectBaseView() = default;
-    GameBuildingEffectBaseView(const GameBuildingEffectBaseView& other) : engine::MonoBehaviour(other) {}
-
-    BuildingType buildingType = BuildingType::None;
+    GameBuildingEffectBaseView(const GameBuildingEffectBaseView&) = default;
 
     // Follows the building's states from now on (once).
     virtual void InitEffect(BuildingType type);
@@ -36,11 +48,6 @@ protected:
     void OnDestroy() override;
 
     BuildingStateManager* manager() const;
-
-private:
-    engine::Ref<BuildingStateManager> manager_;
-    std::uint64_t workListener_ = 0;
-    std::uint64_t upgradeListener_ = 0;
 };
 
 } // namespace game

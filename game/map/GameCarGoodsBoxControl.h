@@ -6,6 +6,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
@@ -16,13 +17,22 @@ namespace game {
 
 class GameCarModelTag;
 
-class GameCarGoodsBoxControl : public fw::GameView {
+// What a GameCarGoodsBoxControl holds once it runs; a clone of its template starts without it.
+struct GameCarGoodsBoxControlHeld {
+    engine::Ref<engine::GameObject> _GoodsBox;
+    engine::Ref<GameCarModelTag> _GameCarModelTag;
+    engine::Coroutine attach_;
+    base::EventToken enableToken_ = 0;
+};
+
+class GameCarGoodsBoxControl : public fw::GameView,
+                               private base::FreshOnCopyFields<GameCarGoodsBoxControlHeld> {
     HF_COMPONENT(GameCarGoodsBoxControl, "game::GameCarGoodsBoxControl")
     HF_INJECTABLE(GameCarGoodsBoxControl, fw::GameView);
 
 public:
     GameCarGoodsBoxControl() = default;
-    GameCarGoodsBoxControl(const GameCarGoodsBoxControl& other) : fw::GameView(other) {}
+    GameCarGoodsBoxControl(const GameCarGoodsBoxControl&) = default;
 
     static constexpr const char* kBoxPath = "_Car/Car_GoodsBox";
 
@@ -43,12 +53,6 @@ public:
 protected:
     void AddListeners() override;
     void RemoveListeners() override;
-
-private:
-    engine::Ref<engine::GameObject> _GoodsBox;
-    engine::Ref<GameCarModelTag> _GameCarModelTag;
-    engine::Coroutine attach_;
-    base::EventToken enableToken_ = 0;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // icon when nothing is ripe. The building tag adds it to the panel's object; the engine owns it.
 
 #include "game/map/LandStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
@@ -16,11 +17,18 @@ namespace game {
 
 class LandDataManager;
 
-class GreenHousePlantTip : public engine::MonoBehaviour {
+// What a GreenHousePlantTip holds once it runs; a clone of its template starts without it.
+struct GreenHousePlantTipHeld {
+    engine::Ref<LandDataManager> _manager;
+    inject::ListenerId _listener = 0;
+};
+
+class GreenHousePlantTip : public engine::MonoBehaviour,
+                           private base::FreshOnCopyFields<GreenHousePlantTipHeld> {
     HF_COMPONENT(GreenHousePlantTip, "game::GreenHousePlantTip")
 public:
     GreenHousePlantTip() = default;
-    GreenHousePlantTip(const GreenHousePlantTip& other) : engine::MonoBehaviour(other), icon(other.icon) {}
+    GreenHousePlantTip(const GreenHousePlantTip&) = default;
 
     // The panel's tip icon.
     engine::Ref<engine::Image> icon;
@@ -30,10 +38,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    engine::Ref<LandDataManager> _manager;
-    inject::ListenerId _listener = 0;
 };
 
 } // namespace game

@@ -20,11 +20,7 @@ GreenHouseSceneManager::GreenHouseSceneManager() {
     BackSceneID = studio::MirraSceneID::Map;
 }
 
-GreenHouseSceneManager::GreenHouseSceneManager(const GreenHouseSceneManager& other)
-    : GameGenericSceneBase(other) {
-    m_SceneID = studio::MirraSceneID::GreenHouse;
-    BackSceneID = other.BackSceneID;
-}
+GreenHouseSceneManager::GreenHouseSceneManager(const GreenHouseSceneManager&) = default;
 
 LandDataManager* GreenHouseSceneManager::Land() const {
     return _land.get();

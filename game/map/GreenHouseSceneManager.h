@@ -10,6 +10,7 @@
 
 #include "game/core/GameGenericSceneBase.h"
 #include "game/map/LandStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -23,7 +24,20 @@ class BuildingStateManager;
 class LandDataManager;
 class LandItem;
 
-class GreenHouseSceneManager : public GameGenericSceneBase {
+// What the GreenHouseSceneManager finds, makes and listens to once it runs; a clone of its template
+// starts without it.
+struct GreenHouseSceneManagerHeld {
+    engine::Ref<engine::Transform> _field;
+    std::map<std::string, engine::Ref<LandItem>> _items;
+    engine::Ref<LandDataManager> _land;
+    engine::Ref<BuildingStateManager> _buildings;
+    inject::ListenerId _listener = 0;
+    inject::ListenerId _reloadListener = 0;
+    inject::ListenerId _upgradeListener = 0;
+};
+
+class GreenHouseSceneManager : public GameGenericSceneBase,
+                               private base::FreshOnCopyFields<GreenHouseSceneManagerHeld> {
     HF_COMPONENT(GreenHouseSceneManager, "game::GreenHouseSceneManager")
     HF_INJECTABLE(GreenHouseSceneManager, GameGenericSceneBase);
 
@@ -49,14 +63,6 @@ public:
 private:
     LandDataManager* Land() const;
     void ClearItems();
-
-    engine::Ref<engine::Transform> _field;
-    std::map<std::string, engine::Ref<LandItem>> _items;
-    engine::Ref<LandDataManager> _land;
-    engine::Ref<BuildingStateManager> _buildings;
-    inject::ListenerId _listener = 0;
-    inject::ListenerId _reloadListener = 0;
-    inject::ListenerId _upgradeListener = 0;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 // before the manager starts. Each building's effect view sits on its tag's object. Pieces a scene
 // already has (a main camera, a template's own tag) are kept. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace engine {
@@ -18,11 +19,17 @@ namespace game {
 
 class MainSceneManager;
 
-class MainSceneContent : public engine::MonoBehaviour {
+// What a MainSceneContent holds once it runs; a clone of its template starts without it.
+struct MainSceneContentHeld {
+    bool wired_ = false;
+};
+
+class MainSceneContent : public engine::MonoBehaviour,
+                         private base::FreshOnCopyFields<MainSceneContentHeld> {
     HF_COMPONENT(MainSceneContent, "game::MainSceneContent")
 public:
     MainSceneContent() = default;
-    MainSceneContent(const MainSceneContent& other) : engine::MonoBehaviour(other) {}
+    MainSceneContent(const MainSceneContent&) = default;
 
     // Builds the content under root and wires it into map (may be null: content only). Building
     // again adds nothing that is already there.
@@ -37,7 +44,6 @@ protected:
 
 private:
     void Wire();
-    bool wired_ = false;
 };
 
 } // namespace game

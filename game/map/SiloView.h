@@ -4,6 +4,7 @@
 // mainSceneSlier and mainSceneText, so that popups changing the goods (the selling popup) can
 // refresh them; the view itself also keeps them current every frame. The engine owns it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,11 +15,18 @@ class Text;
 
 namespace game {
 
-class SiloView : public engine::MonoBehaviour {
+// What a SiloView holds once it runs; a clone of its template starts without it.
+struct SiloViewHeld {
+    int _shownUsed = -1;
+    int _shownLevel = -1;
+};
+
+class SiloView : public engine::MonoBehaviour,
+                 private base::FreshOnCopyFields<SiloViewHeld> {
     HF_COMPONENT(SiloView, "game::SiloView")
 public:
     SiloView() = default;
-    SiloView(const SiloView& other) : engine::MonoBehaviour(other), slider(other.slider), text(other.text) {}
+    SiloView(const SiloView&) = default;
 
     // This view's gauge (set up by its scene).
     engine::Ref<engine::Slider> slider;
@@ -36,10 +44,6 @@ public:
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
-
-private:
-    int _shownUsed = -1;
-    int _shownLevel = -1;
 };
 
 } // namespace game

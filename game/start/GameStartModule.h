@@ -15,7 +15,7 @@ class GameStartModule : public studio::MirraStartModule {
 
 public:
     GameStartModule() = default;
-    GameStartModule(const GameStartModule& other) : studio::MirraStartModule(other) {}
+    GameStartModule(const GameStartModule&) = default;
 
     void StartGame() override;
 

@@ -5,6 +5,7 @@
 // the component on its own object (owned by the engine). Main thread.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,7 +20,17 @@ namespace game {
 
 class GameRoleControl;
 
-class TrainingGirlMiniGame : public engine::MonoBehaviour {
+// What a TrainingGirlMiniGame holds once it runs; a clone of its template starts without it.
+struct TrainingGirlMiniGameHeld {
+    engine::Ref<engine::Animator> _faceHorse;
+    engine::Ref<GameRoleControl> _mainRole;
+    bool _playTraining = false;
+    std::int32_t _interval = 0;
+    base::Subscription m_ExitSubscription;
+};
+
+class TrainingGirlMiniGame : public engine::MonoBehaviour,
+                             private base::FreshOnCopyFields<TrainingGirlMiniGameHeld> {
     HF_COMPONENT(TrainingGirlMiniGame, "game::TrainingGirlMiniGame")
 public:
     static constexpr const char* UpHash = "mh_up";
@@ -29,7 +40,7 @@ public:
     static constexpr const char* DownHash = "TrainOver";
 
     TrainingGirlMiniGame() = default;
-    TrainingGirlMiniGame(const TrainingGirlMiniGame& other) : engine::MonoBehaviour(other) {}
+    TrainingGirlMiniGame(const TrainingGirlMiniGame&) = default;
 
     // The rider and the horse's animator the animation drives; either may be missing.
     void Init(GameRoleControl* rider, engine::Animator* horse);
@@ -50,12 +61,6 @@ protected:
 private:
     void RandomBlend();
     void OnAnimStateExit(engine::Animator& animator, const std::string& state);
-
-    engine::Ref<engine::Animator> _faceHorse;
-    engine::Ref<GameRoleControl> _mainRole;
-    bool _playTraining = false;
-    std::int32_t _interval = 0;
-    base::Subscription m_ExitSubscription;
 };
 
 } // namespace game

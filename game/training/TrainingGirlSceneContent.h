@@ -5,6 +5,7 @@
 // timer panel, bars, reward start points). Placed on the scene's root object; when it wakes it
 // builds the content and wires it into the scene's TrainingGirlSceneManager. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace engine {
@@ -15,11 +16,17 @@ namespace game {
 
 class TrainingGirlSceneManager;
 
-class TrainingGirlSceneContent : public engine::MonoBehaviour {
+// What a TrainingGirlSceneContent holds once it runs; a clone of its template starts without it.
+struct TrainingGirlSceneContentHeld {
+    bool m_Built = false;
+};
+
+class TrainingGirlSceneContent : public engine::MonoBehaviour,
+                                 private base::FreshOnCopyFields<TrainingGirlSceneContentHeld> {
     HF_COMPONENT(TrainingGirlSceneContent, "game::TrainingGirlSceneContent")
 public:
     TrainingGirlSceneContent() = default;
-    TrainingGirlSceneContent(const TrainingGirlSceneContent& other) : engine::MonoBehaviour(other) {}
+    TrainingGirlSceneContent(const TrainingGirlSceneContent&) = default;
 
     // Builds the content under root and wires it into manager (may be null: content only).
     static void Build(engine::GameObject* root, TrainingGirlSceneManager* manager);
@@ -29,9 +36,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    bool m_Built = false;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 // TrainingSceneManager. The training popups' templates ("TrainingPopupFail", "TrainingPopupWin") are
 // registered with this file. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace engine {
@@ -18,7 +19,13 @@ namespace game {
 
 class TrainingSceneManager;
 
-class TrainingSceneContent : public engine::MonoBehaviour {
+// What a TrainingSceneContent holds once it runs; a clone of its template starts without it.
+struct TrainingSceneContentHeld {
+    bool m_Built = false;
+};
+
+class TrainingSceneContent : public engine::MonoBehaviour,
+                             private base::FreshOnCopyFields<TrainingSceneContentHeld> {
     HF_COMPONENT(TrainingSceneContent, "game::TrainingSceneContent")
 public:
     static constexpr const char* kWinTemplate = "TrainingPopupWin";
@@ -27,7 +34,7 @@ public:
     static constexpr const char* kRushButton = "RushBtn";
 
     TrainingSceneContent() = default;
-    TrainingSceneContent(const TrainingSceneContent& other) : engine::MonoBehaviour(other) {}
+    TrainingSceneContent(const TrainingSceneContent&) = default;
 
     // Builds the content under root and wires it into manager (may be null: content only).
     static void Build(engine::GameObject* root, TrainingSceneManager* manager);
@@ -37,9 +44,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    bool m_Built = false;
 };
 
 } // namespace game

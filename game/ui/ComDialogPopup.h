@@ -9,6 +9,7 @@
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/DialogConfig.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -17,13 +18,20 @@ namespace game {
 
 class DialogTextControl;
 
-class ComDialogPopup : public ComPopupBase {
+// What a ComDialogPopup holds once it runs; a clone of its template starts without it.
+struct ComDialogPopupHeld {
+    std::string m_DialogName;
+    bool m_HideUI = false;
+};
+
+class ComDialogPopup : public ComPopupBase,
+                       private base::FreshOnCopyFields<ComDialogPopupHeld> {
     HF_COMPONENT(ComDialogPopup, "game::ComDialogPopup")
 public:
     static constexpr const char* kTemplatePath = "ComDialogPopup";
 
     ComDialogPopup() = default;
-    ComDialogPopup(const ComDialogPopup& other) : ComPopupBase(other), textControl(other.textControl) {}
+    ComDialogPopup(const ComDialogPopup&) = default;
 
     // Opens the popup playing the dialog of that name and makes it the current one. hideUI hides the
     // popups below (HideAll), else they stay (NotHide). None (logged) for a refused name, a missing or
@@ -45,10 +53,6 @@ public:
     void SelectChoice(const DialogChoice& choice);
 
     void OnDestroy() override;
-
-private:
-    std::string m_DialogName;
-    bool m_HideUI = false;
 };
 
 } // namespace game

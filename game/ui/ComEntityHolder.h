@@ -18,7 +18,7 @@ class ComEntityHolder : public engine::MonoBehaviour {
     HF_COMPONENT(ComEntityHolder, "game::ComEntityHolder")
 public:
     ComEntityHolder() = default;
-    ComEntityHolder(const ComEntityHolder& other) : engine::MonoBehaviour(other), entities(other.entities) {}
+    ComEntityHolder(const ComEntityHolder&) = default;
 
     std::vector<engine::Ref<engine::GameObject>> entities;
 

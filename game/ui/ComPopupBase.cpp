@@ -55,17 +55,6 @@ tween::TweenHandle AlphaTween(engine::Ref<engine::CanvasGroup> group, float to, 
 
 } // namespace
 
-ComPopupBase::ComPopupBase(const ComPopupBase& other)
-    : engine::MonoBehaviour(other), popupKey(other.popupKey), forceOnTop(other.forceOnTop),
-      forceHandleBackEvent(other.forceHandleBackEvent), needAudio(other.needAudio), scaleCanvas(other.scaleCanvas),
-      closeBtnParentCanvas(other.closeBtnParentCanvas), grayBg(other.grayBg), useScaleEffect(other.useScaleEffect),
-      scaleAniTime(other.scaleAniTime), scaleShowType(other.scaleShowType), scaleHideType(other.scaleHideType),
-      toScale(other.toScale), useAlphaEffect(other.useAlphaEffect), alphaAniTime(other.alphaAniTime),
-      alphaShowType(other.alphaShowType), alphaHideType(other.alphaHideType), m_DDNAPopupName(other.m_DDNAPopupName),
-      gameDDNAPopupStringName(other.gameDDNAPopupStringName), m_DDNAPopupResult(other.m_DDNAPopupResult),
-      m_GameDDNAPopupSpend(other.m_GameDDNAPopupSpend), m_DDNAParamters(other.m_DDNAParamters),
-      autoOpenType(other.autoOpenType) {}
-
 // A popup that never became active gets no OnDestroy: its listener on the remove-popup signal,
 // which holds this popup, goes here.
 ComPopupBase::~ComPopupBase() { StopListeningToRemoveSignal(); }

@@ -18,6 +18,7 @@
 #include "framework/services/KernelServices.h"
 #include "game/ui/PrePopHideType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -46,14 +47,62 @@ class MirraUINormalButton;
 
 namespace game {
 
+class ComPopupBase;
 class ComPopupManager;
 
-class ComPopupBase : public engine::MonoBehaviour, public fw::IBackButtonListener {
+// What a popup works out and is given once it runs; a copy (Instantiate) starts without it.
+struct ComPopupBaseRun {
+    // The longest of the entrance and exit effects, seconds (set when the popup starts).
+    float maxAnimTime = 0.0f;
+
+    // --- State ---
+    // True while the popup takes input: after its entrance, until a close starts.
+    bool handleBackEvent = false;
+
+    // --- Callbacks (each with the popup) ---
+    base::Event<ComPopupBase*> onWillShow;
+    base::Event<ComPopupBase*> onShowed;
+    base::Event<ComPopupBase*> onWillClose;
+    base::Event<ComPopupBase*> onClose;
+    // Run once each when the entrance has played.
+    std::vector<std::function<void()>> ShowUisCompleteAction;
+};
+
+struct ComPopupBaseSignals {
+    std::shared_ptr<studio::MirraPopupShowSignal> popupShowSignal;
+    std::shared_ptr<studio::MirraPopupClosedSignal> popupClosedSignal;
+    std::shared_ptr<studio::MirraRemovePopupSignal> m_CloseSignal;
+    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
+    std::shared_ptr<fw::IBackButtonService> backButtonService;
+};
+
+struct ComPopupBaseHeld {
+    engine::Ref<engine::Object> _backButtonServiceObject;
+    bool _backButtonServiceIsObject = false;
+    PrePopHideType _hideType = PrePopHideType::HideAll;
+    engine::Ref<ComPopupManager> _manager;
+    // What the stack hid of this popup (it shows again only what it hid itself).
+    bool _hiddenByStack = false;
+    bool _grayHiddenByStack = false;
+    bool _listening = false;
+    bool _signalsLookedUp = false;
+    bool _subscribedToBack = false;
+    bool _closing = false;
+    bool _closed = false;
+    bool _leftStack = false;
+    inject::ListenerId _clickListener = 0;
+    inject::ListenerId _removeListener = 0;
+};
+
+class ComPopupBase : public engine::MonoBehaviour,
+                     public fw::IBackButtonListener,
+                     public base::FreshOnCopyFields<ComPopupBaseRun>,
+                     protected base::FreshOnCopyFields<ComPopupBaseSignals>,
+                     private base::FreshOnCopyFields<ComPopupBaseHeld> {
     HF_COMPONENT(ComPopupBase, "game::ComPopupBase")
 public:
     ComPopupBase() = default;
-    // A copy (Instantiate) takes the template's settings, not its state or listeners.
-    ComPopupBase(const ComPopupBase& other);
+    ComPopupBase(const ComPopupBase&) = default;
     ~ComPopupBase() override;
 
     // --- Template settings ---
@@ -79,20 +128,6 @@ public:
     float alphaAniTime = 0.2f;
     tween::Ease alphaShowType = tween::Ease::InQuad;
     tween::Ease alphaHideType = tween::Ease::OutQuad;
-    // The longest of the entrance and exit effects, seconds (set when the popup starts).
-    float maxAnimTime = 0.0f;
-
-    // --- State ---
-    // True while the popup takes input: after its entrance, until a close starts.
-    bool handleBackEvent = false;
-
-    // --- Callbacks (each with the popup) ---
-    base::Event<ComPopupBase*> onWillShow;
-    base::Event<ComPopupBase*> onShowed;
-    base::Event<ComPopupBase*> onWillClose;
-    base::Event<ComPopupBase*> onClose;
-    // Run once each when the entrance has played.
-    std::vector<std::function<void()>> ShowUisCompleteAction;
 
     // --- Analytics of the close ---
     std::string m_DDNAPopupName;
@@ -149,18 +184,10 @@ protected:
     virtual void AddListeners();
     virtual void RemoveListeners();
 
-    std::shared_ptr<studio::MirraPopupShowSignal> popupShowSignal;
-    std::shared_ptr<studio::MirraPopupClosedSignal> popupClosedSignal;
-    std::shared_ptr<studio::MirraRemovePopupSignal> m_CloseSignal;
-    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
-    std::shared_ptr<fw::IBackButtonService> backButtonService;
-
 private:
     // The back-key service is an engine object bound without ownership; at shutdown it may go
     // before this popup, so it is asked only while it lives.
     bool BackButtonServiceAlive() const;
-    engine::Ref<engine::Object> _backButtonServiceObject;
-    bool _backButtonServiceIsObject = false;
     friend class ComPopupManager;
     void PrepareCanvas();
     void OnUIButtonClick(studio::MirraUINormalButton* button);
@@ -172,20 +199,6 @@ private:
     void LookUpSignals();
     void ListenToRemoveSignal();
     void StopListeningToRemoveSignal();
-
-    PrePopHideType _hideType = PrePopHideType::HideAll;
-    engine::Ref<ComPopupManager> _manager;
-    // What the stack hid of this popup (it shows again only what it hid itself).
-    bool _hiddenByStack = false;
-    bool _grayHiddenByStack = false;
-    bool _listening = false;
-    bool _signalsLookedUp = false;
-    bool _subscribedToBack = false;
-    bool _closing = false;
-    bool _closed = false;
-    bool _leftStack = false;
-    inject::ListenerId _clickListener = 0;
-    inject::ListenerId _removeListener = 0;
 };
 
 } // namespace game

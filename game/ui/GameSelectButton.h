@@ -12,7 +12,7 @@ class GameSelectButton : public studio::MirraUISelectableButton {
 
 public:
     GameSelectButton() = default;
-    GameSelectButton(const GameSelectButton& other) : studio::MirraUISelectableButton(other) {}
+    GameSelectButton(const GameSelectButton&) = default;
 
     void SetSelect(bool selected) { set_IsSelected(selected); }
 };

@@ -11,17 +11,26 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
 namespace game {
 
-class PausePopup : public ComPopupBase {
+// What a PausePopup holds once it runs; a clone of its template starts without it.
+struct PausePopupHeld {
+    bool _paused = false;
+    bool _soundsPaused = false;
+    float _restoreTimeScale = 1.0f;
+};
+
+class PausePopup : public ComPopupBase,
+                   private base::FreshOnCopyFields<PausePopupHeld> {
     HF_COMPONENT(PausePopup, "game::PausePopup")
 public:
     static constexpr const char* kTemplatePath = "Popup/PausePopup";
 
     PausePopup() = default;
-    PausePopup(const PausePopup& other) : ComPopupBase(other) {}
+    PausePopup(const PausePopup&) = default;
 
     // Opens the pause popup unless one is open (then none); the home target goes back to the map.
     static PausePopup* CreatePapupPopup();
@@ -43,10 +52,6 @@ public:
 
 private:
     void Resume();
-
-    bool _paused = false;
-    bool _soundsPaused = false;
-    float _restoreTimeScale = 1.0f;
 };
 
 } // namespace game

@@ -19,7 +19,7 @@ public:
     static constexpr float kPauseTime = 0.5f;
 
     TimeCountDownPopup() = default;
-    TimeCountDownPopup(const TimeCountDownPopup& other) : ComPopupBase(other), countDownImages(other.countDownImages) {}
+    TimeCountDownPopup(const TimeCountDownPopup&) = default;
 
     // Shown in order; each starts hidden.
     std::vector<engine::Ref<engine::GameObject>> countDownImages;

@@ -35,9 +35,7 @@ CoverPageSceneManager::CoverPageSceneManager() {
     nextSceneId = studio::MirraSceneID::Map;
 }
 
-CoverPageSceneManager::CoverPageSceneManager(const CoverPageSceneManager& other) : GameGenericSceneBase(other) {
-    m_SceneID = studio::MirraSceneID::CoverPage;
-}
+CoverPageSceneManager::CoverPageSceneManager(const CoverPageSceneManager&) = default;
 
 CoverPageSceneManager::~CoverPageSceneManager() = default;
 

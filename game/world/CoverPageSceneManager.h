@@ -14,10 +14,19 @@
 
 #include "game/core/GameGenericSceneBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace game {
 
-class CoverPageSceneManager : public GameGenericSceneBase {
+// What the CoverPageSceneManager waits for once it runs; a clone of its template starts without it.
+struct CoverPageSceneManagerHeld {
+    bool m_AssetsReady = false;
+    bool m_ChangedScene = false;
+    base::Subscription m_ABTestComplete;
+};
+
+class CoverPageSceneManager : public GameGenericSceneBase,
+                              private base::FreshOnCopyFields<CoverPageSceneManagerHeld> {
     HF_COMPONENT(CoverPageSceneManager, "game::CoverPageSceneManager")
     HF_INJECTABLE(CoverPageSceneManager, GameGenericSceneBase);
 
@@ -55,10 +64,6 @@ private:
     void CheckSpinWheel();
     void StartSession();
     engine::Routine EnterNextScene();
-
-    bool m_AssetsReady = false;
-    bool m_ChangedScene = false;
-    base::Subscription m_ABTestComplete;
 };
 
 } // namespace game

@@ -5,17 +5,24 @@
 // for; its transition-out hides the screen at once (scale zero). Owned by the engine (a component
 // of the switch's object, which goes when the switch ends).
 
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/scenes/MirraSceneTransitionBase.h"
 
 namespace game {
 
-class GameSceneTransition : public studio::MirraSceneTransitionBase {
+// What a GameSceneTransition holds once it runs; a clone of its template starts without it.
+struct GameSceneTransitionHeld {
+    float _progress = 0.0f;
+};
+
+class GameSceneTransition : public studio::MirraSceneTransitionBase,
+                            private base::FreshOnCopyFields<GameSceneTransitionHeld> {
     HF_COMPONENT(GameSceneTransition, "game::GameSceneTransition")
 public:
     static constexpr const char* kTemplatePath = "UI Scene Transition";
 
     GameSceneTransition() = default;
-    GameSceneTransition(const GameSceneTransition& other) : studio::MirraSceneTransitionBase(other) {}
+    GameSceneTransition(const GameSceneTransition&) = default;
 
     engine::Routine TransitionInAsync() override;
     engine::Routine TransitionOutAsync() override;
@@ -29,7 +36,6 @@ public:
 
 private:
     engine::Routine Fill(float from, float to, float seconds);
-    float _progress = 0.0f;
 };
 
 // The name the rest of the game knows the loading screen by.

@@ -27,7 +27,7 @@ public:
     using Condition = std::function<bool()>;
 
     BaaSWaiter() = default;
-    BaaSWaiter(const BaaSWaiter& other) : studio::MonoDefaultSingleton<BaaSWaiter>(other) {}
+    BaaSWaiter(const BaaSWaiter&) = default;
 
     // --- routine operations (the caller runs the routine)
     static engine::Routine WaitForTime(float time, Action endAction = {});

@@ -14,7 +14,7 @@ class CDPModule : public studio::MirraModuleBase {
 
 public:
     CDPModule() = default;
-    CDPModule(const CDPModule& other) : studio::MirraModuleBase(other) {}
+    CDPModule(const CDPModule&) = default;
 
 protected:
     void InitSignals() override;

@@ -7,27 +7,31 @@
 
 #include "platform/messaging/DeepLinkReceiver.h"
 #include "platform/messaging/DeepLinkResult.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <memory>
 
 namespace platform {
 
-class DeepLinkListener : public studio::MonoDefaultSingleton<DeepLinkListener> {
+// What a DeepLinkListener holds once it runs; a clone of its template starts without it.
+struct DeepLinkListenerHeld {
+    bool _isRegistered = false;
+    bool _isListening = false;
+    std::shared_ptr<IDeepLinkReceiver> _receiver;
+};
+
+class DeepLinkListener : public studio::MonoDefaultSingleton<DeepLinkListener>,
+                         private base::FreshOnCopyFields<DeepLinkListenerHeld> {
     HF_COMPONENT(DeepLinkListener, "platform::DeepLinkListener")
 public:
     DeepLinkListener() = default;
-    DeepLinkListener(const DeepLinkListener& other) : studio::MonoDefaultSingleton<DeepLinkListener>(other) {}
+    DeepLinkListener(const DeepLinkListener&) = default;
 
     void Register();
     void StartListen(std::shared_ptr<IDeepLinkReceiver> receiver);
     bool IsListening() const { return _isListening; }
     void OnDeepLinkResolved(const std::string& deepLinkJson);
-
-private:
-    bool _isRegistered = false;
-    bool _isListening = false;
-    std::shared_ptr<IDeepLinkReceiver> _receiver;
 };
 
 } // namespace platform

@@ -19,7 +19,7 @@ namespace platform {
 class LMKReceiver : public engine::MonoBehaviour, public sdk::PublisherMessageReceiver {
 public:
     LMKReceiver() = default;
-    LMKReceiver(const LMKReceiver& other) : engine::MonoBehaviour(other), sdk::PublisherMessageReceiver() {}
+    LMKReceiver(const LMKReceiver&) = default;
 
     void OnPublisherMessage(const std::string& method, const std::string& message) override;
 

@@ -2,6 +2,7 @@
 // RateUsButton: a button that opens the publisher's rate-us prompt through the framework's rate-us
 // service, which it takes from the studio root on first use. Owned by the engine; it lives with
 // its object.
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <memory>
@@ -12,16 +13,19 @@ class IRateUsService;
 
 namespace platform {
 
-class RateUsButton : public engine::MonoBehaviour {
+// What a RateUsButton holds once it runs; a clone of its template starts without it.
+struct RateUsButtonHeld {
+    std::shared_ptr<fw::IRateUsService> _rateUs;
+};
+
+class RateUsButton : public engine::MonoBehaviour,
+                     private base::FreshOnCopyFields<RateUsButtonHeld> {
     HF_COMPONENT(RateUsButton, "platform::RateUsButton")
 public:
     RateUsButton() = default;
-    RateUsButton(const RateUsButton& other) : engine::MonoBehaviour(other) {}
+    RateUsButton(const RateUsButton&) = default;
 
     void DoRateUS();
-
-private:
-    std::shared_ptr<fw::IRateUsService> _rateUs;
 };
 
 } // namespace platform

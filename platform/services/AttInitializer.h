@@ -3,19 +3,24 @@
 // reports Done (true) one frame after it was asked. A component; owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
 namespace platform {
 
-class AttInitializer : public engine::MonoBehaviour {
+// What an AttInitializer holds once it runs; a clone of its template starts without it.
+struct AttInitializerRun {
+    // Raising it without listeners does nothing.
+    base::Event<bool> Done;
+};
+
+class AttInitializer : public engine::MonoBehaviour,
+                       public base::FreshOnCopyFields<AttInitializerRun> {
     HF_COMPONENT(AttInitializer, "platform::AttInitializer")
 public:
     AttInitializer() = default;
-    AttInitializer(const AttInitializer& other) : engine::MonoBehaviour(other) {}
-
-    // Raising it without listeners does nothing.
-    base::Event<bool> Done;
+    AttInitializer(const AttInitializer&) = default;
 
     void Init();
     engine::Routine InitAsync();

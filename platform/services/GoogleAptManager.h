@@ -8,6 +8,7 @@
 
 #include "platform/services/GoogleAptLoadingTimeRecorder.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
@@ -17,11 +18,21 @@
 
 namespace platform {
 
-class GoogleAptManager : public studio::MonoDefaultSingleton<GoogleAptManager> {
+// What a GoogleAptManager holds once it runs; a clone of its template starts without it.
+struct GoogleAptManagerHeld {
+    sdk::PerformanceTunerSdk::ErrorCode _startErrorCode = sdk::PerformanceTunerSdk::ErrorCode::NotInitialized;
+    bool _isInitializing = false;
+    bool _isInitialized = false;
+    std::unique_ptr<GoogleAptLoadingTimeRecorder> _recorder;
+    base::Subscription _uploaded;
+};
+
+class GoogleAptManager : public studio::MonoDefaultSingleton<GoogleAptManager>,
+                         private base::FreshOnCopyFields<GoogleAptManagerHeld> {
     HF_COMPONENT(GoogleAptManager, "platform::GoogleAptManager")
 public:
     GoogleAptManager() = default;
-    GoogleAptManager(const GoogleAptManager& other) : studio::MonoDefaultSingleton<GoogleAptManager>(other) {}
+    GoogleAptManager(const GoogleAptManager&) = default;
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsInitializing() const { return _isInitializing; }
@@ -37,11 +48,6 @@ public:
 private:
     engine::Routine InitializeCoro(std::function<void(bool success)> endAction);
 
-    sdk::PerformanceTunerSdk::ErrorCode _startErrorCode = sdk::PerformanceTunerSdk::ErrorCode::NotInitialized;
-    bool _isInitializing = false;
-    bool _isInitialized = false;
-    std::unique_ptr<GoogleAptLoadingTimeRecorder> _recorder;
-    base::Subscription _uploaded;
 };
 
 } // namespace platform

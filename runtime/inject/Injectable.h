@@ -13,6 +13,9 @@
 //       HF_POST_CONSTRUCT(Init);                         // after the method's declaration
 //   };
 //
+// HF_INJECT_HELD(Type, member) injects a member the class holds in a public base struct (such as
+// base::FreshOnCopyFields, so that a copy starts without what the template was given) as its own.
+//
 // Injection fills the base class's members first, then the class's own, in declaration order, then
 // calls the post-construct method of the nearest class that declares one, exactly once (a derived
 // override of a virtual post-construct method calls its base itself). HF_INJECTABLE must come
@@ -73,7 +76,8 @@ struct PostConstructRegistrar {
     PostConstructRegistrar(ClassInjection& c, void (*fn)(void*)) { c.postConstruct = fn; }
 };
 
-template <class S, class T, T S::*M> struct MemberInjector {
+// M names a member of S or of one of its public bases.
+template <class S, class T, auto M> struct MemberInjector {
     template <class B> static void Inject(void* self, B& binder, const MemberInfo& info) {
         try {
             static_cast<S*>(self)->*M = binder.template Resolve<T>(info.binding, info.member);
@@ -156,6 +160,13 @@ public:                                                                         
     Type member{};                                                                                           \
     static inline const ::inject::detail::MemberRegistrar hfInjectMember_##member {                          \
         HfInjection(), #member, bindingName,                                                                 \
+            &::inject::detail::MemberInjector<HfInjectSelf, Type, &HfInjectSelf::member>::template Inject<   \
+                ::inject::InjectionBinder>                                                                   \
+    }
+
+#define HF_INJECT_HELD(Type, member)                                                                         \
+    static inline const ::inject::detail::MemberRegistrar hfInjectMember_##member {                          \
+        HfInjection(), #member, "",                                                                          \
             &::inject::detail::MemberInjector<HfInjectSelf, Type, &HfInjectSelf::member>::template Inject<   \
                 ::inject::InjectionBinder>                                                                   \
     }

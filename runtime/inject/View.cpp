@@ -7,10 +7,6 @@
 
 namespace inject {
 
-View::View(const View& other)
-    : engine::MonoBehaviour(other), requiresContext_(other.requiresContext_),
-      autoRegister_(other.autoRegister_) {}
-
 IContextView* View::FindContextRoot(const View& view) {
     engine::GameObject* go = view.gameObject();
     if (go == nullptr) {

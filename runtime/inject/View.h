@@ -11,6 +11,7 @@
 // a registered view is destroyed, it is removed from its context. A view is registered at most once.
 // Registration failures (an unbound member) are logged; they never escape the engine callback.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Injectable.h"
 
@@ -21,13 +22,17 @@ namespace inject {
 class Context;
 class IContextView;
 
-class View : public engine::MonoBehaviour {
+// Where a view registered; a copy starts unregistered.
+struct ViewRegistration {
+    bool registered_ = false;
+    Context* context_ = nullptr;
+};
+
+class View : public engine::MonoBehaviour, private base::FreshOnCopyFields<ViewRegistration> {
     HF_INJECTABLE(View);
 
 public:
     View() = default;
-    // A copy (Instantiate) starts unregistered, keeping the two settings.
-    View(const View& other);
 
     std::string GetTypeName() const override { return "inject::View"; }
 
@@ -55,9 +60,7 @@ protected:
 private:
     friend class Context;
     bool requiresContext_ = true;
-    bool registered_ = false;
     bool autoRegister_ = true;
-    Context* context_ = nullptr;
 };
 
 } // namespace inject

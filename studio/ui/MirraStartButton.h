@@ -13,7 +13,7 @@ class MirraStartButton : public MirraUINormalButton {
 
 public:
     MirraStartButton() = default;
-    MirraStartButton(const MirraStartButton& other) : MirraUINormalButton(other), InShow(other.InShow) {}
+    MirraStartButton(const MirraStartButton&) = default;
 
     bool InShow = false;
 

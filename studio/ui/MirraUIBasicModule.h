@@ -14,7 +14,7 @@ class MirraUIBasicModule : public MirraModuleBase {
 
 public:
     MirraUIBasicModule() = default;
-    MirraUIBasicModule(const MirraUIBasicModule& other) : MirraModuleBase(other) {}
+    MirraUIBasicModule(const MirraUIBasicModule&) = default;
 
 protected:
     void InitSignals() override;

@@ -19,9 +19,7 @@
 
 namespace fw {
 
-SplashScreen::SplashScreen(const SplashScreen& other)
-    : TaskQueue(other), autoFit(other.autoFit), segments(other.segments), cyclic(other.cyclic),
-      transition(other.transition) {}
+SplashScreen::SplashScreen(const SplashScreen&) = default;
 
 SplashScreen::SplashScreen() = default;
 

@@ -8,6 +8,7 @@
 // scene; it owns its capture camera and its copy of the transition material.
 #include "framework/core/tasks/AtomicEvent.h"
 #include "framework/core/tasks/TaskQueue.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <memory>
@@ -31,7 +32,24 @@ struct SplashScreenSegment {
     float delay = 0;
 };
 
-class SplashScreen : public TaskQueue {
+// What a SplashScreen holds once it runs; a clone of its template starts without it.
+struct SplashScreenHeld {
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::SpriteRenderer> _renderer;
+    std::unique_ptr<CaptureCamera> _captureCamera;
+    engine::Ref<ShaderProcessor> _processor;
+    engine::Ref<engine::Material> _material;
+    // The picture shown; empty before the first and once that sprite is destroyed.
+    engine::Ref<engine::Sprite> _shown;
+    int _splashIndex = 0;
+    float _switchTime = 0;
+    int _loggerModule = 0;
+    bool _displayStarted = false;
+    AtomicEvent<> _done;
+};
+
+class SplashScreen : public TaskQueue,
+                     private base::FreshOnCopyFields<SplashScreenHeld> {
     HF_COMPONENT(SplashScreen, "fw::SplashScreen")
 public:
     struct Transition {
@@ -71,18 +89,6 @@ public:
 private:
     engine::Routine Display();
     void SetUpCamera();
-    engine::Ref<engine::Camera> _camera;
-    engine::Ref<engine::SpriteRenderer> _renderer;
-    std::unique_ptr<CaptureCamera> _captureCamera;
-    engine::Ref<ShaderProcessor> _processor;
-    engine::Ref<engine::Material> _material;
-    // The picture shown; empty before the first and once that sprite is destroyed.
-    engine::Ref<engine::Sprite> _shown;
-    int _splashIndex = 0;
-    float _switchTime = 0;
-    int _loggerModule = 0;
-    bool _displayStarted = false;
-    AtomicEvent<> _done;
 };
 
 } // namespace fw

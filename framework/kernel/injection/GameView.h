@@ -6,6 +6,7 @@
 // equal to their class name. Views are owned by the engine, commands by their run.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/KernelSignals.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/Command.h"
 #include "runtime/inject/View.h"
 
@@ -14,18 +15,31 @@
 
 namespace fw {
 
-class GameView : public inject::View {
+// What a view is given when it registers; a clone of its template starts without it.
+struct GameViewInjected {
+    std::shared_ptr<StartSignal> startSignal;
+    std::shared_ptr<StartSceneSignal> sceneStartSignal;
+    std::shared_ptr<GameStateModel> gameStateModel;
+};
+
+struct GameViewHeld {
+    bool _isRegisterFired = false;
+    std::string _tag;
+};
+
+class GameView : public inject::View,
+                 public base::FreshOnCopyFields<GameViewInjected>,
+                 private base::FreshOnCopyFields<GameViewHeld> {
     HF_INJECTABLE(GameView, inject::View);
 
 public:
     enum class ViewType { GameView = 0, MainView = 1 };
     GameView() = default;
-    GameView(const GameView& other) : inject::View(other) {}
     std::string GetTypeName() const override { return "fw::GameView"; }
 
-    HF_INJECT(std::shared_ptr<StartSignal>, startSignal);
-    HF_INJECT(std::shared_ptr<StartSceneSignal>, sceneStartSignal);
-    HF_INJECT(std::shared_ptr<GameStateModel>, gameStateModel);
+    HF_INJECT_HELD(std::shared_ptr<StartSignal>, startSignal);
+    HF_INJECT_HELD(std::shared_ptr<StartSceneSignal>, sceneStartSignal);
+    HF_INJECT_HELD(std::shared_ptr<GameStateModel>, gameStateModel);
 
     void Awake() override;
     void Start() override;
@@ -43,10 +57,6 @@ protected:
     virtual void RemoveListeners() {}
     void RegisterWithContextType(ViewType type);
     void set_Tag(std::string tag) { _tag = std::move(tag); }
-
-private:
-    bool _isRegisterFired = false;
-    std::string _tag;
 };
 
 class MainView : public GameView {
@@ -54,7 +64,6 @@ class MainView : public GameView {
 
 public:
     MainView() = default;
-    MainView(const MainView& other) : GameView(other) {}
     std::string GetTypeName() const override { return "fw::MainView"; }
 
 protected:

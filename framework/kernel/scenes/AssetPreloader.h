@@ -8,17 +8,25 @@
 #include "framework/kernel/assets/IAssetManager.h"
 #include "framework/kernel/scenes/IResourceLibrary.h"
 #include "framework/kernel/scenes/SceneEntry.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <vector>
 
 namespace fw {
 
-class AssetPreloader : public SceneEntry, public IResourceLibrary {
+// What an AssetPreloader holds once it runs; a clone of its template starts without it.
+struct AssetPreloaderHeld {
+    LoadedResources _resources;
+};
+
+class AssetPreloader : public SceneEntry,
+                       public IResourceLibrary,
+                       private base::FreshOnCopyFields<AssetPreloaderHeld> {
     HF_COMPONENT(AssetPreloader, "fw::AssetPreloader")
 public:
     AssetPreloader() = default;
-    AssetPreloader(const AssetPreloader& other) : SceneEntry(other), resourceNames(other.resourceNames) {}
+    AssetPreloader(const AssetPreloader&) = default;
 
     // The loaded object of that name when it passes the test; isCascading changes nothing.
     engine::Object* FindResource(const std::string& name, TypeTest isType, bool isCascading) override;
@@ -33,7 +41,6 @@ protected:
 private:
     engine::Routine Load();
 
-    LoadedResources _resources;
 };
 
 } // namespace fw

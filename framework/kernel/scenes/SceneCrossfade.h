@@ -4,6 +4,7 @@
 // camera renders into the transition's screen-sized texture, which the immediate-mode GUI draws
 // over the screen. Owned by the engine, like every transition copy.
 #include "framework/kernel/scenes/SceneTransition.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace engine {
 class RenderTexture;
@@ -11,11 +12,17 @@ class RenderTexture;
 
 namespace fw {
 
-class SceneCrossfade : public SceneTransition {
+// What a SceneCrossfade holds once it runs; a clone of its template starts without it.
+struct SceneCrossfadeHeld {
+    engine::Ref<engine::RenderTexture> _targetTexture;
+};
+
+class SceneCrossfade : public SceneTransition,
+                       private base::FreshOnCopyFields<SceneCrossfadeHeld> {
     HF_COMPONENT(SceneCrossfade, "fw::SceneCrossfade")
 public:
     SceneCrossfade() = default;
-    SceneCrossfade(const SceneCrossfade& other) : SceneTransition(other) {}
+    SceneCrossfade(const SceneCrossfade&) = default;
 
     // The alpha the old picture is drawn with now; negative when nothing is drawn.
     float CrossfadeAlpha() const;
@@ -27,9 +34,6 @@ protected:
     void OnStartTransitionOut() override;
     void OnDestroy() override;
     std::string DefaultTransitionName() const override { return "SceneCrossfade"; }
-
-private:
-    engine::Ref<engine::RenderTexture> _targetTexture;
 };
 
 } // namespace fw

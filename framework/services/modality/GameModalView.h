@@ -4,6 +4,7 @@
 // "OnCloseAnimationComplete") closes the view. Owned by the engine.
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 namespace engine {
@@ -14,7 +15,16 @@ namespace fw {
 
 class AppModalView;
 
-class GameModalView : public MainView {
+// What a GameModalView holds once it runs; a clone of its template starts without it.
+struct GameModalViewHeld {
+    engine::Ref<AppModalView> _appModalView;
+    engine::Ref<engine::Animator> _animator;
+    base::EventToken _openToken = 0;
+    base::EventToken _closeToken = 0;
+};
+
+class GameModalView : public MainView,
+                      private base::FreshOnCopyFields<GameModalViewHeld> {
     HF_COMPONENT(GameModalView, "fw::GameModalView")
     HF_INJECTABLE(GameModalView, MainView);
 
@@ -23,7 +33,7 @@ public:
     static constexpr const char* OPEN_TRIGGER = "openPanel";
 
     GameModalView() = default;
-    GameModalView(const GameModalView& other) : MainView(other) {}
+    GameModalView(const GameModalView&) = default;
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,10 +47,6 @@ private:
     void OnOpenComplete();
     void OnCloseComplete() {}
 
-    engine::Ref<AppModalView> _appModalView;
-    engine::Ref<engine::Animator> _animator;
-    base::EventToken _openToken = 0;
-    base::EventToken _closeToken = 0;
 };
 
 } // namespace fw

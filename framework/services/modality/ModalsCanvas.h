@@ -4,6 +4,7 @@
 // (MaskClickEvent, raised on every pointer click on the mask object). Lives on the kernel's canvas
 // object; owned by the engine.
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -22,11 +23,19 @@ public:
     virtual void HideMask() = 0;
 };
 
-class ModalsCanvas : public engine::MonoBehaviour, public IModalsCanvas {
+// What a ModalsCanvas holds once it runs; a clone of its template starts without it.
+struct ModalsCanvasHeld {
+    base::Event<> _maskClickEvent;
+    engine::Ref<engine::EventTrigger> _maskEventTrigger;
+};
+
+class ModalsCanvas : public engine::MonoBehaviour,
+                     public IModalsCanvas,
+                     private base::FreshOnCopyFields<ModalsCanvasHeld> {
     HF_COMPONENT(ModalsCanvas, "fw::ModalsCanvas")
 public:
     ModalsCanvas() = default;
-    ModalsCanvas(const ModalsCanvas& other) : engine::MonoBehaviour(other), mask(other.mask) {}
+    ModalsCanvas(const ModalsCanvas&) = default;
 
     base::Event<>& MaskClickEvent() override { return _maskClickEvent; }
     // Activate or deactivate the mask object when one is set.
@@ -43,10 +52,6 @@ public:
 
     // The full-screen mask object (set in the template).
     engine::Ref<engine::GameObject> mask;
-
-private:
-    base::Event<> _maskClickEvent;
-    engine::Ref<engine::EventTrigger> _maskEventTrigger;
 };
 
 } // namespace fw

@@ -4,8 +4,7 @@
 
 namespace fw {
 
-ToggleButtonView::ToggleButtonView(const ToggleButtonView& other)
-    : MainView(other), _label(other._label), _OnIcon(other._OnIcon), _OffIcon(other._OffIcon) {}
+ToggleButtonView::ToggleButtonView(const ToggleButtonView&) = default;
 
 void ToggleButtonView::Init() {
     if (!hooked_) {

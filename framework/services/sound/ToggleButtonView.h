@@ -7,6 +7,7 @@
 // engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/ui/Image.h"
 #include "runtime/engine/ui/Text.h"
@@ -15,7 +16,13 @@
 
 namespace fw {
 
-class ToggleButtonView : public MainView {
+// What a ToggleButtonView holds once it runs; a clone of its template starts without it.
+struct ToggleButtonViewHeld {
+    bool hooked_ = false;
+};
+
+class ToggleButtonView : public MainView,
+                         private base::FreshOnCopyFields<ToggleButtonViewHeld> {
     HF_INJECTABLE(ToggleButtonView, MainView);
 
 public:
@@ -37,9 +44,6 @@ protected:
     virtual bool IsOn() = 0;
     virtual std::string OnText() const = 0;
     virtual std::string OffText() const = 0;
-
-private:
-    bool hooked_ = false;
 };
 
 } // namespace fw

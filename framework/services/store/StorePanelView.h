@@ -12,7 +12,7 @@ class StorePanelView : public MainView {
 
 public:
     StorePanelView() = default;
-    StorePanelView(const StorePanelView& other) : MainView(other) {}
+    StorePanelView(const StorePanelView&) = default;
 };
 
 } // namespace fw

@@ -12,7 +12,7 @@ class SatisfactionClickTip : public studio::MirraUINormalButton {
 
 public:
     SatisfactionClickTip() = default;
-    SatisfactionClickTip(const SatisfactionClickTip& other) : studio::MirraUINormalButton(other) {}
+    SatisfactionClickTip(const SatisfactionClickTip&) = default;
 
     void OnClick() override;
 };

@@ -5,6 +5,7 @@
 // Create from the template "SatisfactionTipPopup" on the game's popup stack; owned by the engine.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
@@ -17,13 +18,22 @@ class Text;
 
 namespace game {
 
-class SatisfactionTipPopup : public ComPopupBase {
+// What a SatisfactionTipPopup holds once it runs; a clone of its template starts without it.
+struct SatisfactionTipPopupRun {
+    studio::MirraSceneID _targetSceneId = studio::MirraSceneID::None;
+    bool shouldGo = false;
+    // Told on close whether the player chose to go.
+    std::function<void(bool)> closeResultEvet;
+};
+
+class SatisfactionTipPopup : public ComPopupBase,
+                             public base::FreshOnCopyFields<SatisfactionTipPopupRun> {
     HF_COMPONENT(SatisfactionTipPopup, "game::SatisfactionTipPopup")
 public:
     static constexpr const char* kTemplatePath = "SatisfactionTipPopup";
 
     SatisfactionTipPopup() = default;
-    SatisfactionTipPopup(const SatisfactionTipPopup& other) : ComPopupBase(other), contentText(other.contentText) {}
+    SatisfactionTipPopup(const SatisfactionTipPopup&) = default;
 
     // The shown popup (hidden behind: everything, or only the grey background), or none (logged).
     static SatisfactionTipPopup* Create(bool pHideBeforePopup, studio::MirraSceneID sceneId);
@@ -31,10 +41,6 @@ public:
     static std::string ContentText(studio::MirraSceneID sceneId);
 
     engine::Ref<engine::Text> contentText;
-    studio::MirraSceneID _targetSceneId = studio::MirraSceneID::None;
-    bool shouldGo = false;
-    // Told on close whether the player chose to go.
-    std::function<void(bool)> closeResultEvet;
 
     // The go button.
     void SwitchScene();

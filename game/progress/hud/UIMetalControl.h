@@ -5,6 +5,7 @@
 // owned by the engine, main thread.
 
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace engine {
 class Animator;
@@ -12,7 +13,21 @@ class Animator;
 
 namespace game {
 
-class UIMetalControl : public ComUiBarBase {
+// What a UIMetalControl holds once it runs; a clone of its template starts without it.
+struct UIMetalControlRun {
+    int CurMetalValue = 0;
+    int MetalToValue = 0;
+    bool isEffecting = false;
+    std::string valueText;
+};
+
+struct UIMetalControlHeld {
+    int _runningCounts = 0;
+};
+
+class UIMetalControl : public ComUiBarBase,
+                       public base::FreshOnCopyFields<UIMetalControlRun>,
+                       private base::FreshOnCopyFields<UIMetalControlHeld> {
     HF_COMPONENT(UIMetalControl, "game::UIMetalControl")
     HF_INJECTABLE(UIMetalControl, ComUiBarBase);
 
@@ -20,7 +35,7 @@ public:
     static constexpr float kCountTime = kCountSeconds;
 
     UIMetalControl() = default;
-    UIMetalControl(const UIMetalControl& other) : ComUiBarBase(other), iconAnim(other.iconAnim) {}
+    UIMetalControl(const UIMetalControl&) = default;
 
     // The bar on screen, or null.
     static UIMetalControl* instance() { return InstanceOf<UIMetalControl>(); }
@@ -41,10 +56,6 @@ public:
     void RefreshValue() override;
     void UpdatePriceEvent();
 
-    int CurMetalValue = 0;
-    int MetalToValue = 0;
-    bool isEffecting = false;
-    std::string valueText;
     engine::Ref<engine::Animator> iconAnim;
 
 protected:
@@ -53,7 +64,6 @@ protected:
 
 private:
     void Show(int value);
-    int _runningCounts = 0;
 };
 
 } // namespace game

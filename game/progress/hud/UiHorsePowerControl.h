@@ -12,7 +12,7 @@ class UiHorsePowerControl : public UiPowerBarBase {
 
 public:
     UiHorsePowerControl() = default;
-    UiHorsePowerControl(const UiHorsePowerControl& other) : UiPowerBarBase(other) {}
+    UiHorsePowerControl(const UiHorsePowerControl&) = default;
 
     // The bar on screen, or null.
     static UiHorsePowerControl* instance() { return InstanceOf<UiHorsePowerControl>(); }

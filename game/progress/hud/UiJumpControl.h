@@ -12,7 +12,7 @@ class UiJumpControl : public UiSkillBarBase {
 
 public:
     UiJumpControl() = default;
-    UiJumpControl(const UiJumpControl& other) : UiSkillBarBase(other) {}
+    UiJumpControl(const UiJumpControl&) = default;
 
     // The bar on screen, or null.
     static UiJumpControl* instance() { return InstanceOf<UiJumpControl>(); }

@@ -12,7 +12,7 @@ class UiRiderPowerControl : public UiPowerBarBase {
 
 public:
     UiRiderPowerControl() = default;
-    UiRiderPowerControl(const UiRiderPowerControl& other) : UiPowerBarBase(other) {}
+    UiRiderPowerControl(const UiRiderPowerControl&) = default;
 
     // The bar on screen, or null.
     static UiRiderPowerControl* instance() { return InstanceOf<UiRiderPowerControl>(); }

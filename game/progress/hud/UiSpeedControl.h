@@ -12,7 +12,7 @@ class UiSpeedControl : public UiSkillBarBase {
 
 public:
     UiSpeedControl() = default;
-    UiSpeedControl(const UiSpeedControl& other) : UiSkillBarBase(other) {}
+    UiSpeedControl(const UiSpeedControl&) = default;
 
     // The bar on screen, or null.
     static UiSpeedControl* instance() { return InstanceOf<UiSpeedControl>(); }

@@ -12,7 +12,7 @@ class UiStaminaControl : public UiSkillBarBase {
 
 public:
     UiStaminaControl() = default;
-    UiStaminaControl(const UiStaminaControl& other) : UiSkillBarBase(other) {}
+    UiStaminaControl(const UiStaminaControl&) = default;
 
     // The bar on screen, or null.
     static UiStaminaControl* instance() { return InstanceOf<UiStaminaControl>(); }

@@ -54,17 +54,7 @@ int CompetitionWins() {
 
 } // namespace
 
-ComProfilePopup::ComProfilePopup(const ComProfilePopup& other)
-    : ComPopupBase(other), levelText(other.levelText), competitionWinText(other.competitionWinText),
-      competitionText(other.competitionText), m_TextAchievement(other.m_TextAchievement),
-      m_TextAwesome(other.m_TextAwesome), girlAvatar(other.girlAvatar), horseAvatar(other.horseAvatar),
-      girlNameText(other.girlNameText), horseNameText(other.horseNameText), skillJumpLvText(other.skillJumpLvText),
-      skillJumpXpText(other.skillJumpXpText), skillJumpBar(other.skillJumpBar),
-      skillSpeedLvText(other.skillSpeedLvText), skillSpeedXpText(other.skillSpeedXpText),
-      skillSpeedBar(other.skillSpeedBar), skillStaminaLvText(other.skillStaminaLvText),
-      skillStaminaXpText(other.skillStaminaXpText), skillStaminaBar(other.skillStaminaBar),
-      styleValueText(other.styleValueText), shakeCurve(other.shakeCurve), horseBodyId(other.horseBodyId),
-      selectHorseLvLimitText(other.selectHorseLvLimitText), selectHorseLimitLv(other.selectHorseLimitLv) {}
+ComProfilePopup::ComProfilePopup(const ComProfilePopup&) = default;
 
 base::Event<RoleType>& ComProfilePopup::clickAvatarEvent() {
     return studio::detail::World<ProfilePopupWorld>().clickAvatar;

@@ -9,6 +9,7 @@
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/AnimationCurve.h"
 
 #include <string>
@@ -22,7 +23,17 @@ class Texture2D;
 
 namespace game {
 
-class ComProfilePopup : public ComPopupBase {
+// What the ComProfilePopup loads and listens to once it opens; a clone of its template starts without
+// it.
+struct ComProfilePopupHeld {
+    engine::Ref<engine::Texture2D> girlTex_, horseTex_;
+    inject::ListenerId textureListener_{};
+    base::EventToken nameToken_{};
+    bool nameSubscribed_ = false;
+};
+
+class ComProfilePopup : public ComPopupBase,
+                        private base::FreshOnCopyFields<ComProfilePopupHeld> {
     HF_COMPONENT(ComProfilePopup, "game::ComProfilePopup")
 public:
     static constexpr const char* kChangeNamePopup = "ProfileChangeNamePopup";
@@ -68,11 +79,6 @@ private:
     void OpenRename(RoleType type);
     void RaiseAvatar(RoleType type);
     engine::Routine Shake(engine::Ref<engine::Transform> target);
-
-    engine::Ref<engine::Texture2D> girlTex_, horseTex_;
-    inject::ListenerId textureListener_{};
-    base::EventToken nameToken_{};
-    bool nameSubscribed_ = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 // service. One process-wide component on its own persistent object "MirraGcGpgsService", made by
 // Instance; main thread only.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -16,14 +17,21 @@ namespace game {
 
 class ComPopupBase;
 
-class MirraGcGpgsService : public engine::MonoBehaviour {
+// What a MirraGcGpgsService holds once it runs; a clone of its template starts without it.
+struct MirraGcGpgsServiceRun {
+    bool processingAgeGate = false;
+    engine::Ref<ComPopupBase> ageGatePopup;
+};
+
+class MirraGcGpgsService : public engine::MonoBehaviour,
+                           public base::FreshOnCopyFields<MirraGcGpgsServiceRun> {
     HF_COMPONENT(MirraGcGpgsService, "game::MirraGcGpgsService")
 public:
     static constexpr const char* ageGatePopupPath = "GameAgeGatePopup";
     static constexpr const char* ageGateAgeKey = "GameAgeGateAgeKey";
 
     MirraGcGpgsService() = default;
-    MirraGcGpgsService(const MirraGcGpgsService& other) : engine::MonoBehaviour(other) {}
+    MirraGcGpgsService(const MirraGcGpgsService&) = default;
 
     // The service; made on first use. Null without an engine.
     static MirraGcGpgsService* Instance();
@@ -50,9 +58,6 @@ public:
     // Sign-in is the social service's own; nothing to do here.
     void AuthenticateGcGpgs() {}
     void onAuthenticateEvent(bool success);
-
-    bool processingAgeGate = false;
-    engine::Ref<ComPopupBase> ageGatePopup;
 
 protected:
     void OnDestroy() override;

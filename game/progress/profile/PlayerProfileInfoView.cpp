@@ -38,17 +38,7 @@ const std::map<int, SkillLevelData>& EmptyTable() {
 
 } // namespace
 
-PlayerProfileInfoView::PlayerProfileInfoView(const PlayerProfileInfoView& other)
-    : fw::GameView(other), m_HeadGirl(other.m_HeadGirl), m_HeadHorse(other.m_HeadHorse),
-      m_HeadGirl_loading(other.m_HeadGirl_loading), m_HeadHorse_loading(other.m_HeadHorse_loading),
-      m_HeadGirl_Default(other.m_HeadGirl_Default), m_HeadHorse_Default(other.m_HeadHorse_Default),
-      m_TextGirlName(other.m_TextGirlName), m_TextHorseName(other.m_TextHorseName), m_TextLevel(other.m_TextLevel),
-      m_TextCompetitionWin(other.m_TextCompetitionWin), m_TextCompetition(other.m_TextCompetition),
-      m_TextStyleValue(other.m_TextStyleValue), m_TextAchievement(other.m_TextAchievement),
-      m_TextAwesome(other.m_TextAwesome), m_TextJumpLv(other.m_TextJumpLv), m_TextJumpXp(other.m_TextJumpXp),
-      m_JumpBar(other.m_JumpBar), m_TextSpeedLv(other.m_TextSpeedLv), m_TextSpeedXp(other.m_TextSpeedXp),
-      m_SpeedBar(other.m_SpeedBar), m_TextStaminaLv(other.m_TextStaminaLv), m_TextStaminaXp(other.m_TextStaminaXp),
-      m_StaminaBar(other.m_StaminaBar) {}
+PlayerProfileInfoView::PlayerProfileInfoView(const PlayerProfileInfoView&) = default;
 
 engine::Texture2D* PlayerProfileInfoView::TextureGirl() const {
     return m_TextureGirl.get();

@@ -13,6 +13,7 @@
 #include "game/core/BuildingType.h"
 #include "game/ui/RoleData.h"
 #include "online/contest/game/MPPlayerProfileData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -29,7 +30,20 @@ class Texture2D;
 
 namespace game {
 
-class PlayerProfileInfoView : public fw::GameView {
+// What the PlayerProfileInfoView is shown and loads once it runs; a clone of its template starts
+// without it.
+struct PlayerProfileInfoViewRun {
+    online::MPPlayerProfileData m_ProfileData;
+};
+
+struct PlayerProfileInfoViewHeld {
+    engine::Ref<engine::Texture2D> m_TextureGirl, m_TextureHorse;
+    inject::ListenerId textureListener_{};
+};
+
+class PlayerProfileInfoView : public fw::GameView,
+                              public base::FreshOnCopyFields<PlayerProfileInfoViewRun>,
+                              private base::FreshOnCopyFields<PlayerProfileInfoViewHeld> {
     HF_COMPONENT(PlayerProfileInfoView, "game::PlayerProfileInfoView")
 public:
     PlayerProfileInfoView() = default;
@@ -48,8 +62,6 @@ public:
     engine::Ref<engine::Image> m_SpeedBar;
     engine::Ref<engine::Text> m_TextStaminaLv, m_TextStaminaXp;
     engine::Ref<engine::Image> m_StaminaBar;
-
-    online::MPPlayerProfileData m_ProfileData;
 
     // Fills the panel from the profile.
     void Init(const online::MPPlayerProfileData& data);
@@ -73,9 +85,6 @@ private:
     void Download(RoleType type, const std::string& address);
     void ShowPicture(RoleType type, engine::Texture2D* texture);
     void ShowDefault(RoleType type);
-
-    engine::Ref<engine::Texture2D> m_TextureGirl, m_TextureHorse;
-    inject::ListenerId textureListener_{};
 };
 
 } // namespace game

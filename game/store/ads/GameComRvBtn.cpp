@@ -14,9 +14,7 @@ HF_REGISTER_COMPONENT(game::GameComRvBtn)
 
 namespace game {
 
-GameComRvBtn::GameComRvBtn(const GameComRvBtn& other)
-    : studio::MirraUINormalButton(other), rvOrigin(other.rvOrigin), rvName(other.rvName),
-      notReadyUi(other.notReadyUi), readyUi(other.readyUi) {}
+GameComRvBtn::GameComRvBtn(const GameComRvBtn&) = default;
 
 bool GameComRvBtn::isRvReady() {
     return MirraAdsControl::RVReady();

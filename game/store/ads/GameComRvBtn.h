@@ -7,6 +7,7 @@
 
 #include "framework/data/GameElementData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <memory>
@@ -24,23 +25,13 @@ namespace game {
 
 class UpdateRvStatusSignal;
 
-class GameComRvBtn : public studio::MirraUINormalButton {
-    HF_COMPONENT(GameComRvBtn, "game::GameComRvBtn")
-    HF_INJECTABLE(GameComRvBtn, studio::MirraUINormalButton);
-
-public:
-    GameComRvBtn() = default;
-    GameComRvBtn(const GameComRvBtn& other);
-
+// What a GameComRvBtn finds, is listened to by and does once it runs; a clone of its template starts
+// without it.
+struct GameComRvBtnRun {
     // Found in the game context when the button adds its listeners, unless set before.
     std::shared_ptr<fw::RequestRewardedAdsSignal> requestRvSignal;
     std::shared_ptr<fw::RewardedAdResultSignal> rvResultSignal;
     std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
-
-    std::string rvOrigin; // analytics origin
-    std::string rvName;   // the video's key
-    engine::Ref<engine::GameObject> notReadyUi;
-    engine::Ref<engine::GameObject> readyUi;
 
     base::Event<bool> onRvResultAction;
     base::Event<> onShowRvAcion;
@@ -48,6 +39,26 @@ public:
 
     bool isShowRv = false;
     float timeCoolDown = 0.0f; // unscaled time before which clicks are ignored
+};
+
+struct GameComRvBtnHeld {
+    bool forceEnable_ = false;
+};
+
+class GameComRvBtn : public studio::MirraUINormalButton,
+                     public base::FreshOnCopyFields<GameComRvBtnRun>,
+                     private base::FreshOnCopyFields<GameComRvBtnHeld> {
+    HF_COMPONENT(GameComRvBtn, "game::GameComRvBtn")
+    HF_INJECTABLE(GameComRvBtn, studio::MirraUINormalButton);
+
+public:
+    GameComRvBtn() = default;
+    GameComRvBtn(const GameComRvBtn& other);
+
+    std::string rvOrigin; // analytics origin
+    std::string rvName;   // the video's key
+    engine::Ref<engine::GameObject> notReadyUi;
+    engine::Ref<engine::GameObject> readyUi;
 
     bool forceEnable() const { return forceEnable_; }
     void set_forceEnable(bool enable) { forceEnable_ = enable; }
@@ -69,7 +80,6 @@ protected:
 
 private:
     void ShowLook(bool ready);
-    bool forceEnable_ = false;
 };
 
 } // namespace game

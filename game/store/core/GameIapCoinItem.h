@@ -16,7 +16,7 @@ class GameIapCoinItem : public MirraStoreItemButton {
 
 public:
     GameIapCoinItem() = default;
-    GameIapCoinItem(const GameIapCoinItem& other) : MirraStoreItemButton(other), getCointText(other.getCointText) {}
+    GameIapCoinItem(const GameIapCoinItem&) = default;
 
     // Set in the template: what the pack grants.
     engine::Ref<engine::Text> getCointText;

@@ -13,7 +13,7 @@ class MirraNoadsButton : public MirraStoreItemButton {
 
 public:
     MirraNoadsButton() { m_StoreID = studio::MirraStoreID::NoAds; }
-    MirraNoadsButton(const MirraNoadsButton& other) : MirraStoreItemButton(other), m_ItemName(other.m_ItemName) {}
+    MirraNoadsButton(const MirraNoadsButton&) = default;
 
     // Set on the component: the item's name label.
     engine::Ref<engine::Text> m_ItemName;

@@ -14,7 +14,7 @@ class MirraPrivacyPolicyButton : public studio::MirraUINormalButton {
 
 public:
     MirraPrivacyPolicyButton() = default;
-    MirraPrivacyPolicyButton(const MirraPrivacyPolicyButton& other) : studio::MirraUINormalButton(other) {}
+    MirraPrivacyPolicyButton(const MirraPrivacyPolicyButton&) = default;
 
     // Replaces how the page opens, per engine world; none: the plug-in manager's showPrivacyPolicy.
     static void set_OpenPage(std::function<void()> open);

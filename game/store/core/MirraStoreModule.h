@@ -18,7 +18,7 @@ public:
     static constexpr const char* StoreConfigTypeName = "Game.StoreConfigData";
 
     MirraStoreModule() = default;
-    MirraStoreModule(const MirraStoreModule& other) : studio::MirraModuleBase(other) {}
+    MirraStoreModule(const MirraStoreModule&) = default;
 
 protected:
     void InitSignals() override;

@@ -14,7 +14,7 @@ class MirraTermsOfUseButton : public studio::MirraUINormalButton {
 
 public:
     MirraTermsOfUseButton() = default;
-    MirraTermsOfUseButton(const MirraTermsOfUseButton& other) : studio::MirraUINormalButton(other) {}
+    MirraTermsOfUseButton(const MirraTermsOfUseButton&) = default;
 
     // Replaces how the page opens, per engine world; none: the plug-in manager's showTermsOfUse.
     static void set_OpenPage(std::function<void()> open);

@@ -6,22 +6,27 @@
 // Owned by the engine; it lives on its row.
 
 #include "game/store/core/MirraStoreItemButton.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace game {
 
 class GameStoreItemUIView;
 
-class GameStoreItemButton : public MirraStoreItemButton {
+// What a GameStoreItemButton holds once it runs; a clone of its template starts without it.
+struct GameStoreItemButtonRun {
+    // The row's item view (on the same object), found at start when unset.
+    engine::Ref<GameStoreItemUIView> m_UIView;
+};
+
+class GameStoreItemButton : public MirraStoreItemButton,
+                            public base::FreshOnCopyFields<GameStoreItemButtonRun> {
     HF_COMPONENT(GameStoreItemButton, "game::GameStoreItemButton")
     HF_INJECTABLE(GameStoreItemButton, MirraStoreItemButton);
 
 public:
     GameStoreItemButton() = default;
     // A copy finds its own row's view at start.
-    GameStoreItemButton(const GameStoreItemButton& other) : MirraStoreItemButton(other) {}
-
-    // The row's item view (on the same object), found at start when unset.
-    engine::Ref<GameStoreItemUIView> m_UIView;
+    GameStoreItemButton(const GameStoreItemButton&) = default;
 
     // The store's side of an accepted row press: report, discount, purchase.
     void Buy();

@@ -4,25 +4,31 @@
 // closes itself when that spin comes due. Owned by the engine; it lives on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class GameNoneWheelPopup : public ComPopupBase {
+// What a GameNoneWheelPopup holds once it runs; a clone of its template starts without it.
+struct GameNoneWheelPopupRun {
+    std::string timeText;
+    float timeCounter = 0.0f;
+    // The gray slots' texts, in slot order.
+    std::vector<std::string> m_ItemList;
+};
+
+class GameNoneWheelPopup : public ComPopupBase,
+                           public base::FreshOnCopyFields<GameNoneWheelPopupRun> {
     HF_COMPONENT(GameNoneWheelPopup, "game::GameNoneWheelPopup")
 public:
     static constexpr const char* kTemplateName = "NoneWheelPopup";
 
     GameNoneWheelPopup() = default;
-    GameNoneWheelPopup(const GameNoneWheelPopup& other) : ComPopupBase(other), itemName(other.itemName) {}
+    GameNoneWheelPopup(const GameNoneWheelPopup&) = default;
 
-    std::string timeText;
-    float timeCounter = 0.0f;
     std::string itemName = "spinWheeGraylItem";
-    // The gray slots' texts, in slot order.
-    std::vector<std::string> m_ItemList;
 
     void Init() override;
     void InitUIs();

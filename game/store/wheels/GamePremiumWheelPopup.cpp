@@ -32,11 +32,7 @@ struct PremiumWheelState {
 };
 } // namespace
 
-GamePremiumWheelPopup::GamePremiumWheelPopup(const GamePremiumWheelPopup& other)
-    : GameWheelBasePopup(other), m_StoreID(other.m_StoreID), useISOCurrencySymbol(other.useISOCurrencySymbol),
-      bouns(other.bouns), bigParticle(other.bigParticle), mask(other.mask) {
-    isPremiumWheelPopup = true;
-}
+GamePremiumWheelPopup::GamePremiumWheelPopup(const GamePremiumWheelPopup&) = default;
 
 bool GamePremiumWheelPopup::isZGroupOpen() {
     return studio::detail::World<PremiumWheelState>().isZGroupOpen;

@@ -9,6 +9,7 @@
 // starts its entry animation with PlayAnimator. Owned by the engine; it lives on the popup stack.
 
 #include "game/store/wheels/GameWheelBasePopup.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/Signal.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -17,8 +18,31 @@
 
 namespace game {
 
+// What a GamePremiumWheelPopup shows, rolls and plays once it opens; a clone of its template starts
+// without it.
+struct GamePremiumWheelPopupRun {
+    // --- State ---
+    std::string price;
+    std::string originText;
+    std::string bonusText;
+    std::string totalText;
+    int maxIndex = 0;
+    int secondIndex = 0;
+    bool isPurches = false;
+    int targetDirection = 1;
+    float timeCounter = 0.0f;
+};
 
-class GamePremiumWheelPopup : public GameWheelBasePopup {
+struct GamePremiumWheelPopupHeld {
+    bool m_EntryPlayed = false;
+    bool _signalsListening = false;
+    inject::ListenerId _updateListener = 0;
+    inject::ListenerId _buyListener = 0;
+};
+
+class GamePremiumWheelPopup : public GameWheelBasePopup,
+                              public base::FreshOnCopyFields<GamePremiumWheelPopupRun>,
+                              private base::FreshOnCopyFields<GamePremiumWheelPopupHeld> {
     HF_COMPONENT(GamePremiumWheelPopup, "game::GamePremiumWheelPopup")
 public:
     // The record's flag kept with the rolled award: the spin was rolled on a wheel opened from the
@@ -39,22 +63,12 @@ public:
     // The overlay shown while the wheel rests on its prize.
     engine::Ref<engine::GameObject> mask;
 
-    // --- State ---
-    std::string price;
-    std::string originText;
-    std::string bonusText;
-    std::string totalText;
     // The avatar's state at the stop: on one of the two best slots, and on any other.
     static constexpr const char* kBestSlotState = "wheel_happy";
     static constexpr const char* kOtherSlotState = "wheel_clap";
     // The best slots' celebration, half a second after the stop.
     static constexpr const char* kFireworksSound = "fireworks";
     static constexpr float kFireworksDelay = 0.5f;
-    int maxIndex = 0;
-    int secondIndex = 0;
-    bool isPurches = false;
-    int targetDirection = 1;
-    float timeCounter = 0.0f;
 
     // Starts the entry animation.
     void PlayAnimator() {
@@ -109,12 +123,6 @@ protected:
     // The stop's show: the avatar, the stars, the overlay and the chime at once; the fireworks on
     // one of the two best slots half a second later; then the base's reward popup.
     engine::Routine CompleteEffect();
-
-private:
-    bool m_EntryPlayed = false;
-    bool _signalsListening = false;
-    inject::ListenerId _updateListener = 0;
-    inject::ListenerId _buyListener = 0;
 };
 
 } // namespace game

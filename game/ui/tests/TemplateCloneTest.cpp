@@ -3,7 +3,10 @@
 // its registered name to a template (which gets no callbacks), the settings its bases hold are set
 // away from their defaults and some state is set, and the engine's clone of it must show the one
 // and not the other. A type added later is checked without being named here.
+#include "framework/kernel/injection/GameStateModel.h"
+#include "framework/kernel/injection/GameView.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -12,7 +15,9 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/inject/View.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +37,13 @@ void SetAwayFromDefaults(engine::Component& c) {
     if (auto* behaviour = dynamic_cast<engine::Behaviour*>(&c)) {
         behaviour->set_enabled(false);
     }
+    if (auto* view = dynamic_cast<inject::View*>(&c)) {
+        view->set_requiresContext(false);
+        view->set_autoRegisterWithContext(false);
+    }
+    if (auto* view = dynamic_cast<fw::GameView*>(&c)) {
+        view->gameStateModel = std::make_shared<fw::GameStateModel>();
+    }
     if (auto* popup = dynamic_cast<game::ComPopupBase*>(&c)) {
         popup->popupKey = "a template's key";
         popup->forceOnTop = !popup->forceOnTop;
@@ -41,14 +53,18 @@ void SetAwayFromDefaults(engine::Component& c) {
         popup->autoOpenType = 2;
         popup->handleBackEvent = true;
         popup->maxAnimTime = 9.0f;
+        popup->onClose.Subscribe([](game::ComPopupBase*) {});
+        popup->ShowUisCompleteAction.push_back([] {});
     }
     if (auto* scene = dynamic_cast<studio::MirraGenericSceneBase*>(&c)) {
         scene->BackSceneID = studio::MirraSceneID::Training;
+        scene->loadFinishedSignal = std::make_shared<studio::MirraSceneLoadingFinishSignal>();
     }
     if (auto* scene = dynamic_cast<game::GameGenericSceneBase*>(&c)) {
         scene->nextSceneId = studio::MirraSceneID::Dress;
         scene->isCheckingStory = true;
         scene->waitfoSpecialLogic = true;
+        scene->recordStateModel = std::make_shared<game::GameRecordStateModel>();
     }
 }
 
@@ -58,6 +74,14 @@ void ExpectTheTemplatesSettings(const engine::Component& original, const engine:
     EXPECT_EQ(clone.GetTypeName(), original.GetTypeName());
     if (auto* behaviour = dynamic_cast<const engine::Behaviour*>(&clone)) {
         EXPECT_FALSE(behaviour->enabled());
+    }
+    if (auto* view = dynamic_cast<const inject::View*>(&clone)) {
+        EXPECT_FALSE(view->requiresContext());
+        EXPECT_FALSE(view->autoRegisterWithContext());
+        EXPECT_FALSE(view->registeredWithContext());
+    }
+    if (auto* view = dynamic_cast<const fw::GameView*>(&clone)) {
+        EXPECT_EQ(view->gameStateModel, nullptr) << "a clone is given its own when it registers";
     }
     if (auto* popup = dynamic_cast<const game::ComPopupBase*>(&clone)) {
         const auto& from = dynamic_cast<const game::ComPopupBase&>(original);
@@ -69,14 +93,20 @@ void ExpectTheTemplatesSettings(const engine::Component& original, const engine:
         EXPECT_EQ(popup->autoOpenType, 2);
         EXPECT_FALSE(popup->handleBackEvent) << "a clone takes no input before its own entrance";
         EXPECT_EQ(popup->maxAnimTime, 0.0f) << "a clone works out its effects' length when it starts";
+        EXPECT_EQ(popup->onClose.ListenerCount(), 0u) << "whoever opened the template listens to it";
+        EXPECT_TRUE(popup->ShowUisCompleteAction.empty());
     }
     if (auto* scene = dynamic_cast<const studio::MirraGenericSceneBase*>(&clone)) {
+        const auto& from = dynamic_cast<const studio::MirraGenericSceneBase&>(original);
         EXPECT_EQ(scene->BackSceneID, studio::MirraSceneID::Training);
+        EXPECT_EQ(scene->SceneID(), from.SceneID()) << "the scene a manager is made for";
+        EXPECT_EQ(scene->loadFinishedSignal, nullptr);
     }
     if (auto* scene = dynamic_cast<const game::GameGenericSceneBase*>(&clone)) {
         EXPECT_EQ(scene->nextSceneId, studio::MirraSceneID::Dress);
         EXPECT_FALSE(scene->isCheckingStory) << "a clone has no story check of its template's";
         EXPECT_FALSE(scene->waitfoSpecialLogic);
+        EXPECT_EQ(scene->recordStateModel, nullptr);
     }
 }
 

@@ -52,13 +52,7 @@ BaaSMPBridge::BaaSMPBridge()
       _leaderboardBridge(std::make_shared<MPLeaderboardBridge>(_leaderboardCache.get())) {}
 
 // A clone shares the original's caches and bridges (the singleton is cloned only with its object).
-BaaSMPBridge::BaaSMPBridge(const BaaSMPBridge& other)
-    : studio::MonoDefaultSingleton<BaaSMPBridge>(other), _abTestData(other._abTestData),
-      _supportAdapter(other._supportAdapter), _contestCache(other._contestCache),
-      _leaderboardCache(other._leaderboardCache), _outfitDataCache(other._outfitDataCache),
-      _contestBridge(other._contestBridge), _profileBridge(other._profileBridge),
-      _leaderboardBridge(other._leaderboardBridge), _workPairSource(other._workPairSource),
-      _votePanelLauncher(other._votePanelLauncher) {}
+BaaSMPBridge::BaaSMPBridge(const BaaSMPBridge&) = default;
 
 base::DateTime BaaSMPBridge::Now() {
     try {

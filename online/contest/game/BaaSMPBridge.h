@@ -21,6 +21,7 @@
 #include "runtime/async/Task.h"
 #include "runtime/base/DateTime.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <functional>
@@ -32,7 +33,19 @@ struct MPABTestData {
     bool ABTestEnable = false;
 };
 
-class BaaSMPBridge : public studio::MonoDefaultSingleton<BaaSMPBridge> {
+// What a BaaSMPBridge holds once it runs; a clone of its template starts without it.
+struct BaaSMPBridgeRun {
+    base::Event<> OnEnergyChanged;
+    base::Event<> OnEnergyAdd;
+};
+
+struct BaaSMPBridgeHeld {
+    base::Subscription _syncSubscription;
+};
+
+class BaaSMPBridge : public studio::MonoDefaultSingleton<BaaSMPBridge>,
+                     public base::FreshOnCopyFields<BaaSMPBridgeRun>,
+                     private base::FreshOnCopyFields<BaaSMPBridgeHeld> {
     HF_COMPONENT(BaaSMPBridge, "online::BaaSMPBridge")
 public:
     using WorkPairSource = std::function<async::Task<std::shared_ptr<VotingWorkPairResponse>>()>;
@@ -71,8 +84,6 @@ public:
     // when none is left or there is no contest record.
     bool ConsumeEnergy();
     void SaveVotingRecord();
-    base::Event<> OnEnergyChanged;
-    base::Event<> OnEnergyAdd;
 
     // The cloud-save manager's busy indicator under INDICATOR_KEY_VOTING, without grey background.
     void ShowProcessIndicator();
@@ -130,7 +141,6 @@ private:
     std::shared_ptr<MPLeaderboardBridge> _leaderboardBridge;
     WorkPairSource _workPairSource;
     VotePanelLauncher _votePanelLauncher;
-    base::Subscription _syncSubscription;
 };
 
 } // namespace online

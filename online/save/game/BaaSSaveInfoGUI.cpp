@@ -14,7 +14,7 @@ HF_REGISTER_COMPONENT(online::BaaSSaveInfoGUI)
 namespace online {
 
 // A copy starts with no infos: the texts belong to the overlay the bridge filled.
-BaaSSaveInfoGUI::BaaSSaveInfoGUI(const BaaSSaveInfoGUI& other) : engine::MonoBehaviour(other) {}
+BaaSSaveInfoGUI::BaaSSaveInfoGUI(const BaaSSaveInfoGUI&) = default;
 
 void BaaSSaveInfoGUI::SetInfo(const std::string& key, const std::string& info) {
     auto it =

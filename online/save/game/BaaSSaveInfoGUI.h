@@ -6,6 +6,7 @@
 // shown. The bridge adds one overlay to its object when it initialises. Owned by the engine, as a
 // component; main thread only.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/render/GUIStyle.h"
@@ -16,7 +17,18 @@
 
 namespace online {
 
-class BaaSSaveInfoGUI : public engine::MonoBehaviour {
+// What a BaaSSaveInfoGUI holds once it runs; a clone of its template starts without it.
+struct BaaSSaveInfoGUIHeld {
+    engine::GUIStyle _textStyle;
+    bool _isStyleMade = false;
+    engine::Rect _areaRect{0, 0, 0, 0};
+    std::vector<std::pair<std::string, std::string>> _infos;
+    std::string _content;
+    bool _isContentChanged = false;
+};
+
+class BaaSSaveInfoGUI : public engine::MonoBehaviour,
+                        private base::FreshOnCopyFields<BaaSSaveInfoGUIHeld> {
     HF_COMPONENT(BaaSSaveInfoGUI, "online::BaaSSaveInfoGUI")
 public:
     BaaSSaveInfoGUI() = default;
@@ -40,13 +52,6 @@ public:
 
 private:
     void UpdateContent();
-
-    engine::GUIStyle _textStyle;
-    bool _isStyleMade = false;
-    engine::Rect _areaRect{0, 0, 0, 0};
-    std::vector<std::pair<std::string, std::string>> _infos;
-    std::string _content;
-    bool _isContentChanged = false;
 };
 
 } // namespace online

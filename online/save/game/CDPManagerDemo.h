@@ -8,6 +8,7 @@
 
 #include "platform/publishing/LMKCrossDevicePersistency.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <string>
@@ -15,11 +16,19 @@
 
 namespace online {
 
-class CDPManagerDemo : public engine::MonoBehaviour {
+// What a CDPManagerDemo holds once it runs; a clone of its template starts without it.
+struct CDPManagerDemoHeld {
+    bool _isListening = false;
+    base::EventToken _updateToken = 0;
+    base::EventToken _storeChangeToken = 0;
+};
+
+class CDPManagerDemo : public engine::MonoBehaviour,
+                       private base::FreshOnCopyFields<CDPManagerDemoHeld> {
     HF_COMPONENT(CDPManagerDemo, "online::CDPManagerDemo")
 public:
     CDPManagerDemo() = default;
-    CDPManagerDemo(const CDPManagerDemo& other) : engine::MonoBehaviour(other) {}
+    CDPManagerDemo(const CDPManagerDemo&) = default;
 
     void Start() override;
     void OnDestroy() override;
@@ -31,9 +40,6 @@ private:
     void OnCDPStoreChangeEvent(const std::vector<std::string>& keysChanged, platform::CDPReason reason);
     void OnCDPUpdateEvent(const std::vector<std::string>& keysChanged);
 
-    bool _isListening = false;
-    base::EventToken _updateToken = 0;
-    base::EventToken _storeChangeToken = 0;
 };
 
 } // namespace online

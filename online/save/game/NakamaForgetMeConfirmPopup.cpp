@@ -15,12 +15,7 @@
 
 namespace online {
 
-NakamaForgetMeConfirmPopup::NakamaForgetMeConfirmPopup(const NakamaForgetMeConfirmPopup& other)
-    : engine::MonoBehaviour(other),
-      m_Input(other.m_Input),
-      m_ConfirmButton(other.m_ConfirmButton),
-      m_CloseButton(other.m_CloseButton),
-      m_TextTip(other.m_TextTip) {}
+NakamaForgetMeConfirmPopup::NakamaForgetMeConfirmPopup(const NakamaForgetMeConfirmPopup&) = default;
 
 NakamaForgetMeConfirmPopup* NakamaForgetMeConfirmPopup::Create() {
     if (!fw::BuildSettings::IsDevelopmentBuild()) {

@@ -6,6 +6,7 @@
 
 #include "online/save/module/RpcResponse.h"
 #include "runtime/async/Task.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,7 +20,14 @@ class Text;
 
 namespace online {
 
-class NakamaForgetMeConfirmPopup : public engine::MonoBehaviour {
+// What a NakamaForgetMeConfirmPopup holds once it runs; a clone of its template starts without it.
+struct NakamaForgetMeConfirmPopupHeld {
+    bool m_InWrite = false;
+    bool m_HasForgetMe = false;
+};
+
+class NakamaForgetMeConfirmPopup : public engine::MonoBehaviour,
+                                   private base::FreshOnCopyFields<NakamaForgetMeConfirmPopupHeld> {
     HF_COMPONENT(NakamaForgetMeConfirmPopup, "online::NakamaForgetMeConfirmPopup")
 public:
     static constexpr const char* kTemplatePath = "layer2_nakama_forgetme_confirmpopup";
@@ -45,10 +53,6 @@ public:
     engine::Ref<engine::Button> m_ConfirmButton;
     engine::Ref<engine::Button> m_CloseButton;
     engine::Ref<engine::Text> m_TextTip;
-
-private:
-    bool m_InWrite = false;
-    bool m_HasForgetMe = false;
 };
 
 } // namespace online

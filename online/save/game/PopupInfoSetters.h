@@ -25,7 +25,7 @@ class PopupKickInfoSetter : public engine::MonoBehaviour, public IPopupExtraInfo
     HF_COMPONENT(PopupKickInfoSetter, "online::PopupKickInfoSetter")
 public:
     PopupKickInfoSetter() = default;
-    PopupKickInfoSetter(const PopupKickInfoSetter& other) : engine::MonoBehaviour(other), contentText(other.contentText) {}
+    PopupKickInfoSetter(const PopupKickInfoSetter&) = default;
     engine::Ref<engine::Text> contentText;
     // A KickInfo: "##KICK_INFO##" becomes its device name.
     void SetExtraInfo(std::shared_ptr<IPopupExtraInfo> extraInfo) override;
@@ -47,7 +47,7 @@ class PopupRewardInfoSetter : public engine::MonoBehaviour, public IPopupExtraIn
     HF_COMPONENT(PopupRewardInfoSetter, "online::PopupRewardInfoSetter")
 public:
     PopupRewardInfoSetter() = default;
-    PopupRewardInfoSetter(const PopupRewardInfoSetter& other) : engine::MonoBehaviour(other), contentText(other.contentText) {}
+    PopupRewardInfoSetter(const PopupRewardInfoSetter&) = default;
     engine::Ref<engine::Text> contentText;
     // A PopupExtraInfo whose content is the reward: "##REWARD_GEM##" becomes its gems (0 for any
     // other content).
@@ -58,7 +58,7 @@ class PopupSignModeSetter : public engine::MonoBehaviour, public IPopupExtraInfo
     HF_COMPONENT(PopupSignModeSetter, "online::PopupSignModeSetter")
 public:
     PopupSignModeSetter() = default;
-    PopupSignModeSetter(const PopupSignModeSetter& other) : engine::MonoBehaviour(other), contentTexts(other.contentTexts) {}
+    PopupSignModeSetter(const PopupSignModeSetter&) = default;
     std::vector<engine::Ref<engine::Text>> contentTexts;
     // A PopupExtraInfo whose content is a SignMode: "##SIGN_MODE##" becomes its display name.
     void SetExtraInfo(std::shared_ptr<IPopupExtraInfo> extraInfo) override;

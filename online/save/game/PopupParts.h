@@ -58,7 +58,7 @@ class OneTimeRewardPanel : public engine::MonoBehaviour {
     HF_COMPONENT(OneTimeRewardPanel, "online::OneTimeRewardPanel")
 public:
     OneTimeRewardPanel() = default;
-    OneTimeRewardPanel(const OneTimeRewardPanel& other) : engine::MonoBehaviour(other), diamondControl(other.diamondControl) {}
+    OneTimeRewardPanel(const OneTimeRewardPanel&) = default;
     // The panel's own gem bar (not the registered one).
     engine::Ref<game::ComUiBarBase> diamondControl;
     game::ComUiBarBase* DiamondControl() const;
@@ -68,7 +68,7 @@ class PopupSignButton : public engine::MonoBehaviour {
     HF_COMPONENT(PopupSignButton, "online::PopupSignButton")
 public:
     PopupSignButton() = default;
-    PopupSignButton(const PopupSignButton& other) : engine::MonoBehaviour(other), signMode(other.signMode) {}
+    PopupSignButton(const PopupSignButton&) = default;
     SignMode signMode = SignMode::Facebook;
 
 protected:

@@ -53,12 +53,7 @@ void SetTitle(CDPItemView* item, const std::string& title) {
 
 } // namespace
 
-CDPItemView::CDPItemView(const CDPItemView& other)
-    : fw::GameView(other), levelText(other.levelText), levelProgressText(other.levelProgressText),
-      energyText(other.energyText), coinText(other.coinText), diamondText(other.diamondText),
-      durationText(other.durationText), timeText(other.timeText), levelSlider(other.levelSlider),
-      energySlider(other.energySlider), titleText(other.titleText), glowGo(other.glowGo),
-      recommendedGo(other.recommendedGo) {}
+CDPItemView::CDPItemView(const CDPItemView&) = default;
 
 CDPItemView::~CDPItemView() = default;
 

@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "online/client/SignMode.h"
 #include "online/save/game/IPopupExtraInfoSetter.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/OptionalInject.h"
@@ -39,7 +40,19 @@ struct PopupHighlightSetting {
     float pingPongTime = 1.0f;
 };
 
-class CDPItemView : public fw::GameView {
+// What a CDPItemView holds once it runs; a clone of its template starts without it.
+struct CDPItemViewRun {
+    // The record last shown, or none.
+    std::unique_ptr<game::GameRecordData> RecordData;
+};
+
+struct CDPItemViewHeld {
+    tween::TweenHandle _pulse;
+};
+
+class CDPItemView : public fw::GameView,
+                    public base::FreshOnCopyFields<CDPItemViewRun>,
+                    private base::FreshOnCopyFields<CDPItemViewHeld> {
     HF_COMPONENT(CDPItemView, "online::CDPItemView")
     HF_INJECTABLE(CDPItemView, fw::GameView);
 
@@ -53,16 +66,11 @@ public:
     engine::Ref<engine::Slider> levelSlider, energySlider;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::GameObject> glowGo, recommendedGo;
-    // The record last shown, or none.
-    std::unique_ptr<game::GameRecordData> RecordData;
 
     void setData(const GLDtoCDPData& blob);
     void SetHighlight(bool highlight, const PopupHighlightSetting& setting);
     // "{0}d {1}h {2}m" from one whole day on, else "{0}h {1}m {2}s".
     static std::string FormatDuration(long long seconds);
-
-private:
-    tween::TweenHandle _pulse;
 };
 
 class PopupSyncInfoSetter : public engine::MonoBehaviour, public IPopupExtraInfoSetter {

@@ -8,6 +8,7 @@
 #include "game/core/analytics/GameDDNAPopUpData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <vector>
@@ -16,18 +17,29 @@ namespace online {
 
 class PopupShowOptions;
 
-class SelectionPopup : public game::ComPopupBase {
+// What a SelectionPopup holds once it runs; a clone of its template starts without it.
+struct SelectionPopupRun {
+    // The pressed index, or -1 when closed without a choice.
+    base::Event<int> OnButtonSelected;
+};
+
+struct SelectionPopupHeld {
+    bool _isSelectionEventInvoked = false;
+    bool _isAutoCloseDisabled = false;
+};
+
+class SelectionPopup : public game::ComPopupBase,
+                       public base::FreshOnCopyFields<SelectionPopupRun>,
+                       private base::FreshOnCopyFields<SelectionPopupHeld> {
     HF_COMPONENT(SelectionPopup, "online::SelectionPopup")
 public:
     static constexpr const char* BUTTON_PREFIX = "Button";
 
     SelectionPopup() = default;
-    SelectionPopup(const SelectionPopup& other) : game::ComPopupBase(other), buttonResults(other.buttonResults) {}
+    SelectionPopup(const SelectionPopup&) = default;
 
     // Per button index, the analytics result a press records (None records nothing).
     std::vector<analytics::DDNAPopupResult> buttonResults;
-    // The pressed index, or -1 when closed without a choice.
-    base::Event<int> OnButtonSelected;
 
     void SelectButton(int selectionIndex);
     void OnButtonSelect(int selectionIndex);
@@ -42,10 +54,6 @@ public:
     void ClosePopupDirect() { game::ComPopupBase::CloseBtnClick(); }
     // "Button<i>" presses report i.
     void ClickChildBtn(const std::string& buttonName) override;
-
-private:
-    bool _isSelectionEventInvoked = false;
-    bool _isAutoCloseDisabled = false;
 };
 
 // A serialisable record of the templates: whether a button closes its popup and what it records.

@@ -34,7 +34,7 @@ class SettingPopupButton : public game::GameUINormalButton {
 
 public:
     SettingPopupButton() = default;
-    SettingPopupButton(const SettingPopupButton& other) : game::GameUINormalButton(other) {}
+    SettingPopupButton(const SettingPopupButton&) = default;
     virtual void Init(SettingPopupOptions* options) { (void)options; }
     virtual void Refresh() {}
 };
@@ -84,7 +84,7 @@ class SettingIdButton : public SettingPopupButton {
 
 public:
     SettingIdButton() = default;
-    SettingIdButton(const SettingIdButton& other) : SettingPopupButton(other), idGo(other.idGo), idText(other.idText) {}
+    SettingIdButton(const SettingIdButton&) = default;
     engine::Ref<engine::GameObject> idGo;
     engine::Ref<engine::Text> idText;
 
@@ -141,7 +141,7 @@ class PopupFacebookSettingsButton : public game::GameUINormalButton {
 public:
     static constexpr const char* FACEBOOK_APPS_SETTINGS_URL = "https://m.facebook.com/settings/apps_and_websites";
     PopupFacebookSettingsButton() = default;
-    PopupFacebookSettingsButton(const PopupFacebookSettingsButton& other) : game::GameUINormalButton(other) {}
+    PopupFacebookSettingsButton(const PopupFacebookSettingsButton&) = default;
     void OnClick() override;
 };
 

@@ -13,7 +13,7 @@ class StartPageSceneManager : public game::GameGenericSceneBase {
 
 public:
     StartPageSceneManager() = default;
-    StartPageSceneManager(const StartPageSceneManager& other) : game::GameGenericSceneBase(other) {}
+    StartPageSceneManager(const StartPageSceneManager&) = default;
 
     void Awake() override;
     void OnDestroy() override;

@@ -6,17 +6,27 @@
 // Instance answers none and makes nothing. Owned by the engine; main thread only.
 
 #include "framework/services/ILaunchTimeListener.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace studio {
 
-class LaunchTimeListener : public engine::MonoBehaviour, public fw::ILaunchTimeListener {
+// What a LaunchTimeListener holds once it runs; a clone of its template starts without it.
+struct LaunchTimeListenerHeld {
+    float _pauseTotalTime = 0.0f;
+    float _pauseStartTime = 0.0f;
+    bool _isPaused = false;
+};
+
+class LaunchTimeListener : public engine::MonoBehaviour,
+                           public fw::ILaunchTimeListener,
+                           private base::FreshOnCopyFields<LaunchTimeListenerHeld> {
     HF_COMPONENT(LaunchTimeListener, "studio::LaunchTimeListener")
 public:
     static constexpr const char* kObjectName = "Mirrawood.LaunchTimeListener";
 
     LaunchTimeListener() = default;
-    LaunchTimeListener(const LaunchTimeListener& other) : engine::MonoBehaviour(other) {}
+    LaunchTimeListener(const LaunchTimeListener&) = default;
 
     static LaunchTimeListener* Instance();
 
@@ -29,11 +39,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
-
-private:
-    float _pauseTotalTime = 0.0f;
-    float _pauseStartTime = 0.0f;
-    bool _isPaused = false;
 };
 
 } // namespace studio

@@ -9,14 +9,7 @@
 
 namespace studio {
 
-DebugLogPanel::DebugLogPanel(const DebugLogPanel& other)
-    : engine::MonoBehaviour(other), m_ItemRoot(other.m_ItemRoot), m_MoveRoot(other.m_MoveRoot),
-      m_ButtonClose(other.m_ButtonClose), m_ButtonClear(other.m_ButtonClear),
-      m_ButtonShow(other.m_ButtonShow), m_ButtonFullScreen(other.m_ButtonFullScreen),
-      m_ButtonLeftBottm(other.m_ButtonLeftBottm), m_ButtonLeft(other.m_ButtonLeft),
-      m_ScrollRect(other.m_ScrollRect), m_ItemRootLayoutGroup(other.m_ItemRootLayoutGroup),
-      m_RootHeight(other.m_RootHeight), m_Spacing(other.m_Spacing), m_Inshow(other.m_Inshow),
-      m_ShowType(other.m_ShowType), m_ScreenSize(other.m_ScreenSize), m_FilterPrefix(other.m_FilterPrefix) {}
+DebugLogPanel::DebugLogPanel(const DebugLogPanel&) = default;
 
 void DebugLogPanel::ListenPanelButtons() {
     if (engine::Button* b = m_ButtonClose.get()) {

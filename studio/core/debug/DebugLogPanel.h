@@ -5,6 +5,7 @@
 // paging that keeps new lines in view. Each log names its own line type, panel sizes and clearing;
 // this base holds no lines itself. Not a component of its own: the logs derive from it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -23,6 +24,7 @@ class VerticalLayoutGroup;
 
 namespace studio {
 
+// What a DebugLogPanel holds once it runs; a clone of its template starts without it.
 class DebugLogPanel : public engine::MonoBehaviour {
 public:
     enum class ShowType { LeftBottom = 0, Left = 1, FullScreen = 2 };

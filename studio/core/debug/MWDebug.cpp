@@ -39,7 +39,7 @@ void Resize(engine::RectTransform* rect, engine::Vector2 size) {
 
 } // namespace
 
-MWDebug::MWDebug(const MWDebug& other) : DebugLogPanel(other) {}
+MWDebug::MWDebug(const MWDebug&) = default;
 
 std::string MWDebug::MaskLine(const std::string& text) {
     return fw::SecretMasker::Mask(text);

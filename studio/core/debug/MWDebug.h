@@ -6,6 +6,7 @@
 // it through Log. Every line passes the log masking of keys, ids and secrets first, so what the
 // panel shows and what a double tap copies hold no key in full. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "studio/core/debug/DebugLogPanel.h"
@@ -17,7 +18,13 @@ namespace studio {
 
 class MWDebugInfoItem;
 
-class MWDebug : public DebugLogPanel {
+// What a MWDebug holds once it runs; a clone of its template starts without it.
+struct MWDebugHeld {
+    std::vector<engine::Ref<MWDebugInfoItem>> m_InfoItemList;
+};
+
+class MWDebug : public DebugLogPanel,
+                private base::FreshOnCopyFields<MWDebugHeld> {
     HF_COMPONENT(MWDebug, "studio::MWDebug")
 public:
     static constexpr const char* TemplatePath = "MWDebugLayer";
@@ -55,9 +62,6 @@ public:
     const std::vector<engine::Ref<MWDebugInfoItem>>& Items() const { return m_InfoItemList; }
 
     void Start() override;
-
-private:
-    std::vector<engine::Ref<MWDebugInfoItem>> m_InfoItemList;
 };
 
 } // namespace studio

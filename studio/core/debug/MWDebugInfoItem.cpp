@@ -22,9 +22,7 @@ engine::RectTransform* RectOf(engine::Component* c) {
 
 } // namespace
 
-MWDebugInfoItem::MWDebugInfoItem(const MWDebugInfoItem& other)
-    : engine::MonoBehaviour(other), m_ImageBg(other.m_ImageBg), m_TextInfo(other.m_TextInfo),
-      m_Height(other.m_Height) {}
+MWDebugInfoItem::MWDebugInfoItem(const MWDebugInfoItem&) = default;
 
 MWDebugInfoItem* MWDebugInfoItem::InstantiateLine(const char* templatePath, const char* caller,
                                                   engine::Transform* parent) {

@@ -4,6 +4,7 @@
 // the system clipboard and flashes the background. Owned by the engine, as a child of the log's
 // content; the log keeps Refs to its lines.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
@@ -21,7 +22,16 @@ class Transform;
 
 namespace studio {
 
-class MWDebugInfoItem : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+// What a MWDebugInfoItem holds once it runs; a clone of its template starts without it.
+struct MWDebugInfoItemHeld {
+    bool m_InWaitDoubleClick = false;
+    engine::Coroutine m_WaitRoutine;
+    engine::Coroutine m_FlashRoutine;
+};
+
+class MWDebugInfoItem : public engine::MonoBehaviour,
+                        public engine::IPointerClickHandler,
+                        private base::FreshOnCopyFields<MWDebugInfoItemHeld> {
     HF_COMPONENT(MWDebugInfoItem, "studio::MWDebugInfoItem")
 public:
     static constexpr const char* TemplatePath = "MWDebugInfoItem";
@@ -60,9 +70,6 @@ private:
     engine::Routine Flash();
 
     float m_Height = 0;
-    bool m_InWaitDoubleClick = false;
-    engine::Coroutine m_WaitRoutine;
-    engine::Coroutine m_FlashRoutine;
 };
 
 } // namespace studio

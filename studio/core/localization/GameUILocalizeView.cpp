@@ -9,9 +9,7 @@ HF_REGISTER_COMPONENT(studio::GameUILocalizeView)
 
 namespace studio {
 
-GameUILocalizeView::GameUILocalizeView(const GameUILocalizeView& other)
-    : engine::MonoBehaviour(other), key(other.key), resetImageSize(other.resetImageSize),
-      useCombieTxt(other.useCombieTxt), subKeys(other.subKeys) {}
+GameUILocalizeView::GameUILocalizeView(const GameUILocalizeView&) = default;
 
 base::EventToken GameUILocalizeView::AddOnLocalized(std::function<void()> handler) {
     if (mStarted && handler) {

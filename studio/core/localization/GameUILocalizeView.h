@@ -7,6 +7,7 @@
 // that has already started. Set up by the scene's authors; owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <functional>
@@ -15,7 +16,18 @@
 
 namespace studio {
 
-class GameUILocalizeView : public engine::MonoBehaviour {
+// What a GameUILocalizeView holds once it runs; a clone of its template starts without it.
+struct GameUILocalizeViewHeld {
+    bool mStarted = false;
+};
+
+struct GameUILocalizeViewOwn {
+    base::Event<> _onLocalized;
+};
+
+class GameUILocalizeView : public engine::MonoBehaviour,
+                           protected base::FreshOnCopyFields<GameUILocalizeViewHeld>,
+                           private base::FreshOnCopyFields<GameUILocalizeViewOwn> {
     HF_COMPONENT(GameUILocalizeView, "studio::GameUILocalizeView")
 public:
     GameUILocalizeView() = default;
@@ -35,12 +47,6 @@ public:
     bool resetImageSize = true;
     bool useCombieTxt = false;
     std::vector<std::string> subKeys;
-
-protected:
-    bool mStarted = false;
-
-private:
-    base::Event<> _onLocalized;
 };
 
 } // namespace studio

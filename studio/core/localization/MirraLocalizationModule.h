@@ -14,7 +14,7 @@ class MirraLocalizationModule : public MirraModuleBase {
 
 public:
     MirraLocalizationModule() = default;
-    MirraLocalizationModule(const MirraLocalizationModule& other) : MirraModuleBase(other) {}
+    MirraLocalizationModule(const MirraLocalizationModule&) = default;
 
 protected:
     void InitSignals() override;

@@ -9,8 +9,7 @@ HF_REGISTER_COMPONENT(studio::MirraLocalizeView)
 
 namespace studio {
 
-MirraLocalizeView::MirraLocalizeView(const MirraLocalizeView& other)
-    : fw::GameView(other), key(other.key), resetImageSize(other.resetImageSize) {}
+MirraLocalizeView::MirraLocalizeView(const MirraLocalizeView&) = default;
 
 void MirraLocalizeView::Start() {
     fw::GameView::Start();

@@ -5,6 +5,7 @@
 // from the text widget's current text and kept. Set up by the scene's authors; owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/localization/MirraLanguageSignals.h"
 
 #include <memory>
@@ -12,7 +13,19 @@
 
 namespace studio {
 
-class MirraLocalizeView : public fw::GameView {
+// What a MirraLocalizeView holds once it runs; a clone of its template starts without it.
+struct MirraLocalizeViewHeld {
+    bool mStarted = false;
+};
+
+struct MirraLocalizeViewOwn {
+    std::shared_ptr<MirraLanguageUpdateSingal> listeningTo_;
+    inject::ListenerId listener_ = 0;
+};
+
+class MirraLocalizeView : public fw::GameView,
+                          protected base::FreshOnCopyFields<MirraLocalizeViewHeld>,
+                          private base::FreshOnCopyFields<MirraLocalizeViewOwn> {
     HF_COMPONENT(MirraLocalizeView, "studio::MirraLocalizeView")
     HF_INJECTABLE(MirraLocalizeView, fw::GameView);
 
@@ -34,12 +47,6 @@ public:
 protected:
     void AddListeners() override;
     void RemoveListeners() override;
-
-    bool mStarted = false;
-
-private:
-    std::shared_ptr<MirraLanguageUpdateSingal> listeningTo_;
-    inject::ListenerId listener_ = 0;
 };
 
 } // namespace studio

@@ -9,6 +9,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/scenes/MirraSceneID.h"
@@ -23,7 +24,29 @@ namespace studio {
 class MirraMainController;
 class MirraSceneModuleBase;
 
-class MirraGenericSceneBase : public fw::GameView, public fw::IBackButtonListener {
+// What a scene manager is given or finds once it registers; a clone of its template starts
+// without it.
+struct MirraGenericSceneBaseRun {
+    std::shared_ptr<MirraSceneLoadingFinishSignal> loadFinishedSignal;
+    std::shared_ptr<MirraSceneLoadingStartSignal> loadStartSignal;
+    // Every UI button click; found when the scene registers (none while it is not bound).
+    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
+};
+
+struct MirraGenericSceneBaseHeld {
+    MirraMainController* m_MainController = nullptr; // set by initScene, for this frame's use only
+};
+
+struct MirraGenericSceneBaseListening {
+    bool _subscribedToBack = false;
+    inject::ListenerId _uiClickListener = 0;
+};
+
+class MirraGenericSceneBase : public fw::GameView,
+                              public fw::IBackButtonListener,
+                              public base::FreshOnCopyFields<MirraGenericSceneBaseRun>,
+                              protected base::FreshOnCopyFields<MirraGenericSceneBaseHeld>,
+                              private base::FreshOnCopyFields<MirraGenericSceneBaseListening> {
     HF_COMPONENT(MirraGenericSceneBase, "studio::MirraGenericSceneBase")
     HF_INJECTABLE(MirraGenericSceneBase, fw::GameView);
 
@@ -32,13 +55,9 @@ public:
     static constexpr int kCommonBackButtonId = static_cast<int>(MirraUIButtonID::Common_Back);
 
     MirraGenericSceneBase() = default;
-    MirraGenericSceneBase(const MirraGenericSceneBase& other)
-        : fw::GameView(other), BackSceneID(other.BackSceneID) {}
 
-    HF_INJECT(std::shared_ptr<MirraSceneLoadingFinishSignal>, loadFinishedSignal);
-    HF_INJECT(std::shared_ptr<MirraSceneLoadingStartSignal>, loadStartSignal);
-    // Every UI button click; found when the scene registers (none while it is not bound).
-    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
+    HF_INJECT_HELD(std::shared_ptr<MirraSceneLoadingFinishSignal>, loadFinishedSignal);
+    HF_INJECT_HELD(std::shared_ptr<MirraSceneLoadingStartSignal>, loadStartSignal);
 
     // The scene the back key and the back button enter; None: the scene has no back scene.
     MirraSceneID BackSceneID = MirraSceneID::None;
@@ -80,13 +99,12 @@ protected:
     virtual void PlayStart() {}
     virtual void PlayEnd() {}
 
-    MirraMainController* m_MainController = nullptr; // set by initScene, for this frame's use only
+    // The scene of the manager: set by a manager's constructor, taken from the scene module's row
+    // when it registers.
     MirraSceneID m_SceneID = MirraSceneID::None;
 
 private:
     void RegisterInModule();
-    bool _subscribedToBack = false;
-    inject::ListenerId _uiClickListener = 0;
 };
 
 } // namespace studio

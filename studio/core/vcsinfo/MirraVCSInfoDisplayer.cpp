@@ -23,10 +23,7 @@ namespace {
 const char* const kClassName = "MirraVCSInfoDisplayer";
 } // namespace
 
-MirraVCSInfoDisplayer::MirraVCSInfoDisplayer(const MirraVCSInfoDisplayer& other)
-    : engine::MonoBehaviour(other), _showOnStart(other._showOnStart), _displayColor(other._displayColor),
-      _displayAnchor(other._displayAnchor), _displayRect(other._displayRect), _detectSequence(other._detectSequence),
-      _detectBounds(other._detectBounds), _detectTimeout(other._detectTimeout) {}
+MirraVCSInfoDisplayer::MirraVCSInfoDisplayer(const MirraVCSInfoDisplayer&) = default;
 
 void MirraVCSInfoDisplayer::Start() {
     InitDetectPoint();

@@ -7,6 +7,7 @@
 // every frame, the box is drawn in the GUI pass. Owned by the engine, as a component of a scene
 // object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Rect.h"
@@ -20,7 +21,23 @@
 
 namespace studio {
 
-class MirraVCSInfoDisplayer : public engine::MonoBehaviour {
+// What a MirraVCSInfoDisplayer holds once it runs; a clone of its template starts without it.
+struct MirraVCSInfoDisplayerHeld {
+    LoadStatus _loadStatus = LoadStatus::None;
+    MirraVCSInfo _vcsInfo;
+    bool _displayContentInited = false;
+    std::string _displayContent;
+    bool _shouldDisplay = false;
+    engine::GUIStyle _displayStyle;
+    int _detectTotalCount = 0;
+    std::vector<MirraVCSAnchor> _matchQueue;
+    int _matchQueueStartIndex = 0;
+    int _matchedCount = 0;
+    float _lastMatchTime = 0;
+};
+
+class MirraVCSInfoDisplayer : public engine::MonoBehaviour,
+                              private base::FreshOnCopyFields<MirraVCSInfoDisplayerHeld> {
     HF_COMPONENT(MirraVCSInfoDisplayer, "studio::MirraVCSInfoDisplayer")
 public:
     MirraVCSInfoDisplayer() = default;
@@ -63,18 +80,6 @@ private:
     void Realign(int start, int end);
     engine::Routine LoadVCSInfoAsync();
     void InitDisplayContent();
-
-    LoadStatus _loadStatus = LoadStatus::None;
-    MirraVCSInfo _vcsInfo;
-    bool _displayContentInited = false;
-    std::string _displayContent;
-    bool _shouldDisplay = false;
-    engine::GUIStyle _displayStyle;
-    int _detectTotalCount = 0;
-    std::vector<MirraVCSAnchor> _matchQueue;
-    int _matchQueueStartIndex = 0;
-    int _matchedCount = 0;
-    float _lastMatchTime = 0;
 };
 
 } // namespace studio
