@@ -5,8 +5,10 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/RenderTexture.h"
 
+#include <memory>
 #include <vector>
 
 namespace studio {
@@ -138,6 +140,54 @@ engine::Texture2D* MCShot::ScaleTexture(const engine::Texture2D* source, int tar
     result->SetPixels(pixels);
     result->Apply();
     return result;
+}
+
+std::shared_future<std::vector<std::uint8_t>> MCShot::EncodePngOffFrame(const engine::Texture2D* texture) {
+    using Bytes = std::vector<std::uint8_t>;
+    // A plain copy of the colours here; their conversion to bytes is the worker's.
+    auto colours = std::make_shared<std::vector<engine::Color>>();
+    if (texture != nullptr) {
+        *colours = texture->GetPixels();
+    }
+    const int width = texture != nullptr ? texture->width() : 0;
+    const int height = texture != nullptr ? texture->height() : 0;
+    const bool withAlpha = texture != nullptr && texture->format() != engine::TextureFormat::RGB24;
+    if (colours->empty() ||
+        colours->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        std::promise<Bytes> none;
+        none.set_value({});
+        return none.get_future().share();
+    }
+    // The worker owns its copy of the pixels and touches nothing of the engine.
+    auto encode = [colours, width, height, withAlpha]() noexcept -> Bytes {
+        try {
+            // The codec wants rows from the top; the texture keeps them from the bottom.
+            Bytes rgba(colours->size() * 4u);
+            std::size_t i = 0;
+            for (int y = height - 1; y >= 0; --y) {
+                for (int x = 0; x < width; ++x) {
+                    const engine::Color32 c((*colours)[static_cast<std::size_t>(y) * width + x]);
+                    rgba[i++] = c.r;
+                    rgba[i++] = c.g;
+                    rgba[i++] = c.b;
+                    rgba[i++] = c.a;
+                }
+            }
+            return engine::ImageCodec::EncodePng(width, height, rgba, withAlpha);
+        } catch (const std::exception&) {
+            return {};
+        }
+    };
+    try {
+        return std::async(std::launch::async, encode).share();
+    } catch (const std::exception& e) {
+        // No thread to be had: the encode runs here instead.
+        engine::Debug::LogWarning(std::string("MCShot->EncodePngOffFrame: no worker thread (") + e.what() +
+                                  "); encoding on this frame");
+        std::promise<Bytes> done;
+        done.set_value(encode());
+        return done.get_future().share();
+    }
 }
 
 std::string MCShot::WriteInto(const std::string& folder, const std::string& fileName,

@@ -11,8 +11,11 @@
 #include "runtime/engine/math/Rect.h"
 #include "runtime/engine/render/Texture2D.h"
 
+#include <cstdint>
+#include <future>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -42,6 +45,12 @@ public:
     // (x / width, y / height). Null for a missing source or a size below 1.
     static engine::Texture2D* ScaleTexture(const engine::Texture2D* source, int targetWidth,
                                            int targetHeight);
+
+    // The texture's PNG, byte for byte what EncodeToPNG gives, encoded on a worker thread so that
+    // the frame does not wait for the compression. The pixels are copied now: the texture may be
+    // destroyed at once. The result is empty for a missing or unreadable texture (logged) or a
+    // failed encode; the future never holds an exception.
+    static std::shared_future<std::vector<std::uint8_t>> EncodePngOffFrame(const engine::Texture2D* texture);
 
     // Writes the texture's PNG into the temporary-cache folder under the name, replacing an older
     // file. The file's path; empty for a missing texture, a refused name or a failed write.

@@ -125,6 +125,31 @@ TEST_F(ShotTest, ACapturedRegionIsWrittenAsPngUnderTheGivenNameReplacingTheOlder
     EXPECT_EQ(MCShot::ScaleTexture(nullptr, 3, 2), nullptr);
 }
 
+TEST_F(ShotTest, ThePngEncodedOffTheFrameIsTheTexturesOwnEvenAfterTheTextureIsGone) {
+    // A picture with rows and colours that differ, so a flipped or shifted row would show.
+    struct Case {
+        engine::TextureFormat format;
+        int width, height;
+    };
+    for (const Case& c : {Case{engine::TextureFormat::RGB24, 37, 23}, Case{engine::TextureFormat::RGBA32, 5, 9}}) {
+        engine::Texture2D* texture = engine::Texture2D::Create(c.width, c.height, c.format, false);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                texture->SetPixel(x, y, Color(x / float(c.width), y / float(c.height), (x * y % 7) / 7.0f,
+                                              (x + y) % 3 / 2.0f));
+            }
+        }
+        texture->Apply();
+        const std::vector<std::uint8_t> expected = texture->EncodeToPNG();
+        ASSERT_FALSE(expected.empty());
+        auto encode = MCShot::EncodePngOffFrame(texture);
+        engine::Object::Destroy(texture);
+        ASSERT_TRUE(encode.valid());
+        EXPECT_EQ(encode.get(), expected) << engine::TextureFormatName(c.format);
+    }
+    EXPECT_TRUE(MCShot::EncodePngOffFrame(nullptr).get().empty());
+}
+
 TEST_F(ShotTest, SeveralCamerasDrawInOrderAndCapturesWithoutACameraGiveNothing) {
     auto* top = engine::GameObject::Create("Top")->AddComponent<engine::Camera>();
     top->set_clearFlags(engine::CameraClearFlags::SolidColor);
