@@ -498,6 +498,11 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
     stamped.times["t"] = stamped.when;
     auto withTree = FromJson<WithTree>(R"({"code":3,"data":{"b":[1,2.5,"x\u00e9"],"a":null,"c":{}}})");
     ASSERT_TRUE(withTree.ok());
+    // Trees of every kind of value, nested, with texts that need escapes and numbers at the edges.
+    auto kinds = FromJson<WithTree>(
+        R"({"code":1,"data":[true,false,null,-9223372036854775808,18446744073709551615,0,-1,1e-7,2.5,)"
+        R"("q\"b\\ \n\u0001 \u00e9",{"":[],"k\"ey":{},"\u00e9":[[1],{"a":{"b":[null]}}]},[]]})");
+    ASSERT_TRUE(kinds.ok());
 
     for (Style style : {Style::ObjectMapper, Style::EngineUtility}) {
         SCOPED_TRACE(static_cast<int>(style));
@@ -514,6 +519,8 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
         same(derived);
         same(stamped);
         same(withTree.value());
+        same(kinds.value());
+        same(ToTree(kinds.value()));
         same(std::optional<Inner>{});
         same(base::OrderedMap<std::string, Inner>{});
         same(std::vector<std::vector<int>>{{}, {1}});
