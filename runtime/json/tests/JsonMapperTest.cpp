@@ -291,6 +291,27 @@ TEST(JsonMapper, DateTimesUseTheConverterInForceAndBothFormsReadBackAsLocalTime)
         "2026-03-03T20:06:07.0000000Z");
 }
 
+TEST(JsonMapper, TheConvertersWriteTheDateAndTimeFormsTheirNamesSay) {
+    base::ScopedLocalTimeZone zone("Asia/Tokyo");
+    const base::DateTime values[] = {
+        base::DateTime(2026, 3, 4, 5, 6, 7, base::DateTimeKind::Local),
+        base::DateTime(2026, 12, 31, 23, 59, 59, base::DateTimeKind::Utc).AddTicks(9999999),
+        base::DateTime(1, 1, 2, 0, 0, 0, base::DateTimeKind::Unspecified).AddTicks(1),
+        base::DateTime(999, 10, 11, 12, 13, 14, base::DateTimeKind::Local).AddTicks(1234567),
+        base::DateTime(9999, 12, 30, 1, 2, 3, base::DateTimeKind::Utc),
+    };
+    const InvariantDateTimeConverter invariant;
+    const RoundTripUtcDateTimeConverter roundTrip;
+    for (const base::DateTime& value : values) {
+        SCOPED_TRACE(value.Ticks());
+        const base::DateTime shown = value.Kind() == base::DateTimeKind::Utc ? value.ToLocalTime() : value;
+        EXPECT_EQ(invariant.Write(value), shown.ToString("MM/dd/yyyy HH:mm:ss"));
+        EXPECT_EQ(roundTrip.Write(value), value.ToUniversalTime().ToString("o"));
+    }
+    EXPECT_EQ(roundTrip.Write(values[1]), "2026-12-31T23:59:59.9999999Z");
+    EXPECT_EQ(invariant.Write(values[3]), "10/11/0999 12:13:14");
+}
+
 TEST(JsonMapper, TreeMembersKeepTheirJson) {
     auto read = FromJson<WithTree>(R"({"code":0,"data":{"b":[1,2.5,"x"],"a":null}})");
     ASSERT_TRUE(read.ok());
