@@ -307,7 +307,20 @@ void CompetitionSceneManager::ShowPlanes() {
 engine::Routine CompetitionSceneManager::PhotoRoutine() {
     const int seconds = engine::Random::Range(5, 10);
     co_yield engine::WaitForSeconds{static_cast<float>(seconds)};
-    engine::Camera* camera = _mainCamera.get();
+    // The photo's storage is made on one frame, the camera's picture taken into it on the next and
+    // its pixels handed to the encode on the one after: no frame carries more than one of them.
+    studio::PreparedShot prepared =
+        studio::MCShot::PrepareScreenShotWithRect(engine::Rect(0.0f, 0.0f, 373.0f, 229.0f));
+    if (!prepared.ready()) {
+        co_return;
+    }
+    co_yield nullptr;
+    engine::Camera* camera = _mainCamera.get() != nullptr ? _mainCamera.get() : engine::Camera::main();
+    if (camera == nullptr) {
+        engine::Debug::LogError("CompetitionSceneManager->PhotoRoutine: no camera to capture");
+        co_return;
+    }
+    engine::Camera* const cameras[] = {camera};
     // The shot is gone with the routine, also when the scene ends between its frames.
     struct Shot {
         engine::Ref<engine::Texture2D> texture;
@@ -316,11 +329,10 @@ engine::Routine CompetitionSceneManager::PhotoRoutine() {
                 engine::Object::Destroy(t);
             }
         }
-    } shot{studio::MCShot::GetScreenShotWithRect(engine::Rect(0.0f, 0.0f, 373.0f, 229.0f), camera)};
+    } shot{prepared.Take(cameras)};
     if (shot.texture.get() == nullptr) {
         co_return;
     }
-    // The capture is a frame's work of its own; its pixels are handed to the encode on the next.
     co_yield nullptr;
     if (shot.texture.get() == nullptr) {
         co_return;

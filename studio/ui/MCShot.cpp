@@ -9,6 +9,7 @@
 #include "runtime/engine/render/RenderTexture.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace studio {
@@ -32,19 +33,79 @@ engine::Camera* MCShot::CameraOrMain(engine::Camera* camera, const char* operati
     return result;
 }
 
-engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
-                                   int antiAliasing, engine::Rect read, engine::TextureFormat format,
-                                   bool destroyFirst) {
+PreparedShot MCShot::Prepare(int rtWidth, int rtHeight, int antiAliasing, engine::Rect read,
+                             engine::TextureFormat format, bool destroyFirst) {
+    PreparedShot prepared;
     if (rtWidth < 1 || rtHeight < 1 || Trunc(read.width) < 1 || Trunc(read.height) < 1) {
         engine::Debug::LogError("MCShot: nothing to capture in a region of " +
                                 std::to_string(Trunc(read.width)) + " x " +
                                 std::to_string(Trunc(read.height)));
-        return nullptr;
+        return prepared;
     }
     engine::RenderTexture* rt = engine::RenderTexture::Create(rtWidth, rtHeight, 24);
     rt->set_antiAliasing(antiAliasing);
-    engine::Texture2D* texture =
-        engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
+    prepared.renderTexture_ = rt;
+    prepared.texture_ = engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
+    prepared.read_ = read;
+    prepared.destroyFirst_ = destroyFirst;
+    return prepared;
+}
+
+engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
+                                   int antiAliasing, engine::Rect read, engine::TextureFormat format,
+                                   bool destroyFirst) {
+    PreparedShot prepared = Prepare(rtWidth, rtHeight, antiAliasing, read, format, destroyFirst);
+    return prepared.Take(cameras);
+}
+
+PreparedShot MCShot::PrepareScreenShotWithRect(engine::Rect pRect, engine::TextureFormat pTextureFormat) {
+    return Prepare(Trunc(pRect.width), Trunc(pRect.height), 1, pRect, pTextureFormat, false);
+}
+
+PreparedShot::~PreparedShot() {
+    Release();
+}
+
+PreparedShot::PreparedShot(PreparedShot&& other) noexcept
+    : renderTexture_(std::exchange(other.renderTexture_, nullptr)),
+      texture_(std::exchange(other.texture_, nullptr)), read_(other.read_), destroyFirst_(other.destroyFirst_) {}
+
+PreparedShot& PreparedShot::operator=(PreparedShot&& other) noexcept {
+    if (this != &other) {
+        Release();
+        renderTexture_ = std::exchange(other.renderTexture_, nullptr);
+        texture_ = std::exchange(other.texture_, nullptr);
+        read_ = other.read_;
+        destroyFirst_ = other.destroyFirst_;
+    }
+    return *this;
+}
+
+bool PreparedShot::ready() const {
+    return renderTexture_.get() != nullptr && texture_.get() != nullptr;
+}
+
+void PreparedShot::Release() {
+    if (engine::RenderTexture* rt = renderTexture_.get()) {
+        rt->Release();
+        engine::Object::Destroy(rt);
+    }
+    if (engine::Texture2D* texture = texture_.get()) {
+        engine::Object::Destroy(texture);
+    }
+    renderTexture_ = nullptr;
+    texture_ = nullptr;
+}
+
+engine::Texture2D* PreparedShot::Take(std::span<engine::Camera* const> cameras) {
+    if (!ready()) {
+        Release();
+        return nullptr;
+    }
+    engine::RenderTexture* rt = renderTexture_.get();
+    engine::Texture2D* texture = texture_.get();
+    renderTexture_ = nullptr;
+    texture_ = nullptr;
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {
             camera->set_targetTexture(rt);
@@ -52,14 +113,14 @@ engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int
         }
     }
     engine::RenderTexture::set_active(rt);
-    texture->ReadPixels(read, 0, 0);
+    texture->ReadPixels(read_, 0, 0);
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {
             camera->set_targetTexture(nullptr);
         }
     }
     engine::RenderTexture::set_active(nullptr);
-    if (destroyFirst) {
+    if (destroyFirst_) {
         engine::Object::Destroy(rt);
         rt->Release();
     } else {

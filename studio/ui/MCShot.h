@@ -8,7 +8,9 @@
 // File names must be plain names (no folder part, not "." or ".."): anything else is refused with a
 // log line and nothing is written or deleted. The content is always PNG, whatever the extension.
 
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Rect.h"
+#include "runtime/engine/render/RenderTexture.h"
 #include "runtime/engine/render/Texture2D.h"
 
 #include <cstdint>
@@ -23,8 +25,44 @@ class Camera;
 
 namespace studio {
 
+class MCShot;
+
+// A capture made over two frames: its render texture and its texture are made first (their
+// storage is the costly part), the cameras render into them and are read on a later frame by Take.
+// What Take gives is what the one-frame capture of the same region gives on that frame. Whatever
+// is not taken is released with the object. Main thread.
+class PreparedShot {
+public:
+    PreparedShot() = default;
+    ~PreparedShot();
+    PreparedShot(PreparedShot&& other) noexcept;
+    PreparedShot& operator=(PreparedShot&& other) noexcept;
+    PreparedShot(const PreparedShot&) = delete;
+    PreparedShot& operator=(const PreparedShot&) = delete;
+
+    // Something to take (the preparation succeeded and nothing was taken yet).
+    bool ready() const;
+    // The cameras present, in order, rendered and read into the texture, handed to the caller (null
+    // when nothing is ready); once.
+    engine::Texture2D* Take(std::span<engine::Camera* const> cameras);
+
+private:
+    friend class MCShot;
+    void Release();
+
+    engine::Ref<engine::RenderTexture> renderTexture_;
+    engine::Ref<engine::Texture2D> texture_;
+    engine::Rect read_;
+    bool destroyFirst_ = false;
+};
+
 class MCShot {
 public:
+    // The first frame of GetScreenShotWithRect made over two frames; the camera is chosen on
+    // Take. Nothing ready for an empty region (logged).
+    static PreparedShot PrepareScreenShotWithRect(engine::Rect pRect,
+                                                  engine::TextureFormat pTextureFormat = engine::TextureFormat::RGB24);
+
     // The main camera's view, as wide as the screen's height times ratio. Null without a camera
     // (logged), as for every capture below.
     static engine::Texture2D* GetScreenShot(float ratio);
@@ -75,6 +113,9 @@ private:
     static engine::Texture2D* Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
                                       int antiAliasing, engine::Rect read, engine::TextureFormat format,
                                       bool destroyFirst);
+    // Capture's targets, made and not yet rendered into.
+    static PreparedShot Prepare(int rtWidth, int rtHeight, int antiAliasing, engine::Rect read,
+                                engine::TextureFormat format, bool destroyFirst);
     static engine::Camera* CameraOrMain(engine::Camera* camera, const char* operation);
     static std::string WriteInto(const std::string& folder, const std::string& fileName,
                                  const engine::Texture2D* texture, const char* operation);
