@@ -179,16 +179,17 @@ SQLite::Database& GameDB::Db() {
 
 namespace {
 
-void BindAll(SQLite::Statement& st,
-             const std::vector<std::variant<std::nullptr_t, std::int64_t, std::string>>& values) {
+template <class Values> void BindAll(SQLite::Statement& st, const Values& values) {
     int index = 1;
     for (const auto& v : values) {
         if (std::holds_alternative<std::nullptr_t>(v)) {
             st.bind(index);
         } else if (auto i = std::get_if<std::int64_t>(&v)) {
             st.bind(index, static_cast<int64_t>(*i));
+        } else if (auto text = std::get_if<std::string>(&v)) {
+            st.bind(index, *text);
         } else {
-            st.bind(index, std::get<std::string>(v));
+            st.bindNoCopy(index, std::get<std::reference_wrapper<const std::string>>(v).get());
         }
         ++index;
     }
@@ -389,7 +390,7 @@ bool GameDB::UpdateState(const std::string& stateId, const std::string& json) {
     return RunOperation(false, [&] {
         const std::int64_t status = static_cast<int>(SyncStatus::Outdated);
         if (ExecuteQueryWithLockCheck("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
-                                      {json, status, stateId}) > 0) {
+                                      {std::cref(json), status, stateId}) > 0) {
             return true;
         }
         bool found = false;
@@ -405,7 +406,7 @@ bool GameDB::UpdateState(const std::string& stateId, const std::string& json) {
         Debug::LogWarning("GameDB - no state row \"" + stateId + "\", inserting it");
         return ExecuteQueryWithLockCheck(
                    "INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)",
-                   {stateId, json, status}) > 0;
+                   {stateId, std::cref(json), status}) > 0;
     });
 }
 
@@ -413,7 +414,7 @@ bool GameDB::SyncState(const std::string& stateId, const std::string& json) {
     return RunOperation(false, [&] {
         return ExecuteQueryWithLockCheck(
                    "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
-                   {json, std::int64_t{static_cast<int>(SyncStatus::Updated)}, stateId}) > 0;
+                   {std::cref(json), std::int64_t{static_cast<int>(SyncStatus::Updated)}, stateId}) > 0;
     });
 }
 

@@ -166,7 +166,9 @@ public:
     static std::string WorkingConnectionString(const std::string& path, int timeoutMs);
 
 private:
-    using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string>;
+    // A text held by reference is bound without a copy: it must outlive the statement's run (a
+    // record's text of many kilobytes is not copied twice on its way into the row).
+    using SqlValue = std::variant<std::nullptr_t, std::int64_t, std::string, std::reference_wrapper<const std::string>>;
 
     std::vector<TableRow> ReadIdDataRows(const std::string& table, const char* kind, const char* label);
     // Updates the row's data, or inserts the row when the id is new. The table name is checked.

@@ -22,6 +22,8 @@
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,7 +258,14 @@ protected:
 private:
     engine::Routine SetUpScene();
     engine::Routine AfterLoading();
+    // Photographs the run once, some seconds in; the PNG is encoded off the frame and reaches the
+    // data on a later frame (TakeEncodedPhoto).
     engine::Routine PhotoRoutine();
+    // Puts the photo's PNG into the data once it is encoded; with wait, waits for the encode (the
+    // result needs the photo the run took).
+    void TakeEncodedPhoto(bool wait);
+    // The run's photo while its PNG is being encoded.
+    std::shared_future<std::vector<std::uint8_t>> _photoEncode;
     engine::Routine DelayedCall(float seconds, std::function<void()> action);
     engine::Routine WaitPantThenGameOver();
     engine::Routine FinishSlowDown(float fromSpeed);

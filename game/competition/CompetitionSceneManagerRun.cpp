@@ -53,6 +53,7 @@
 #include "studio/ui/MCShot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace game {
@@ -306,14 +307,51 @@ void CompetitionSceneManager::ShowPlanes() {
 engine::Routine CompetitionSceneManager::PhotoRoutine() {
     const int seconds = engine::Random::Range(5, 10);
     co_yield engine::WaitForSeconds{static_cast<float>(seconds)};
-    engine::Camera* camera = _mainCamera.get();
-    engine::Texture2D* shot =
-        studio::MCShot::GetScreenShotWithRect(engine::Rect(0.0f, 0.0f, 373.0f, 229.0f), camera);
-    if (shot == nullptr) {
+    // The photo's storage is made on one frame, the camera's picture taken into it on the next and
+    // its pixels handed to the encode on the one after: no frame carries more than one of them.
+    studio::PreparedShot prepared =
+        studio::MCShot::PrepareScreenShotWithRect(engine::Rect(0.0f, 0.0f, 373.0f, 229.0f));
+    if (!prepared.ready()) {
         co_return;
     }
-    SceneData->SceneSavePhoto = shot->EncodeToPNG();
-    engine::Object::Destroy(shot);
+    co_yield nullptr;
+    engine::Camera* camera = _mainCamera.get() != nullptr ? _mainCamera.get() : engine::Camera::main();
+    if (camera == nullptr) {
+        engine::Debug::LogError("CompetitionSceneManager->PhotoRoutine: no camera to capture");
+        co_return;
+    }
+    engine::Camera* const cameras[] = {camera};
+    // The shot is gone with the routine, also when the scene ends between its frames.
+    struct Shot {
+        engine::Ref<engine::Texture2D> texture;
+        ~Shot() {
+            if (engine::Texture2D* t = texture.get()) {
+                engine::Object::Destroy(t);
+            }
+        }
+    } shot{prepared.Take(cameras)};
+    if (shot.texture.get() == nullptr) {
+        co_return;
+    }
+    co_yield nullptr;
+    if (shot.texture.get() == nullptr) {
+        co_return;
+    }
+    _photoEncode = studio::MCShot::EncodePngOffFrame(shot.texture.get());
+    while (_photoEncode.valid() &&
+           _photoEncode.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        co_yield nullptr;
+    }
+    TakeEncodedPhoto(false);
+}
+
+void CompetitionSceneManager::TakeEncodedPhoto(bool wait) {
+    if (!_photoEncode.valid() ||
+        (!wait && _photoEncode.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        return;
+    }
+    SceneData->SceneSavePhoto = _photoEncode.get();
+    _photoEncode = {};
 }
 
 // --- The run ---

@@ -19,6 +19,7 @@
 namespace game {
 
 void CompetitionSceneManager::SettleResult() {
+    TakeEncodedPhoto(true);
     CompetitionData& data = *SceneData;
     auto save = studio::MirraRoot::TryGetInstance<GameSaveModule>();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();

@@ -17,6 +17,52 @@ std::shared_ptr<const IDateTimeConverter>& ConverterSlot() { // guarded by Conve
     return converter;
 }
 
+// Writes value zero-padded to `digits` digits at `to`.
+char* Digits(char* to, std::int64_t value, int digits) {
+    for (int i = digits - 1; i >= 0; --i) {
+        to[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return to + digits;
+}
+
+// "MM/dd/yyyy HH:mm:ss" (kInvariantForm), written directly: a record holds many date-times.
+std::string InvariantText(const base::DateTime& value) {
+    char text[19];
+    char* to = Digits(text, value.Month(), 2);
+    *to++ = '/';
+    to = Digits(to, value.Day(), 2);
+    *to++ = '/';
+    to = Digits(to, value.Year(), 4);
+    *to++ = ' ';
+    to = Digits(to, value.Hour(), 2);
+    *to++ = ':';
+    to = Digits(to, value.Minute(), 2);
+    *to++ = ':';
+    to = Digits(to, value.Second(), 2);
+    return std::string(text, to);
+}
+
+// The round-trip form "o" of a UTC value ("yyyy-MM-ddTHH:mm:ss.fffffffZ"), written directly.
+std::string RoundTripUtcText(const base::DateTime& utc) {
+    char text[28];
+    char* to = Digits(text, utc.Year(), 4);
+    *to++ = '-';
+    to = Digits(to, utc.Month(), 2);
+    *to++ = '-';
+    to = Digits(to, utc.Day(), 2);
+    *to++ = 'T';
+    to = Digits(to, utc.Hour(), 2);
+    *to++ = ':';
+    to = Digits(to, utc.Minute(), 2);
+    *to++ = ':';
+    to = Digits(to, utc.Second(), 2);
+    *to++ = '.';
+    to = Digits(to, utc.Ticks() % base::TimeSpan::TicksPerSecond, 7);
+    *to++ = 'Z';
+    return std::string(text, to);
+}
+
 base::DateTime AsLocal(const base::DateTime& value) {
     return value.Kind() == base::DateTimeKind::Local ? value : value.ToLocalTime();
 }
@@ -40,7 +86,7 @@ base::Result<base::DateTime> ReadDateTimeText(std::string_view text) {
 std::string InvariantDateTimeConverter::Write(const base::DateTime& value) const {
     // A UTC value is shown on the local clock, like every other value of this form.
     const base::DateTime shown = value.Kind() == base::DateTimeKind::Utc ? value.ToLocalTime() : value;
-    return shown.ToString(kInvariantForm);
+    return InvariantText(shown);
 }
 
 base::Result<base::DateTime> InvariantDateTimeConverter::Read(std::string_view text) const {
@@ -48,7 +94,11 @@ base::Result<base::DateTime> InvariantDateTimeConverter::Read(std::string_view t
 }
 
 std::string RoundTripUtcDateTimeConverter::Write(const base::DateTime& value) const {
-    return value.ToUniversalTime().ToString("o");
+    const base::DateTime utc = value.ToUniversalTime();
+    if (utc.Kind() != base::DateTimeKind::Utc) {
+        return utc.ToString("o");
+    }
+    return RoundTripUtcText(utc);
 }
 
 base::Result<base::DateTime> RoundTripUtcDateTimeConverter::Read(std::string_view text) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace json {
 
@@ -95,7 +96,56 @@ TextWriter::Serializer& TextWriter::serializer() {
 }
 
 void TextWriter::WriteTree(const json::Tree& tree) {
-    serializer().serializer.dump(tree, false, false, 0);
+    // Strings, integers and the containers of a tree are written here as the serializer writes
+    // them; fractions (their shortest form) and anything else stay the serializer's.
+    switch (tree.type()) {
+    case json::Tree::value_t::null:
+        Null();
+        return;
+    case json::Tree::value_t::boolean:
+        Bool(tree.get_ref<const bool&>());
+        return;
+    case json::Tree::value_t::number_integer:
+        Signed(tree.get_ref<const json::Tree::number_integer_t&>());
+        return;
+    case json::Tree::value_t::number_unsigned:
+        Unsigned(tree.get_ref<const json::Tree::number_unsigned_t&>());
+        return;
+    case json::Tree::value_t::string:
+        String(tree.get_ref<const std::string&>());
+        return;
+    case json::Tree::value_t::array: {
+        Raw('[');
+        bool first = true;
+        for (const json::Tree& item : tree) {
+            if (!first) {
+                Raw(',');
+            }
+            first = false;
+            WriteTree(item);
+        }
+        Raw(']');
+        return;
+    }
+    case json::Tree::value_t::object: {
+        Raw('{');
+        bool first = true;
+        for (auto it = tree.begin(); it != tree.end(); ++it) {
+            if (!first) {
+                Raw(',');
+            }
+            first = false;
+            String(it.key());
+            Raw(':');
+            WriteTree(it.value());
+        }
+        Raw('}');
+        return;
+    }
+    default:
+        serializer().serializer.dump(tree, false, false, 0);
+        return;
+    }
 }
 
 void TextWriter::Signed(long long value) {
@@ -119,13 +169,28 @@ void TextWriter::String(std::string_view text) {
     const std::size_t size = text.size();
     // Whole-text passes the compiler vectorises: long texts (saves, stored documents) cost about
     // a copy, not a branch per character.
+    unsigned char special = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = bytes[i];
+        special |= static_cast<unsigned char>((c < 0x20) | (c == '"') | (c == '\\') | (c >= 0x80));
+    }
+    if (special == 0) {
+        // Nothing to escape (most names and texts): the quotes and the bytes in one step.
+        const std::size_t at = out_.size();
+        out_.resize(at + size + 2);
+        char* to = out_.data() + at;
+        to[0] = '"';
+        std::memcpy(to + 1, text.data(), size);
+        to[size + 1] = '"';
+        return;
+    }
     unsigned char high = 0;
     for (std::size_t i = 0; i < size; ++i) {
         high |= bytes[i];
     }
     if (high >= 0x80) {
         // UTF-8 (and its replacement when invalid) is the serializer's business.
-        WriteTree(json::Tree(std::string(text)));
+        serializer().serializer.dump(json::Tree(std::string(text)), false, false, 0);
         return;
     }
     static constexpr char hex[] = "0123456789abcdef";

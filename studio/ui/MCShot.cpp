@@ -5,8 +5,11 @@
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/render/ImageCodec.h"
 #include "runtime/engine/render/RenderTexture.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace studio {
@@ -30,19 +33,79 @@ engine::Camera* MCShot::CameraOrMain(engine::Camera* camera, const char* operati
     return result;
 }
 
-engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
-                                   int antiAliasing, engine::Rect read, engine::TextureFormat format,
-                                   bool destroyFirst) {
+PreparedShot MCShot::Prepare(int rtWidth, int rtHeight, int antiAliasing, engine::Rect read,
+                             engine::TextureFormat format, bool destroyFirst) {
+    PreparedShot prepared;
     if (rtWidth < 1 || rtHeight < 1 || Trunc(read.width) < 1 || Trunc(read.height) < 1) {
         engine::Debug::LogError("MCShot: nothing to capture in a region of " +
                                 std::to_string(Trunc(read.width)) + " x " +
                                 std::to_string(Trunc(read.height)));
-        return nullptr;
+        return prepared;
     }
     engine::RenderTexture* rt = engine::RenderTexture::Create(rtWidth, rtHeight, 24);
     rt->set_antiAliasing(antiAliasing);
-    engine::Texture2D* texture =
-        engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
+    prepared.renderTexture_ = rt;
+    prepared.texture_ = engine::Texture2D::Create(Trunc(read.width), Trunc(read.height), format, false);
+    prepared.read_ = read;
+    prepared.destroyFirst_ = destroyFirst;
+    return prepared;
+}
+
+engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int rtWidth, int rtHeight,
+                                   int antiAliasing, engine::Rect read, engine::TextureFormat format,
+                                   bool destroyFirst) {
+    PreparedShot prepared = Prepare(rtWidth, rtHeight, antiAliasing, read, format, destroyFirst);
+    return prepared.Take(cameras);
+}
+
+PreparedShot MCShot::PrepareScreenShotWithRect(engine::Rect pRect, engine::TextureFormat pTextureFormat) {
+    return Prepare(Trunc(pRect.width), Trunc(pRect.height), 1, pRect, pTextureFormat, false);
+}
+
+PreparedShot::~PreparedShot() {
+    Release();
+}
+
+PreparedShot::PreparedShot(PreparedShot&& other) noexcept
+    : renderTexture_(std::exchange(other.renderTexture_, nullptr)),
+      texture_(std::exchange(other.texture_, nullptr)), read_(other.read_), destroyFirst_(other.destroyFirst_) {}
+
+PreparedShot& PreparedShot::operator=(PreparedShot&& other) noexcept {
+    if (this != &other) {
+        Release();
+        renderTexture_ = std::exchange(other.renderTexture_, nullptr);
+        texture_ = std::exchange(other.texture_, nullptr);
+        read_ = other.read_;
+        destroyFirst_ = other.destroyFirst_;
+    }
+    return *this;
+}
+
+bool PreparedShot::ready() const {
+    return renderTexture_.get() != nullptr && texture_.get() != nullptr;
+}
+
+void PreparedShot::Release() {
+    if (engine::RenderTexture* rt = renderTexture_.get()) {
+        rt->Release();
+        engine::Object::Destroy(rt);
+    }
+    if (engine::Texture2D* texture = texture_.get()) {
+        engine::Object::Destroy(texture);
+    }
+    renderTexture_ = nullptr;
+    texture_ = nullptr;
+}
+
+engine::Texture2D* PreparedShot::Take(std::span<engine::Camera* const> cameras) {
+    if (!ready()) {
+        Release();
+        return nullptr;
+    }
+    engine::RenderTexture* rt = renderTexture_.get();
+    engine::Texture2D* texture = texture_.get();
+    renderTexture_ = nullptr;
+    texture_ = nullptr;
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {
             camera->set_targetTexture(rt);
@@ -50,14 +113,14 @@ engine::Texture2D* MCShot::Capture(std::span<engine::Camera* const> cameras, int
         }
     }
     engine::RenderTexture::set_active(rt);
-    texture->ReadPixels(read, 0, 0);
+    texture->ReadPixels(read_, 0, 0);
     for (engine::Camera* camera : cameras) {
         if (camera != nullptr) {
             camera->set_targetTexture(nullptr);
         }
     }
     engine::RenderTexture::set_active(nullptr);
-    if (destroyFirst) {
+    if (destroyFirst_) {
         engine::Object::Destroy(rt);
         rt->Release();
     } else {
@@ -138,6 +201,54 @@ engine::Texture2D* MCShot::ScaleTexture(const engine::Texture2D* source, int tar
     result->SetPixels(pixels);
     result->Apply();
     return result;
+}
+
+std::shared_future<std::vector<std::uint8_t>> MCShot::EncodePngOffFrame(const engine::Texture2D* texture) {
+    using Bytes = std::vector<std::uint8_t>;
+    // A plain copy of the colours here; their conversion to bytes is the worker's.
+    auto colours = std::make_shared<std::vector<engine::Color>>();
+    if (texture != nullptr) {
+        *colours = texture->GetPixels();
+    }
+    const int width = texture != nullptr ? texture->width() : 0;
+    const int height = texture != nullptr ? texture->height() : 0;
+    const bool withAlpha = texture != nullptr && texture->format() != engine::TextureFormat::RGB24;
+    if (colours->empty() ||
+        colours->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        std::promise<Bytes> none;
+        none.set_value({});
+        return none.get_future().share();
+    }
+    // The worker owns its copy of the pixels and touches nothing of the engine.
+    auto encode = [colours, width, height, withAlpha]() noexcept -> Bytes {
+        try {
+            // The codec wants rows from the top; the texture keeps them from the bottom.
+            Bytes rgba(colours->size() * 4u);
+            std::size_t i = 0;
+            for (int y = height - 1; y >= 0; --y) {
+                for (int x = 0; x < width; ++x) {
+                    const engine::Color32 c((*colours)[static_cast<std::size_t>(y) * width + x]);
+                    rgba[i++] = c.r;
+                    rgba[i++] = c.g;
+                    rgba[i++] = c.b;
+                    rgba[i++] = c.a;
+                }
+            }
+            return engine::ImageCodec::EncodePng(width, height, rgba, withAlpha);
+        } catch (const std::exception&) {
+            return {};
+        }
+    };
+    try {
+        return std::async(std::launch::async, encode).share();
+    } catch (const std::exception& e) {
+        // No thread to be had: the encode runs here instead.
+        engine::Debug::LogWarning(std::string("MCShot->EncodePngOffFrame: no worker thread (") + e.what() +
+                                  "); encoding on this frame");
+        std::promise<Bytes> done;
+        done.set_value(encode());
+        return done.get_future().share();
+    }
 }
 
 std::string MCShot::WriteInto(const std::string& folder, const std::string& fileName,

@@ -52,6 +52,38 @@ TEST_F(GameDBTest, SavingAStateWhoseRowIsMissingInsertsIt) {
     EXPECT_EQ(QueryInt(dbFile, "SELECT count(*) FROM state WHERE state_id = 'otherUnknownState'"), 0);
 }
 
+TEST_F(GameDBTest, ALongRecordTextReachesItsRowByteForByteWhicheverWayItIsWritten) {
+    // A long-playing player's text: over a hundred kilobytes, with escapes and multi-byte letters.
+    std::string text = R"({"notes":[)";
+    for (int i = 0; i < 4000; ++i) {
+        text += (i == 0 ? "" : ",") + std::string(R"("step \")") + std::to_string(i) + R"(\u00e9 caf\u00e9 )" + "\xc3\xa9\"";
+    }
+    text += "]}";
+    ASSERT_GT(text.size(), 100000u);
+    struct Case {
+        const char* way;
+        const char* stateId;
+        std::function<bool(const std::string&)> write;
+    };
+    const Case cases[] = {
+        {"a save over its row", "rewardState", [&](const std::string& t) { return db->UpdateState("rewardState", t); }},
+        {"a save that inserts its row", "unshippedState",
+         [&](const std::string& t) { return db->UpdateState("unshippedState", t); }},
+        {"the server's text", "rewardState", [&](const std::string& t) { return db->SyncState("rewardState", t); }},
+    };
+    for (const Case& c : cases) {
+        const std::string written = text + c.way;
+        {
+            // The caller's text goes away as soon as the write answers.
+            const std::string caller = written;
+            ASSERT_TRUE(c.write(caller)) << c.way;
+        }
+        std::string stored;
+        ASSERT_EQ(db->ReadStateRow(c.stateId, stored), StateRowRead::Found) << c.way;
+        EXPECT_EQ(stored, written) << c.way;
+    }
+}
+
 TEST_F(GameDBTest, ALockedFileIsTriedThreeTimesAndNeverTouched) {
     SQLite::Database holder(dbFile.string(), SQLite::OPEN_READWRITE);
     holder.exec("BEGIN IMMEDIATE");

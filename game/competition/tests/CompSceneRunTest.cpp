@@ -5,6 +5,8 @@
 
 #include "game/competition/tests/CompSceneSupport.h"
 #include "runtime/engine/app/Application.h"
+#include "runtime/engine/io/File.h"
+#include "runtime/engine/render/ImageCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,14 @@ TEST_F(CompSceneRunTest, APodiumPlaceUnlocksTheNextLevelAndTheGiftLeadsToTheMap)
     EXPECT_EQ(saved.GetCompetitionInfo("1").ImagePath, "Level_1.png");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) /
                                         "Level_1.png"));
+    // The stored file is the photo's PNG, the size the run's shot is taken at.
+    const auto stored = engine::File::ReadAllBytes(engine::Application::persistentDataPath() + "/Level_1.png");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, *data_->SceneSavePhoto);
+    const auto image = engine::ImageCodec::Decode(*stored);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 373);
+    EXPECT_EQ(image->height, 229);
 
     // The board closed before it handed over (the back key): the gift box opens all the same.
     scene.OnPopupClose(game::CompetitionSceneManager::LeadboardKey);

@@ -291,6 +291,27 @@ TEST(JsonMapper, DateTimesUseTheConverterInForceAndBothFormsReadBackAsLocalTime)
         "2026-03-03T20:06:07.0000000Z");
 }
 
+TEST(JsonMapper, TheConvertersWriteTheDateAndTimeFormsTheirNamesSay) {
+    base::ScopedLocalTimeZone zone("Asia/Tokyo");
+    const base::DateTime values[] = {
+        base::DateTime(2026, 3, 4, 5, 6, 7, base::DateTimeKind::Local),
+        base::DateTime(2026, 12, 31, 23, 59, 59, base::DateTimeKind::Utc).AddTicks(9999999),
+        base::DateTime(1, 1, 2, 0, 0, 0, base::DateTimeKind::Unspecified).AddTicks(1),
+        base::DateTime(999, 10, 11, 12, 13, 14, base::DateTimeKind::Local).AddTicks(1234567),
+        base::DateTime(9999, 12, 30, 1, 2, 3, base::DateTimeKind::Utc),
+    };
+    const InvariantDateTimeConverter invariant;
+    const RoundTripUtcDateTimeConverter roundTrip;
+    for (const base::DateTime& value : values) {
+        SCOPED_TRACE(value.Ticks());
+        const base::DateTime shown = value.Kind() == base::DateTimeKind::Utc ? value.ToLocalTime() : value;
+        EXPECT_EQ(invariant.Write(value), shown.ToString("MM/dd/yyyy HH:mm:ss"));
+        EXPECT_EQ(roundTrip.Write(value), value.ToUniversalTime().ToString("o"));
+    }
+    EXPECT_EQ(roundTrip.Write(values[1]), "2026-12-31T23:59:59.9999999Z");
+    EXPECT_EQ(invariant.Write(values[3]), "10/11/0999 12:13:14");
+}
+
 TEST(JsonMapper, TreeMembersKeepTheirJson) {
     auto read = FromJson<WithTree>(R"({"code":0,"data":{"b":[1,2.5,"x"],"a":null}})");
     ASSERT_TRUE(read.ok());
@@ -498,6 +519,11 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
     stamped.times["t"] = stamped.when;
     auto withTree = FromJson<WithTree>(R"({"code":3,"data":{"b":[1,2.5,"x\u00e9"],"a":null,"c":{}}})");
     ASSERT_TRUE(withTree.ok());
+    // Trees of every kind of value, nested, with texts that need escapes and numbers at the edges.
+    auto kinds = FromJson<WithTree>(
+        R"({"code":1,"data":[true,false,null,-9223372036854775808,18446744073709551615,0,-1,1e-7,2.5,)"
+        R"("q\"b\\ \n\u0001 \u00e9",{"":[],"k\"ey":{},"\u00e9":[[1],{"a":{"b":[null]}}]},[]]})");
+    ASSERT_TRUE(kinds.ok());
 
     for (Style style : {Style::ObjectMapper, Style::EngineUtility}) {
         SCOPED_TRACE(static_cast<int>(style));
@@ -514,6 +540,8 @@ TEST(JsonMapper, TextIsWhatTheDumpOfTheTreeGives) {
         same(derived);
         same(stamped);
         same(withTree.value());
+        same(kinds.value());
+        same(ToTree(kinds.value()));
         same(std::optional<Inner>{});
         same(base::OrderedMap<std::string, Inner>{});
         same(std::vector<std::vector<int>>{{}, {1}});

@@ -125,6 +125,64 @@ TEST_F(ShotTest, ACapturedRegionIsWrittenAsPngUnderTheGivenNameReplacingTheOlder
     EXPECT_EQ(MCShot::ScaleTexture(nullptr, 3, 2), nullptr);
 }
 
+TEST_F(ShotTest, APreparedShotHoldsWhatTheCameraShowsWhenItIsTakenAndIsTakenOnce) {
+    Paint([](engine::Camera&, engine::RenderTexture* target) {
+        if (target != nullptr) {
+            target->Fill(engine::RectInt(0, 0, 2, 1), Color(0, 0, 1, 1));
+        }
+    });
+    studio::PreparedShot prepared = MCShot::PrepareScreenShotWithRect(Rect(0, 0, 4, 3));
+    ASSERT_TRUE(prepared.ready());
+    // The scene changes between the frames: the picture is the one of the frame it is taken on.
+    camera_->set_backgroundColor(Color(0, 1, 0, 1));
+    engine::Camera* const cameras[] = {camera_};
+    studio::PreparedShot moved = std::move(prepared);
+    EXPECT_FALSE(prepared.ready());
+    engine::Texture2D* shot = moved.Take(cameras);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->width(), 4);
+    EXPECT_EQ(shot->height(), 3);
+    EXPECT_EQ(shot->format(), engine::TextureFormat::RGB24);
+    EXPECT_EQ(shot->GetPixel(0, 0).b, 1.0f) << "what the renderers drew";
+    EXPECT_EQ(shot->GetPixel(3, 2).g, 1.0f) << "the background of the frame it was taken on";
+    EXPECT_EQ(camera_->targetTexture(), nullptr);
+    EXPECT_FALSE(moved.ready());
+    EXPECT_EQ(moved.Take(cameras), nullptr) << "once";
+
+    // The same picture as the one-frame capture of that region.
+    engine::Texture2D* direct = MCShot::GetScreenShotWithRect(Rect(0, 0, 4, 3), camera_);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->GetPixels(), shot->GetPixels());
+
+    EXPECT_FALSE(MCShot::PrepareScreenShotWithRect(Rect(0, 0, 0, 3)).ready());
+    ExpectLogContains("MCShot: nothing to capture in a region of 0 x 3");
+}
+
+TEST_F(ShotTest, ThePngEncodedOffTheFrameIsTheTexturesOwnEvenAfterTheTextureIsGone) {
+    // A picture with rows and colours that differ, so a flipped or shifted row would show.
+    struct Case {
+        engine::TextureFormat format;
+        int width, height;
+    };
+    for (const Case& c : {Case{engine::TextureFormat::RGB24, 37, 23}, Case{engine::TextureFormat::RGBA32, 5, 9}}) {
+        engine::Texture2D* texture = engine::Texture2D::Create(c.width, c.height, c.format, false);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                texture->SetPixel(x, y, Color(x / float(c.width), y / float(c.height), (x * y % 7) / 7.0f,
+                                              (x + y) % 3 / 2.0f));
+            }
+        }
+        texture->Apply();
+        const std::vector<std::uint8_t> expected = texture->EncodeToPNG();
+        ASSERT_FALSE(expected.empty());
+        auto encode = MCShot::EncodePngOffFrame(texture);
+        engine::Object::Destroy(texture);
+        ASSERT_TRUE(encode.valid());
+        EXPECT_EQ(encode.get(), expected) << engine::TextureFormatName(c.format);
+    }
+    EXPECT_TRUE(MCShot::EncodePngOffFrame(nullptr).get().empty());
+}
+
 TEST_F(ShotTest, SeveralCamerasDrawInOrderAndCapturesWithoutACameraGiveNothing) {
     auto* top = engine::GameObject::Create("Top")->AddComponent<engine::Camera>();
     top->set_clearFlags(engine::CameraClearFlags::SolidColor);
