@@ -24,6 +24,7 @@
 #include "app/roads/StoreRoad.h"
 #include "app/roads/TrainingRoad.h"
 #include "app/roads/WashingRoad.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
@@ -314,6 +315,13 @@ void ScriptedPlayer::Fail(const std::string& step, const std::string& why) {
 
 void ScriptedPlayer::DirectCall(const std::string& step, const std::string& why) {
     Log("direct call: " + step + " (" + why + ")");
+}
+
+void ScriptedPlayer::SetUpDirectly(const std::string& step, const std::string& why,
+                                   const std::function<void()>& change, std::source_location where) {
+    DirectCall(step, why);
+    const fw::LooseCommit guard("the scripted player sets the game up for its next step", where);
+    change();
 }
 
 engine::Routine ScriptedPlayer::WaitToSee(std::string what, std::function<bool()> seen, float seconds) {

@@ -14,6 +14,7 @@
 #include "runtime/engine/routines/Routine.h"
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     static void Fail(const std::string& step, const std::string& why);
     // Logs a step the game has no control for, done by a direct call.
     static void DirectCall(const std::string& step, const std::string& why);
+    // A direct call (logged as DirectCall logs it) by which the scripted player sets the game up for
+    // its next step: it moves the clock, or hands the player the level, money or goods that stand
+    // for play elsewhere. That is not a player action, so what `change` saves commits on its own
+    // (a LooseCommit naming the road's line). `change` runs at once; the game's own answers to it
+    // (a building's check, a popup) belong outside it.
+    static void SetUpDirectly(const std::string& step, const std::string& why,
+                              const std::function<void()>& change,
+                              std::source_location where = std::source_location::current());
 
     // Waits until `seen` holds, at most `seconds` of real time; fails the run (naming `what`) when it
     // never does.

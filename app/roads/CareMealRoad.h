@@ -137,9 +137,10 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
     Log("plan: " + PlanText(plan) + "; in stock: " + Stock(plan));
     for (const auto& [name, food] : plan) {
         if (game::GameGoodsEntry* entry = goods->GetGoodsByName(name); entry != nullptr && entry->count < food.needCount) {
-            ScriptedPlayer::DirectCall(base::Format("{0} {1} brought to the stock", food.needCount - entry->count, name),
-                                       "the farm's production of the plan's foods is not played in this road");
-            goods->IncreaceGoods(name, food.needCount - entry->count, false);
+            ScriptedPlayer::SetUpDirectly(
+                base::Format("{0} {1} brought to the stock", food.needCount - entry->count, name),
+                "the farm's production of the plan's foods is not played in this road",
+                [&] { goods->IncreaceGoods(name, food.needCount - entry->count, false); });
         }
     }
     Log("building: " + House());

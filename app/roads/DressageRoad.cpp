@@ -290,9 +290,10 @@ engine::Routine DressageRoad::Enter() {
         save && save->IsInRest()) {
         const base::DateTime now = record->nowTime();
         const int seconds = static_cast<int>(std::ceil((save->StartTime() - now).TotalSeconds())) + 60;
-        ScriptedPlayer::DirectCall(base::Format("move the clock {0} minutes on, to the week's opening", seconds / 60),
-                                   "the tournament rests until then and the game has no control that ends a rest");
-        record->set_timeOffset(record->timeOffset() + seconds);
+        ScriptedPlayer::SetUpDirectly(
+            base::Format("move the clock {0} minutes on, to the week's opening", seconds / 60),
+            "the tournament rests until then and the game has no control that ends a rest",
+            [&] { record->set_timeOffset(record->timeOffset() + seconds); });
         bool open = false;
         engine::Routine wait = WaitFor(
             [] {

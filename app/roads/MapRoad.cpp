@@ -71,8 +71,9 @@ game::MainSceneBuildingUiInfo* Panel(BuildingType type) {
 
 // Moves the game clock on (as the player's device clock would) and lets the buildings check.
 void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager& buildings, int minutes) {
-    ScriptedPlayer::DirectCall(base::Format("move the clock {0} minutes on", minutes), "time passes on the device");
-    record.set_timeOffset(record.timeOffset() + minutes * 60);
+    ScriptedPlayer::SetUpDirectly(base::Format("move the clock {0} minutes on", minutes),
+                                  "time passes on the device",
+                                  [&] { record.set_timeOffset(record.timeOffset() + minutes * 60); });
     buildings.DoCheckBuildingState();
 }
 
@@ -182,10 +183,11 @@ engine::Routine MapRoad::Run() {
         const int truckLevel =
             upgrades->GetBulidingUpgradeUnlockLevel(static_cast<int>(BuildingType::Truck), 0);
         if (truckLevel > record->level() && truckLevel < 100) {
-            ScriptedPlayer::DirectCall("raise the player to level " + std::to_string(truckLevel),
-                                       "it stands for the play that earns it");
-            record->set_level(truckLevel);
-            record->SaveState();
+            ScriptedPlayer::SetUpDirectly("raise the player to level " + std::to_string(truckLevel),
+                                          "it stands for the play that earns it", [&] {
+                                              record->set_level(truckLevel);
+                                              record->SaveState();
+                                          });
             Log("the player plays on to level " + std::to_string(truckLevel) +
                 ", where the truck is repaired");
         }
@@ -206,18 +208,22 @@ engine::Routine MapRoad::Run() {
                                                   : std::nullopt;
             const int needLevel = next ? next->PlayerLevelNeed : 0;
             if (needLevel > record->level() && needLevel < 100) {
-                ScriptedPlayer::DirectCall("raise the player to level " + std::to_string(needLevel),
-                                           "it stands for the play that earns it");
-                record->set_level(needLevel);
+                ScriptedPlayer::SetUpDirectly("raise the player to level " + std::to_string(needLevel),
+                                              "it stands for the play that earns it", [&] {
+                                                  record->set_level(needLevel);
+                                                  record->SaveState();
+                                              });
                 Log("the player plays on to level " + std::to_string(needLevel) +
                     ", where the cleaning centre's next level opens");
             }
             if (record->coinNum() < 5000) {
-                ScriptedPlayer::DirectCall("give the player 5000 coins", "they stand for the play that earns them");
-                record->set_coinNum(5000);
+                ScriptedPlayer::SetUpDirectly("give the player 5000 coins",
+                                              "they stand for the play that earns them", [&] {
+                                                  record->set_coinNum(5000);
+                                                  record->SaveState();
+                                              });
                 Log("the player has saved up 5000 coins for the next level");
             }
-            record->SaveState();
             co_yield Upgrade(*record, BuildingType::CleaningCenter);
         }
     }
@@ -297,7 +303,9 @@ engine::Routine MapRoad::Run() {
                                        "the greenhouse's planting screen is not part of this build");
             land->DoPlant(plot, crops.front());
             Log("planted " + crops.front() + " on plot " + plot.LandKey());
-            record->set_timeOffset(record->timeOffset() + 24 * 3600);
+            ScriptedPlayer::SetUpDirectly("move the clock a day on",
+                                          "the plot grows with time, which the run does not wait",
+                                          [&] { record->set_timeOffset(record->timeOffset() + 24 * 3600); });
             // The field's own periodic check sees the day gone by.
             co_yield engine::WaitForSeconds{0.5f};
             game::LandStruct* grown = land->GetLand(plot.LandKey());

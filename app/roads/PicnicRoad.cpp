@@ -32,10 +32,12 @@ engine::Routine BuildThePicnic() {
     const int need =
         upgrades != nullptr ? upgrades->GetBulidingUpgradeUnlockLevel(static_cast<int>(game::BuildingType::Picnic), 0) : 0;
     if (need > record->level() && need < 100) {
-        ScriptedPlayer::DirectCall("raise the player to level " + std::to_string(need),
-                                   "the picnic is built from that level; it stands for the play that earns it");
-        record->set_level(need);
-        record->SaveState();
+        ScriptedPlayer::SetUpDirectly(
+            "raise the player to level " + std::to_string(need),
+            "the picnic is built from that level; it stands for the play that earns it", [&] {
+                record->set_level(need);
+                record->SaveState();
+            });
         engine::Debug::Log("PicnicRoad: the player plays on to level " + std::to_string(need) +
                            ", where the picnic can be built");
     }

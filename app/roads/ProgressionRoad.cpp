@@ -58,8 +58,8 @@ engine::Routine ProgressionRoad::Run() {
     }
     // The scripted run plays as a player past the first-time flow.
     if (!record->FlowCompleted()) {
-        ScriptedPlayer::DirectCall("count the first-time flow as done", "the run plays past it");
-        record->set_FlowStep(13);
+        ScriptedPlayer::SetUpDirectly("count the first-time flow as done", "the run plays past it",
+                                      [&] { record->set_FlowStep(13); });
         Log("the first-time flow counts as done for this run");
     }
     Log(std::string("HUD bars registered: coins ") + (game::UiCoinControl::instance() ? "yes" : "no") +
@@ -89,10 +89,11 @@ engine::Routine ProgressionRoad::Run() {
         Log("narrative mission offered: " + offered->id + " (" + std::to_string(offered->taskList.size()) +
             " tasks)");
         const std::string id = offered->id;
-        ScriptedPlayer::DirectCall("report every task of " + id + " done",
-                                   "its tasks are activities the run plays elsewhere");
-        missions->ForceCompleteMission(*offered);
-        record->SaveState();
+        ScriptedPlayer::SetUpDirectly("report every task of " + id + " done",
+                                      "its tasks are activities the run plays elsewhere", [&] {
+                                          missions->ForceCompleteMission(*offered);
+                                          record->SaveState();
+                                      });
         missions->ForceCheckHasClaim();
         {
             engine::Routine tap = ScriptedPlayer::TapInScenes("the mission button", "Hud", "HudButtons/MissionBtn");
@@ -143,8 +144,9 @@ engine::Routine ProgressionRoad::Run() {
     if (game::UiXpControl* xp = game::UiXpControl::instance()) {
         const std::int64_t gap = std::int64_t{game::UiXpControl::GetMaxXp(record->level())} - record->xp();
         const int need = static_cast<int>(std::clamp<std::int64_t>(gap, 1, std::numeric_limits<int>::max()));
-        ScriptedPlayer::DirectCall("give the experience the next level needs", "it stands for the play that earns it");
-        xp->AddValueForSave(need);
+        ScriptedPlayer::SetUpDirectly("give the experience the next level needs",
+                                      "it stands for the play that earns it",
+                                      [&] { xp->AddValueForSave(need); });
         xp->AddValueForEffect(need);
         xp->set_canShowLvPop(true);
         Log("experience +" + std::to_string(need) + ": level " + std::to_string(record->level()));
@@ -177,12 +179,14 @@ engine::Routine ProgressionRoad::Run() {
     }
 
     if (auto* energy = engine::Object::FindObjectOfType<game::ComEnergyUpdateTool>()) {
-        ScriptedPlayer::DirectCall("spend 20 energy, leave the game for 10 minutes and come back",
-                                   "the energy is spent in other roads, and leaving is the phone's");
-        record->set_energy(std::max(0, record->energy() - 20));
-        record->SaveState();
-        const int before = record->energy();
-        record->set_timeOffset(record->timeOffset() + 600);
+        int before = 0;
+        ScriptedPlayer::SetUpDirectly("spend 20 energy, leave the game for 10 minutes and come back",
+                                      "the energy is spent in other roads, and leaving is the phone's", [&] {
+                                          record->set_energy(std::max(0, record->energy() - 20));
+                                          record->SaveState();
+                                          before = record->energy();
+                                          record->set_timeOffset(record->timeOffset() + 600);
+                                      });
         energy->OnApplicationFocus(true);
         Log("energy after a 10-minute pause: " + std::to_string(before) + " -> " +
             std::to_string(record->energy()));

@@ -178,9 +178,11 @@ engine::Routine WheatPacks(engine::Ref<game::StableSceneManager> stable) {
     const int wheatNeeded = static_cast<int>(stable->stackIndexList.size()) *
                             game::GameAssetsControl::gameActicitiesGLD()->GetStableNeedWheat();
     if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance(); goods && Goods("Wheat") < wheatNeeded) {
-        ScriptedPlayer::DirectCall(base::Format("the fields give {0} wheat", wheatNeeded - Goods("Wheat")),
-                                   "the fields' harvest is not played in this road");
-        goods->IncreaceGoods(game::WheatStackDragTool::kGoods, wheatNeeded - Goods("Wheat"), false);
+        ScriptedPlayer::SetUpDirectly(base::Format("the fields give {0} wheat", wheatNeeded - Goods("Wheat")),
+                                      "the fields' harvest is not played in this road", [&] {
+                                          goods->IncreaceGoods(game::WheatStackDragTool::kGoods,
+                                                               wheatNeeded - Goods("Wheat"), false);
+                                      });
         Log(base::Format("the fields gave wheat: {0} owned for {1} needed", Goods("Wheat"), wheatNeeded));
     }
     // The finger carries a pack from the tool onto an empty slot, aimed at the middle of the slot's
@@ -276,15 +278,16 @@ engine::Routine Play() {
         if (Goods("Horseshoe") < game::StableProgressFile::kHoofCount) {
             // The smith's products are not among the stock's configured goods; the road puts a
             // smith's batch in the stock itself, and the record keeps it.
-            ScriptedPlayer::DirectCall(
+            ScriptedPlayer::SetUpDirectly(
                 base::Format("the smith makes {0} horseshoes", game::StableProgressFile::kHoofCount),
-                "the smith's work is not played in this road");
-            game::GameGoodsEntry& shoes = goods->GetGoods()[game::StableClevisDragTool::kGoods];
-            shoes.name = game::StableClevisDragTool::kGoods;
-            shoes.count = game::StableProgressFile::kHoofCount;
-            if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
-                record->SaveState();
-            }
+                "the smith's work is not played in this road", [&] {
+                    game::GameGoodsEntry& shoes = goods->GetGoods()[game::StableClevisDragTool::kGoods];
+                    shoes.name = game::StableClevisDragTool::kGoods;
+                    shoes.count = game::StableProgressFile::kHoofCount;
+                    if (auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>()) {
+                        record->SaveState();
+                    }
+                });
             Log("the smith has made horseshoes: " + std::to_string(Goods("Horseshoe")));
         }
     }

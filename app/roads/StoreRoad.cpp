@@ -122,10 +122,11 @@ engine::Routine StoreRoad::Run() {
     }
 
     // The daily wheel, due now (a day has passed since the last spin), opened by its button.
-    ScriptedPlayer::DirectCall("make the daily wheel due", "a day passes on the device's clock");
-    game::GameSpinWheelUIButtonControl::ResetSpinWheelState(*record);
-    record->set_NextDailySpinTime(record->nowTime().AddSeconds(-1));
-    record->SaveState();
+    ScriptedPlayer::SetUpDirectly("make the daily wheel due", "a day passes on the device's clock", [&] {
+        game::GameSpinWheelUIButtonControl::ResetSpinWheelState(*record);
+        record->set_NextDailySpinTime(record->nowTime().AddSeconds(-1));
+        record->SaveState();
+    });
     {
         engine::Routine step = ScriptedPlayer::CloseOpenPopups();
         co_yield std::move(step);

@@ -288,10 +288,11 @@ engine::Routine TrainingRoad::Play() {
         co_return;
     }
     if (record->horsePower() < skill->_powerCostInt) {
-        ScriptedPlayer::DirectCall(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
-                      "the power refills with time, which the run does not wait for");
-        record->set_horsePower(skill->_powerCostInt);
-        record->SaveState();
+        ScriptedPlayer::SetUpDirectly(base::Format("top the horse's power up to {0}", skill->_powerCostInt),
+                                      "the power refills with time, which the run does not wait for", [&] {
+                                          record->set_horsePower(skill->_powerCostInt);
+                                          record->SaveState();
+                                      });
     }
     TrainingRoadLog(base::Format("the skill popup asks {0} horse power for {1} minutes",
                                      skill->_powerCostInt, skill->_time));
@@ -357,9 +358,11 @@ engine::Routine TrainingRoad::Play() {
         TrainingRoadLog(base::Format("lap progress {0:F2}", game->_curPercent));
     }
     if (record->diamond() < 100) {
-        ScriptedPlayer::DirectCall("grant gems up to 100", "the run buys no gems; the store road pays with its own");
-        record->set_diamond(100);
-        record->SaveState();
+        ScriptedPlayer::SetUpDirectly("grant gems up to 100",
+                                      "the run buys no gems; the store road pays with its own", [&] {
+                                          record->set_diamond(100);
+                                          record->SaveState();
+                                      });
     }
     const int gems = record->diamond();
     {

@@ -70,9 +70,10 @@ engine::Routine MakeIdle(game::GameRecordStateModel& record, game::BuildingState
         co_return;
     }
     if (state->NormalState.State == Status::Progress || state->UpgradeState.State == Status::Progress) {
-        ScriptedPlayer::DirectCall("the clock moves a day on",
-                                   "the cleaning centre's rest or upgrade ends only with time, which the run does not wait");
-        record.set_timeOffset(record.timeOffset() + 24 * 3600);
+        ScriptedPlayer::SetUpDirectly(
+            "the clock moves a day on",
+            "the cleaning centre's rest or upgrade ends only with time, which the run does not wait",
+            [&] { record.set_timeOffset(record.timeOffset() + 24 * 3600); });
         buildings.DoCheckBuildingState();
         Log("the clock moves a day on: cleaning centre " + TimerText(record, state));
     }
@@ -164,9 +165,9 @@ engine::Routine WashingRoad::Run() {
             co_yield std::move(back);
             co_return;
         }
-        ScriptedPlayer::DirectCall(base::Format("{0} water brought to the stock", need - waterBefore),
-                                   "the pump's production is not played in this road");
-        goods->IncreaceGoods(kWater, need - waterBefore, false);
+        ScriptedPlayer::SetUpDirectly(base::Format("{0} water brought to the stock", need - waterBefore),
+                                      "the pump's production is not played in this road",
+                                      [&] { goods->IncreaceGoods(kWater, need - waterBefore, false); });
         Log(base::Format("the pump's water is brought: {0} -> {1}", waterBefore, WaterHeld()));
     }
     const int waterStart = WaterHeld();

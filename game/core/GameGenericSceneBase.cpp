@@ -1,5 +1,6 @@
 #include "game/core/GameGenericSceneBase.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/services/platform/ApplicationLocation.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "framework/services/sound/SoundManager.h"
@@ -259,6 +260,8 @@ engine::Routine GameGenericSceneBase::UpdateRvStatus() {
 
 void GameGenericSceneBase::RecordActiveTime() {
     if (recordStateModel) {
+        // Pausing and quitting are no player action, and nothing is paid by the time.
+        const fw::LooseCommit guard("the time the game was last in play is noted; it pays for nothing");
         recordStateModel->set_LastActiveTime(base::DateTime::Now());
     }
 }

@@ -4,6 +4,7 @@
 #include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "studio/core/debug/CommonDebugData.h"
 #include "studio/core/debug/ComDebugPopupState.h"
 #include "game/core/ComAssetsNotReadyPopup.h"
@@ -48,6 +49,12 @@ HF_REGISTER_COMPONENT(game::DressItemBtn)
 namespace game {
 
 namespace {
+
+// The item's "new" tag goes once the player has selected or tapped it.
+void SeeNewItem(GameRecordStateModel& record, const std::string& id) {
+    const fw::LooseCommit guard("a new item's tag is seen; a seen mark pays nothing");
+    record.RemoveNewAvailableItem(id);
+}
 
 void SetVisible(engine::GameObject* target, bool visible) {
     if (target != nullptr) {
@@ -250,7 +257,7 @@ bool DressItemBtn::itemIsNew() const {
 void DressItemBtn::SetSelectStatus(bool selected) {
     IsSelect = selected;
     if (selected && selfData && recordStateModel) {
-        recordStateModel->RemoveNewAvailableItem(selfData->id);
+        SeeNewItem(*recordStateModel, selfData->id);
         SetVisible(newTagUi.get(), itemIsNew());
     }
     for (const auto& ui : selectShowUis) {
@@ -433,7 +440,7 @@ void DressItemBtn::OnClick() {
         return;
     }
     if (recordStateModel) {
-        recordStateModel->RemoveNewAvailableItem(selfData->id);
+        SeeNewItem(*recordStateModel, selfData->id);
     }
     SetVisible(newTagUi.get(), itemIsNew());
     if (!CheckOdrAssets()) {

@@ -3,6 +3,7 @@
 #include "game/core/analytics/GameDDNAManager.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/StableTweens.h"
 #include "game/competition/LevelInfoManager.h"
@@ -357,6 +358,7 @@ void DressSceneManager::PlayEnd() {
         global->UpdateRoleSkillPoints(RoleType::Horse_0);
     }
     if (recordStateModel) {
+        const fw::LooseCommit guard("the dressing room's tip counts as seen; a tutorial flag");
         recordStateModel->SetData(kTipKey, 1);
     }
     ActivityMission visit = VisitMission();

@@ -6,6 +6,7 @@
 #include "game/core/analytics/GameDDNAShopEnterData.h"
 #include "game/core/analytics/GameDDNATransactionData.h"
 #include "analytics/Products.h"
+#include "framework/data/LooseCommit.h"
 #include "framework/kernel/boot/BuildSettings.h"
 #include "game/care/StableTweens.h"
 #include "game/competition/LevelInfoManager.h"
@@ -128,6 +129,7 @@ void DressSceneManager::ApplyPayResult(int code, const std::string& buttonName,
         UpdateSkillUis();
         UpdateItemSelect();
         if (role != nullptr) {
+            const fw::LooseCommit guard("the look without the trial items taken off: only worn clothes change");
             role->SaveRoleCloth();
         }
         if (buttonName == "BackBtn") {

@@ -1,5 +1,6 @@
 #include "game/dress/ProfileSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "game/care/StableTweens.h"
 #include "game/core/GameAssetsControl.h"
 #include "game/core/GameGlobalData.h"
@@ -176,6 +177,7 @@ void ProfileSceneManager::RemoveListeners() {
 
 void ProfileSceneManager::PlayEnd() {
     if (recordStateModel && ftueIndex >= recordStateModel->FlowStep()) {
+        const fw::LooseCommit guard("the first-time flow moves past the profile; a tutorial step");
         recordStateModel->set_FlowStep(ftueIndex + 1);
     }
     GameGenericSceneBase::PlayEnd();

@@ -435,6 +435,7 @@ void FreeRideSceneManager::OnBagFull() {
     if (!record || record->GetBool(kBagFullGuideKey)) {
         return;
     }
+    const fw::LooseCommit guard("the full bag's guide is shown once; a tutorial flag");
     record->SetData(kBagFullGuideKey, true);
     record->SaveState();
     if (_uiControl) {

@@ -1,5 +1,6 @@
 #include "game/world/CoverPageSceneManager.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "game/core/analytics/GameDDNAManager.h"
 #include "studio/core/debug/CommonDebugData.h"
@@ -101,6 +102,7 @@ engine::Routine CoverPageSceneManager::PrepareStartGame() {
     if (record && record->HasKey(kSpecialOfferStepKey)) {
         const int step = record->GetInt(kSpecialOfferStepKey);
         if (step >= 1 && step <= 4 && record->specialOfferTime() < record->nowTime()) {
+            const fw::LooseCommit guard("the special offer's time ran out; its end pays nothing");
             record->SetData(kSpecialOfferStepKey, 5);
         }
     }

@@ -1,6 +1,7 @@
 #include "online/save/BaaSSaveBridge.h"
 #include "online/save/BaaSSaveBridgeShared.h"
 
+#include "framework/data/LooseCommit.h"
 #include "framework/data/IGameDB.h"
 #include "framework/services/store/IAPLedgerStateModel.h"
 #include "game/core/DebugPopOnce.h"
@@ -388,7 +389,10 @@ void BaaSSaveBridge::ApplyRoleName(const std::string& name) {
     }
     game::RoleData girl = record->girl0().value_or(game::RoleData{});
     girl.name = name;
-    record->set_girl0(std::move(girl));
+    {
+        const fw::LooseCommit guard("the rider's display name the account holds; a name pays nothing");
+        record->set_girl0(std::move(girl));
+    }
     if (auto global = studio::MirraRoot::TryGetInstance<game::GameGlobalData>()) {
         global->curRoleType = game::RoleType::Girl_0;
         global->nameChangedEvent.Invoke(name);

@@ -27,6 +27,7 @@
 #include "game/ui/ComPopupManager.h"
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/time/Time.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/engine/ScopedTemplate.h"
 
 #include <memory>
@@ -137,7 +138,10 @@ protected:
 
     // The competition scene with its content and the arena beside it, its set-up run to its end.
     game::CompetitionSceneManager& StartScene(int flowStep) {
-        record().set_FlowStep(flowStep);
+        {
+            const hftest::CaughtLooseCommits arranging; // the test's starting record
+            record().set_FlowStep(flowStep);
+        }
         arena_ = engine::GameObject::Create("CompetitionEnvironment");
         arena_->AddComponent<game::CompetitionEnvironmentContent>();
         scene_ = engine::GameObject::Create("CompetitionSceneManager")

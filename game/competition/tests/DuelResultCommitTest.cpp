@@ -43,7 +43,10 @@ TEST_P(DuelResultCommitTest, AKillAfterAnyCommitLeavesTheMedalsAndTheCardsRestTo
     }
     StartDuel();
     data_->opponentCompetitionScoreRandomValue = data_->playerCompetitionScoreRandomValue - 1000.0f;
-    Record().set_DressageMiniGameFtue(false);
+    {
+        const hftest::CaughtLooseCommits arranging; // the tournament's first-time guide is done
+        Record().set_DressageMiniGameFtue(false);
+    }
     if (kill >= 0) {
         journal_->set_killAfterSaves(journal_->commits() + kill);
     }

@@ -53,9 +53,12 @@ protected:
         binder().Bind<game::GameRecordStateModel>().ToSingleton();
         binder().Unbind<game::GameDressStateModel>();
         binder().Bind<game::GameDressStateModel>().ToSingleton();
-        record().set_diamond(50);
-        record().set_coinNum(300);
-        record().SaveState();
+        {
+            const hftest::CaughtLooseCommits arranging; // the test's starting records
+            record().set_diamond(50);
+            record().set_coinNum(300);
+            record().SaveState();
+        }
         if (GetParam().withBar) {
             hud_ = engine::GameObject::Create("Hud");
             hud_->AddComponent<game::UiDiamondControl>();
@@ -221,8 +224,12 @@ TEST_P(PlayerActionTest, APriceWithNothingItBuysStoredIsReportedUnlessItsSiteSay
 // Goods taken for what they pay for (the take-or-offer-to-buy path of the stable's straw, a recipe)
 // reach the file in one commit with what the paid action writes: refused, neither is stored.
 TEST_P(PlayerActionTest, GoodsTakenForWhatTheyPayForAreStoredWithItOrNotAtAll) {
-    auto& goods = StartGoods();
-    goods.IncreaceGoods("Stone", 5, false);
+    auto& goods = [this]() -> game::GameGoodsControl& {
+        const hftest::CaughtLooseCommits arranging; // the test's starting goods
+        auto& started = StartGoods();
+        started.IncreaceGoods("Stone", 5, false);
+        return started;
+    }();
     auto storedStone = [this] {
         const game::GameRecordData stored = Reloaded();
         auto it = stored._GameGoods.find("Stone");

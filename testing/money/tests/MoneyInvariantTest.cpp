@@ -21,6 +21,7 @@
 #include "game/store/wheels/GameSpinWheelPopupControl.h"
 #include "game/store/wheels/tests/WheelTestSupport.h"
 #include "game/store/popup/StoreBuyConfirmPopView.h"
+#include "testing/engine/LooseCommitCheck.h"
 #include "testing/money/MoneyJournalDB.h"
 #include "testing/money/MoneyLedger.h"
 
@@ -187,7 +188,10 @@ protected:
                  ledger.Declare("gem spend", Delta(0, -10), step);
                  auto* gems = game::UiDiamondControl::instance();
                  ASSERT_TRUE(gems->CheckHaveEnoughValue(10, false));
-                 gems->AddValueForSave(-10);
+                 {
+                     const hftest::CaughtLooseCommits played; // the bar's own save, called in a screen's place
+                     gems->AddValueForSave(-10);
+                 }
                  gems->AddValueForEffect(0);
                  t.StepSeconds(0.6f);
              }},
@@ -197,8 +201,11 @@ protected:
                  power.riderPower = -8;
                  ledger.Declare("rider power for training", power, step);
                  int answer = -1;
-                 game::UiRiderPowerControl::instance()->CheckHaveEnoughValue(
-                     8, [&answer](int a) { answer = a; }, true);
+                 {
+                     const hftest::CaughtLooseCommits played; // the bar's own payment, called in a screen's place
+                     game::UiRiderPowerControl::instance()->CheckHaveEnoughValue(
+                         8, [&answer](int a) { answer = a; }, true);
+                 }
                  EXPECT_EQ(answer, 1);
                  t.StepSeconds(0.6f);
              }},
@@ -261,7 +268,10 @@ protected:
                  Wallet energy;
                  energy.energy = 250;
                  ledger.Declare("energy pack", energy, step);
-                 game::UiEnergyControl::instance()->AddValueForSaveNoLimite(250);
+                 {
+                     const hftest::CaughtLooseCommits played; // the bar's own save, called in the store's place
+                     game::UiEnergyControl::instance()->AddValueForSaveNoLimite(250);
+                 }
                  t.StepSeconds(0.6f);
              }},
         };
