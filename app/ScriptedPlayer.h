@@ -72,6 +72,11 @@ public:
     // A finger presses the control where it shows (once a touch there reaches it) and drags it to `to`.
     static engine::Routine DragControl(std::string what, engine::Ref<engine::GameObject> control, engine::Vector2 to,
                                        float seconds = 5.0f);
+    // A piece of a scrolling list that shows outside its view: the finger drags the list (from the
+    // view's centre, at most two fifths of its height a drag) until the piece shows in the view and
+    // can be pressed, at most `drags` times. Fails the run when it never shows.
+    static engine::Routine ScrollIntoView(std::string what, engine::Ref<engine::GameObject> view,
+                                          engine::Ref<engine::GameObject> control, int drags = 10);
     // Taps the control at `path` below the first active object named `rootName` in the loaded
     // scenes (a scene's own button), as Tap does.
     static engine::Routine TapInScenes(std::string what, std::string rootName, std::string path,

@@ -174,6 +174,39 @@ engine::Routine ScriptedPlayer::DragControl(std::string what, engine::Ref<engine
     co_yield std::move(drag);
 }
 
+engine::Routine ScriptedPlayer::ScrollIntoView(std::string what, engine::Ref<engine::GameObject> view,
+                                               engine::Ref<engine::GameObject> control, int drags) {
+    std::string why = "the list or the piece is gone";
+    for (int drag = 0; drag <= drags; ++drag) {
+        const std::optional<engine::Rect> shown = view ? game::ScreenTouch::ScreenRect(view.get()) : std::nullopt;
+        const std::optional<engine::Rect> at = control ? game::ScreenTouch::ScreenRect(control.get()) : std::nullopt;
+        if (!shown || !at) {
+            break;
+        }
+        if (shown->Contains(at->center()) && game::ScreenTouch::Pressable(control.get(), &why)) {
+            co_return;
+        }
+        if (drag == drags) {
+            why = "it did not show after " + std::to_string(drags) + " drags of the list";
+            break;
+        }
+        // The content follows the finger: moving it by the piece's distance from the view's centre
+        // brings the piece there.
+        const engine::Vector2 from = shown->center();
+        const float reach = shown->height * 0.4f;
+        const float dy = std::clamp(from.y - at->center().y, -reach, reach);
+        const float dx = std::clamp(from.x - at->center().x, -shown->width * 0.4f, shown->width * 0.4f);
+        engine::Routine move = Drag("the list toward " + what, from, {from.x + dx, from.y + dy}, 12);
+        co_yield std::move(move);
+        if (Failed()) {
+            co_return;
+        }
+        // The list's own glide settles.
+        co_yield engine::WaitForSeconds{0.6f};
+    }
+    Fail("scroll " + what + " into view", why);
+}
+
 engine::Routine ScriptedPlayer::TapInScenes(std::string what, std::string rootName, std::string path,
                                             float seconds) {
     engine::Routine step = Tap(

@@ -22,6 +22,8 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
@@ -68,6 +70,17 @@ game::DressItemBtn* PieceFor(game::DressUIControl& panel, const game::LabelDeman
         }
     }
     return best;
+}
+
+// The part of the item list the player sees: the scroll view's viewport, else the scroll view.
+engine::Ref<engine::GameObject> ItemListView(const game::DressUIControl& panel) {
+    engine::ScrollRect* scroll = panel.itemScrollRect.get();
+    if (scroll == nullptr) {
+        return {};
+    }
+    engine::Transform* view = scroll->viewport() != nullptr ? static_cast<engine::Transform*>(scroll->viewport())
+                                                            : scroll->transform();
+    return engine::Ref<engine::GameObject>(view->gameObject());
 }
 
 // The player dresses for the card as the step shows it: for each demand's best-fitting piece, the
@@ -189,6 +202,15 @@ engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
         }
         engine::Ref<game::DressItemBtn> piece(PieceFor(*panel, need, item->id));
         const std::string id = piece && piece->selfData ? piece->selfData->id : item->id;
+        if (piece && !game::ScreenTouch::Pressable(piece->gameObject())) {
+            // The list shows its worn piece; the one the card asks for lies further along it.
+            engine::Routine scroll = ScriptedPlayer::ScrollIntoView(
+                "the piece " + id, ItemListView(*panel), engine::Ref<engine::GameObject>(piece->gameObject()));
+            co_yield std::move(scroll);
+            if (ScriptedPlayer::Failed() || !step) {
+                co_return;
+            }
+        }
         engine::Routine tap = ScriptedPlayer::Tap(
             "the piece " + id, [piece]() -> engine::GameObject* { return piece ? piece->gameObject() : nullptr; });
         co_yield std::move(tap);
