@@ -12,6 +12,7 @@
 // Release and when the player's level changes.
 
 #include "game/care/FeedHorseFoodsData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 #include "studio/core/modules/MirraModuleBase.h"
 
@@ -25,7 +26,16 @@ namespace game {
 
 class GameRecordStateModel;
 
-class FeedModule : public studio::MirraModuleBase {
+// What a FeedModule holds once it runs; a clone of its template starts without it.
+struct FeedModuleHeld {
+    base::OrderedMap<std::string, FeedHorseFoodsData> allFoodsDic;
+    base::OrderedMap<std::string, FeedHorseFoodsData> needFeedDic;
+    std::vector<FeedHorseFoodsData> allFoodsList;
+    bool built_ = false;
+    std::uint64_t levelUpListener_ = 0;
+};
+
+class FeedModule : public studio::MirraModuleBase, private base::FreshOnCopyFields<FeedModuleHeld> {
     HF_COMPONENT(FeedModule, "game::FeedModule")
     HF_INJECTABLE(FeedModule, studio::MirraModuleBase);
 
@@ -33,7 +43,7 @@ public:
     using FoodsDic = base::OrderedMap<std::string, FeedHorseFoodsData>;
 
     FeedModule() = default;
-    FeedModule(const FeedModule& other) : studio::MirraModuleBase(other) {}
+    FeedModule(const FeedModule&) = default;
 
     HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
@@ -70,12 +80,6 @@ protected:
 
 private:
     void BuildIfNeeded();
-
-    FoodsDic allFoodsDic;
-    FoodsDic needFeedDic;
-    std::vector<FeedHorseFoodsData> allFoodsList;
-    bool built_ = false;
-    std::uint64_t levelUpListener_ = 0;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 // until a draw succeeds.
 
 #include "game/care/FeedHorseFoodsData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 #include "studio/core/modules/MirraModuleBase.h"
 
@@ -25,7 +26,17 @@ namespace game {
 class GameRecordStateModel;
 struct PlanCategoryNummber;
 
-class PicnicModule : public studio::MirraModuleBase {
+// What a PicnicModule holds once it runs; a clone of its template starts without it.
+struct PicnicModuleHeld {
+    base::OrderedMap<std::string, FeedHorseFoodsData> allFoodsDic;
+    base::OrderedMap<std::string, FeedHorseFoodsData> needFeedDic;
+    std::vector<FeedHorseFoodsData> allFoodsList;
+    std::optional<std::vector<int>> feedXpList;
+    std::optional<std::vector<int>> feedEnergyList;
+    bool m_DrawFailureLogged = false;
+};
+
+class PicnicModule : public studio::MirraModuleBase, private base::FreshOnCopyFields<PicnicModuleHeld> {
     HF_COMPONENT(PicnicModule, "game::PicnicModule")
     HF_INJECTABLE(PicnicModule, studio::MirraModuleBase);
 
@@ -36,7 +47,7 @@ public:
     static constexpr const char* kGuideKey = "PicnicGuideKey";
 
     PicnicModule() = default;
-    PicnicModule(const PicnicModule& other) : studio::MirraModuleBase(other) {}
+    PicnicModule(const PicnicModule&) = default;
 
     HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
@@ -76,13 +87,7 @@ private:
     void LoadRewards();
     int RewardAt(const std::vector<int>& list, const char* what);
 
-    FoodsDic allFoodsDic;
-    FoodsDic needFeedDic;
-    std::vector<FeedHorseFoodsData> allFoodsList;
-    std::optional<std::vector<int>> feedXpList;
-    std::optional<std::vector<int>> feedEnergyList;
     // The last draw failed and said so; cleared by a successful draw.
-    bool m_DrawFailureLogged = false;
 };
 
 } // namespace game

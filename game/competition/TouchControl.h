@@ -4,6 +4,7 @@
 // up) reported through OnTapScene, so that a second finger neither jumps again nor ends the held
 // jump. The competition scene module adds it to its own object and binds it; the object owns it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 
@@ -17,11 +18,21 @@ class UpEventSignal;
 
 namespace game {
 
-class TouchControl : public engine::MonoBehaviour {
+// What a TouchControl holds once it runs; a clone of its template starts without it.
+struct TouchControlHeld {
+    int _touchCount = 0;
+    bool _pressOnUI = false;
+    std::shared_ptr<studio::DownEventSignal> DownEventSignal;
+    std::shared_ptr<studio::UpEventSignal> UpEventSignal;
+    inject::ListenerId downId_ = 0;
+    inject::ListenerId upId_ = 0;
+};
+
+class TouchControl : public engine::MonoBehaviour, private base::FreshOnCopyFields<TouchControlHeld> {
     HF_COMPONENT(TouchControl, "game::TouchControl")
 public:
     TouchControl() = default;
-    TouchControl(const TouchControl& other) : engine::MonoBehaviour(other) {}
+    TouchControl(const TouchControl&) = default;
 
     // Set by the scene: true when the first finger goes down, false when the last one goes up.
     std::function<void(bool)> OnTapScene;
@@ -38,14 +49,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    int _touchCount = 0;
-    bool _pressOnUI = false;
-    std::shared_ptr<studio::DownEventSignal> DownEventSignal;
-    std::shared_ptr<studio::UpEventSignal> UpEventSignal;
-    inject::ListenerId downId_ = 0;
-    inject::ListenerId upId_ = 0;
 };
 
 } // namespace game

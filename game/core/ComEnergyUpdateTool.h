@@ -9,6 +9,7 @@
 // value is kept); the test may also change it later.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <memory>
@@ -17,7 +18,19 @@ namespace game {
 
 class GameRecordStateModel;
 
-class ComEnergyUpdateTool : public fw::GameView {
+// What a ComEnergyUpdateTool holds once it runs; a clone of its template starts without it.
+struct ComEnergyUpdateToolRun {
+    float curFillDuration = 180.0f;
+    bool haveInit = false;
+};
+
+struct ComEnergyUpdateToolHeld {
+    int _saveInterval = 0;
+};
+
+class ComEnergyUpdateTool : public fw::GameView,
+                            public base::FreshOnCopyFields<ComEnergyUpdateToolRun>,
+                            private base::FreshOnCopyFields<ComEnergyUpdateToolHeld> {
     HF_COMPONENT(ComEnergyUpdateTool, "game::ComEnergyUpdateTool")
     HF_INJECTABLE(ComEnergyUpdateTool, fw::GameView);
 
@@ -27,7 +40,7 @@ public:
     static constexpr int kSaveEveryTicks = 60;
 
     ComEnergyUpdateTool() = default;
-    ComEnergyUpdateTool(const ComEnergyUpdateTool& other) : fw::GameView(other) {}
+    ComEnergyUpdateTool(const ComEnergyUpdateTool&) = default;
 
     HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
@@ -43,9 +56,7 @@ public:
     static bool refillDurationApplied();
 
     // The interval in use; copied from refillDuration before each use.
-    float curFillDuration = 180.0f;
     // Set once the start-up catch-up ran; focus catch-ups wait for it.
-    bool haveInit = false;
 
     // The energy at most this high after a gain from `energy`: the maximum, or the energy itself
     // when it is above the maximum already (purchased energy is never taken away).
@@ -81,7 +92,6 @@ private:
     void Tick();
     void SilentBarCount();
     static void SendEnergyTransaction(int gain);
-    int _saveInterval = 0;
 };
 
 } // namespace game

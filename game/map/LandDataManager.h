@@ -13,8 +13,9 @@
 #include "game/core/BuildingStateStruct.h"
 #include "game/core/BuildingType.h"
 #include "game/map/LandStruct.h"
-#include "runtime/engine/core/Ref.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/inject/Signal.h"
 
@@ -31,7 +32,28 @@ class BuildingStateManager;
 class GameRecordStateModel;
 class GameSaveModule;
 
-class LandDataManager : public engine::MonoBehaviour {
+// What a LandDataManager holds once it runs; a clone of its template starts without it.
+struct LandDataManagerRun {
+    inject::Signal<LandStruct, LandState> LandStructStateChangeSignal;
+    inject::Signal<> LandReloadedSignal;
+};
+
+struct LandDataManagerHeld {
+    std::map<std::string, std::size_t> _landStructMap; // key -> index in the plot list
+    int _groundLayout[4][4] = {};
+    int _checkInterval = 0;
+    int _greenHouseLevel = -1;
+    bool _haveInit = false;
+    std::string _curReadyPlant; // key, empty for none
+    std::vector<LandStruct> _curGrowingLand;
+    inject::ListenerId _selfListener = 0;
+    inject::ListenerId _upgradeListener = 0;
+    engine::Ref<BuildingStateManager> _upgradeSource;
+};
+
+class LandDataManager : public engine::MonoBehaviour,
+                        public base::FreshOnCopyFields<LandDataManagerRun>,
+                        private base::FreshOnCopyFields<LandDataManagerHeld> {
     HF_COMPONENT(LandDataManager, "game::LandDataManager")
 public:
     static constexpr int Interal = 10; // frames between two timer checks
@@ -39,14 +61,12 @@ public:
     static constexpr float kLandHeight = 0.89f;
 
     LandDataManager() = default;
-    LandDataManager(const LandDataManager& other) : engine::MonoBehaviour(other), _save(other._save) {}
+    LandDataManager(const LandDataManager&) = default;
 
     // (plot, state before the change), after every state change; the manager's own listener runs
     // first, so listeners see a saved model, a current grid and a current CurReadyPlant.
-    inject::Signal<LandStruct, LandState> LandStructStateChangeSignal;
     // After every (re)load of the plots from the game save (ForceInitData), which raises no state
     // change for the plots it replaced or added.
-    inject::Signal<> LandReloadedSignal;
 
     // The plots, in creation order (the live list).
     std::vector<LandStruct>& LandDatas() { return _save.LandStructList; }
@@ -138,16 +158,6 @@ private:
     void SendWaterTransaction(int cost, const std::string& buttonId);
 
     LandSaveData _save = LandSaveData::Initialised();
-    std::map<std::string, std::size_t> _landStructMap; // key -> index in the plot list
-    int _groundLayout[4][4] = {};
-    int _checkInterval = 0;
-    int _greenHouseLevel = -1;
-    bool _haveInit = false;
-    std::string _curReadyPlant; // key, empty for none
-    std::vector<LandStruct> _curGrowingLand;
-    inject::ListenerId _selfListener = 0;
-    inject::ListenerId _upgradeListener = 0;
-    engine::Ref<BuildingStateManager> _upgradeSource;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRewardData.h"
 #include "game/training/BagData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 
@@ -20,32 +21,35 @@ namespace game {
 
 class GameSaveModule;
 
-class PackManager : public engine::MonoBehaviour {
-    HF_COMPONENT(PackManager, "game::PackManager")
-
-public:
-    using Stack = std::shared_ptr<GameGoodsData>;
-
-    PackManager() = default;
-    PackManager(const PackManager& other) : engine::MonoBehaviour(other) {}
-
-    // A new stack was created / a stack was thrown out / a stack's count changed (null: the bag
-    // refused goods).
-    inject::Signal<Stack> AddNewCollection;
-    inject::Signal<Stack> ReduceCollection;
-    inject::Signal<Stack> UpdateCollection;
+// What a PackManager holds once it runs; a clone of its template starts without it.
+struct PackManagerRun {
+    inject::Signal<std::shared_ptr<GameGoodsData>> AddNewCollection;
+    inject::Signal<std::shared_ptr<GameGoodsData>> ReduceCollection;
+    inject::Signal<std::shared_ptr<GameGoodsData>> UpdateCollection;
     inject::Signal<> OnBagUpgrade;
-    // Sent at the start of every addition.
     inject::Signal<> OnPickCollection;
     inject::Signal<> OnBagIsFull;
-
-    std::vector<Stack> PackItemList;
+    std::vector<std::shared_ptr<GameGoodsData>> PackItemList;
     int PackSize = 0;
     BagData bagData;
     std::optional<BagData> NextLevelBagData;
     int BagLevel = 0;
     int Aggregated = 1;
     std::shared_ptr<GameSaveModule> gameSaveModule;
+};
+
+class PackManager : public engine::MonoBehaviour, public base::FreshOnCopyFields<PackManagerRun> {
+    HF_COMPONENT(PackManager, "game::PackManager")
+
+public:
+    using Stack = std::shared_ptr<GameGoodsData>;
+
+    PackManager() = default;
+    PackManager(const PackManager&) = default;
+
+    // A new stack was created / a stack was thrown out / a stack's count changed (null: the bag
+    // refused goods).
+    // Sent at the start of every addition.
 
     // Reads the saved level and its row. A level without a row gives a bag without slots (logged).
     void InitBagData();

@@ -4,6 +4,7 @@
 // and the reward start points, with the button animations in and out. Owned by the engine with the
 // scene's canvas; the scene's manager drives it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -21,12 +22,8 @@ class BuildingCountDownControl;
 class ComUiBarBase;
 class GameUISelectButton;
 
-class TrainingGirlUIControl : public engine::MonoBehaviour {
-    HF_COMPONENT(TrainingGirlUIControl, "game::TrainingGirlUIControl")
-public:
-    TrainingGirlUIControl() = default;
-    TrainingGirlUIControl(const TrainingGirlUIControl& other) : engine::MonoBehaviour(other) {}
-
+// What a TrainingGirlUIControl holds once it runs; a clone of its template starts without it.
+struct TrainingGirlUIControlRun {
     engine::Ref<engine::GameObject> _selectUI;
     engine::Ref<engine::GameObject> _trainingBackbtn;
     std::vector<engine::Ref<ComUiBarBase>> _comUiBars;
@@ -36,6 +33,14 @@ public:
     engine::Ref<engine::GameObject> xpPos;
     engine::Ref<engine::GameObject> skillPos;
     engine::Ref<engine::GraphicRaycaster> GraphicRaycaster;
+};
+
+class TrainingGirlUIControl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<TrainingGirlUIControlRun> {
+    HF_COMPONENT(TrainingGirlUIControl, "game::TrainingGirlUIControl")
+public:
+    TrainingGirlUIControl() = default;
+    TrainingGirlUIControl(const TrainingGirlUIControl&) = default;
 
     // Every bar at its hidden height at once.
     void HideAllUI();

@@ -7,6 +7,7 @@
 // owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
@@ -22,7 +23,26 @@ namespace game {
 
 class GameGlobalData;
 
-class TrainingProcessView : public fw::GameView {
+// What a TrainingProcessView holds once it runs; a clone of its template starts without it.
+struct TrainingProcessViewRun {
+    std::shared_ptr<GameGlobalData> globalData;
+    float value = 0.0f;
+    float add_off = 0.005f;
+    float crt_pro = 0.0f;
+    bool tFinish = false;
+    bool isPlaying = false;
+};
+
+struct TrainingProcessViewHeld {
+    inject::ListenerId m_InitListener = 0;
+    inject::ListenerId m_FillListener = 0;
+    float m_Fill = 0.0f;
+    bool m_LocalFillEffect = false;
+};
+
+class TrainingProcessView : public fw::GameView,
+                            public base::FreshOnCopyFields<TrainingProcessViewRun>,
+                            private base::FreshOnCopyFields<TrainingProcessViewHeld> {
     HF_COMPONENT(TrainingProcessView, "game::TrainingProcessView")
     HF_INJECTABLE(TrainingProcessView, fw::GameView);
 
@@ -33,15 +53,9 @@ public:
     static constexpr std::int32_t kDebugAdd = 20;
 
     TrainingProcessView() = default;
-    TrainingProcessView(const TrainingProcessView& other) : fw::GameView(other), imgPro(other.imgPro) {}
+    TrainingProcessView(const TrainingProcessView&) = default;
 
-    std::shared_ptr<GameGlobalData> globalData;
     engine::Ref<engine::Image> imgPro;
-    float value = 0.0f;
-    float add_off = 0.005f;
-    float crt_pro = 0.0f;
-    bool tFinish = false;
-    bool isPlaying = false;
 
     void InitProcess();
     // Ignored once the bar is full.
@@ -60,11 +74,6 @@ private:
     void set_isFillAddEffect(bool on);
     bool isFillAddEffect() const;
     void set_fill(float amount);
-
-    inject::ListenerId m_InitListener = 0;
-    inject::ListenerId m_FillListener = 0;
-    float m_Fill = 0.0f;
-    bool m_LocalFillEffect = false;
 };
 
 } // namespace game

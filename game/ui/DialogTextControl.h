@@ -9,6 +9,7 @@
 // for the running engine's world.
 
 #include "game/ui/DialogConfig.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,14 +20,28 @@ namespace game {
 
 class DialogUnit;
 
-class DialogTextControl : public engine::MonoBehaviour {
+// What a DialogTextControl holds once it runs; a clone of its template starts without it.
+struct DialogTextControlHeld {
+    DialogConfig m_Config;
+    std::function<void(const DialogChoice&)> m_OnChoice;
+    std::function<void()> m_OnEnd;
+    bool m_Playing = false;
+    int m_LineIndex = 0;
+    int m_PlayId = 0;
+    float m_AutoElapsed = 0.0f;
+    std::string m_CurText;
+    std::string m_CurSpeaker;
+};
+
+class DialogTextControl : public engine::MonoBehaviour,
+                          private base::FreshOnCopyFields<DialogTextControlHeld> {
     HF_COMPONENT(DialogTextControl, "game::DialogTextControl")
 public:
     static constexpr float kAutoLineSeconds = 1.0f;
 
     DialogTextControl() = default;
     // A copy is an idle player on the same bubble.
-    DialogTextControl(const DialogTextControl& other) : engine::MonoBehaviour(other), dialogUnit(other.dialogUnit) {}
+    DialogTextControl(const DialogTextControl&) = default;
 
     static bool enableAutoWork();
     static void set_enableAutoWork(bool enable);
@@ -54,16 +69,6 @@ public:
 private:
     void ShowLine();
     void Next();
-
-    DialogConfig m_Config;
-    std::function<void(const DialogChoice&)> m_OnChoice;
-    std::function<void()> m_OnEnd;
-    bool m_Playing = false;
-    int m_LineIndex = 0;
-    int m_PlayId = 0;
-    float m_AutoElapsed = 0.0f;
-    std::string m_CurText;
-    std::string m_CurSpeaker;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // instance(); injected view owned by the engine, main thread.
 
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,23 @@ namespace game {
 
 class ComCoinNotEnoughPopup;
 
-class UiCoinControl : public ComUiBarBase {
+// What a UiCoinControl holds once it runs; a clone of its template starts without it.
+struct UiCoinControlRun {
+    int curCoinValue = 0;
+    int coinToValue = 0;
+    bool isEffecting = false;
+    std::string valueText;
+    engine::Ref<engine::Animator> iconAnim;
+};
+
+struct UiCoinControlHeld {
+    int _priceListener = -1;
+    bool _listening = false;
+};
+
+class UiCoinControl : public ComUiBarBase,
+                      public base::FreshOnCopyFields<UiCoinControlRun>,
+                      private base::FreshOnCopyFields<UiCoinControlHeld> {
     HF_COMPONENT(UiCoinControl, "game::UiCoinControl")
     HF_INJECTABLE(UiCoinControl, ComUiBarBase);
 
@@ -22,7 +39,7 @@ public:
     static constexpr float kCountTime = kCountSeconds;
 
     UiCoinControl() = default;
-    UiCoinControl(const UiCoinControl& other) : ComUiBarBase(other) {}
+    UiCoinControl(const UiCoinControl&) = default;
 
     // The bar on screen, or null.
     static UiCoinControl* instance() { return InstanceOf<UiCoinControl>(); }
@@ -51,13 +68,8 @@ public:
     void UpdatePriceEvent();
 
     // The number on screen now and the one the count is heading for.
-    int curCoinValue = 0;
-    int coinToValue = 0;
-    bool isEffecting = false;
     // The text shown ("{0:F0}" of the number on screen).
-    std::string valueText;
     // Icon animator; its state "PlayEffect" flashes on a gain.
-    engine::Ref<engine::Animator> iconAnim;
 
 protected:
     void Start() override;
@@ -70,8 +82,6 @@ private:
     void Show(int value);
     void StopCount();
     ComCoinNotEnoughPopup* OpenShortagePopup(int pValue, bool pHideBeforePopup);
-    int _priceListener = -1;
-    bool _listening = false;
 };
 
 } // namespace game

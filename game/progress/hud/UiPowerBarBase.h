@@ -6,18 +6,34 @@
 // Injected views owned by the engine; main thread.
 
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
 namespace game {
 
-class UiPowerBarBase : public ComUiBarBase {
+// What a UiPowerBarBase holds once it runs; a clone of its template starts without it.
+struct UiPowerBarBaseRun {
+    int curPowerValue = 0;
+    int powerToValue = 0;
+    bool isEffecting = false;
+    std::string valueText;
+};
+
+struct UiPowerBarBaseHeld {
+    inject::ListenerId _priceListener = 0;
+    bool _listening = false;
+};
+
+class UiPowerBarBase : public ComUiBarBase,
+                       public base::FreshOnCopyFields<UiPowerBarBaseRun>,
+                       private base::FreshOnCopyFields<UiPowerBarBaseHeld> {
     HF_INJECTABLE(UiPowerBarBase, ComUiBarBase);
 
 public:
     static constexpr float kCountTime = kCountSeconds;
 
     UiPowerBarBase() = default;
-    UiPowerBarBase(const UiPowerBarBase& other) : ComUiBarBase(other) {}
+    UiPowerBarBase(const UiPowerBarBase&) = default;
 
     // Adds to the record value and saves (on the map the cross-device copy too).
     void AddValueForSave(int pValue) override;
@@ -37,11 +53,6 @@ public:
     // Starts the count to the record value; a running count is stopped first.
     void UpdatePriceEvent();
 
-    int curPowerValue = 0;
-    int powerToValue = 0;
-    bool isEffecting = false;
-    std::string valueText;
-
 protected:
     // The scene where the bar's power is earned.
     virtual studio::MirraSceneID FeedScene() const = 0;
@@ -52,8 +63,6 @@ protected:
 private:
     void Show(int value);
     void StopCount();
-    inject::ListenerId _priceListener = 0;
-    bool _listening = false;
 };
 
 } // namespace game

@@ -7,19 +7,40 @@
 
 #include "game/core/BuildingType.h"
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace game {
 
 class BuildingStateManager;
 class SiloModule;
 
-class UiSiloControl : public ComUiBarBase {
+// What a UiSiloControl holds once it runs; a clone of its template starts without it.
+struct UiSiloControlRun {
+    int curSiloValue = 0;
+    int siloToValue = 0;
+    int maxSiloValue = 0;
+    float fillBar = 0.0f;
+    std::string valueText;
+    bool isEffecting = false;
+};
+
+struct UiSiloControlHeld {
+    engine::Ref<SiloModule> _silo;
+    engine::Ref<BuildingStateManager> _buildings;
+    inject::ListenerId _goodsListener = 0;
+    inject::ListenerId _upgradeListener = 0;
+    bool _listening = false;
+};
+
+class UiSiloControl : public ComUiBarBase,
+                      public base::FreshOnCopyFields<UiSiloControlRun>,
+                      private base::FreshOnCopyFields<UiSiloControlHeld> {
     HF_COMPONENT(UiSiloControl, "game::UiSiloControl")
     HF_INJECTABLE(UiSiloControl, ComUiBarBase);
 
 public:
     UiSiloControl() = default;
-    UiSiloControl(const UiSiloControl& other) : ComUiBarBase(other) {}
+    UiSiloControl(const UiSiloControl&) = default;
 
     // The bar on screen, or null.
     static UiSiloControl* instance() { return InstanceOf<UiSiloControl>(); }
@@ -40,24 +61,12 @@ public:
     void HideUiAtPosY(float seconds, std::function<void()> pEndAc = nullptr) override;
     void UpdateUIEvent();
 
-    int curSiloValue = 0;
-    int siloToValue = 0;
-    int maxSiloValue = 0;
-    float fillBar = 0.0f;
-    std::string valueText;
-    bool isEffecting = false;
-
 protected:
     void OnRegister() override;
     void OnUnRegister() override;
 
 private:
     void Show(double value);
-    engine::Ref<SiloModule> _silo;
-    engine::Ref<BuildingStateManager> _buildings;
-    inject::ListenerId _goodsListener = 0;
-    inject::ListenerId _upgradeListener = 0;
-    bool _listening = false;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // progress and go button, which reports to its row. Owned by the engine, under its row.
 
 #include "game/core/TaskData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -15,12 +16,8 @@ namespace game {
 
 class ComMissionItem;
 
-class ComMissionTask : public engine::MonoBehaviour {
-    HF_COMPONENT(ComMissionTask, "game::ComMissionTask")
-public:
-    ComMissionTask() = default;
-    ComMissionTask(const ComMissionTask& other) : engine::MonoBehaviour(other) {}
-
+// What a ComMissionTask holds once it runs; a clone of its template starts without it.
+struct ComMissionTaskRun {
     TaskData selfData;
     engine::Ref<ComMissionItem> parentMission;
     engine::Ref<engine::Text> titleText;
@@ -31,6 +28,13 @@ public:
     float titleWidthLong = 470.0f;
     float bgSizeY = 68.0f;
     bool btnGray = false;
+};
+
+class ComMissionTask : public engine::MonoBehaviour, public base::FreshOnCopyFields<ComMissionTaskRun> {
+    HF_COMPONENT(ComMissionTask, "game::ComMissionTask")
+public:
+    ComMissionTask() = default;
+    ComMissionTask(const ComMissionTask&) = default;
 
     void InitData(const TaskData& pTask);
     void SetBtnGray(bool pGray) { btnGray = pGray; }

@@ -7,6 +7,7 @@
 // component; the engine owns it. Nothing in the game creates it. Main thread only.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -28,7 +29,23 @@ namespace game {
 struct MirraStoreItem;
 class MirraStoreData;
 
-class MirraStoreService : public fw::GameView {
+// What a MirraStoreService holds once it runs; a clone of its template starts without it.
+struct MirraStoreServiceRun {
+    std::shared_ptr<fw::InventoryStateModel> inventoryStateModel;
+    std::shared_ptr<fw::IAPConfigModel> iapConfigModel;
+    std::shared_ptr<fw::IBillingService> billingService;
+    std::shared_ptr<fw::PurchasesRestoredSignal> restoredSignal;
+    std::shared_ptr<fw::NetworkCheck> networkCheck; // not read
+};
+
+struct MirraStoreServiceHeld {
+    bool _registered = false;
+    std::uint64_t _restoredListener = 0;
+};
+
+class MirraStoreService : public fw::GameView,
+                          public base::FreshOnCopyFields<MirraStoreServiceRun>,
+                          private base::FreshOnCopyFields<MirraStoreServiceHeld> {
     HF_COMPONENT(MirraStoreService, "game::MirraStoreService")
     HF_INJECTABLE(MirraStoreService, fw::GameView);
 
@@ -36,16 +53,11 @@ public:
     using MirraStoreID = studio::MirraStoreID;
 
     MirraStoreService() = default;
-    MirraStoreService(const MirraStoreService& other) : fw::GameView(other) {}
+    MirraStoreService(const MirraStoreService&) = default;
 
     static MirraStoreService* Instance();
 
     // Collaborators; empty ones are looked up in the game context at registration.
-    std::shared_ptr<fw::InventoryStateModel> inventoryStateModel;
-    std::shared_ptr<fw::IAPConfigModel> iapConfigModel;
-    std::shared_ptr<fw::IBillingService> billingService;
-    std::shared_ptr<fw::PurchasesRestoredSignal> restoredSignal;
-    std::shared_ptr<fw::NetworkCheck> networkCheck; // not read
 
     std::vector<MirraStoreID> GetAllProductIds();
     std::vector<std::string> GetAllProductIapStrings();
@@ -71,9 +83,6 @@ private:
     void Unregister();
     bool IsOwnedIapString(const std::string& iapString);
     engine::Routine WaitForBilling();
-
-    bool _registered = false;
-    std::uint64_t _restoredListener = 0;
 };
 
 } // namespace game

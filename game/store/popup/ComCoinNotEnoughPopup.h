@@ -6,31 +6,45 @@
 // on the game's popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <string>
 
 namespace game {
 
-class ComCoinNotEnoughPopup : public ComPopupBase {
+// What a ComCoinNotEnoughPopup holds once it runs; a clone of its template starts without it.
+struct ComCoinNotEnoughPopupRun {
+    int needCoin = 0;
+    int offsetCoin = 0;
+    int needDiamond = 0;
+    std::string costDiamondText;
+    int purchaseResult = 0;
+    std::function<void(int)> closeResultAc;
+    bool CanSendDDNAClick = true;
+};
+
+struct ComCoinNotEnoughPopupHeld {
+    bool _answered = false;
+    bool _closeHandled = false;
+    inject::ListenerId _priceListener = 0;
+    bool _listening = false;
+};
+
+class ComCoinNotEnoughPopup : public ComPopupBase,
+                              public base::FreshOnCopyFields<ComCoinNotEnoughPopupRun>,
+                              private base::FreshOnCopyFields<ComCoinNotEnoughPopupHeld> {
     HF_COMPONENT(ComCoinNotEnoughPopup, "game::ComCoinNotEnoughPopup")
 public:
     static constexpr const char* kTemplatePath = "ComCoinNotEnoughPopup";
 
     ComCoinNotEnoughPopup() = default;
-    ComCoinNotEnoughPopup(const ComCoinNotEnoughPopup& other) : ComPopupBase(other), tipKey(other.tipKey) {}
+    ComCoinNotEnoughPopup(const ComCoinNotEnoughPopup&) = default;
 
     // Coins the caller needs in total.
-    int needCoin = 0;
     // Coins missing and their gem price, taken when the popup starts.
-    int offsetCoin = 0;
-    int needDiamond = 0;
-    std::string costDiamondText;
     // 1 once the coins were bought.
-    int purchaseResult = 0;
-    std::function<void(int)> closeResultAc;
     std::string tipKey = "NoMaterialTipKey";
-    bool CanSendDDNAClick = true;
 
     void ClickChildBtn(const std::string& buttonName) override;
     // Pays the gems and adds the missing coins, then closes; short of gems the gem bar opens the
@@ -49,11 +63,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Its own flag, not the popup base's.
+    using ComCoinNotEnoughPopupHeld::_listening;
+
     void UpdatePriceText();
-    bool _answered = false;
-    bool _closeHandled = false;
-    inject::ListenerId _priceListener = 0;
-    bool _listening = false;
 };
 
 } // namespace game
