@@ -34,8 +34,10 @@ endif
 run: program
 	@FRAMEWORK_SERVER=$(FRAMEWORK_SERVER) GAME_SERVER=$(GAME_SERVER) ./scripts/run.sh $(BUILD_DIR) $(RUN_ARGS) $(RUN_DEBUG)
 
+# Entries wait for the memory they need as well as for a job (scripts/test-memory.sh).
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@./scripts/test-memory.sh $(BUILD_DIR)/test-memory.json
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --resource-spec-file $(BUILD_DIR)/test-memory.json
 
 bench: deps
 	@test -f build/bench/build.ninja || cmake --preset release -B build/bench -DHF_BUILD_BENCH=ON -DHF_BUILD_TESTS=OFF

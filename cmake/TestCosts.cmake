@@ -35,3 +35,22 @@ set(HF_TEST_COSTS
     PicnicTest=25
     CompSceneRunTest=22
     LoopbackHttpServer=15)
+
+# Memory an entry holds at its peak, in tenths of a gigabyte ("suite=tenths", or "suite.case=tenths"),
+# with HF_TEST_MEMORY_DEFAULT for the rest. Under the sanitizers a test process linking the game
+# holds about 0.5-1 GB of its own; an entry that plays the whole program adds the program's 1-1.4 GB
+# and, for some, the local servers. `make test` hands ctest the machine's free memory in the same
+# tenths (scripts/test-memory.sh), so entries wait for memory as well as for a job: fifteen
+# whole-program entries side by side outgrow a 24 GB machine and the kernel kills them.
+set(HF_TEST_MEMORY_DEFAULT 8)
+set(HF_TEST_MEMORY
+    Runs/ProgramRunTest=20
+    ExtremeTables/ExtremeTablesRunTest=20
+    ExtremeServer/ExtremeServerRunTest=22
+    PlantedSecretsRunTest=24
+    ProgramDataTest=20
+    MoneyInvariantTest=14
+    MoneyPurchaseModelTest=14
+    SceneTableTest=14
+    test_game_competition=16
+    test_framework_net=12)
