@@ -36,8 +36,8 @@ run: program
 
 # Entries wait for the memory they need as well as for a job (scripts/test-memory.sh).
 test: build
-	@./scripts/test-memory.sh $(BUILD_DIR)/test-memory.json
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --resource-spec-file $(BUILD_DIR)/test-memory.json
+	@./scripts/test-memory.sh $(CURDIR)/$(BUILD_DIR)/test-memory.json
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --resource-spec-file $(CURDIR)/$(BUILD_DIR)/test-memory.json
 
 bench: deps
 	@test -f build/bench/build.ninja || cmake --preset release -B build/bench -DHF_BUILD_BENCH=ON -DHF_BUILD_TESTS=OFF
