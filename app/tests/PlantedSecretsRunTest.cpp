@@ -106,18 +106,6 @@ std::string StoredPlayerId(const fs::path& prefs) {
     return tree["playerId"]["value"].get<std::string>();
 }
 
-// Whether `stored` is the planted id or one of the few the framework server hands out after it (a
-// boot whose sync timed out before the first login's answer came signs in again as a new player;
-// the frames of a headless run outpace a loaded server). Each is as long and as unlikely.
-bool IssuedFromPlanted(const std::string& stored, const std::string& planted) {
-    if (stored.size() != planted.size() || stored.compare(0, 1, planted, 0, 1) != 0) {
-        return false;
-    }
-    const std::uint64_t a = std::stoull(stored);
-    const std::uint64_t b = std::stoull(planted);
-    return a >= b && a - b < 10;
-}
-
 class PlantedSecretsRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,13 +200,10 @@ TEST_F(PlantedSecretsRunTest, NothingTheProgramWritesShowsAPlantedSecret) {
         ASSERT_FALSE(storedToken.empty()) << "the run logged in at the framework server";
         secrets.push_back({"the framework server's session token", storedToken});
     }
-    // The preferences keep the player id the login gave: the planted one, or one issued after it.
-    const std::string storedId = StoredPlayerId(persistent / "playerprefs.json");
-    EXPECT_TRUE(storedId.find_first_not_of("0123456789") == std::string::npos && IssuedFromPlanted(storedId, playerId))
-        << "the run logged in at the framework server with the planted id (stored: " << storedId << ")";
-    if (!storedId.empty() && storedId != playerId) {
-        secrets.push_back({"the framework server's player id issued after the planted one", storedId});
-    }
+    // The preferences keep the player id the login gave, even when its answer came after the
+    // boot's wait for the sync.
+    EXPECT_EQ(StoredPlayerId(persistent / "playerprefs.json"), playerId)
+        << "the run logged in at the framework server with the planted id";
     {
         SQLite::Database db((root_ / "gameserver.db").string(), SQLite::OPEN_READONLY);
         SQLite::Statement users(db, "SELECT id FROM users");

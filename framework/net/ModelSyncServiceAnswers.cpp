@@ -99,8 +99,11 @@ void ModelSyncService::DropLateAnswer() {
 
 void ModelSyncService::HandleLoginResponse(RequestResult result, const std::string& response) {
     if (_timedOut) {
-        DropLateAnswer();
-        return;
+        // The start-up wait is over, but the login is kept: a new install's login has made its
+        // player on the server, and signing in again would make a second one and leave the first
+        // behind. Only the start-up's part of the flow ended; the loop goes on from this answer.
+        LogWarning("ModelSync - the login answered after the start-up wait; its player is kept");
+        _timedOut = false;
     }
     Log("HandleLoginResponse (result=" + RequestResultName(result) +
         ")\nresponse=" + SyncDataExchange::MaskedAnswer(response, 300));

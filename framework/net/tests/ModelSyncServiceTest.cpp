@@ -550,7 +550,7 @@ TEST_F(SyncLoopTest, APlayerTheServerForgotStartsANewGame) {
     EXPECT_NE(Info("lastStateUpdate"), "2020-01-01T00:00:00Z");
 }
 
-TEST_F(SyncLoopTest, ALateLoginAfterTheStartUpWaitIsDroppedAndTheLoopRecovers) {
+TEST_F(SyncLoopTest, ALateLoginAfterTheStartUpWaitKeepsItsPlayerAndTheLoopGoesOn) {
     server.http().Hold(hftest::FrameworkSyncRoutes::kLoginPath);
     Connect("Continuous", 2);
     ASSERT_TRUE(StepUntil([&] { return server.http().HeldCount(hftest::FrameworkSyncRoutes::kLoginPath) == 1; }));
@@ -558,12 +558,13 @@ TEST_F(SyncLoopTest, ALateLoginAfterTheStartUpWaitIsDroppedAndTheLoopRecovers) {
     EXPECT_TRUE(sync->IsTimeOut());
     EXPECT_EQ(events, (std::vector<std::string>{"promise", "completed"})) << "start-up goes on without the server";
     server.http().Release(hftest::FrameworkSyncRoutes::kLoginPath);
-    ASSERT_TRUE(StepUntil([&] { return LogContains("ModelSync - Stopping sync flow due to time out"); }));
-    EXPECT_FALSE(sync->IsTimeOut()) << "the dropped answer ends the time-out";
-    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string("0")), "0") << "the late answer wrote nothing";
+    ASSERT_TRUE(StepUntil([&] { return LogContains("the login answered after the start-up wait"); }));
+    EXPECT_FALSE(sync->IsTimeOut()) << "the late answer ends the time-out";
+    const std::string issued = LMPlayerPrefs::GetValue("playerId", std::string("0"));
+    EXPECT_NE(issued, "0") << "the late answer's player is kept";
     ASSERT_TRUE(WaitFor(SyncState::Connected));
-    EXPECT_EQ(routes.LoginCount(), 2u) << "one more login after the pause, not a stream of them";
-    EXPECT_NE(LMPlayerPrefs::GetValue("playerId", std::string("0")), "0");
+    EXPECT_EQ(routes.LoginCount(), 1u) << "no second login, so no second player on the server";
+    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string("0")), issued);
     EXPECT_EQ(std::count(events.begin(), events.end(), "completed"), 2);
 }
 
