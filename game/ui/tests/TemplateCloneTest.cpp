@@ -2,11 +2,16 @@
 // every component type the program registers, not only those a list names: each type is added by
 // its registered name to a template (which gets no callbacks), the settings its bases hold are set
 // away from their defaults and some state is set, and the engine's clone of it must show the one
-// and not the other. A type added later is checked without being named here.
+// and not the other. A type added later is checked without being named here; a type with settings
+// or state of its own beyond its bases' has a row that sets some of each and checks them too.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/map/GameBuildingUIHorseShoesControl.h"
+#include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/MainScenePlanListView.h"
+#include "game/map/RoleAiBehavior.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -22,8 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,6 +119,70 @@ void ExpectTheTemplatesSettings(const engine::Component& original, const engine:
     }
 }
 
+// A type's own fields beyond its bases': the template is given a setting and some state, and the
+// clone must show the one and not the other.
+struct OwnFields {
+    std::function<void(engine::Component&)> setOnTemplate;
+    std::function<void(const engine::Component&)> expectOnClone;
+};
+
+template <class T> std::pair<const std::string, OwnFields> Own(void (*set)(T&), void (*expect)(const T&)) {
+    return {T::kTypeName,
+            {[set](engine::Component& c) { set(dynamic_cast<T&>(c)); },
+             [expect](const engine::Component& c) { expect(dynamic_cast<const T&>(c)); }}};
+}
+
+engine::Ref<engine::GameObject> HolderOf(engine::Component& c) {
+    return engine::Ref<engine::GameObject>(c.gameObject());
+}
+
+const std::map<std::string, OwnFields>& OwnFieldsByType() {
+    static const std::map<std::string, OwnFields> cases{
+        Own<game::MainSceneBuildingUiInfo>(
+            [](game::MainSceneBuildingUiInfo& c) {
+                c.workFinishUiParent = HolderOf(c);
+                c.uiShowed = true;
+                c._HorseShoeRootY = 1.0f;
+                c.upgradeTip = HolderOf(c);
+            },
+            [](const game::MainSceneBuildingUiInfo& c) {
+                EXPECT_NE(c.workFinishUiParent.get(), nullptr);
+                EXPECT_FALSE(c.isShowUi());
+                EXPECT_EQ(c._HorseShoeRootY, 105.0f);
+                EXPECT_EQ(c.upgradeTip.get(), nullptr);
+            }),
+        Own<game::GameBuildingUIHorseShoesControl>(
+            [](game::GameBuildingUIHorseShoesControl& c) {
+                c.rootY = 7.0f;
+                c.level = 3;
+            },
+            [](const game::GameBuildingUIHorseShoesControl& c) {
+                EXPECT_EQ(c.rootY, 7.0f);
+                EXPECT_EQ(c.level, 0);
+            }),
+        Own<game::MainScenePlanListView>(
+            [](game::MainScenePlanListView& c) { c.SetPlan({{"Carrot", 2}}); },
+            [](const game::MainScenePlanListView& c) {
+                EXPECT_TRUE(c.entries().empty());
+                EXPECT_TRUE(c.rows().empty());
+            }),
+        Own<game::RoleAiBehavior>(
+            [](game::RoleAiBehavior& c) {
+                c.avoidPos = engine::Vector3(1.0f, 2.0f, 3.0f);
+                c.curStatus = game::RoleAiBehavior::Status::MoveCenter;
+                c.startAI = true;
+                c.stateStartEvent.Subscribe([](game::RoleAiBehavior::Status) {});
+            },
+            [](const game::RoleAiBehavior& c) {
+                EXPECT_EQ(c.avoidPos.z, 3.0f);
+                EXPECT_EQ(c.curStatus, game::RoleAiBehavior::Status::Idle);
+                EXPECT_FALSE(c.startAI);
+                EXPECT_EQ(c.stateStartEvent.ListenerCount(), 0u);
+            }),
+    };
+    return cases;
+}
+
 TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettingsAndFreshState) {
     const std::vector<std::string> names = engine::ComponentTypes::Names();
     ASSERT_FALSE(names.empty());
@@ -126,6 +199,7 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
 
     bool reachedPopup = false;
     bool reachedScene = false;
+    std::set<std::string> ownFieldsChecked;
     for (const std::string& name : names) {
         engine::Transform* holder = root->transform()->Find(name);
         ASSERT_NE(holder, nullptr) << name;
@@ -139,13 +213,23 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
             continue; // the type cannot stand alone on an object (an engine part made another way)
         }
         SetAwayFromDefaults(*original);
+        const auto own = OwnFieldsByType().find(name);
+        if (own != OwnFieldsByType().end()) {
+            own->second.setOnTemplate(*original);
+        }
         const std::unique_ptr<engine::Component> clone = original->CloneComponent();
         ASSERT_NE(clone, nullptr) << name;
         ExpectTheTemplatesSettings(*original, *clone, name);
+        if (own != OwnFieldsByType().end()) {
+            SCOPED_TRACE(name);
+            own->second.expectOnClone(*clone);
+            ownFieldsChecked.insert(name);
+        }
         reachedPopup = reachedPopup || dynamic_cast<game::ComPopupBase*>(original) != nullptr;
         reachedScene = reachedScene || dynamic_cast<game::GameGenericSceneBase*>(original) != nullptr;
     }
     EXPECT_TRUE(reachedPopup && reachedScene) << "the walk reaches the bases it checks";
+    EXPECT_EQ(ownFieldsChecked.size(), OwnFieldsByType().size()) << "every type with own fields is registered";
     engine::Templates::Unregister(kClonePath);
 }
 
