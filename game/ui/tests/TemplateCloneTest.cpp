@@ -8,10 +8,17 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/UpdateRvStatusSignal.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainScenePlanListView.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/store/ads/MirraAdsControl.h"
+#include "game/store/core/GameConnectivityManager.h"
+#include "game/store/core/MirraLockableStateControl.h"
+#include "game/store/core/MirraStoreControl_old.h"
+#include "game/store/core/StoreItemStateListener.h"
+#include "game/store/popup/GameStorePopup.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -23,6 +30,7 @@
 #include "runtime/inject/View.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
+#include "studio/core/store/MirraStoreUpdateStateSignal.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +186,56 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.curStatus, game::RoleAiBehavior::Status::Idle);
                 EXPECT_FALSE(c.startAI);
                 EXPECT_EQ(c.stateStartEvent.ListenerCount(), 0u);
+            }),
+        Own<game::MirraLockableStateControl>(
+            [](game::MirraLockableStateControl& c) {
+                c.m_LockLabel = HolderOf(c);
+                c.onTempUnlocked = [] {};
+                c.refreshRvSignal = std::make_shared<game::UpdateRvStatusSignal>();
+            },
+            [](const game::MirraLockableStateControl& c) {
+                EXPECT_NE(c.LockLabel(), nullptr);
+                EXPECT_TRUE(static_cast<bool>(c.onTempUnlocked));
+                EXPECT_EQ(c.refreshRvSignal, nullptr) << "found in the clone's own context";
+                EXPECT_FALSE(c.IsInited());
+            }),
+        Own<game::GameStorePopup>(
+            [](game::GameStorePopup& c) {
+                c.openType = game::StoreOpenType::Energy;
+                c.enableDailyDeal = false;
+                c.CurGemNum = 5;
+                c.curIndex = 2;
+            },
+            [](const game::GameStorePopup& c) {
+                EXPECT_EQ(c.openType, game::StoreOpenType::Energy);
+                EXPECT_FALSE(c.enableDailyDeal);
+                EXPECT_EQ(c.CurGemNum, 0);
+                EXPECT_EQ(c.curIndex, -1);
+            }),
+        Own<game::MirraAdsControl>(
+            [](game::MirraAdsControl& c) { c.updateRvStatusSignal = std::make_shared<game::UpdateRvStatusSignal>(); },
+            [](const game::MirraAdsControl& c) { EXPECT_EQ(c.updateRvStatusSignal, nullptr); }),
+        Own<game::GameConnectivityManager>(
+            [](game::GameConnectivityManager& c) {
+                c.m_ConfigData.url = "10.0.0.1:53";
+                c.m_Connected = true;
+                c.ResultAction = [](bool) {};
+            },
+            [](const game::GameConnectivityManager& c) {
+                EXPECT_EQ(c.m_ConfigData.url, "10.0.0.1:53");
+                EXPECT_FALSE(c.m_Connected);
+                EXPECT_FALSE(static_cast<bool>(c.ResultAction));
+            }),
+        Own<game::MirraStoreControl_old>(
+            [](game::MirraStoreControl_old& c) { c.showNoInternetPopup = [] {}; },
+            [](const game::MirraStoreControl_old& c) { EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup)); }),
+        Own<game::StoreItemStateListener>(
+            [](game::StoreItemStateListener& c) {
+                c.StoreUpdateStateSignal = std::make_shared<studio::MirraStoreUpdateStateSignal>();
+            },
+            [](const game::StoreItemStateListener& c) {
+                EXPECT_EQ(c.StoreUpdateStateSignal, nullptr);
+                EXPECT_FALSE(c.IsListening());
             }),
     };
     return cases;
