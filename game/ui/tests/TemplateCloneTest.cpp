@@ -7,15 +7,18 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainScenePlanListView.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/progress/missions/UiMissionControl.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/store/core/GameConnectivityManager.h"
 #include "game/store/core/MirraLockableStateControl.h"
+#include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/MirraStoreControl_old.h"
 #include "game/store/core/StoreItemStateListener.h"
 #include "game/store/popup/GameStorePopup.h"
@@ -237,6 +240,26 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.StoreUpdateStateSignal, nullptr);
                 EXPECT_FALSE(c.IsListening());
             }),
+        Own<game::UiMissionControl>(
+            [](game::UiMissionControl& c) {
+                c.shakeTime = 9;
+                c.claimNum = 3;
+                c.uiParent = HolderOf(c);
+            },
+            [](const game::UiMissionControl& c) {
+                EXPECT_EQ(c.shakeTime, 4);
+                EXPECT_EQ(c.claimNum, 0);
+                EXPECT_EQ(c.uiParent.get(), nullptr) << "a clone finds its button when it starts";
+            }),
+        Own<game::MirraStoreControl>(
+            [](game::MirraStoreControl& c) { c.showNoInternetPopup = [] {}; },
+            [](const game::MirraStoreControl& c) {
+                EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup));
+                EXPECT_FALSE(c.IsInitialised());
+            }),
+        Own<game::GameGoodsControl>(
+            [](game::GameGoodsControl& c) { c.recordStateModel = std::make_shared<game::GameRecordStateModel>(); },
+            [](const game::GameGoodsControl& c) { EXPECT_EQ(c.recordStateModel, nullptr); }),
     };
     return cases;
 }
