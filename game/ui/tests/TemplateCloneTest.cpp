@@ -12,6 +12,7 @@
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
+#include "game/map/MainSceneManager.h"
 #include "game/map/MainScenePlanListView.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/progress/missions/UiMissionControl.h"
@@ -172,7 +173,9 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.level, 0);
             }),
         Own<game::MainScenePlanListView>(
-            [](game::MainScenePlanListView& c) { c.SetPlan({{"Carrot", 2}}); },
+            [](game::MainScenePlanListView& c) {
+                c.SetPlan({{"Carrot", 2}});
+            },
             [](const game::MainScenePlanListView& c) {
                 EXPECT_TRUE(c.entries().empty());
                 EXPECT_TRUE(c.rows().empty());
@@ -216,7 +219,9 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.curIndex, -1);
             }),
         Own<game::MirraAdsControl>(
-            [](game::MirraAdsControl& c) { c.updateRvStatusSignal = std::make_shared<game::UpdateRvStatusSignal>(); },
+            [](game::MirraAdsControl& c) {
+                c.updateRvStatusSignal = std::make_shared<game::UpdateRvStatusSignal>();
+            },
             [](const game::MirraAdsControl& c) { EXPECT_EQ(c.updateRvStatusSignal, nullptr); }),
         Own<game::GameConnectivityManager>(
             [](game::GameConnectivityManager& c) {
@@ -231,7 +236,9 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
             }),
         Own<game::MirraStoreControl_old>(
             [](game::MirraStoreControl_old& c) { c.showNoInternetPopup = [] {}; },
-            [](const game::MirraStoreControl_old& c) { EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup)); }),
+            [](const game::MirraStoreControl_old& c) {
+                EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup));
+            }),
         Own<game::StoreItemStateListener>(
             [](game::StoreItemStateListener& c) {
                 c.StoreUpdateStateSignal = std::make_shared<studio::MirraStoreUpdateStateSignal>();
@@ -251,15 +258,28 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.claimNum, 0);
                 EXPECT_EQ(c.uiParent.get(), nullptr) << "a clone finds its button when it starts";
             }),
-        Own<game::MirraStoreControl>(
-            [](game::MirraStoreControl& c) { c.showNoInternetPopup = [] {}; },
-            [](const game::MirraStoreControl& c) {
-                EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup));
-                EXPECT_FALSE(c.IsInitialised());
-            }),
+        Own<game::MirraStoreControl>([](game::MirraStoreControl& c) { c.showNoInternetPopup = [] {}; },
+                                     [](const game::MirraStoreControl& c) {
+                                         EXPECT_FALSE(static_cast<bool>(c.showNoInternetPopup));
+                                         EXPECT_FALSE(c.IsInitialised());
+                                     }),
         Own<game::GameGoodsControl>(
-            [](game::GameGoodsControl& c) { c.recordStateModel = std::make_shared<game::GameRecordStateModel>(); },
+            [](game::GameGoodsControl& c) {
+                c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+            },
             [](const game::GameGoodsControl& c) { EXPECT_EQ(c.recordStateModel, nullptr); }),
+        Own<game::MainSceneManager>(
+            [](game::MainSceneManager& c) {
+                c.camMode = 1;
+                c.curBgMusic = "a template's music";
+                c.shieldCanvas = HolderOf(c);
+            },
+            [](const game::MainSceneManager& c) {
+                EXPECT_EQ(c.camMode, 0);
+                EXPECT_TRUE(c.curBgMusic.empty());
+                EXPECT_EQ(c.shieldCanvas.get(), nullptr);
+                EXPECT_EQ(c.introBgm, "intro_music");
+            }),
     };
     return cases;
 }
@@ -310,7 +330,8 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
         reachedScene = reachedScene || dynamic_cast<game::GameGenericSceneBase*>(original) != nullptr;
     }
     EXPECT_TRUE(reachedPopup && reachedScene) << "the walk reaches the bases it checks";
-    EXPECT_EQ(ownFieldsChecked.size(), OwnFieldsByType().size()) << "every type with own fields is registered";
+    EXPECT_EQ(ownFieldsChecked.size(), OwnFieldsByType().size())
+        << "every type with own fields is registered";
     engine::Templates::Unregister(kClonePath);
 }
 
