@@ -15,6 +15,7 @@
 #include "game/core/GameDressStateModel.h"
 #include "game/core/SiloModule.h"
 #include "game/core/BEGrantData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <functional>
@@ -24,7 +25,21 @@
 
 namespace game {
 
-class GameGoodsControl : public fw::GameView {
+// What a GameGoodsControl is given when it registers; a clone of its template starts without it.
+struct GameGoodsControlInjected {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    engine::Ref<SiloModule> siloModule;
+    std::shared_ptr<GameDressStateModel> DressStateModel;
+};
+
+struct GameGoodsControlHeld {
+    // What GetGoods answers without a record: an empty map, emptied again at every call.
+    base::OrderedMap<std::string, GameGoodsEntry> _noGoods;
+};
+
+class GameGoodsControl : public fw::GameView,
+                         public base::FreshOnCopyFields<GameGoodsControlInjected>,
+                         private base::FreshOnCopyFields<GameGoodsControlHeld> {
     HF_COMPONENT(GameGoodsControl, "game::GameGoodsControl")
     HF_INJECTABLE(GameGoodsControl, fw::GameView);
 
@@ -32,14 +47,14 @@ public:
     using GoodsMap = base::OrderedMap<std::string, GameGoodsEntry>;
 
     GameGoodsControl() = default;
-    GameGoodsControl(const GameGoodsControl& other) : fw::GameView(other) {}
+    GameGoodsControl(const GameGoodsControl&) = default;
 
     // The live control, or null before it was created (and after it was destroyed).
     static GameGoodsControl* Instance();
 
-    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
-    HF_INJECT(engine::Ref<SiloModule>, siloModule);
-    HF_INJECT(std::shared_ptr<GameDressStateModel>, DressStateModel);
+    HF_INJECT_HELD(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+    HF_INJECT_HELD(engine::Ref<SiloModule>, siloModule);
+    HF_INJECT_HELD(std::shared_ptr<GameDressStateModel>, DressStateModel);
 
     // Refreshes the inventory from the design tables (every configured goods item as a plant
     // record, keeping the player's counts; names the tables do not list stay as they are), saves
@@ -145,9 +160,6 @@ private:
     // One reward entry, without the final save.
     void GrantEntry(const std::string& key, int amount, bool updateEffect, bool respectMaximum);
     void RecountSilo();
-
-    // What GetGoods answers without a record: an empty map, emptied again at every call.
-    GoodsMap _noGoods;
 };
 
 } // namespace game

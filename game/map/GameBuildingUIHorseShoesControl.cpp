@@ -10,9 +10,6 @@ HF_REGISTER_COMPONENT(game::GameBuildingUIHorseShoesControl)
 
 namespace game {
 
-GameBuildingUIHorseShoesControl::GameBuildingUIHorseShoesControl(const GameBuildingUIHorseShoesControl&) =
-    default;
-
 void GameBuildingUIHorseShoesControl::SetLevelHorseShoesEnable(bool enable) {
     shown_ = enable && maxLevel > 1;
     for (size_t i = 0; i < horseShoes.size(); ++i) {

@@ -37,7 +37,7 @@ class GameBuildingUIHorseShoesControl : public engine::MonoBehaviour,
 
 public:
     GameBuildingUIHorseShoesControl() = default;
-    GameBuildingUIHorseShoesControl(const GameBuildingUIHorseShoesControl& other);
+    GameBuildingUIHorseShoesControl(const GameBuildingUIHorseShoesControl&) = default;
 
     std::vector<engine::Ref<engine::GameObject>> horseShoes; // one per level, in order
     engine::Ref<engine::Text> levelText;
@@ -52,8 +52,6 @@ public:
     void SetPosition(engine::Vector2 anchored);
     bool isShown() const { return shown_; }
     int blinkingLevel() const { return blinking_; }
-
-private:
 };
 
 } // namespace game

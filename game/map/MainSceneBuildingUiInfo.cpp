@@ -51,19 +51,6 @@ using building_ui_info::Missions;
 
 } // namespace
 
-MainSceneBuildingUiInfo::MainSceneBuildingUiInfo(const MainSceneBuildingUiInfo& other)
-    : fw::GameView(other), workBarNormal(other.workBarNormal), workBarNormal_rv(other.workBarNormal_rv),
-      workBarNormal_rvAnim(other.workBarNormal_rvAnim), upgradeBarNormal(other.upgradeBarNormal),
-      upgradeBarNormal_rv(other.upgradeBarNormal_rv), upgradeBarNormal_rvAnim(other.upgradeBarNormal_rvAnim),
-      tipIconImage(other.tipIconImage), workFinishIconImage(other.workFinishIconImage),
-      pumpDragUi(other.pumpDragUi), enterBtn(other.enterBtn), upgradeBtn(other.upgradeBtn),
-      enterBtn_canotUpgrade(other.enterBtn_canotUpgrade), enterBtn_canotEnter(other.enterBtn_canotEnter),
-      normalUiParent(other.normalUiParent), workFinishUiParent(other.workFinishUiParent),
-      upFinishUiParent(other.upFinishUiParent), activeTipUiParent(other.activeTipUiParent),
-      siloSlider(other.siloSlider), siloText(other.siloText), upgradeTipUi(other.upgradeTipUi),
-      upgradeTipUi_cannotEnter(other.upgradeTipUi_cannotEnter), topOkUi(other.topOkUi),
-      m_HorseShoesControl(other.m_HorseShoesControl) {}
-
 BuildingStateStruct* MainSceneBuildingUiInfo::buildingState() const {
     BuildingStateManager* manager = manager_.get();
     return manager != nullptr ? manager->GetBuildingStateStruct(buildingType()) : nullptr;

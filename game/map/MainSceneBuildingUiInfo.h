@@ -13,6 +13,7 @@
 #include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/Signal.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -49,13 +50,63 @@ class ProductionBarControl;
 struct BuildingStateStruct;
 struct MissionData;
 
-class MainSceneBuildingUiInfo : public fw::GameView {
+// What a MainSceneBuildingUiInfo holds once it runs; a clone of its template starts without it.
+struct MainSceneBuildingUiInfoRun {
+    engine::Ref<MainSceneBuildingTag> buildingTag;
+    int _BuildMaxLevel = 0;
+    int _BuildingMaxLevel = 0;
+    float _HorseShoeRootY = 105.0f;
+    bool enableRvRush = false;
+    int rvSkipTime = 0; // minutes one video skips
+    int haveEnableRvBar = -1;
+    bool uiShowed = false;
+    bool barInit = false;
+    bool barNeedReset = false;
+    bool _CarSend = false;
+    bool _CarIsRun = false;
+    bool _CarStopSignClick = false;
+    bool isFirstBuild = false;
+    engine::Ref<engine::GameObject> upgradeTip; // pointing hand to a button
+    engine::Ref<engine::GameObject> handTipUi;  // the rush tutorial's hand
+};
+
+struct MainSceneBuildingUiInfoHeld {
+    engine::Ref<BuildingStateManager> manager_;
+    engine::Ref<engine::Camera> mainCam_;
+    engine::Ref<engine::Camera> uiCamera_;
+    engine::Ref<MainScenePlanListView> planList_;
+    // The production bar (mill, smith) or queue holder (pump), made once.
+    engine::Ref<engine::GameObject> _ExtraUIObj;
+    engine::Ref<ProductionBarControl> productionBar_;
+    bool setUp_ = false;
+    bool subscribed_ = false;
+    bool buildingSubscribed_ = false;
+    std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
+    std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
+    // The studio's button clicks: a click of one of the panel's own buttons is its press.
+    std::shared_ptr<studio::MirraUIButtonClickSignal> buttonClickSignal_;
+    inject::ListenerId buttonClickListener_ = 0;
+    base::EventToken tapToken_ = 0;
+    base::EventToken stopSignToken_ = 0;
+    std::vector<base::EventToken> tagTokens_;
+    base::EventToken showTipToken_ = 0, clickToken_ = 0;
+    base::EventToken shopBuildToken_ = 0, shopPlaneToken_ = 0, upgradeWinToken_ = 0, upgrade2IdleToken_ = 0,
+                     carAnimToken_ = 0;
+    std::vector<engine::Ref<engine::Animator>> _UIAnimators;
+    bool animatorsFound_ = false;
+    // The panel's parts the truck's run hid, shown again when it is back.
+    std::vector<engine::Ref<engine::GameObject>> _hiddenByRun;
+};
+
+class MainSceneBuildingUiInfo : public fw::GameView,
+                                public base::FreshOnCopyFields<MainSceneBuildingUiInfoRun>,
+                                private base::FreshOnCopyFields<MainSceneBuildingUiInfoHeld> {
     HF_COMPONENT(MainSceneBuildingUiInfo, "game::MainSceneBuildingUiInfo")
     HF_INJECTABLE(MainSceneBuildingUiInfo, fw::GameView);
 
 public:
     MainSceneBuildingUiInfo() = default;
-    MainSceneBuildingUiInfo(const MainSceneBuildingUiInfo& other);
+    MainSceneBuildingUiInfo(const MainSceneBuildingUiInfo&) = default;
 
     // --- Template objects ---
     engine::Ref<MainSceneBuildingBar> workBarNormal, workBarNormal_rv;
@@ -79,21 +130,7 @@ public:
     engine::Ref<engine::GameObject> topOkUi;
     engine::Ref<GameBuildingUIHorseShoesControl> m_HorseShoesControl;
 
-    // --- State ---
-    engine::Ref<MainSceneBuildingTag> buildingTag;
-    int _BuildMaxLevel = 0;
-    int _BuildingMaxLevel = 0;
-    float _HorseShoeRootY = 105.0f;
-    bool enableRvRush = false;
-    int rvSkipTime = 0; // minutes one video skips
-    int haveEnableRvBar = -1;
-    bool uiShowed = false;
-    bool barInit = false;
-    bool barNeedReset = false;
-    bool _CarSend = false;
-    bool _CarIsRun = false;
-    bool _CarStopSignClick = false;
-    bool isFirstBuild = false;
+    // --- State: the tag, levels, flags and hands of MainSceneBuildingUiInfoRun ---
 
     bool isShowUi() const { return uiShowed; }
     // The building's state record (the manager's own), or none before the panel started.
@@ -127,8 +164,6 @@ public:
 
     // --- Actions ---
     static constexpr const char* fixWashSpeedTip = "fixWashSpeedTip";
-    engine::Ref<engine::GameObject> upgradeTip; // pointing hand to a button
-    engine::Ref<engine::GameObject> handTipUi;  // the rush tutorial's hand
 
     // The press of the panel's button of that name.
     void ClickChildBtn(const std::string& pName);
@@ -181,39 +216,13 @@ private:
     void ClosePlanList();
     void Place();
 
-    engine::Ref<BuildingStateManager> manager_;
-    engine::Ref<engine::Camera> mainCam_;
-    engine::Ref<engine::Camera> uiCamera_;
-    engine::Ref<MainScenePlanListView> planList_;
-    // The production bar (mill, smith) or queue holder (pump), made once.
-    engine::Ref<engine::GameObject> _ExtraUIObj;
-    engine::Ref<ProductionBarControl> productionBar_;
     void InitProductionUi(BuildingType type);
     void AddRvSkipButton(MainSceneBuildingBar* bar, bool upgrade);
-    bool setUp_ = false;
-    bool subscribed_ = false;
-    bool buildingSubscribed_ = false;
-    std::uint64_t miniGameListener_ = 0, upgradeListener_ = 0, stateListener_ = 0;
-    std::uint64_t priceListener_ = 0, currencyListener_ = 0, goodsListener_ = 0;
-    // The studio's button clicks: a click of one of the panel's own buttons is its press.
-    std::shared_ptr<studio::MirraUIButtonClickSignal> buttonClickSignal_;
-    inject::ListenerId buttonClickListener_ = 0;
     void OnUIButtonClick(studio::MirraUINormalButton* button);
     void RemoveHandTip();
     void SetAnalyticsTask(int missionType, const std::string& missionId, const std::string& missionName);
     void ShowHand(engine::Transform* parent, engine::Vector3 localPosition, engine::GameObject* holder);
     bool HandShows() const;
-
-    base::EventToken tapToken_ = 0;
-    base::EventToken stopSignToken_ = 0;
-    std::vector<base::EventToken> tagTokens_;
-    base::EventToken showTipToken_ = 0, clickToken_ = 0;
-    base::EventToken shopBuildToken_ = 0, shopPlaneToken_ = 0, upgradeWinToken_ = 0, upgrade2IdleToken_ = 0,
-                     carAnimToken_ = 0;
-    std::vector<engine::Ref<engine::Animator>> _UIAnimators;
-    bool animatorsFound_ = false;
-    // The panel's parts the truck's run hid, shown again when it is back.
-    std::vector<engine::Ref<engine::GameObject>> _hiddenByRun;
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/BuildingType.h"
 #include "game/map/SelectHorseData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -56,15 +57,9 @@ class RoleAiBehavior;
 struct MissionData;
 struct ComPopupData;
 
-class MainSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(MainSceneManager, "game::MainSceneManager")
-    HF_INJECTABLE(MainSceneManager, GameGenericSceneBase);
-
-public:
-    MainSceneManager() = default;
-    MainSceneManager(const MainSceneManager& other) : GameGenericSceneBase(other) {}
-
-    // --- Camera ---
+// What a MainSceneManager holds once the map runs; a clone of its template starts without it.
+struct MainSceneManagerRun {
+    // Camera
     // 1: far mode, 0: near mode; the stored preference "MapOpeType" when the scene starts.
     int camMode = 0;
     engine::Ref<engine::Camera> mainCam;          // its parent transform is the rig
@@ -89,7 +84,87 @@ public:
     engine::Ref<RoleAiBehavior> horseBehavior;
     // The building tags by type; the first tag of a type wins.
     std::map<BuildingType, engine::Ref<MainSceneBuildingTag>> allBuildingTags;
+    // The process lock (a plain flag; everything runs on the main thread).
+    bool isProcessLocking = false;
+    // Pending-popup queue
+    // Queued popups that are not forced wait until this is on (after the first-time flow).
+    bool enableAutoPopup = false;
+    // HUD and scenes
+    bool isWaitMissionPop = false;
+    bool showFashionContest = false;
+    std::string curBgMusic;
+    bool competitionUiShowed = false;
+    // The competition buttons that slide out above the cup button.
+    std::vector<engine::Ref<engine::Transform>> competitionUis;
+    engine::Ref<CommonLock> dressageLock;
+    // The dressage tournament's unlock level shown on the dressage lock.
+    int dressageUnlockLevel = 0;
+    engine::Ref<engine::Transform> missionUiParent;
+    // Multi-touch as found when the scene started; restored when play ends.
+    bool recordTouch = false;
+    // Answers whether the horse's satisfaction allows a scene (and shows its own tip when not); while
+    // it is unset, the satisfaction manager's check answers (every scene allowed without one).
+    std::function<bool(studio::MirraSceneID)> satisfactionCheck;
+    std::string introBgm = "intro_music";
+    std::string introBgs = "ambiance_intro";
+    std::string introBgsLoop = "ambiance_loop";
+    std::string intro2Bgm = "music_part_2_loop";
+    std::string intro3Bgm = "music_part_3";
+    // Start-up routines
+    // Blocks the map's touches while the first-time check runs (a scene value; may be absent).
+    engine::Ref<engine::GameObject> shieldCanvas;
+    // The area under the HUD that takes the map's drags and taps; the start-up subscribes to it.
+    engine::Ref<engine::EventTrigger> touchArea;
+    // Avatars (MainSceneManagerAvatars.cpp)
+    engine::Ref<engine::GameObject> girl0Controler; // the girl's anchor; her model is its child
+    engine::Ref<engine::GameObject> girl0Model;
+    engine::Ref<engine::GameObject> handrailModel;
+    engine::Ref<engine::Animator> headsetAnim;
+    engine::Ref<engine::Animator> phoneAnim;
+    engine::Ref<engine::Animator> foodAnim;
+    bool girlEnable = true;
+    bool horseEnable = true;
+    bool girlPose1 = false;
+    // Game time at which the next idle pose plays.
+    float roleAnimTime = 10000000.0f;
+    float editorRate = 0.2f;
+    bool processSelectHorse = false;
+    // The candidates offered by the horse choice and the table they come from.
+    std::vector<SelectHorseData> allHorseGldDatas;
+    std::vector<SelectHorseData> showHorseDatas;
+    // The girl and horse models (the girl's is girl0Model's control), and the camera that takes
+    // their profile pictures.
+    engine::Ref<GameRoleControl> girl0Control;
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<engine::Camera> avatarCam;
+    // The candidate horse models by name, and those on offer in the order of showHorseDatas.
+    std::map<std::string, engine::Ref<GameRoleControl>> selectHorseDic;
+    std::vector<engine::Ref<GameRoleControl>> horseModels;
+};
 
+struct MainSceneManagerHeld {
+    std::vector<base::Subscription> m_MapSubscriptions;
+    std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
+    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
+    engine::Ref<BuildingStateManager> m_WorkSignalOwner;
+    std::uint64_t m_WorkListener = 0;
+    bool m_LevelUpListening = false;
+    // The touch area the listeners were added to, and the indices of the entries added there.
+    engine::Ref<engine::EventTrigger> m_TouchOwner;
+    std::vector<std::pair<std::size_t, int>> m_TouchEntries;
+};
+
+class MainSceneManager : public GameGenericSceneBase,
+                         public base::FreshOnCopyFields<MainSceneManagerRun>,
+                         private base::FreshOnCopyFields<MainSceneManagerHeld> {
+    HF_COMPONENT(MainSceneManager, "game::MainSceneManager")
+    HF_INJECTABLE(MainSceneManager, GameGenericSceneBase);
+
+public:
+    MainSceneManager() = default;
+    MainSceneManager(const MainSceneManager&) = default;
+
+    // --- Camera ---
     // Reads the stored camera mode, takes the main camera and puts it into the mode's default pose.
     void InitCamera();
     void InitCamToDefalut();
@@ -107,9 +182,6 @@ public:
     // Layers of what taps reach: animated props, and buildings with the horse and the stop sign.
     static constexpr int kPropLayer = 18;
     static constexpr int kBuildingLayer = 14;
-
-    // The process lock (a plain flag; everything runs on the main thread).
-    bool isProcessLocking = false;
 
     // A popup of the game's popup stack is open.
     bool HasShowingPopup() const;
@@ -130,8 +202,6 @@ public:
     void StopLaunchingFlow();
 
     // --- Pending-popup queue ---
-    // Queued popups that are not forced wait until this is on (after the first-time flow).
-    bool enableAutoPopup = false;
     // The queue holds an entry that may still open. An entry whose save-key counter already
     // reached its limit never opens; it stays queued but is not counted, so it cannot hold back
     // the campaign messages for the rest of the session.
@@ -146,28 +216,8 @@ public:
     engine::Routine PlayCampaignMessage();
 
     // --- HUD and scenes ---
-    bool isWaitMissionPop = false;
-    bool showFashionContest = false;
-    std::string curBgMusic;
-    bool competitionUiShowed = false;
-    // The competition buttons that slide out above the cup button.
-    std::vector<engine::Ref<engine::Transform>> competitionUis;
-    engine::Ref<CommonLock> dressageLock;
-    // The dressage tournament's unlock level shown on the dressage lock.
-    int dressageUnlockLevel = 0;
-    engine::Ref<engine::Transform> missionUiParent;
-    // Multi-touch as found when the scene started; restored when play ends.
-    bool recordTouch = false;
-    // Answers whether the horse's satisfaction allows a scene (and shows its own tip when not); while
-    // it is unset, the satisfaction manager's check answers (every scene allowed without one).
-    std::function<bool(studio::MirraSceneID)> satisfactionCheck;
     // The debug popup opens once per process on the map when debug panels are enabled.
     static bool& shouldShowDebugPop();
-    std::string introBgm = "intro_music";
-    std::string introBgs = "ambiance_intro";
-    std::string introBgsLoop = "ambiance_loop";
-    std::string intro2Bgm = "music_part_2_loop";
-    std::string intro3Bgm = "music_part_3";
 
     void ShowHideCompetitionUis(bool show, bool skip);
     // Refused (false) with the busy popup while the horse or the girl works in a building, and by
@@ -198,8 +248,6 @@ public:
     engine::Routine PrepareStartGame();
     // Shows the shield canvas and holds the player's touch while the first-time steps run.
     engine::Routine CheckFTUE();
-    // Blocks the map's touches while the first-time check runs (a scene value; may be absent).
-    engine::Ref<engine::GameObject> shieldCanvas;
     // One hook per step of the first-time flow; none of them does anything yet.
     engine::Routine ProcessFtue(int index);
     // The HUD parts a step of the first-time flow shows: one hook per step, none of them acts yet.
@@ -229,38 +277,11 @@ public:
     std::string ShowSpecialOfferByStep();
     // The festival calendar is checked at once, so a festival that began queues its popup now.
     void ShowFestivalPopups();
-    // The area under the HUD that takes the map's drags and taps; the start-up subscribes to it.
-    engine::Ref<engine::EventTrigger> touchArea;
     // Subscribes (once) drags and taps of the touch area; RemoveTouchListeners undoes it.
     void AddTouchListeners();
     void RemoveTouchListeners();
 
     // --- Avatars (MainSceneManagerAvatars.cpp) ---
-    engine::Ref<engine::GameObject> girl0Controler; // the girl's anchor; her model is its child
-    engine::Ref<engine::GameObject> girl0Model;
-    engine::Ref<engine::GameObject> handrailModel;
-    engine::Ref<engine::Animator> headsetAnim;
-    engine::Ref<engine::Animator> phoneAnim;
-    engine::Ref<engine::Animator> foodAnim;
-    bool girlEnable = true;
-    bool horseEnable = true;
-    bool girlPose1 = false;
-    // Game time at which the next idle pose plays.
-    float roleAnimTime = 10000000.0f;
-    float editorRate = 0.2f;
-    bool processSelectHorse = false;
-    // The candidates offered by the horse choice and the table they come from.
-    std::vector<SelectHorseData> allHorseGldDatas;
-    std::vector<SelectHorseData> showHorseDatas;
-    // The girl and horse models (the girl's is girl0Model's control), and the camera that takes
-    // their profile pictures.
-    engine::Ref<GameRoleControl> girl0Control;
-    engine::Ref<GameRoleControl> horse0Control;
-    engine::Ref<engine::Camera> avatarCam;
-    // The candidate horse models by name, and those on offer in the order of showHorseDatas.
-    std::map<std::string, engine::Ref<GameRoleControl>> selectHorseDic;
-    std::vector<engine::Ref<GameRoleControl>> horseModels;
-
     // Builds the girl from the record under her anchor (the horse too when its behaviour holds no
     // model yet) and takes both profile pictures. A model already in place is kept.
     void CreateRole();
@@ -317,15 +338,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<base::Subscription> m_MapSubscriptions;
-    std::shared_ptr<studio::MirraPopupShowSignal> popShowSignal;
-    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
-    engine::Ref<BuildingStateManager> m_WorkSignalOwner;
-    std::uint64_t m_WorkListener = 0;
-    bool m_LevelUpListening = false;
-    // The touch area the listeners were added to, and the indices of the entries added there.
-    engine::Ref<engine::EventTrigger> m_TouchOwner;
-    std::vector<std::pair<std::size_t, int>> m_TouchEntries;
     // The entry chosen to open this frame, or none.
     const ComPopupData* ChoosePopup(bool markSaveKey);
     void ShowBusyPopup(BuildingStateStruct* busy, studio::MirraSceneID sceneId);

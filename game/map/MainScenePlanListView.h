@@ -3,6 +3,7 @@
 // the template "MainScenePlanList": one needed-goods row per planned food (held against needed). Made and destroyed by
 // the panel; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,14 +15,21 @@ namespace game {
 
 class NeedGoodsElement;
 
-class MainScenePlanListView : public engine::MonoBehaviour {
+// What a MainScenePlanListView shows once it is given a plan; a clone of its template starts without it.
+struct MainScenePlanListViewHeld {
+    std::vector<std::pair<std::string, int>> entries_;
+    std::vector<engine::Ref<NeedGoodsElement>> rows_;
+};
+
+class MainScenePlanListView : public engine::MonoBehaviour,
+                              private base::FreshOnCopyFields<MainScenePlanListViewHeld> {
     HF_COMPONENT(MainScenePlanListView, "game::MainScenePlanListView")
 
 public:
     using Entries = std::vector<std::pair<std::string, int>>;
 
     MainScenePlanListView() = default;
-    MainScenePlanListView(const MainScenePlanListView& other) : engine::MonoBehaviour(other) {}
+    MainScenePlanListView(const MainScenePlanListView&) = default;
 
     static constexpr const char* kPath = "MainScenePlanList";
 
@@ -29,10 +37,6 @@ public:
     void SetPlan(const Entries& entries);
     const Entries& entries() const { return entries_; }
     const std::vector<engine::Ref<NeedGoodsElement>>& rows() const { return rows_; }
-
-private:
-    Entries entries_;
-    std::vector<engine::Ref<NeedGoodsElement>> rows_;
 };
 
 } // namespace game

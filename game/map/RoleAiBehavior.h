@@ -5,6 +5,7 @@
 // the horse's object on the map.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -16,30 +17,43 @@ class GameObject;
 
 namespace game {
 
-class RoleAiBehavior : public engine::MonoBehaviour {
+// The horse's behaviour statuses (RoleAiBehavior::Status).
+enum class RoleAiStatus {
+    Idle = 0,
+    FreeWalk = 1,
+    FreeRun = 2,
+    MoveCenter = 10,
+    PlayPos = 15,
+    GirlWhistle = 20,
+    MoveToGirl = 21,
+    FeedHorse = 22,
+};
+
+// What a RoleAiBehavior holds once it runs; a clone of its template starts without it.
+struct RoleAiBehaviorRun {
+    RoleAiStatus curStatus = RoleAiStatus::Idle;
+    bool startAI = false;
+    // (new status) raised by every status change.
+    base::Event<RoleAiStatus> stateStartEvent;
+};
+
+struct RoleAiBehaviorHeld {
+    engine::Ref<engine::GameObject> roleModel_;
+    engine::Ref<engine::Animator> roleAnimator_;
+};
+
+class RoleAiBehavior : public engine::MonoBehaviour,
+                       public base::FreshOnCopyFields<RoleAiBehaviorRun>,
+                       private base::FreshOnCopyFields<RoleAiBehaviorHeld> {
     HF_COMPONENT(RoleAiBehavior, "game::RoleAiBehavior")
 
 public:
-    enum class Status {
-        Idle = 0,
-        FreeWalk = 1,
-        FreeRun = 2,
-        MoveCenter = 10,
-        PlayPos = 15,
-        GirlWhistle = 20,
-        MoveToGirl = 21,
-        FeedHorse = 22,
-    };
+    using Status = RoleAiStatus;
 
     RoleAiBehavior() = default;
-    RoleAiBehavior(const RoleAiBehavior& other) : engine::MonoBehaviour(other), avoidPos(other.avoidPos) {}
+    RoleAiBehavior(const RoleAiBehavior&) = default;
 
-    Status curStatus = Status::Idle;
-    bool startAI = false;
     engine::Vector3 avoidPos; // the point the horse keeps away from
-
-    // (new status) raised by every status change.
-    base::Event<Status> stateStartEvent;
 
     void SetBehaviorStatus(Status status);
     // When the main camera no longer sees the horse, it comes back to the centre.
@@ -48,10 +62,6 @@ public:
     void InitRole();
     engine::GameObject* roleModel() const;
     engine::Animator* roleAnimator() const;
-
-private:
-    engine::Ref<engine::GameObject> roleModel_;
-    engine::Ref<engine::Animator> roleAnimator_;
 };
 
 } // namespace game

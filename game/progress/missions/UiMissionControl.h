@@ -11,6 +11,7 @@
 #include "game/core/MissionData.h"
 #include "game/progress/missions/MissionProgress.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -49,19 +50,10 @@ struct MissionOfferWorld {
     std::function<int(int level)> competitionRanking;
 };
 
-class UiMissionControl : public engine::MonoBehaviour {
-    HF_COMPONENT(UiMissionControl, "game::UiMissionControl")
-public:
-    UiMissionControl() = default;
-    UiMissionControl(const UiMissionControl& other) : engine::MonoBehaviour(other) {}
-
-    // The live control, or none.
-    static UiMissionControl* instance();
-
+// What a UiMissionControl holds once it runs; a clone of its template starts without it.
+struct UiMissionControlRun {
     // Raised when all new-arrival missions are finished.
     base::Event<> onAllNaFinishedEvent;
-    // Raised with the missions that just became claimable; kept for the running engine's world.
-    static base::Event<const std::vector<MissionData>&>& haveNewClaimEvent();
 
     // The game record the missions live in; without it reports are only kept in triedTasks.
     std::shared_ptr<GameRecordStateModel> recordStateModel;
@@ -93,18 +85,40 @@ public:
     int shakeTime = 4;
     // The story clusters of each player level ("NaMission"), built at start.
     std::map<int, std::vector<std::string>> naLevelClusterDic;
-    static constexpr const char* easyDailyKey = "Easy";
-    static constexpr const char* mediumDailyKey = "Medium";
-    static constexpr const char* hardDailyKey = "Hard";
-    static constexpr const char* dailyMissionKey = "dailyMissionStep";
-    static constexpr const char* haveNewMissionKey = "haveNewMissionKey";
-    static constexpr const char* fashionMissionComplete = "fashinMissionKey";
     // The results of the last claim scan.
     int claimNum = 0;
     bool haveNarrativeClaimMission = false;
     bool haveWashMission = false;
     bool haveStableMission = false;
     bool taskPending = false;
+};
+
+struct UiMissionControlHeld {
+    engine::Ref<ComMissionPopup> m_CurMissionPopup;
+    std::vector<int> m_InitedNaDays;
+    int m_DailyMissionRequests = 0;
+    std::vector<TaskData> m_TriedTasks;
+};
+
+class UiMissionControl : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<UiMissionControlRun>,
+                         private base::FreshOnCopyFields<UiMissionControlHeld> {
+    HF_COMPONENT(UiMissionControl, "game::UiMissionControl")
+public:
+    UiMissionControl() = default;
+    UiMissionControl(const UiMissionControl&) = default;
+
+    // The live control, or none.
+    static UiMissionControl* instance();
+
+    // Raised with the missions that just became claimable; kept for the running engine's world.
+    static base::Event<const std::vector<MissionData>&>& haveNewClaimEvent();
+    static constexpr const char* easyDailyKey = "Easy";
+    static constexpr const char* mediumDailyKey = "Medium";
+    static constexpr const char* hardDailyKey = "Hard";
+    static constexpr const char* dailyMissionKey = "dailyMissionStep";
+    static constexpr const char* haveNewMissionKey = "haveNewMissionKey";
+    static constexpr const char* fashionMissionComplete = "fashinMissionKey";
 
     // --- Button ---
     void SetUiStatus(bool pActive);
@@ -213,10 +227,6 @@ private:
     // The progress rules over the record with this control's live state; none without a record.
     std::optional<MissionProgress> Progress();
     void Announce(const std::vector<MissionData>& claimable, bool storyChanged);
-    engine::Ref<ComMissionPopup> m_CurMissionPopup;
-    std::vector<int> m_InitedNaDays;
-    int m_DailyMissionRequests = 0;
-    std::vector<TaskData> m_TriedTasks;
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "framework/data/GameElementData.h"
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/IMirraAdsControl.h"
 
 #include <functional>
@@ -34,13 +35,42 @@ namespace game {
 class IMirraLockableStateControl;
 class UpdateRvStatusSignal;
 
-class MirraAdsControl : public fw::GameView, public studio::IMirraAdsControl {
+// What a MirraAdsControl holds once it runs; a clone of its template starts without it.
+struct MirraAdsControlRun {
+    // Found in the game context when the control adds its listeners, unless set before.
+    std::shared_ptr<fw::ILocationManager> m_locationManager;
+    std::shared_ptr<fw::RequestInterstitialSignal> requestInterstitialSignal;
+    std::shared_ptr<fw::InterstitialDoneSignal> interstitialDoneSignal;
+    std::shared_ptr<fw::InterstitialShownSignal> interstitialShownSignal;
+    std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
+    std::shared_ptr<fw::RewardedAdReadySignal> rewardAdReadySignal;
+    std::shared_ptr<fw::RequestRewardedAdsSignal> requestRewardAdsSignal;
+    std::shared_ptr<fw::RewardedAdResultSignal> rewardAdResultSignal;
+    std::shared_ptr<fw::IRewardedAds> rewardedAds;
+    std::shared_ptr<fw::RequestAppShelfSignal> requestAppShelfSignal;
+};
+
+struct MirraAdsControlHeld {
+    base::DateTime m_LoseFocusTime;
+    IMirraLockableStateControl* m_RequestingStateControl = nullptr; // only while its video runs
+    std::string m_RequestingKey;
+    bool m_IsRVReady = false;
+    bool m_IsRVStateInited = false;
+    int m_RVResultFrameCount = -1;
+    bool m_ListenersAdded = false;
+    std::shared_ptr<studio::IMirraAdsControl> m_MainControllerLink;
+};
+
+class MirraAdsControl : public fw::GameView,
+                        public studio::IMirraAdsControl,
+                        public base::FreshOnCopyFields<MirraAdsControlRun>,
+                        private base::FreshOnCopyFields<MirraAdsControlHeld> {
     HF_COMPONENT(MirraAdsControl, "game::MirraAdsControl")
     HF_INJECTABLE(MirraAdsControl, fw::GameView);
 
 public:
     MirraAdsControl() = default;
-    MirraAdsControl(const MirraAdsControl& other) : fw::GameView(other) {}
+    MirraAdsControl(const MirraAdsControl&) = default;
 
     // Adds the control to the host object (the main controller's) unless one is there.
     static MirraAdsControl* AttachTo(engine::GameObject* host);
@@ -53,18 +83,6 @@ public:
     static bool RVReady();
     // Sets the readiness as if the ad service had reported it (no refresh signal).
     static void set_RVReady(bool ready);
-
-    // Found in the game context when the control adds its listeners, unless set before.
-    std::shared_ptr<fw::ILocationManager> m_locationManager;
-    std::shared_ptr<fw::RequestInterstitialSignal> requestInterstitialSignal;
-    std::shared_ptr<fw::InterstitialDoneSignal> interstitialDoneSignal;
-    std::shared_ptr<fw::InterstitialShownSignal> interstitialShownSignal;
-    std::shared_ptr<UpdateRvStatusSignal> updateRvStatusSignal;
-    std::shared_ptr<fw::RewardedAdReadySignal> rewardAdReadySignal;
-    std::shared_ptr<fw::RequestRewardedAdsSignal> requestRewardAdsSignal;
-    std::shared_ptr<fw::RewardedAdResultSignal> rewardAdResultSignal;
-    std::shared_ptr<fw::IRewardedAds> rewardedAds;
-    std::shared_ptr<fw::RequestAppShelfSignal> requestAppShelfSignal;
 
     // --- Interstitials ---
     // Frame-stepped: shows an interstitial at the placement (none: between scenes). onDone comes
@@ -113,15 +131,6 @@ private:
     bool ReadRVReady();
     void DispatchRvStatus();
     void LinkToMainController();
-
-    base::DateTime m_LoseFocusTime;
-    IMirraLockableStateControl* m_RequestingStateControl = nullptr; // only while its video runs
-    std::string m_RequestingKey;
-    bool m_IsRVReady = false;
-    bool m_IsRVStateInited = false;
-    int m_RVResultFrameCount = -1;
-    bool m_ListenersAdded = false;
-    std::shared_ptr<studio::IMirraAdsControl> m_MainControllerLink;
 };
 
 } // namespace game

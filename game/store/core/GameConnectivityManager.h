@@ -8,6 +8,7 @@
 // the popup stops the check. Owned by the engine; main thread.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -21,7 +22,25 @@ class VexaPing;
 
 namespace game {
 
-class GameConnectivityManager : public fw::GameView {
+// What a GameConnectivityManager holds once it checks; a clone of its template starts without it.
+struct GameConnectivityManagerRun {
+    // Not called by the game; kept for callers that want the outcome.
+    std::function<void(bool)> ResultAction;
+    bool hasIAPPrice = false;
+    bool m_InAttempt = false;
+    bool m_Connected = false;
+    bool m_CheckCompleted = false;
+    bool m_InShowTip = false;
+};
+
+struct GameConnectivityManagerHeld {
+    engine::Ref<fw::VexaPing> m_VexaPing;
+    bool _checkRunning = false;
+};
+
+class GameConnectivityManager : public fw::GameView,
+                                public base::FreshOnCopyFields<GameConnectivityManagerRun>,
+                                private base::FreshOnCopyFields<GameConnectivityManagerHeld> {
     HF_COMPONENT(GameConnectivityManager, "game::GameConnectivityManager")
     HF_INJECTABLE(GameConnectivityManager, fw::GameView);
 
@@ -35,16 +54,9 @@ public:
     using PingListener = std::function<void(engine::NetworkReachability, int milliseconds, const std::string& info)>;
 
     GameConnectivityManager() = default;
-    GameConnectivityManager(const GameConnectivityManager& other) : fw::GameView(other), m_ConfigData(other.m_ConfigData) {}
+    GameConnectivityManager(const GameConnectivityManager&) = default;
 
     ConfigData m_ConfigData;
-    // Not called by the game; kept for callers that want the outcome.
-    std::function<void(bool)> ResultAction;
-    bool hasIAPPrice = false;
-    bool m_InAttempt = false;
-    bool m_Connected = false;
-    bool m_CheckCompleted = false;
-    bool m_InShowTip = false;
 
     // The store shows a (localised) price for the first gem pack.
     static bool GetPriceEnable();
@@ -62,8 +74,6 @@ public:
 private:
     engine::Routine CheckRoutine();
     engine::Routine ConnectionProcess();
-    engine::Ref<fw::VexaPing> m_VexaPing;
-    bool _checkRunning = false;
 };
 
 } // namespace game

@@ -38,11 +38,6 @@ bool RvBusy() {
 
 } // namespace
 
-MirraLockableStateControl::MirraLockableStateControl(const MirraLockableStateControl& other)
-    : fw::GameView(other), m_GetFreeLabel(other.m_GetFreeLabel), m_LockLabel(other.m_LockLabel),
-      m_PriceLabel(other.m_PriceLabel), m_LevelLabel(other.m_LevelLabel), onTempUnlocked(other.onTempUnlocked),
-      m_StateData(other.m_StateData) {}
-
 void MirraLockableStateControl::set_IsRVRequesting(std::function<bool()> probe) {
     studio::detail::World<LockableRvProbe>().isRequesting = std::move(probe);
 }

@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/store/core/IMirraLockableStateControl.h"
 #include "game/store/core/MirraLockableItemData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -26,19 +27,34 @@ namespace game {
 class IMirraLockStateModel;
 class UpdateRvStatusSignal;
 
-class MirraLockableStateControl : public fw::GameView, public IMirraLockableStateControl {
+// The lock label a MirraLockableStateControl shows (MirraLockableStateControl::LabelState).
+enum class LockableLabelState { None = 0, GetFree = 1, Lock = 2, Price = 3, Level = 4 };
+
+// What a MirraLockableStateControl holds once it runs; a clone of its template starts without it.
+struct MirraLockableStateControlRun {
+    // Found in the game context when the listeners are added, unless set before.
+    std::shared_ptr<UpdateRvStatusSignal> refreshRvSignal;
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> updateStateSignal;
+};
+
+struct MirraLockableStateControlHeld {
+    std::shared_ptr<IMirraLockStateModel> m_StateModel;
+    bool m_IsInited = false;
+    LockableLabelState m_LabelState = LockableLabelState::None;
+};
+
+class MirraLockableStateControl : public fw::GameView,
+                                  public IMirraLockableStateControl,
+                                  public base::FreshOnCopyFields<MirraLockableStateControlRun>,
+                                  protected base::FreshOnCopyFields<MirraLockableStateControlHeld> {
     HF_COMPONENT(MirraLockableStateControl, "game::MirraLockableStateControl")
     HF_INJECTABLE(MirraLockableStateControl, fw::GameView);
 
 public:
-    enum class LabelState { None = 0, GetFree = 1, Lock = 2, Price = 3, Level = 4 };
+    using LabelState = LockableLabelState;
 
     MirraLockableStateControl() = default;
-    MirraLockableStateControl(const MirraLockableStateControl& other);
-
-    // Found in the game context when the listeners are added, unless set before.
-    std::shared_ptr<UpdateRvStatusSignal> refreshRvSignal;
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> updateStateSignal;
+    MirraLockableStateControl(const MirraLockableStateControl&) = default;
 
     // Set on the component; any may be missing.
     engine::Ref<engine::GameObject> m_GetFreeLabel;
@@ -88,9 +104,6 @@ protected:
     void RemoveListeners() override;
 
     MirraLockableItemData m_StateData;
-    std::shared_ptr<IMirraLockStateModel> m_StateModel;
-    bool m_IsInited = false;
-    LabelState m_LabelState = LabelState::None;
 
 private:
     static void ShowLabel(engine::GameObject* label, bool show);

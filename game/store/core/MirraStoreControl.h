@@ -17,6 +17,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/store/BuyItemResult.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/store/MirraStoreID.h"
 
 #include <cstdint>
@@ -45,23 +46,8 @@ namespace game {
 class IMirraStoreConfigData;
 struct MirraStoreItemData;
 
-class MirraStoreControl : public fw::GameView {
-    HF_COMPONENT(MirraStoreControl, "game::MirraStoreControl")
-    HF_INJECTABLE(MirraStoreControl, fw::GameView);
-
-public:
-    using MirraStoreID = studio::MirraStoreID;
-    // Receives the purchase's outcome; none when the framework answered nothing.
-    using DoneAction = std::function<void(const std::optional<fw::BuyItemResult>&)>;
-
-    static constexpr const char* BillingIapsPrefKey = "LPXBillingIAPs";
-
-    MirraStoreControl() = default;
-    MirraStoreControl(const MirraStoreControl& other) : fw::GameView(other) {}
-
-    // The registered control, else this world's stand-in; never null while an engine runs.
-    static MirraStoreControl* Instance();
-
+// What a MirraStoreControl holds once it runs; a clone of its template starts without it.
+struct MirraStoreControlRun {
     // Collaborators; empty ones are looked up in the game context when first needed.
     std::shared_ptr<fw::IBillingService> BillingService;
     std::shared_ptr<fw::NetworkCheck> Network;
@@ -76,6 +62,37 @@ public:
     std::shared_ptr<fw::IAPConfigModel> IAPConfigModel;
     // Opens the no-internet popup ("Popup_NoInternet"); replaceable where no popup manager runs.
     std::function<void()> showNoInternetPopup;
+};
+
+struct MirraStoreControlHeld {
+    bool _isInitialised = false;
+    bool _isNboFeatureEnabled = false;
+    bool _isStandIn = false;
+    bool _listening = false;
+    bool _initRan = false;
+    std::set<studio::MirraStoreID> _unlockedNboItemIds;
+    base::Subscription _billingInitHook;
+    std::uint64_t _restoredListener = 0;
+};
+
+class MirraStoreControl : public fw::GameView,
+                          public base::FreshOnCopyFields<MirraStoreControlRun>,
+                          private base::FreshOnCopyFields<MirraStoreControlHeld> {
+    HF_COMPONENT(MirraStoreControl, "game::MirraStoreControl")
+    HF_INJECTABLE(MirraStoreControl, fw::GameView);
+
+public:
+    using MirraStoreID = studio::MirraStoreID;
+    // Receives the purchase's outcome; none when the framework answered nothing.
+    using DoneAction = std::function<void(const std::optional<fw::BuyItemResult>&)>;
+
+    static constexpr const char* BillingIapsPrefKey = "LPXBillingIAPs";
+
+    MirraStoreControl() = default;
+    MirraStoreControl(const MirraStoreControl&) = default;
+
+    // The registered control, else this world's stand-in; never null while an engine runs.
+    static MirraStoreControl* Instance();
 
     bool IsInitialised() const { return _isInitialised; }
     bool IsBillingAvailable();
@@ -143,15 +160,6 @@ private:
     void OnPurchaseSucceeded(MirraStoreID id);
     void DispatchUpdate();
     bool IsBillingInitialised();
-
-    bool _isInitialised = false;
-    bool _isNboFeatureEnabled = false;
-    bool _isStandIn = false;
-    bool _listening = false;
-    bool _initRan = false;
-    std::set<MirraStoreID> _unlockedNboItemIds;
-    base::Subscription _billingInitHook;
-    std::uint64_t _restoredListener = 0;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/store/BuyItemResult.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -34,20 +35,8 @@ namespace game {
 
 class IMirraStoreConfigData;
 
-class MirraStoreControl_old : public fw::GameView {
-    HF_COMPONENT(MirraStoreControl_old, "game::MirraStoreControl_old")
-    HF_INJECTABLE(MirraStoreControl_old, fw::GameView);
-
-public:
-    using MirraStoreID = studio::MirraStoreID;
-    using DoneAction = std::function<void(const std::optional<fw::BuyItemResult>&)>;
-
-    MirraStoreControl_old() = default;
-    MirraStoreControl_old(const MirraStoreControl_old& other) : fw::GameView(other) {}
-
-    // The started control, or null.
-    static MirraStoreControl_old* Instance();
-
+// What a MirraStoreControl_old holds once it starts; a clone of its template starts without it.
+struct MirraStoreControl_oldRun {
     // Collaborators; empty ones are looked up in the game context when the control starts.
     std::shared_ptr<fw::IBillingService> m_BillingService;
     std::shared_ptr<fw::IAPPurchaseDoneSignal> m_PurchaseDoneSignal;
@@ -60,6 +49,28 @@ public:
     std::shared_ptr<IMirraStoreConfigData> m_ConfigData;
     // Opens the no-internet popup; replaceable where no popup manager runs.
     std::function<void()> showNoInternetPopup;
+};
+
+struct MirraStoreControl_oldHeld {
+    std::uint64_t _restoredListener = 0;
+    std::uint64_t _doneListener = 0;
+};
+
+class MirraStoreControl_old : public fw::GameView,
+                              public base::FreshOnCopyFields<MirraStoreControl_oldRun>,
+                              private base::FreshOnCopyFields<MirraStoreControl_oldHeld> {
+    HF_COMPONENT(MirraStoreControl_old, "game::MirraStoreControl_old")
+    HF_INJECTABLE(MirraStoreControl_old, fw::GameView);
+
+public:
+    using MirraStoreID = studio::MirraStoreID;
+    using DoneAction = std::function<void(const std::optional<fw::BuyItemResult>&)>;
+
+    MirraStoreControl_old() = default;
+    MirraStoreControl_old(const MirraStoreControl_old&) = default;
+
+    // The started control, or null.
+    static MirraStoreControl_old* Instance();
 
     std::string GetStoreKey(MirraStoreID id, bool isDefault = false);
     bool IsPurchasedProduct(MirraStoreID id, bool isDefault);
@@ -89,9 +100,6 @@ private:
     void Refresh();
     void Resolve();
     engine::Routine WaitForBilling();
-
-    std::uint64_t _restoredListener = 0;
-    std::uint64_t _doneListener = 0;
 };
 
 } // namespace game

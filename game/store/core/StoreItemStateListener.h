@@ -8,6 +8,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/store/core/IStoreItemStateReceiver.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
 
 #include <map>
@@ -24,24 +25,38 @@ namespace game {
 
 class MirraStoreControl;
 
-class StoreItemStateListener : public fw::GameView {
+// A followed item's last known state and its receivers (StoreItemStateListener::StateReceiveInfo).
+struct StoreItemStateReceiveInfo {
+    StoreItemState ItemState = StoreItemState::Unauthorized;
+    std::set<IStoreItemStateReceiver*> Receivers;
+};
+
+// What a StoreItemStateListener holds once it runs; a clone of its template starts without it.
+struct StoreItemStateListenerRun {
+    // Collaborators; empty ones are looked up in the game context (the control: Instance()).
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> StoreUpdateStateSignal;
+    std::shared_ptr<studio::MirraGlobalRecordModel> GlobalRecordModel;
+};
+
+struct StoreItemStateListenerHeld {
+    bool _isListening = false;
+    std::uint64_t _updateListener = 0;
+    std::map<studio::MirraStoreID, StoreItemStateReceiveInfo> _stateReceiveInfos;
+};
+
+class StoreItemStateListener : public fw::GameView,
+                               public base::FreshOnCopyFields<StoreItemStateListenerRun>,
+                               private base::FreshOnCopyFields<StoreItemStateListenerHeld> {
     HF_COMPONENT(StoreItemStateListener, "game::StoreItemStateListener")
     HF_INJECTABLE(StoreItemStateListener, fw::GameView);
 
 public:
     static constexpr const char* STATE_KEY_PREFIX = "store_item_state_";
 
-    struct StateReceiveInfo {
-        StoreItemState ItemState = StoreItemState::Unauthorized;
-        std::set<IStoreItemStateReceiver*> Receivers;
-    };
+    using StateReceiveInfo = StoreItemStateReceiveInfo;
 
     StoreItemStateListener() = default;
-    StoreItemStateListener(const StoreItemStateListener& other) : fw::GameView(other) {}
-
-    // Collaborators; empty ones are looked up in the game context (the control: Instance()).
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> StoreUpdateStateSignal;
-    std::shared_ptr<studio::MirraGlobalRecordModel> GlobalRecordModel;
+    StoreItemStateListener(const StoreItemStateListener&) = default;
 
     // The receiver hears its item's current state once (ignored when null or already registered).
     void RegisterReceiver(IStoreItemStateReceiver* receiver);
@@ -63,10 +78,6 @@ private:
     void UpdateInfo(studio::MirraStoreID id, StateReceiveInfo& info);
     void Resolve();
     engine::Routine WaitForStore();
-
-    bool _isListening = false;
-    std::uint64_t _updateListener = 0;
-    std::map<studio::MirraStoreID, StateReceiveInfo> _stateReceiveInfos;
 };
 
 } // namespace game

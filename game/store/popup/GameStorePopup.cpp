@@ -67,16 +67,6 @@ bool& GameStorePopup::specialEnable() {
     return World().specialEnable;
 }
 
-GameStorePopup::GameStorePopup(const GameStorePopup& other)
-    : ComPopupBase(other), m_RestoreBtn(other.m_RestoreBtn), scrollContent(other.scrollContent),
-      scrollViewport(other.scrollViewport), EnergyText(other.EnergyText), EnergyFillBar(other.EnergyFillBar),
-      CoinsText(other.CoinsText), GemsText(other.GemsText), specialOfferParent(other.specialOfferParent),
-      specialOfferOutfitParent(other.specialOfferOutfitParent), dailyDealParent(other.dailyDealParent),
-      tabBtnParent(other.tabBtnParent), itemsParent(other.itemsParent), rewardAni{other.rewardAni[0], other.rewardAni[1], other.rewardAni[2]},
-      tempGrayBg(other.tempGrayBg), enableSpecialOffer(other.enableSpecialOffer),
-      enableSpecialOfferOutfit(other.enableSpecialOfferOutfit), enableDailyDeal(other.enableDailyDeal),
-      openType(other.openType) {}
-
 GameStorePopup* GameStorePopup::Instance() {
     GameStorePopup* store = World().active.get();
     return store != nullptr && !store->IsDestroyPending() ? store : nullptr;

@@ -15,6 +15,7 @@
 #include "online/liveops/FestivalEventProgress.h"
 #include "online/liveops/FestivalName.h"
 #include "online/liveops/FestivalPackData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/MirraTouchHold.h"
@@ -51,7 +52,69 @@ class GameStoreItemUIView;
 struct GiftRewardPopupData;
 struct StorePriceKeyValue;
 
-class GameStorePopup : public ComPopupBase {
+// An outfit-offer tile the store shows (GameStorePopup::OutfitTile).
+struct GameStoreOutfitTile {
+    engine::Ref<engine::GameObject> tile;
+    std::string packName;
+    int index_ = 0;
+};
+
+// A backend tile the store added: the object it scrolls to and its package (GameStorePopup::BEButton).
+struct GameStoreBEButton {
+    engine::Ref<engine::GameObject> target;
+    int packageID = 0;
+};
+
+// What a GameStorePopup holds once it opens; a clone of its template starts without it.
+struct GameStorePopupRun {
+    int CurEnergyNum = 0;
+    int CurEnergyMaxNum = 0;
+    int CurCoinNum = 0;
+    int CurGemNum = 0;
+    // The row pressed last.
+    StoreRewardType storeRewardType = StoreRewardType::None;
+    int StoreBtnRank = -1;
+    int StoreRewardCount = 0;
+    float StoreRewardPrice = 0.0f;
+    std::string CurrentButtonName;
+    bool allowClick = true;
+    float timer = 0.0f;
+    // The tab selected last (-1 before the opening section was chosen).
+    int curIndex = -1;
+    std::vector<engine::Ref<GameStoreItemUIView>> m_StoreItemViewArray;
+    // Bought clothes flying to the experience bar: icons still flying, icons that must have appeared
+    // before any may leave, icons that have appeared.
+    int totoalFlyAmount = 0;
+    int readyFlyClothes = 100;
+    int appearFlyAmount = 0;
+    // The outfit-offer tiles shown, by 1-based position.
+    std::vector<GameStoreOutfitTile> specialOfferPopupList;
+    // The backend tiles added (only while the backend is ready).
+    std::optional<std::vector<GameStoreBEButton>> m_BEButtonList;
+    // A backend package the opener wants shown: the store scrolls to its tile instead of a section.
+    std::shared_ptr<const online::BESalePackageData> m_ShowBEPackageData;
+    // Where the next backend tile goes among the items.
+    int m_SiblingIndex = 0;
+    // The festival pack tile of each festival (the first one of a festival wins).
+    std::map<online::FestivalName, engine::Ref<engine::GameObject>> festivalPackUis;
+    // The festival sale the gem rows show.
+    online::FestivalName shownSale = online::FestivalName::Normal;
+};
+
+struct GameStorePopupHeld {
+    // This popup is the active store (the first to open while none was).
+    bool _isStore = false;
+    engine::Ref<online::FestivalControl> _festivalControl;
+    std::uint64_t _festivalListener = 0;
+    std::shared_ptr<GameGlobalData> _global;
+    std::uint64_t _flyClothesListener = 0;
+    // Touch stays off while clothes icons fly.
+    studio::MirraTouchHold _flyClothesHold;
+};
+
+class GameStorePopup : public ComPopupBase,
+                       public base::FreshOnCopyFields<GameStorePopupRun>,
+                       private base::FreshOnCopyFields<GameStorePopupHeld> {
     HF_COMPONENT(GameStorePopup, "game::GameStorePopup")
 public:
     static constexpr const char* kTemplatePath = "GameStorePopup";
@@ -70,7 +133,7 @@ public:
     static PurchaseStarter& Purchaser();
 
     GameStorePopup() = default;
-    GameStorePopup(const GameStorePopup& other);
+    GameStorePopup(const GameStorePopup&) = default;
 
     // The active store, or none.
     static GameStorePopup* Instance();
@@ -110,48 +173,9 @@ public:
     // --- State ---
     // The section shown on opening, set by the opener.
     StoreOpenType openType = StoreOpenType::None;
-    int CurEnergyNum = 0;
-    int CurEnergyMaxNum = 0;
-    int CurCoinNum = 0;
-    int CurGemNum = 0;
-    // The row pressed last.
-    StoreRewardType storeRewardType = StoreRewardType::None;
-    int StoreBtnRank = -1;
-    int StoreRewardCount = 0;
-    float StoreRewardPrice = 0.0f;
-    std::string CurrentButtonName;
-    bool allowClick = true;
-    float timer = 0.0f;
-    // The tab selected last (-1 before the opening section was chosen).
-    int curIndex = -1;
-    std::vector<engine::Ref<GameStoreItemUIView>> m_StoreItemViewArray;
-    // Bought clothes flying to the experience bar: icons still flying, icons that must have appeared
-    // before any may leave, icons that have appeared.
-    int totoalFlyAmount = 0;
-    int readyFlyClothes = 100;
-    int appearFlyAmount = 0;
-    // The outfit-offer tiles shown, by 1-based position.
-    struct OutfitTile {
-        engine::Ref<engine::GameObject> tile;
-        std::string packName;
-        int index_ = 0;
-    };
-    std::vector<OutfitTile> specialOfferPopupList;
-    // The backend tiles added (only while the backend is ready): each with its package and the object
-    // the store scrolls to.
-    struct BEButton {
-        engine::Ref<engine::GameObject> target;
-        int packageID = 0;
-    };
-    std::optional<std::vector<BEButton>> m_BEButtonList;
-    // A backend package the opener wants shown: the store scrolls to its tile instead of a section.
-    std::shared_ptr<const online::BESalePackageData> m_ShowBEPackageData;
-    // Where the next backend tile goes among the items.
-    int m_SiblingIndex = 0;
-    // The festival pack tile of each festival (the first one of a festival wins).
-    std::map<online::FestivalName, engine::Ref<engine::GameObject>> festivalPackUis;
-    // The festival sale the gem rows show.
-    online::FestivalName shownSale = online::FestivalName::Normal;
+    // The counters, the row pressed last, the tiles and fly-outs of GameStorePopupRun.
+    using OutfitTile = GameStoreOutfitTile;
+    using BEButton = GameStoreBEButton;
 
     // --- Sections and counters ---
     // The tab of an open type: Diamonds 1, Energy 2, Coins 3, anything else 0.
@@ -242,14 +266,6 @@ private:
     void ListenToFestivals();
     void ListenToFlyClothes();
     engine::Routine SelectOpenSectionNextFrame();
-    // This popup is the active store (the first to open while none was).
-    bool _isStore = false;
-    engine::Ref<online::FestivalControl> _festivalControl;
-    std::uint64_t _festivalListener = 0;
-    std::shared_ptr<GameGlobalData> _global;
-    std::uint64_t _flyClothesListener = 0;
-    // Touch stays off while clothes icons fly.
-    studio::MirraTouchHold _flyClothesHold;
 };
 
 } // namespace game
