@@ -2,11 +2,15 @@
 // every component type the program registers, not only those a list names: each type is added by
 // its registered name to a template (which gets no callbacks), the settings its bases hold are set
 // away from their defaults and some state is set, and the engine's clone of it must show the one
-// and not the other. A type added later is checked without being named here.
+// and not the other. A type added later is checked without being named here. The table below adds,
+// for the components whose copy was written out once, a setting of their own that the clone keeps
+// and a runtime member that it starts afresh.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "game/care/CleanStableControl.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/training/DrawTip.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -22,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +73,61 @@ void SetAwayFromDefaults(engine::Component& c) {
         scene->waitfoSpecialLogic = true;
         scene->recordStateModel = std::make_shared<game::GameRecordStateModel>();
     }
+}
+
+// A component type's own setting, set on the template and kept by the clone, and its runtime
+// members, set on the template and started afresh in the clone.
+struct OwnMembers {
+    std::function<void(engine::Component&)> arrange;
+    std::function<void(const engine::Component& clone, const engine::Component& original)> check;
+};
+
+template <class T>
+OwnMembers Members(std::function<void(T&)> arrange, std::function<void(const T&, const T&)> check) {
+    return {[arrange](engine::Component& c) { arrange(dynamic_cast<T&>(c)); },
+            [check](const engine::Component& clone, const engine::Component& original) {
+                check(dynamic_cast<const T&>(clone), dynamic_cast<const T&>(original));
+            }};
+}
+
+const std::map<std::string, OwnMembers>& OwnMembersByType() {
+    using engine::GameObject;
+    using engine::Ref;
+    using engine::Transform;
+    static const std::map<std::string, OwnMembers> table = {
+        {"game::CleanStableControl",
+         Members<game::CleanStableControl>(
+             [](game::CleanStableControl& c) {
+                 c.cleanStable9GridUI = Ref<GameObject>(c.gameObject());
+                 c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+                 c.cleanStableGridUI = Ref<GameObject>(c.gameObject());
+                 c.herartCount = 1;
+                 c.round = 7;
+             },
+             [](const game::CleanStableControl& clone, const game::CleanStableControl& from) {
+                 EXPECT_EQ(clone.cleanStable9GridUI.get(), from.cleanStable9GridUI.get());
+                 EXPECT_EQ(clone.recordStateModel, nullptr);
+                 EXPECT_FALSE(clone.cleanStableGridUI);
+                 EXPECT_EQ(clone.herartCount, 3);
+                 EXPECT_EQ(clone.round, 0);
+             })},
+        {"game::DrawTip", Members<game::DrawTip>(
+                              [](game::DrawTip& t) {
+                                  t.m_ShowIconArray = {Ref<Transform>(t.transform())};
+                                  t.heartCount = 1;
+                                  t.isTwoTip = true;
+                              },
+                              [](const game::DrawTip& clone, const game::DrawTip& from) {
+                                  ASSERT_EQ(clone.m_ShowIconArray.size(), 1u);
+                                  EXPECT_EQ(clone.m_ShowIconArray[0].get(), from.transform());
+                                  EXPECT_EQ(clone.heartCount, game::DrawTip::kHearts);
+                                  EXPECT_FALSE(clone.isTwoTip);
+                                  ASSERT_NE(clone.m_DrawConfigData, nullptr)
+                                      << "a clone has a configuration of its own";
+                                  EXPECT_NE(clone.m_DrawConfigData.get(), from.m_DrawConfigData.get());
+                              })},
+    };
+    return table;
 }
 
 void ExpectTheTemplatesSettings(const engine::Component& original, const engine::Component& clone,
@@ -126,6 +188,7 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
 
     bool reachedPopup = false;
     bool reachedScene = false;
+    std::set<std::string> ownMembersChecked;
     for (const std::string& name : names) {
         engine::Transform* holder = root->transform()->Find(name);
         ASSERT_NE(holder, nullptr) << name;
@@ -139,13 +202,23 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
             continue; // the type cannot stand alone on an object (an engine part made another way)
         }
         SetAwayFromDefaults(*original);
+        const auto own = OwnMembersByType().find(name);
+        if (own != OwnMembersByType().end()) {
+            own->second.arrange(*original);
+        }
         const std::unique_ptr<engine::Component> clone = original->CloneComponent();
         ASSERT_NE(clone, nullptr) << name;
         ExpectTheTemplatesSettings(*original, *clone, name);
+        if (own != OwnMembersByType().end()) {
+            SCOPED_TRACE(name);
+            own->second.check(*clone, *original);
+            ownMembersChecked.insert(name);
+        }
         reachedPopup = reachedPopup || dynamic_cast<game::ComPopupBase*>(original) != nullptr;
         reachedScene = reachedScene || dynamic_cast<game::GameGenericSceneBase*>(original) != nullptr;
     }
     EXPECT_TRUE(reachedPopup && reachedScene) << "the walk reaches the bases it checks";
+    EXPECT_EQ(ownMembersChecked.size(), OwnMembersByType().size()) << "every type of the table is registered";
     engine::Templates::Unregister(kClonePath);
 }
 
