@@ -10,6 +10,8 @@
 #include "game/care/CleanStableControl.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/FCOutfitListPopups.h"
+#include "game/dress/GameVotePanel.h"
 #include "game/training/DrawTip.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
@@ -90,6 +92,20 @@ OwnMembers Members(std::function<void(T&)> arrange, std::function<void(const T&,
             }};
 }
 
+template <class T> OwnMembers OutfitPopupMembers() {
+    return Members<T>(
+        [](T& p) {
+            p.m_LoadCount = 16;
+            p.m_Loading = engine::Ref<engine::GameObject>(p.gameObject());
+            p.SetUserID("another rider");
+        },
+        [](const T& clone, const T& from) {
+            EXPECT_EQ(clone.m_LoadCount, 16);
+            EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+            EXPECT_TRUE(clone.UserID().empty()) << "whose outfits a clone lists is set when it opens";
+        });
+}
+
 const std::map<std::string, OwnMembers>& OwnMembersByType() {
     using engine::GameObject;
     using engine::Ref;
@@ -126,6 +142,33 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                                       << "a clone has a configuration of its own";
                                   EXPECT_NE(clone.m_DrawConfigData.get(), from.m_DrawConfigData.get());
                               })},
+        {"online::PopupVotingWorkInfo",
+         Members<game::PopupVotingWorkInfo>(
+             [](game::PopupVotingWorkInfo& card) {
+                 card.m_VoteIndex = 1;
+                 card.likesGo = Ref<GameObject>(card.gameObject());
+                 card.OnVoteAction = [](game::PopupVotingWorkInfo*) {};
+             },
+             [](const game::PopupVotingWorkInfo& clone, const game::PopupVotingWorkInfo& from) {
+                 EXPECT_EQ(clone.m_VoteIndex, 1);
+                 EXPECT_EQ(clone.likesGo.get(), from.likesGo.get());
+                 EXPECT_FALSE(clone.OnVoteAction) << "the pair view wires its own cards";
+             })},
+        {"online::PopupVotingWorkPairView",
+         Members<game::PopupVotingWorkPairView>(
+             [](game::PopupVotingWorkPairView& view) {
+                 view.m_VS = Ref<GameObject>(view.gameObject());
+                 view.OnLikeHit.Subscribe([](game::VotingPairPtr, int, bool) {});
+                 view.OnHiddenAction = [] {};
+             },
+             [](const game::PopupVotingWorkPairView& clone, const game::PopupVotingWorkPairView& from) {
+                 EXPECT_EQ(clone.m_VS.get(), from.m_VS.get());
+                 EXPECT_EQ(clone.OnLikeHit.ListenerCount(), 0u);
+                 EXPECT_FALSE(clone.OnHiddenAction);
+             })},
+        {"game::FCLikedOutfitsPopup", OutfitPopupMembers<game::FCLikedOutfitsPopup>()},
+        {"game::FCUsedOutfitsPopup", OutfitPopupMembers<game::FCUsedOutfitsPopup>()},
+        {"game::FCWardrobePopup", OutfitPopupMembers<game::FCWardrobePopup>()},
     };
     return table;
 }
