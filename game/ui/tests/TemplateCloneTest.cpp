@@ -13,6 +13,9 @@
 #include "game/dress/FCOutfitListPopups.h"
 #include "game/dress/GameVotePanel.h"
 #include "game/training/DrawTip.h"
+#include "game/training/FreeRideSceneManager.h"
+#include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingSceneManager.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -169,6 +172,38 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
         {"game::FCLikedOutfitsPopup", OutfitPopupMembers<game::FCLikedOutfitsPopup>()},
         {"game::FCUsedOutfitsPopup", OutfitPopupMembers<game::FCUsedOutfitsPopup>()},
         {"game::FCWardrobePopup", OutfitPopupMembers<game::FCWardrobePopup>()},
+        {"game::FreeRideSceneManager",
+         Members<game::FreeRideSceneManager>(
+             [](game::FreeRideSceneManager& m) {
+                 m.interval = 1.0f;
+                 m._curGuideProgress = game::FreeRideGuideProgress::GuidePick;
+                 m._camParent = Ref<Transform>(m.transform());
+                 m.OnTapOnce = [] {};
+             },
+             [](const game::FreeRideSceneManager& clone, const game::FreeRideSceneManager&) {
+                 EXPECT_EQ(clone.interval, 5.0f);
+                 EXPECT_EQ(clone._curGuideProgress, game::FreeRideGuideProgress::None);
+                 EXPECT_FALSE(clone._camParent) << "the scene content places its pieces";
+                 EXPECT_FALSE(clone.OnTapOnce);
+             })},
+        {"game::TrainingGirlSceneManager",
+         Members<game::TrainingGirlSceneManager>(
+             [](game::TrainingGirlSceneManager& m) { m._shadow = Ref<GameObject>(m.gameObject()); },
+             [](const game::TrainingGirlSceneManager& clone, const game::TrainingGirlSceneManager&) {
+                 EXPECT_FALSE(clone._shadow) << "the scene content places its pieces";
+             })},
+        {"game::TrainingSceneManager",
+         Members<game::TrainingSceneManager>(
+             [](game::TrainingSceneManager& m) {
+                 m.gameState = game::TrainingGameState::Taming;
+                 m.gameName = "a template's game";
+                 m.sceneRoot = Ref<Transform>(m.transform());
+             },
+             [](const game::TrainingSceneManager& clone, const game::TrainingSceneManager&) {
+                 EXPECT_EQ(clone.gameState, game::TrainingGameState::None);
+                 EXPECT_TRUE(clone.gameName.empty());
+                 EXPECT_FALSE(clone.sceneRoot) << "the scene content places its pieces";
+             })},
     };
     return table;
 }
