@@ -10,6 +10,7 @@
 #include "game/care/CleanStableControl.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/dress/DressSceneManager.h"
 #include "game/dress/FCOutfitListPopups.h"
 #include "game/dress/GameVotePanel.h"
 #include "game/training/DrawTip.h"
@@ -203,6 +204,22 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                  EXPECT_EQ(clone.gameState, game::TrainingGameState::None);
                  EXPECT_TRUE(clone.gameName.empty());
                  EXPECT_FALSE(clone.sceneRoot) << "the scene content places its pieces";
+             })},
+        {"game::DressSceneManager",
+         Members<game::DressSceneManager>(
+             [](game::DressSceneManager& m) {
+                 m.rotateSpeed = 12.0f;
+                 m.girlClothTypes = {game::ClothesType::Hair};
+                 m.roleRoot = Ref<Transform>(m.transform());
+                 m.roleKey = "horse";
+                 m.tipStep = 3;
+             },
+             [](const game::DressSceneManager& clone, const game::DressSceneManager&) {
+                 EXPECT_EQ(clone.rotateSpeed, 12.0f);
+                 EXPECT_EQ(clone.girlClothTypes, std::vector<game::ClothesType>{game::ClothesType::Hair});
+                 EXPECT_FALSE(clone.roleRoot) << "the scene content places its pieces";
+                 EXPECT_EQ(clone.roleKey, "girl");
+                 EXPECT_EQ(clone.tipStep, 100);
              })},
     };
     return table;
