@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "game/care/CleanStableControl.h"
+#include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/dress/DressSceneManager.h"
@@ -220,6 +221,20 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                  EXPECT_FALSE(clone.roleRoot) << "the scene content places its pieces";
                  EXPECT_EQ(clone.roleKey, "girl");
                  EXPECT_EQ(clone.tipStep, 100);
+             })},
+        {"game::MiniGameSceneManager",
+         Members<game::MiniGameSceneManager>(
+             [](game::MiniGameSceneManager& m) {
+                 m.BgAudioObj = Ref<GameObject>(m.gameObject());
+                 m.avatarSize = 9;
+                 m.steps.push_back("figure 1");
+                 m.enterDressageScene = [] {};
+             },
+             [](const game::MiniGameSceneManager& clone, const game::MiniGameSceneManager& from) {
+                 EXPECT_EQ(clone.BgAudioObj.get(), from.BgAudioObj.get());
+                 EXPECT_EQ(clone.avatarSize, 150);
+                 EXPECT_TRUE(clone.steps.empty());
+                 EXPECT_FALSE(clone.enterDressageScene);
              })},
     };
     return table;
