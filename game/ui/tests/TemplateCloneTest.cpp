@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
 #include "game/care/CleanStableControl.h"
+#include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameRecordStateModel.h"
@@ -235,6 +236,22 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                  EXPECT_EQ(clone.avatarSize, 150);
                  EXPECT_TRUE(clone.steps.empty());
                  EXPECT_FALSE(clone.enterDressageScene);
+             })},
+        {"game::CompetitionSceneManager",
+         Members<game::CompetitionSceneManager>(
+             [](game::CompetitionSceneManager& m) {
+                 m._podium = Ref<Transform>(m.transform());
+                 m._opponentRoot = Ref<GameObject>(m.gameObject());
+                 m.haveGuideJump = false;
+                 m.pointerOnUI = true;
+                 m._combo = 4;
+             },
+             [](const game::CompetitionSceneManager& clone, const game::CompetitionSceneManager& from) {
+                 EXPECT_EQ(clone._podium.get(), from._podium.get());
+                 EXPECT_EQ(clone._opponentRoot.get(), from._opponentRoot.get());
+                 EXPECT_TRUE(clone.haveGuideJump);
+                 EXPECT_FALSE(clone.pointerOnUI);
+                 EXPECT_EQ(clone._combo, 0);
              })},
     };
     return table;
