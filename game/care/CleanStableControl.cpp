@@ -31,16 +31,6 @@ constexpr const char* kPlayRoutine = "PlayGame";
 
 } // namespace
 
-CleanStableControl::CleanStableControl(const CleanStableControl& other)
-    : fw::GameView(other), poo9Items(other.poo9Items), poo16Items(other.poo16Items), poo25Items(other.poo25Items),
-      poo36Items(other.poo36Items), cleanStable9GridUI(other.cleanStable9GridUI),
-      cleanStable16GridUI(other.cleanStable16GridUI), cleanStable25GridUI(other.cleanStable25GridUI),
-      cleanStable36GridUI(other.cleanStable36GridUI), Grid9Parent(other.Grid9Parent),
-      Grid16Parent(other.Grid16Parent), Grid25Parent(other.Grid25Parent), Grid36Parent(other.Grid36Parent),
-      processUI(other.processUI), hearts(other.hearts), countDown(other.countDown),
-      countDownImg(other.countDownImg), otherUIObj(other.otherUIObj), pooCountObj(other.pooCountObj),
-      pooCountText(other.pooCountText) {}
-
 void CleanStableControl::StartGame() {
     StableData& data = StableData::Current();
     if (!data.isTestMode && recordStateModel) {

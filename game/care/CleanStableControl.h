@@ -10,6 +10,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 
@@ -30,7 +31,28 @@ class CleanStableBgEffectControl;
 class CleanStableItemControl;
 class GameRecordStateModel;
 
-class CleanStableControl : public fw::GameView {
+// What a CleanStableControl holds once it runs; a clone of its template starts without it.
+struct CleanStableControlRun {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    std::vector<engine::Ref<CleanStableItemControl>> pooItems;
+    engine::Ref<engine::GameObject> cleanStableGridUI;
+    std::vector<int> randomPooIndex;
+    int allCount = 3;
+    int round = 0;
+    int pooCount = 0;
+    int clickRightCount = 0;
+    int herartCount = 3;
+    bool isFail = false;
+};
+
+struct CleanStableControlHeld {
+    bool _playing = false;
+    std::vector<std::pair<base::EventToken, base::EventToken>> _cellTokens;
+};
+
+class CleanStableControl : public fw::GameView,
+                           public base::FreshOnCopyFields<CleanStableControlRun>,
+                           private base::FreshOnCopyFields<CleanStableControlHeld> {
     HF_COMPONENT(CleanStableControl, "game::CleanStableControl")
     HF_INJECTABLE(CleanStableControl, fw::GameView);
 
@@ -44,17 +66,15 @@ public:
     static constexpr engine::Color kHeartOff{0.0f, 0.0f, 0.0f, 0.0f};
 
     CleanStableControl() = default;
-    CleanStableControl(const CleanStableControl& other);
+    CleanStableControl(const CleanStableControl&) = default;
 
-    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+    HF_INJECT_HELD(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
     using Cells = std::vector<engine::Ref<CleanStableItemControl>>;
     Cells poo9Items;
     Cells poo16Items;
     Cells poo25Items;
     Cells poo36Items;
-    Cells pooItems;
-    engine::Ref<engine::GameObject> cleanStableGridUI;
     engine::Ref<engine::GameObject> cleanStable9GridUI;
     engine::Ref<engine::GameObject> cleanStable16GridUI;
     engine::Ref<engine::GameObject> cleanStable25GridUI;
@@ -65,18 +85,11 @@ public:
     engine::Ref<CleanStableBgEffectControl> Grid36Parent;
     engine::Ref<engine::GameObject> processUI;
     std::array<engine::Ref<engine::Image>, 3> hearts;
-    std::vector<int> randomPooIndex;
-    int allCount = 3;
-    int round = 0;
     engine::Ref<engine::Image> countDown;
     std::vector<engine::Ref<engine::Sprite>> countDownImg;
-    int pooCount = 0;
     engine::Ref<engine::GameObject> otherUIObj;
     engine::Ref<engine::GameObject> pooCountObj;
     engine::Ref<engine::Text> pooCountText;
-    int clickRightCount = 0;
-    int herartCount = 3;
-    bool isFail = false;
 
     void StartGame();
     void StopGame();
@@ -100,9 +113,6 @@ private:
     std::array<engine::Ref<CleanStableBgEffectControl>, 4> Backgrounds() const {
         return {Grid9Parent, Grid16Parent, Grid25Parent, Grid36Parent};
     }
-
-    bool _playing = false;
-    std::vector<std::pair<base::EventToken, base::EventToken>> _cellTokens;
 };
 
 } // namespace game

@@ -64,12 +64,7 @@ namespace game {
 
 CompetitionSceneManager::CompetitionSceneManager() = default;
 
-CompetitionSceneManager::CompetitionSceneManager(const CompetitionSceneManager& other)
-    : GameGenericSceneBase(other), _opponentRoot(other._opponentRoot), _pauseButton(other._pauseButton),
-      TrackManager(other.TrackManager), playerMoveControl(other.playerMoveControl),
-      _cameraAnimRoot(other._cameraAnimRoot), _cameraTempRoot(other._cameraTempRoot),
-      _camParent(other._camParent), _mainCamera(other._mainCamera), _normalPos(other._normalPos),
-      _cameraParent(other._cameraParent), _podium(other._podium) {}
+CompetitionSceneManager::CompetitionSceneManager(const CompetitionSceneManager&) = default;
 
 CompetitionSceneManager::~CompetitionSceneManager() = default;
 

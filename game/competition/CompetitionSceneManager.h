@@ -18,6 +18,7 @@
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameStatus.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/Random.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
@@ -52,46 +53,16 @@ class TouchControl;
 class TrackManager;
 enum class ObstacleType;
 
-class CompetitionSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(CompetitionSceneManager, "game::CompetitionSceneManager")
-    HF_INJECTABLE(CompetitionSceneManager, GameGenericSceneBase);
-
-public:
-    CompetitionSceneManager();
-    CompetitionSceneManager(const CompetitionSceneManager& other);
-    ~CompetitionSceneManager() override;
-
-    static constexpr const char* FtueCostEnergyKey = "FTUEENergy";
-    static constexpr const char* EnvironmentSceneName = "CompetitionEnvironment";
-    static constexpr const char* LevelSelectKey = "LevelSelect";
-    static constexpr const char* LevelSelectTemplate = "LevelSelect";
-    static constexpr const char* LeadboardKey = "leadboard";
-    static constexpr const char* GiftRewardKey = "GiftReward";
-    // Tweens of the camera sequences carry this id, so a skip kills those and nothing else.
-    static constexpr const char* SequenceTweenId = "CompetitionSceneManager.Sequence";
-
+// What a CompetitionSceneManager holds once it runs; a clone of its template starts without it.
+struct CompetitionSceneManagerRun {
     // --- Collaborators (taken from the game context when the scene starts; tests may set them) ---
     engine::Ref<game::TouchControl> TouchControl;
     std::shared_ptr<CompetitionData> SceneData;
     std::shared_ptr<LevelInfoManager> levelInfoManager;
     // The level selection while it is open (the scene forgets it when its close is reported).
     engine::Ref<LevelSelectPopup> _levelSelectPopup;
-    // The story step that opens level 3's tip on the selection.
-    static constexpr const char* SelectLevelStoryStep = "NC8";
-    static constexpr int SelectLevelStoryLevel = 3;
 
-    // --- Scene references (set by the scene content) ---
-    engine::Ref<engine::GameObject> _opponentRoot;
-    engine::Ref<engine::GameObject> _pauseButton;
-    engine::Ref<game::TrackManager> TrackManager;
-    engine::Ref<CompetitionPlayerMoveControl> playerMoveControl;
-    engine::Ref<engine::Transform> _cameraAnimRoot;
-    engine::Ref<engine::Transform> _cameraTempRoot;
-    engine::Ref<engine::Transform> _camParent;
-    engine::Ref<engine::Camera> _mainCamera;
-    engine::Ref<engine::Transform> _normalPos;
-    engine::Ref<engine::Transform> _cameraParent;
-    engine::Ref<engine::Transform> _podium;
+    // --- Scene references set by the scene content ---
     // The display and its two bars; the run keeps its own stamina and time and shows them there.
     engine::Ref<CompetitionUIControl> _uiControl;
     engine::Ref<CountDownProgress> _timeProgress;
@@ -121,6 +92,80 @@ public:
                                                      "land_on_water_4"};
     // The sound holders, made at set-up.
     engine::Ref<engine::GameObject> _bgmTRK, _cheerTRK1, _cheerTRK2, _cheerTRK3, _tempCheer;
+
+    // Whether the current press is on a display element: taken from the touch control at each
+    // press (set directly where there is none).
+    bool pointerOnUI = false;
+    // The shake clip, made on the first shake.
+    engine::Ref<GameCameraAniControl> shakeAnim;
+};
+
+struct CompetitionSceneManagerHeld {
+    // The run's photo while its PNG is being encoded.
+    std::shared_future<std::vector<std::uint8_t>> _photoEncode;
+    std::vector<std::string> _enterCameraAnim;
+    std::vector<engine::Ref<GameCameraAniControl>> _enterCameraClips;
+    std::vector<OpponentPair> _horseAndGirlPairs;
+    OpponentPair marisolPair;
+    bool _startSequenceRunning = false;
+    float _staminaValue = 0.0f;
+    float _staminaFull = 0.0f;
+    float _timeLeft = 0.0f;
+    bool _timeBarShown = false;
+    bool _barsCounting = false;
+    bool _staminaOverSent = false;
+    bool _timeOverSent = false;
+    OpponentsConfig _opponentField;
+    // The data's draws (ranking, opponents), seeded from the engine's source when the scene starts.
+    base::Random _random;
+    inject::ListenerId enterId_ = 0;
+    inject::ListenerId exitId_ = 0;
+    inject::ListenerId passId_ = 0;
+    bool listening_ = false;
+    base::Subscription pauseOpen_;
+    base::Subscription pauseClose_;
+    // The podium's gift box was opened (once per visit).
+    bool _giftShown = false;
+    // The run started and not ended with a result.
+    std::unique_ptr<ActivityMission> _mission;
+};
+
+class CompetitionSceneManager : public GameGenericSceneBase,
+                                public base::FreshOnCopyFields<CompetitionSceneManagerRun>,
+                                private base::FreshOnCopyFields<CompetitionSceneManagerHeld> {
+    HF_COMPONENT(CompetitionSceneManager, "game::CompetitionSceneManager")
+    HF_INJECTABLE(CompetitionSceneManager, GameGenericSceneBase);
+
+public:
+    CompetitionSceneManager();
+    CompetitionSceneManager(const CompetitionSceneManager&);
+    ~CompetitionSceneManager() override;
+
+    static constexpr const char* FtueCostEnergyKey = "FTUEENergy";
+    static constexpr const char* EnvironmentSceneName = "CompetitionEnvironment";
+    static constexpr const char* LevelSelectKey = "LevelSelect";
+    static constexpr const char* LevelSelectTemplate = "LevelSelect";
+    static constexpr const char* LeadboardKey = "leadboard";
+    static constexpr const char* GiftRewardKey = "GiftReward";
+    // Tweens of the camera sequences carry this id, so a skip kills those and nothing else.
+    static constexpr const char* SequenceTweenId = "CompetitionSceneManager.Sequence";
+
+    // The story step that opens level 3's tip on the selection.
+    static constexpr const char* SelectLevelStoryStep = "NC8";
+    static constexpr int SelectLevelStoryLevel = 3;
+
+    // --- Scene references (set by the scene content) ---
+    engine::Ref<engine::GameObject> _opponentRoot;
+    engine::Ref<engine::GameObject> _pauseButton;
+    engine::Ref<game::TrackManager> TrackManager;
+    engine::Ref<CompetitionPlayerMoveControl> playerMoveControl;
+    engine::Ref<engine::Transform> _cameraAnimRoot;
+    engine::Ref<engine::Transform> _cameraTempRoot;
+    engine::Ref<engine::Transform> _camParent;
+    engine::Ref<engine::Camera> _mainCamera;
+    engine::Ref<engine::Transform> _normalPos;
+    engine::Ref<engine::Transform> _cameraParent;
+    engine::Ref<engine::Transform> _podium;
 
     // --- The run's bars: stamina (full = the data's stamina) and the optional time limit ---
     float StaminaValue() const { return _staminaValue; }
@@ -177,10 +222,6 @@ public:
     void OnPauseOpen();
     void OnPauseClose();
 
-    // Whether the current press is on a display element: taken from the touch control at each
-    // press (set directly where there is none).
-    bool pointerOnUI = false;
-
     // --- Camera sequences and sound (CompetitionSceneManagerCamera.cpp) ---
     void InitEnterAnim(SceneSize size);
     const std::vector<std::string>& EnterCameraAnim() const { return _enterCameraAnim; }
@@ -206,8 +247,6 @@ public:
     void PlayShake();
     engine::Routine ShakeCamera();
     void ResumeTRK(engine::GameObject* holder);
-    // The shake clip, made on the first shake.
-    engine::Ref<GameCameraAniControl> shakeAnim;
 
     // --- Head pictures and the display pairs ---
     // Photographs the player's pair, the rival and seven riders, one per frame, into the data, and
@@ -264,8 +303,6 @@ private:
     // Puts the photo's PNG into the data once it is encoded; with wait, waits for the encode (the
     // result needs the photo the run took).
     void TakeEncodedPhoto(bool wait);
-    // The run's photo while its PNG is being encoded.
-    std::shared_future<std::vector<std::uint8_t>> _photoEncode;
     engine::Routine DelayedCall(float seconds, std::function<void()> action);
     engine::Routine WaitPantThenGameOver();
     engine::Routine FinishSlowDown(float fromSpeed);
@@ -293,10 +330,6 @@ private:
     void PlayRandom(const std::vector<std::string>& sounds);
     void ShowObstacleAndRole(bool show);
 
-    std::vector<std::string> _enterCameraAnim;
-    std::vector<engine::Ref<GameCameraAniControl>> _enterCameraClips;
-    std::vector<OpponentPair> _horseAndGirlPairs;
-    OpponentPair marisolPair;
     // Shows the pair in the display slot (child `slot` of the opponent root).
     void ShowPairInSlot(const OpponentPair& pair, int slot);
     // The display place of that slot (its control made when the arena lacks one); null without it.
@@ -307,25 +340,6 @@ private:
     engine::Routine PlayClipToEnd(engine::Ref<GameCameraAniControl> clip, std::string name);
     // Destroys the entry clips, the shake clip and every cached clip of the world.
     void ReleaseCameraClips();
-    bool _startSequenceRunning = false;
-    float _staminaValue = 0.0f;
-    float _staminaFull = 0.0f;
-    float _timeLeft = 0.0f;
-    bool _timeBarShown = false;
-    bool _barsCounting = false;
-    bool _staminaOverSent = false;
-    bool _timeOverSent = false;
-    OpponentsConfig _opponentField;
-    // The data's draws (ranking, opponents), seeded from the engine's source when the scene starts.
-    base::Random _random;
-    inject::ListenerId enterId_ = 0;
-    inject::ListenerId exitId_ = 0;
-    inject::ListenerId passId_ = 0;
-    bool listening_ = false;
-    base::Subscription pauseOpen_;
-    base::Subscription pauseClose_;
-    // The podium's gift box was opened (once per visit).
-    bool _giftShown = false;
 
     // --- The "C1" mission events ---
     // The started event of the level's run, with the level's energy cost as its spend.
@@ -333,8 +347,6 @@ private:
     // The run's result: the failed events of the notebook missions it misses, else the "C1"
     // completed (places 1 to 3) or failed event.
     void SendMissionResult();
-    // The run started and not ended with a result.
-    std::unique_ptr<ActivityMission> _mission;
 };
 
 } // namespace game

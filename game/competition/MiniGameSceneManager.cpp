@@ -55,17 +55,6 @@ MiniGameSceneManager::MiniGameSceneManager() {
     nextSceneId = studio::MirraSceneID::Dressage;
 }
 
-MiniGameSceneManager::MiniGameSceneManager(const MiniGameSceneManager& other)
-    : GameGenericSceneBase(other), playerControl(other.playerControl), cameraControl(other.cameraControl),
-      cameraAniControl(other.cameraAniControl), uiControl(other.uiControl), ComUiBars(other.ComUiBars),
-      playerEnterPos(other.playerEnterPos), playerEnterTargetPos(other.playerEnterTargetPos),
-      playerOriginPos(other.playerOriginPos), opponentEnterPos(other.opponentEnterPos),
-      opponentEnterTargetPos(other.opponentEnterTargetPos), opponentOriginPos(other.opponentOriginPos),
-      BgAudioObj(other.BgAudioObj), skipEnterAniBtn(other.skipEnterAniBtn),
-      FlyTargetImgPos(other.FlyTargetImgPos), metalImg(other.metalImg),
-      PlayerAvatarCam(other.PlayerAvatarCam), OpponetAvatarCam(other.OpponetAvatarCam),
-      m_PlayerHeadImg(other.m_PlayerHeadImg), m_OpponentHeadImg(other.m_OpponentHeadImg) {}
-
 // --- Pure parts ---
 
 MiniGameSceneManager::OpponentPick

@@ -14,6 +14,7 @@
 #include "game/competition/MiniGameTournament.h"
 #include "game/competition/OpponentData.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <memory>
@@ -45,37 +46,13 @@ class MiniGameUIControl;
 class MiniGamRetryPop;
 struct RoleData;
 
-class MiniGameSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(MiniGameSceneManager, "game::MiniGameSceneManager")
-    HF_INJECTABLE(MiniGameSceneManager, GameGenericSceneBase);
-
-public:
-    MiniGameSceneManager();
-    MiniGameSceneManager(const MiniGameSceneManager& other);
-
+// What a MiniGameSceneManager holds once it runs; a clone of its template starts without it.
+struct MiniGameSceneManagerRun {
     // The one duel data of the process (found in the game context when the scene starts).
     std::shared_ptr<DressageMiniGameData> dressageMiniGameData;
 
-    // --- Scene references ---
-    engine::Ref<MiniGamePlayerControl> playerControl;
-    engine::Ref<MiniGameCameraControl> cameraControl;
-    engine::Ref<MiniGameCameraAniControl> cameraAniControl;
-    engine::Ref<MiniGameUIControl> uiControl;
-    // The heads-up bars; the fourth is the medal bar.
-    std::vector<engine::Ref<ComUiBarBase>> ComUiBars;
-    engine::Ref<engine::Transform> playerEnterPos, playerEnterTargetPos, playerOriginPos;
-    engine::Ref<engine::Transform> opponentEnterPos, opponentEnterTargetPos, opponentOriginPos;
-    engine::Ref<engine::GameObject> BgAudioObj;
-    engine::Ref<engine::GameObject> skipEnterAniBtn;
-    engine::Ref<engine::Transform> FlyTargetImgPos;
-    engine::Ref<engine::Transform> metalImg;
-    engine::Ref<engine::Camera> PlayerAvatarCam, OpponetAvatarCam;
-    engine::Ref<engine::RawImage> m_PlayerHeadImg, m_OpponentHeadImg;
-
-    // --- Portraits (the scene's own textures, destroyed when it ends) ---
+    // The portraits (the scene's own textures, destroyed when it ends).
     engine::Ref<engine::Texture2D> m_PlayerAvatarTex, m_OpponentAvatarTex;
-    // Films the rider's head with the portrait camera into a transparent picture shown in the image.
-    engine::Texture2D* TakeShotAvatar(GameRoleControl* role, engine::Camera* camera, engine::RawImage* image);
 
     // --- Duel state ---
     MiniGameDemand m_demand;
@@ -111,6 +88,44 @@ public:
         sendCompetitionEvent;
     // Enters the dressage scene (the main controller unless replaced).
     std::function<void()> enterDressageScene;
+};
+
+struct MiniGameSceneManagerHeld {
+    std::vector<base::Subscription> _wires;
+    bool _entranceSkipped = false;
+    bool _leaving = false;
+    bool _abandonSent = false;
+};
+
+class MiniGameSceneManager : public GameGenericSceneBase,
+                             public base::FreshOnCopyFields<MiniGameSceneManagerRun>,
+                             private base::FreshOnCopyFields<MiniGameSceneManagerHeld> {
+    HF_COMPONENT(MiniGameSceneManager, "game::MiniGameSceneManager")
+    HF_INJECTABLE(MiniGameSceneManager, GameGenericSceneBase);
+
+public:
+    MiniGameSceneManager();
+    MiniGameSceneManager(const MiniGameSceneManager&) = default;
+
+    // --- Scene references ---
+    engine::Ref<MiniGamePlayerControl> playerControl;
+    engine::Ref<MiniGameCameraControl> cameraControl;
+    engine::Ref<MiniGameCameraAniControl> cameraAniControl;
+    engine::Ref<MiniGameUIControl> uiControl;
+    // The heads-up bars; the fourth is the medal bar.
+    std::vector<engine::Ref<ComUiBarBase>> ComUiBars;
+    engine::Ref<engine::Transform> playerEnterPos, playerEnterTargetPos, playerOriginPos;
+    engine::Ref<engine::Transform> opponentEnterPos, opponentEnterTargetPos, opponentOriginPos;
+    engine::Ref<engine::GameObject> BgAudioObj;
+    engine::Ref<engine::GameObject> skipEnterAniBtn;
+    engine::Ref<engine::Transform> FlyTargetImgPos;
+    engine::Ref<engine::Transform> metalImg;
+    engine::Ref<engine::Camera> PlayerAvatarCam, OpponetAvatarCam;
+    engine::Ref<engine::RawImage> m_PlayerHeadImg, m_OpponentHeadImg;
+
+    // --- Portraits ---
+    // Films the rider's head with the portrait camera into a transparent picture shown in the image.
+    engine::Texture2D* TakeShotAvatar(GameRoleControl* role, engine::Camera* camera, engine::RawImage* image);
 
     // The shown opponent: the player's place index among the league and the drawn rider's, its
     // name and medal count. The draw stays within the league (riders and player); a league without
@@ -171,11 +186,6 @@ private:
     engine::Routine ExitRoutine();
     // Subscribes a handler that runs only while this scene lives.
     template <class E, class F> void Wire(E& event, F handler);
-
-    std::vector<base::Subscription> _wires;
-    bool _entranceSkipped = false;
-    bool _leaving = false;
-    bool _abandonSent = false;
 };
 
 } // namespace game

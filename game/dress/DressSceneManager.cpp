@@ -68,11 +68,6 @@ int DressStyleOf(const std::vector<std::string>& ids) {
 
 } // namespace
 
-DressSceneManager::DressSceneManager(const DressSceneManager& other)
-    : GameGenericSceneBase(other), editorRoleType(other.editorRoleType), girlClothTypes(other.girlClothTypes),
-      horseClothTypes(other.horseClothTypes), useBasicClothes(other.useBasicClothes),
-      rotateSpeed(other.rotateSpeed), pinchSpeed(other.pinchSpeed) {}
-
 DressSceneManager::CameraPose DressSceneManager::PoseFor(ClothesType type, bool horse) {
     const CameraPose girlDefault{1.0f, {-1.146f, 1.195f, 0.552f}, {12.57798f, 127.6301f, 1.436848f},
                                  {-2.17f, 1.413f, 1.056f}, {10.7f, 128.0f, 3.0f}, -63.0f};

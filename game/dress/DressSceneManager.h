@@ -13,6 +13,7 @@
 #include "game/progress/missions/ActivityMission.h"
 #include "game/core/RoleSkillType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector3.h"
 #include "studio/core/MirraTouchHold.h"
 
@@ -43,61 +44,29 @@ class GameDressStateModel;
 class GameRoleControl;
 class LevelInfoManager;
 
-class DressSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(DressSceneManager, "game::DressSceneManager")
-    HF_INJECTABLE(DressSceneManager, GameGenericSceneBase);
+// Camera poses of a category: "near" is the close-up (curPercent 0), "far" the overview (1).
+struct DressCameraPose {
+    float startPercent = 1.0f;
+    engine::Vector3 nearPos, nearEulr, farPos, farEulr;
+    float roleYaw = -63.0f;
+};
 
-public:
-    static constexpr const char* kTipKey = "dressTipKey";
-    static constexpr const char* kCategoryTemplate = "DressCategoryBtn";
-    static constexpr const char* kItemTemplate = "DressItemBtn";
-    static constexpr const char* kHandTemplate = "HandTipPrefab";
-    static constexpr float kGridStartY = -900.0f;
+// What the style read-out shows: the saved looks' style, the current one and the layout.
+struct DressStyleReadout {
+    int saved = 0;
+    int current = 0;
+    bool markerShown = false;
+    std::string addText;
+    bool lower = false; // the add text is red
+};
 
-    DressSceneManager() = default;
-    DressSceneManager(const DressSceneManager& other);
-
-    // Camera poses of a category: "near" is the close-up (curPercent 0), "far" the overview (1).
-    struct CameraPose {
-        float startPercent = 1.0f;
-        engine::Vector3 nearPos, nearEulr, farPos, farEulr;
-        float roleYaw = -63.0f;
-    };
-    static CameraPose PoseFor(ClothesType type, bool horse);
-
-    // What the style read-out shows: the saved looks' style, the current one and the layout.
-    struct StyleReadout {
-        int saved = 0;
-        int current = 0;
-        bool markerShown = false;
-        std::string addText;
-        bool lower = false; // the add text is red
-    };
-    static StyleReadout ComputeStyle(const std::vector<std::string>& savedGirl, const std::vector<std::string>& savedHorse,
-                                     const std::vector<ClothesDataPtr>& wornNow, bool dressingHorse);
-    // The items a category lists, by level (table order among equals): on show, for the role.
-    static std::vector<ClothesDataPtr> ListedItems(ClothesType type, const std::string& roleKey);
-    // The tail that goes with a horse mane: the id with "hair" replaced by "tail"; none when the
-    // catalogue has no such item.
-    static ClothesDataPtr MatchingTail(const ClothesData& mane);
-    // Takes a trial item off: the role's default item of its type back, or, when the role has no
-    // default of the type, the item saved as worn (an empty slot would drop the saved look).
-    static void TakeOffTrial(GameRoleControl& role, const ClothesDataPtr& item);
-    // A pose index 0..3 other than the previous one.
-    static int NextPose(int previous, float random01);
-
+// What a DressSceneManager holds once it runs; a clone of its template starts without it.
+struct DressSceneManagerRun {
     // --- Found when the scene registers ---
     std::shared_ptr<GameDressStateModel> dressStateModel;
     std::shared_ptr<LevelInfoManager> levelInfoManager;
 
     // --- Set by the scene's content ---
-    ActivityType editorRoleType = ActivityType::DressHorse;
-    std::vector<ClothesType> girlClothTypes = {ClothesType::Tops, ClothesType::Pants, ClothesType::Shoes,
-                                               ClothesType::Hair, ClothesType::HeadGear};
-    std::vector<ClothesType> horseClothTypes = {ClothesType::Saddle, ClothesType::Bridle};
-    bool useBasicClothes = true;
-    float rotateSpeed = 50.0f;
-    float pinchSpeed = 50.0f;
     engine::Ref<engine::Transform> roleRoot;
     engine::Ref<engine::Transform> sceneRoot;
     engine::Ref<engine::Transform> categoryGrid;
@@ -139,17 +108,69 @@ public:
     bool startShown = false;
     int shouldUpdateStyle = 1;
     float curPercent = 0.0f;
-    CameraPose curPose;
+    DressCameraPose curPose;
     bool updateCurrentCloth = false;
     int totoalFlyAmount = 0;
     int readyFlyClothes = 100;
     int appearFlyAmount = 0;
     // The style read-out as last shown.
-    StyleReadout style;
+    DressStyleReadout style;
     // The start-up routine has finished.
     bool started = false;
     // The button of the last leave (empty: not left).
     std::string lastLeave;
+};
+
+struct DressSceneManagerHeld {
+    base::Subscription _takeOnSub;
+    base::Subscription _saveSub;
+    base::Subscription _dragSub;
+    inject::ListenerId _pinchListener = 0;
+    inject::ListenerId _flyListener = 0;
+    std::optional<studio::MirraTouchHold> _flyHold;
+};
+
+class DressSceneManager : public GameGenericSceneBase,
+                          public base::FreshOnCopyFields<DressSceneManagerRun>,
+                          private base::FreshOnCopyFields<DressSceneManagerHeld> {
+    HF_COMPONENT(DressSceneManager, "game::DressSceneManager")
+    HF_INJECTABLE(DressSceneManager, GameGenericSceneBase);
+
+public:
+    static constexpr const char* kTipKey = "dressTipKey";
+    static constexpr const char* kCategoryTemplate = "DressCategoryBtn";
+    static constexpr const char* kItemTemplate = "DressItemBtn";
+    static constexpr const char* kHandTemplate = "HandTipPrefab";
+    static constexpr float kGridStartY = -900.0f;
+
+    DressSceneManager() = default;
+    DressSceneManager(const DressSceneManager&) = default;
+
+    using CameraPose = DressCameraPose;
+    static CameraPose PoseFor(ClothesType type, bool horse);
+
+    using StyleReadout = DressStyleReadout;
+    static StyleReadout ComputeStyle(const std::vector<std::string>& savedGirl, const std::vector<std::string>& savedHorse,
+                                     const std::vector<ClothesDataPtr>& wornNow, bool dressingHorse);
+    // The items a category lists, by level (table order among equals): on show, for the role.
+    static std::vector<ClothesDataPtr> ListedItems(ClothesType type, const std::string& roleKey);
+    // The tail that goes with a horse mane: the id with "hair" replaced by "tail"; none when the
+    // catalogue has no such item.
+    static ClothesDataPtr MatchingTail(const ClothesData& mane);
+    // Takes a trial item off: the role's default item of its type back, or, when the role has no
+    // default of the type, the item saved as worn (an empty slot would drop the saved look).
+    static void TakeOffTrial(GameRoleControl& role, const ClothesDataPtr& item);
+    // A pose index 0..3 other than the previous one.
+    static int NextPose(int previous, float random01);
+
+    // --- Set by the scene's content (its references are in DressSceneManagerRun) ---
+    ActivityType editorRoleType = ActivityType::DressHorse;
+    std::vector<ClothesType> girlClothTypes = {ClothesType::Tops, ClothesType::Pants, ClothesType::Shoes,
+                                               ClothesType::Hair, ClothesType::HeadGear};
+    std::vector<ClothesType> horseClothTypes = {ClothesType::Saddle, ClothesType::Bridle};
+    bool useBasicClothes = true;
+    float rotateSpeed = 50.0f;
+    float pinchSpeed = 50.0f;
 
     bool IsHorse() const;
 
@@ -211,13 +232,6 @@ private:
     void CenterStep();
     ActivityMission VisitMission() const;
     void DestroyHand();
-
-    base::Subscription _takeOnSub;
-    base::Subscription _saveSub;
-    base::Subscription _dragSub;
-    inject::ListenerId _pinchListener = 0;
-    inject::ListenerId _flyListener = 0;
-    std::optional<studio::MirraTouchHold> _flyHold;
 };
 
 } // namespace game

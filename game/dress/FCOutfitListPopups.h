@@ -18,10 +18,18 @@
 namespace game {
 
 // The liked and used popups' shared loading: they differ only in their store and names.
-template <class T> class FCStoredOutfitsPopup : public FCOutfitsListPopup<T> {
+// What a liked or used popup holds once it loads; a clone of its template starts without it.
+struct FCStoredOutfitsPopupHeld {
+    std::vector<online::FCOutfitItemData> m_OutfitDatas;
+    std::shared_ptr<online::FCStorageOutfitDataBase> m_StorageData;
+    bool m_InitLoad = false;
+};
+
+template <class T>
+class FCStoredOutfitsPopup : public FCOutfitsListPopup<T>, protected base::FreshOnCopyFields<FCStoredOutfitsPopupHeld> {
 public:
     FCStoredOutfitsPopup() = default;
-    FCStoredOutfitsPopup(const FCStoredOutfitsPopup& other) : FCOutfitsListPopup<T>(other) {}
+    FCStoredOutfitsPopup(const FCStoredOutfitsPopup&) = default;
 
     const online::FCOutfitItemData* GetItemData(int index) const override {
         if (index < 0 || index >= static_cast<int>(m_OutfitDatas.size())) {
@@ -40,10 +48,6 @@ protected:
     void OnGroup(online::FCStorageOutfitDataBase::OutfitGroup group, bool more);
     // The preview of a tapped outfit, for the given owner.
     void OpenPreview(FCOutfitItemView* item, const char* popupKey, const std::string& userId);
-
-    std::vector<online::FCOutfitItemData> m_OutfitDatas;
-    std::shared_ptr<online::FCStorageOutfitDataBase> m_StorageData;
-    bool m_InitLoad = false;
 
 private:
     engine::Routine LoadRoutine();

@@ -12,6 +12,7 @@
 #include "game/dress/FCTool.h"
 #include "game/dress/FCUpdateRoleSingal.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
@@ -51,12 +52,19 @@ std::string OwnUserID();
 engine::Routine LoadOwnRole(engine::Ref<FCRoleView> roleView);
 } // namespace fcoutfit
 
-template <class T> class FCOutfitPopupBase : public ComPopupBase {
+// What an outfit popup holds once it runs; a clone of its template starts without it.
+struct FCOutfitPopupBaseHeld {
+    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
+    inject::ListenerId m_UpdateRoleListener = 0;
+    std::string m_UserID;
+    bool hasResumeBar = false;
+};
+
+template <class T>
+class FCOutfitPopupBase : public ComPopupBase, protected base::FreshOnCopyFields<FCOutfitPopupBaseHeld> {
 public:
     FCOutfitPopupBase() = default;
-    FCOutfitPopupBase(const FCOutfitPopupBase& other)
-        : ComPopupBase(other), m_RoleView(other.m_RoleView), m_ScrollRect(other.m_ScrollRect),
-          m_Loading(other.m_Loading), m_LoadCount(other.m_LoadCount) {}
+    FCOutfitPopupBase(const FCOutfitPopupBase&) = default;
 
     engine::Ref<FCRoleView> m_RoleView;
     engine::Ref<engine::ScrollRect> m_ScrollRect;
@@ -188,11 +196,6 @@ protected:
         m_UpdateRoleListener = 0;
         ComPopupBase::RemoveListeners();
     }
-
-    std::shared_ptr<FCUpdateRoleSingal> updateRoleSingal;
-    inject::ListenerId m_UpdateRoleListener = 0;
-    std::string m_UserID;
-    bool hasResumeBar = false;
 };
 
 template <class T> void FCOutfitPopupBase<T>::SetTopSortingOrder() {
@@ -206,7 +209,7 @@ template <class T> void FCOutfitPopupBase<T>::SetTopSortingOrder() {
 template <class T> class FCOutfitsListPopup : public FCOutfitPopupBase<T> {
 public:
     FCOutfitsListPopup() = default;
-    FCOutfitsListPopup(const FCOutfitsListPopup& other) : FCOutfitPopupBase<T>(other), m_OutfitUI(other.m_OutfitUI) {}
+    FCOutfitsListPopup(const FCOutfitsListPopup&) = default;
 
     engine::Ref<FCOutfitScrollView> m_OutfitUI;
 

@@ -58,11 +58,6 @@ std::string GameVotePanelLikesText(std::int64_t likes) {
 
 // --- PopupVotingWorkInfo
 
-PopupVotingWorkInfo::PopupVotingWorkInfo(const PopupVotingWorkInfo& other)
-    : engine::MonoBehaviour(other), workImage(other.workImage), likesGo(other.likesGo), likesText(other.likesText),
-      highlightGo(other.highlightGo), m_VoteButton(other.m_VoteButton), m_ButtonOutfit(other.m_ButtonOutfit),
-      m_VoteIndex(other.m_VoteIndex) {}
-
 void PopupVotingWorkInfo::OnEnable() {
     if (_wired) {
         return;
@@ -143,9 +138,6 @@ void PopupVotingWorkInfo::SetButtonEnable(bool enable) {
 }
 
 // --- PopupVotingWorkPairView
-
-PopupVotingWorkPairView::PopupVotingWorkPairView(const PopupVotingWorkPairView& other)
-    : engine::MonoBehaviour(other), titleText(other.titleText), m_VS(other.m_VS), workInfos(other.workInfos) {}
 
 void PopupVotingWorkPairView::OnEnable() {
     if (_wired) {

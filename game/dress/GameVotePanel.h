@@ -44,11 +44,26 @@ namespace game {
 
 using VotingPairPtr = std::shared_ptr<online::VotingWorkPairResponse>;
 
-class PopupVotingWorkInfo : public engine::MonoBehaviour {
+class PopupVotingWorkInfo;
+
+// What a PopupVotingWorkInfo holds once it runs; a clone of its template starts without it.
+struct PopupVotingWorkInfoRun {
+    std::function<void(PopupVotingWorkInfo*)> OnVoteAction;
+    std::function<void(PopupVotingWorkInfo*)> OnOutfitAction;
+};
+
+struct PopupVotingWorkInfoHeld {
+    std::int64_t _likes = 0;
+    bool _wired = false;
+};
+
+class PopupVotingWorkInfo : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<PopupVotingWorkInfoRun>,
+                            private base::FreshOnCopyFields<PopupVotingWorkInfoHeld> {
     HF_COMPONENT(PopupVotingWorkInfo, "online::PopupVotingWorkInfo")
 public:
     PopupVotingWorkInfo() = default;
-    PopupVotingWorkInfo(const PopupVotingWorkInfo& other);
+    PopupVotingWorkInfo(const PopupVotingWorkInfo&) = default;
 
     engine::Ref<engine::RawImage> workImage;
     engine::Ref<engine::GameObject> likesGo;
@@ -58,8 +73,6 @@ public:
     engine::Ref<game::GameUINormalButton> m_ButtonOutfit;
     // 0 for the left card, 1 for the right one.
     int m_VoteIndex = 0;
-    std::function<void(PopupVotingWorkInfo*)> OnVoteAction;
-    std::function<void(PopupVotingWorkInfo*)> OnOutfitAction;
 
     void OnEnable() override;
     // The photo; the like badge and the highlight are hidden.
@@ -70,26 +83,38 @@ public:
     void MarkLiked(bool hit, std::int64_t likes, std::function<void()> endAction);
     void SetButtonEnable(bool enable);
     std::int64_t Likes() const { return _likes; }
-
-private:
-    std::int64_t _likes = 0;
-    bool _wired = false;
 };
 
-class PopupVotingWorkPairView : public engine::MonoBehaviour {
+// What a PopupVotingWorkPairView holds once it runs; a clone of its template starts without it.
+struct PopupVotingWorkPairViewRun {
+    std::function<void(bool)> OnPreviewShow;
+    std::function<void()> OnHiddenAction;
+    std::function<void()> OnVoteAction;
+    // (response, index, hit) for every like; the multiplayer bridge subscribes.
+    base::Event<VotingPairPtr, int, bool> OnLikeHit;
+};
+
+struct PopupVotingWorkPairViewHeld {
+    VotingPairPtr _responseData;
+    bool _inShow = false;
+    bool _wired = false;
+    std::vector<std::shared_ptr<online::IVotingWork>> _works;
+    bool m_SelectEnable = false;
+    // Work id -> the like count this view last showed or counted for it.
+    std::map<std::string, std::int64_t> m_VoteNumberDict;
+};
+
+class PopupVotingWorkPairView : public engine::MonoBehaviour,
+                                public base::FreshOnCopyFields<PopupVotingWorkPairViewRun>,
+                                private base::FreshOnCopyFields<PopupVotingWorkPairViewHeld> {
     HF_COMPONENT(PopupVotingWorkPairView, "online::PopupVotingWorkPairView")
 public:
     static constexpr float SHOW_TIME = 0.25f;
     static constexpr float HIDE_TIME = 0.2f;
 
     PopupVotingWorkPairView() = default;
-    PopupVotingWorkPairView(const PopupVotingWorkPairView& other);
+    PopupVotingWorkPairView(const PopupVotingWorkPairView&) = default;
 
-    std::function<void(bool)> OnPreviewShow;
-    std::function<void()> OnHiddenAction;
-    std::function<void()> OnVoteAction;
-    // (response, index, hit) for every like; the multiplayer bridge subscribes.
-    base::Event<VotingPairPtr, int, bool> OnLikeHit;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::GameObject> m_VS;
     std::vector<engine::Ref<PopupVotingWorkInfo>> workInfos;
@@ -114,14 +139,6 @@ private:
     void SetSelectEnable(bool enable);
     std::string WorkIdOf(int index) const;
     std::string UserIdOf(int index) const;
-
-    VotingPairPtr _responseData;
-    bool _inShow = false;
-    bool _wired = false;
-    std::vector<std::shared_ptr<online::IVotingWork>> _works;
-    bool m_SelectEnable = false;
-    // Work id -> the like count this view last showed or counted for it.
-    std::map<std::string, std::int64_t> m_VoteNumberDict;
 };
 
 // What the GameVotePanel holds once it runs; a clone of its template starts without it.

@@ -126,16 +126,9 @@ void TweenImageColor(engine::Image* image, engine::Color to, float seconds) {
 
 } // namespace
 
-DrawTip::DrawTip() : m_DrawConfigData(std::make_unique<DrawConfigData>()) {}
-
-DrawTip::DrawTip(const DrawTip& other)
-    : fw::GameView(other), m_UICamera(other.m_UICamera), m_ShowIconArray(other.m_ShowIconArray),
-      m_GesturesTip(other.m_GesturesTip), m_ResultPerfect(other.m_ResultPerfect), m_ResultGood(other.m_ResultGood),
-      m_ResultOK(other.m_ResultOK), m_ResultWrong(other.m_ResultWrong), m_ResultLate(other.m_ResultLate),
-      hearts(other.hearts), danceControl(other.danceControl),
-      m_DrawConfigData(std::make_unique<DrawConfigData>()) {}
-
-DrawTip::~DrawTip() = default;
+DrawTipRun::DrawTipRun() : m_DrawConfigData(std::make_unique<DrawConfigData>()) {}
+DrawTipRun::DrawTipRun(DrawTipRun&&) noexcept = default;
+DrawTipRun::~DrawTipRun() = default;
 
 void DrawTip::Start() {
     fw::GameView::Start();

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/training/GLDGestureJudgeType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
@@ -38,38 +39,18 @@ class DrawTest;
 class GameRecordStateModel;
 class TrainingData;
 
-class DrawTip : public fw::GameView {
-    HF_COMPONENT(DrawTip, "game::DrawTip")
-    HF_INJECTABLE(DrawTip, fw::GameView);
+// What a DrawTip holds once it runs; a clone of its template starts without it (with a new
+// configuration of its own).
+struct DrawTipRun {
+    DrawTipRun();
+    DrawTipRun(DrawTipRun&&) noexcept;
+    ~DrawTipRun();
 
-public:
-    static constexpr const char* kFailPopup = "TrainingPopupFail";
-    static constexpr const char* kSuccessEffect = "draw_effect";
+    // The hearts of a prompt game.
     static constexpr int kHearts = 3;
-    // The prompt runs in slow motion at this time scale; its limit is counted in scaled time.
-    static constexpr float kPromptTimeScale = 0.08f;
-    static constexpr float kFailCheckDelay = 1.5f;
-
-    DrawTip();
-    DrawTip(const DrawTip& other);
-    ~DrawTip() override;
 
     std::shared_ptr<GameRecordStateModel> recordStateModel;
     std::shared_ptr<TrainingData> m_TrainingData;
-
-    engine::Ref<engine::Camera> m_UICamera;
-    // Screen places of the first and second shape's result.
-    std::vector<engine::Ref<engine::Transform>> m_ShowIconArray;
-    engine::Ref<DrawGesturesTip> m_GesturesTip;
-    engine::Ref<engine::Image> m_ResultPerfect;
-    engine::Ref<engine::Image> m_ResultGood;
-    engine::Ref<engine::Image> m_ResultOK;
-    engine::Ref<engine::Image> m_ResultWrong;
-    engine::Ref<engine::Image> m_ResultLate;
-    // A heart is alive while its image is fully opaque.
-    std::vector<engine::Ref<engine::Image>> hearts;
-    engine::Ref<DanceControl> danceControl;
-
     // The open shapes of the prompt in the order they were shown: key → result place, key → index.
     std::vector<std::pair<std::string, engine::Ref<engine::Transform>>> m_GestureNameDict;
     std::vector<std::pair<std::string, std::int32_t>> m_GestureIndexDict;
@@ -84,6 +65,43 @@ public:
     std::int32_t remainingCount = 0;
     std::int32_t heartCount = kHearts;
     bool isFail = false;
+};
+
+struct DrawTipHeld {
+    // The shape key shown in each result slot (empty when none).
+    std::array<std::string, 2> m_SlotKeys;
+    inject::ListenerId m_PlayListener = 0;
+    inject::ListenerId m_GestureListener = 0;
+};
+
+class DrawTip : public fw::GameView,
+                public base::FreshOnCopyFields<DrawTipRun>,
+                private base::FreshOnCopyFields<DrawTipHeld> {
+    HF_COMPONENT(DrawTip, "game::DrawTip")
+    HF_INJECTABLE(DrawTip, fw::GameView);
+
+public:
+    static constexpr const char* kFailPopup = "TrainingPopupFail";
+    static constexpr const char* kSuccessEffect = "draw_effect";
+    // The prompt runs in slow motion at this time scale; its limit is counted in scaled time.
+    static constexpr float kPromptTimeScale = 0.08f;
+    static constexpr float kFailCheckDelay = 1.5f;
+
+    DrawTip() = default;
+    DrawTip(const DrawTip&) = default;
+
+    engine::Ref<engine::Camera> m_UICamera;
+    // Screen places of the first and second shape's result.
+    std::vector<engine::Ref<engine::Transform>> m_ShowIconArray;
+    engine::Ref<DrawGesturesTip> m_GesturesTip;
+    engine::Ref<engine::Image> m_ResultPerfect;
+    engine::Ref<engine::Image> m_ResultGood;
+    engine::Ref<engine::Image> m_ResultOK;
+    engine::Ref<engine::Image> m_ResultWrong;
+    engine::Ref<engine::Image> m_ResultLate;
+    // A heart is alive while its image is fully opaque.
+    std::vector<engine::Ref<engine::Image>> hearts;
+    engine::Ref<DanceControl> danceControl;
 
     bool InPlay() const { return m_InPlay; }
 
@@ -121,11 +139,6 @@ private:
     bool IsOpen(const std::string& key) const;
     engine::Vector3 StrokePlace() const;
     engine::Vector3 SlotPlace(std::size_t slot) const;
-
-    // The shape key shown in each result slot (empty when none).
-    std::array<std::string, 2> m_SlotKeys;
-    inject::ListenerId m_PlayListener = 0;
-    inject::ListenerId m_GestureListener = 0;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/progress/missions/ActivityMission.h"
 #include "game/training/TrailElement.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
@@ -41,28 +42,94 @@ class PackManager;
 class PickGoddsItem;
 class TerrainManager;
 
-class FreeRideSceneManager : public GameGenericSceneBase {
+// What a press of the ride was on.
+enum class FreeRideClickTarget { None = 0, UI = 1, Goods = 2, Role = 3 };
+// The step of the first ride's guide.
+enum class FreeRideGuideProgress {
+    None = 0,
+    GuideLeftSwipe = 1,
+    AfterLeftSwipe = 2,
+    BeforeUpSwipe = 3,
+    GuideUpSwipe = 4,
+    BeforePick = 5,
+    GuidePick = 6,
+    GuideContinue = 7
+};
+
+// What a FreeRideSceneManager holds once it runs (read by the scene's widgets and tests); a clone
+// of its template starts without it.
+struct FreeRideSceneManagerRun {
+    std::optional<TrailElement> _curTrailElement;
+    FreeRideClickTarget _clickTarget = FreeRideClickTarget::None;
+    FreeRideGuideProgress _curGuideProgress = FreeRideGuideProgress::None;
+    bool _needGuide = false;
+    bool _needBoyUnit = false;
+    bool isGameOver = false;
+    bool sceneComplete = false;
+    bool rideReady = false;
+    engine::Vector3 _deltaDir;
+    float _rotateSpeed = 0.0f;
+    int _goodsLayer = 0;
+    int _playerLayer = 0;
+    float recordFarClipPlane = 0.0f;
+    engine::Vector3 cameraRecordPos;
+    float interval = 5.0f;
+    int posesPlayed = 0;
+    std::function<void()> OnDragStartOnce;
+    std::function<void()> OnTapOnce;
+    std::function<void(engine::Vector2)> OnDragOver;
+
+    engine::Ref<FreeRiderPlayerContorl> playerContorl;
+    engine::Ref<FreeRideBoyControl> _boyControl;
+    engine::Ref<TerrainManager> _terrainManager;
+    engine::Ref<engine::Transform> _environmentRoot;
+    engine::Ref<engine::Transform> _camParent;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::Transform> _rotateAxial;
+    engine::Ref<engine::GameObject> _pauseButton;
+    engine::Ref<FreeRideUIControl> _uiControl;
+    engine::Ref<engine::GameObject> DebugItem;
+    engine::Ref<PackManager> packManager;
+    engine::Ref<PickGoddsItem> _guideItem;
+};
+
+struct FreeRideSceneManagerHeld {
+    bool startDrag = false;
+    bool dragOver = false;
+    bool tapAnywhere = false;
+    bool pickItem = false;
+    bool bagBound = false;
+    // The visit's analytics mission; its start is sent by the trail popup.
+    ActivityMission _mission{"A14", "TrailRiding", ActivityType::TrailRiding};
+    inject::ListenerId bagFullId = 0;
+    inject::ListenerId reduceId = 0;
+    inject::ListenerId upgradeId = 0;
+    inject::ListenerId pickId = 0;
+    std::shared_ptr<studio::TapGestureSignal> TapGestureSignal;
+    std::shared_ptr<studio::DragGestureSignal> DragGestureSignal;
+    std::shared_ptr<studio::SwipeGestureSignal> SwipeGestureSignal;
+    inject::ListenerId tapGestureId = 0;
+    inject::ListenerId dragGestureId = 0;
+    inject::ListenerId swipeGestureId = 0;
+    base::Subscription pauseOpen_;
+    base::Subscription pauseClose_;
+};
+
+class FreeRideSceneManager : public GameGenericSceneBase,
+                             public base::FreshOnCopyFields<FreeRideSceneManagerRun>,
+                             private base::FreshOnCopyFields<FreeRideSceneManagerHeld> {
     HF_COMPONENT(FreeRideSceneManager, "game::FreeRideSceneManager")
     HF_INJECTABLE(FreeRideSceneManager, GameGenericSceneBase);
 
 public:
-    enum class ClickTarget { None = 0, UI = 1, Goods = 2, Role = 3 };
-    enum class GuideProgress {
-        None = 0,
-        GuideLeftSwipe = 1,
-        AfterLeftSwipe = 2,
-        BeforeUpSwipe = 3,
-        GuideUpSwipe = 4,
-        BeforePick = 5,
-        GuidePick = 6,
-        GuideContinue = 7
-    };
+    using ClickTarget = FreeRideClickTarget;
+    using GuideProgress = FreeRideGuideProgress;
     static constexpr float kFullSpeed = 3.5f;
     static constexpr const char* kGuideKey = "freeRideGuide";
     static constexpr const char* kBagFullGuideKey = "bagFullGuide";
 
     FreeRideSceneManager() = default;
-    FreeRideSceneManager(const FreeRideSceneManager& other) : GameGenericSceneBase(other) {}
+    FreeRideSceneManager(const FreeRideSceneManager&) = default;
     ~FreeRideSceneManager() override;
 
     // --- Input ---
@@ -99,40 +166,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // --- State (read by the scene's widgets and tests) ---
-    std::optional<TrailElement> _curTrailElement;
-    ClickTarget _clickTarget = ClickTarget::None;
-    GuideProgress _curGuideProgress = GuideProgress::None;
-    bool _needGuide = false;
-    bool _needBoyUnit = false;
-    bool isGameOver = false;
-    bool sceneComplete = false;
-    bool rideReady = false;
-    engine::Vector3 _deltaDir;
-    float _rotateSpeed = 0.0f;
-    int _goodsLayer = 0;
-    int _playerLayer = 0;
-    float recordFarClipPlane = 0.0f;
-    engine::Vector3 cameraRecordPos;
-    float interval = 5.0f;
-    int posesPlayed = 0;
-    std::function<void()> OnDragStartOnce;
-    std::function<void()> OnTapOnce;
-    std::function<void(engine::Vector2)> OnDragOver;
-
-    engine::Ref<FreeRiderPlayerContorl> playerContorl;
-    engine::Ref<FreeRideBoyControl> _boyControl;
-    engine::Ref<TerrainManager> _terrainManager;
-    engine::Ref<engine::Transform> _environmentRoot;
-    engine::Ref<engine::Transform> _camParent;
-    engine::Ref<engine::Camera> _camera;
-    engine::Ref<engine::Transform> _rotateAxial;
-    engine::Ref<engine::GameObject> _pauseButton;
-    engine::Ref<FreeRideUIControl> _uiControl;
-    engine::Ref<engine::GameObject> DebugItem;
-    engine::Ref<PackManager> packManager;
-    engine::Ref<PickGoddsItem> _guideItem;
-
 protected:
     void OnRegister() override;
     void initScene() override;
@@ -165,26 +198,6 @@ private:
     PickGoddsItem* RaycastGoods(engine::Vector2 screen) const;
     bool RaycastRole(engine::Vector2 screen) const;
     void ListenGestures(bool listen);
-
-    bool startDrag = false;
-    bool dragOver = false;
-    bool tapAnywhere = false;
-    bool pickItem = false;
-    bool bagBound = false;
-    // The visit's analytics mission; its start is sent by the trail popup.
-    ActivityMission _mission{"A14", "TrailRiding", ActivityType::TrailRiding};
-    inject::ListenerId bagFullId = 0;
-    inject::ListenerId reduceId = 0;
-    inject::ListenerId upgradeId = 0;
-    inject::ListenerId pickId = 0;
-    std::shared_ptr<studio::TapGestureSignal> TapGestureSignal;
-    std::shared_ptr<studio::DragGestureSignal> DragGestureSignal;
-    std::shared_ptr<studio::SwipeGestureSignal> SwipeGestureSignal;
-    inject::ListenerId tapGestureId = 0;
-    inject::ListenerId dragGestureId = 0;
-    inject::ListenerId swipeGestureId = 0;
-    base::Subscription pauseOpen_;
-    base::Subscription pauseClose_;
 };
 
 } // namespace game

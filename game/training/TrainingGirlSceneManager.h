@@ -10,6 +10,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -29,17 +30,8 @@ class GameRoleControl;
 class TrainingGirlMiniGame;
 class TrainingGirlUIControl;
 
-class TrainingGirlSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(TrainingGirlSceneManager, "game::TrainingGirlSceneManager")
-    HF_INJECTABLE(TrainingGirlSceneManager, GameGenericSceneBase);
-
-public:
-    static constexpr const char* kRiderAnimatorPath = "Animator/TrainingGirl";
-    static constexpr float kMountSeconds = 3.1f;
-
-    TrainingGirlSceneManager() = default;
-    TrainingGirlSceneManager(const TrainingGirlSceneManager& other) : GameGenericSceneBase(other) {}
-
+// What a TrainingGirlSceneManager holds once it runs; a clone of its template starts without it.
+struct TrainingGirlSceneManagerRun {
     engine::Ref<TrainingGirlUIControl> _trainingGirlUIControl;
     engine::Ref<engine::Transform> _camParent;
     engine::Ref<engine::Transform> _animRoot;
@@ -51,6 +43,25 @@ public:
     engine::Ref<GameBuildingModelCreator> _buildingModelCreator;
     engine::Ref<engine::GameObject> _shadow;
     engine::Ref<engine::Transform> _root;
+};
+
+struct TrainingGirlSceneManagerHeld {
+    engine::Coroutine m_StartRoutine;
+    inject::ListenerId m_CompleteListener = 0;
+};
+
+class TrainingGirlSceneManager : public GameGenericSceneBase,
+                                 public base::FreshOnCopyFields<TrainingGirlSceneManagerRun>,
+                                 private base::FreshOnCopyFields<TrainingGirlSceneManagerHeld> {
+    HF_COMPONENT(TrainingGirlSceneManager, "game::TrainingGirlSceneManager")
+    HF_INJECTABLE(TrainingGirlSceneManager, GameGenericSceneBase);
+
+public:
+    static constexpr const char* kRiderAnimatorPath = "Animator/TrainingGirl";
+    static constexpr float kMountSeconds = 3.1f;
+
+    TrainingGirlSceneManager() = default;
+    TrainingGirlSceneManager(const TrainingGirlSceneManager&) = default;
 
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     void OnLoadingFinished() override;
@@ -85,9 +96,6 @@ protected:
 private:
     void ShowPower();
     void SetCameraPlay(bool play);
-
-    engine::Coroutine m_StartRoutine;
-    inject::ListenerId m_CompleteListener = 0;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -40,27 +41,8 @@ class TrainingPlayerControl;
 
 enum class TrainingGameState : std::int32_t { None = 0, Start = 1, Training = 2, Taming = 3, End = 4 };
 
-class TrainingSceneManager : public GameGenericSceneBase {
-    HF_COMPONENT(TrainingSceneManager, "game::TrainingSceneManager")
-    HF_INJECTABLE(TrainingSceneManager, GameGenericSceneBase);
-
-public:
-    static constexpr const char* key = "TrainingRunGuide";
-    static constexpr const char* standbyHash = "horse_pullstandby";
-    static constexpr const char* pose = "training_interaction";
-    static constexpr const char* trainStandby = "training_standby";
-    static constexpr const char* trainClapping = "training_clapping";
-    static constexpr const char* kBoyAnimatorPath = "Animator/TrainingBoy";
-    static constexpr int kRunWinXp = 60;
-    static constexpr int kJumpWinXp = 70;
-    // The choice screen's button of the trick-drawing game.
-    static constexpr const char* kDanceButton = "DanceGame";
-    // The choice screen's button of the taming game.
-    static constexpr const char* kTamingButton = "TamingGame";
-
-    TrainingSceneManager() = default;
-    TrainingSceneManager(const TrainingSceneManager& other) : GameGenericSceneBase(other) {}
-
+// What a TrainingSceneManager holds once it runs; a clone of its template starts without it.
+struct TrainingSceneManagerRun {
     engine::Ref<engine::Transform> sceneRoot;
     engine::Ref<TamingGameControl> m_TamingControl;
     engine::Ref<GameRoleControl> _mainRole;
@@ -89,6 +71,44 @@ public:
     std::vector<engine::Ref<engine::GameObject>> allButton;
     engine::Ref<engine::GameObject> xpPos;
     engine::Ref<engine::GameObject> skillPos;
+};
+
+struct TrainingSceneManagerHeld {
+    engine::Ref<engine::Animator> m_CameraAnimator;
+    engine::Coroutine m_CountDown;
+    engine::Coroutine m_StartGame;
+    bool m_CountDownRunning = false;
+    inject::ListenerId m_TamingListener = 0;
+    inject::ListenerId m_ProcessListener = 0;
+    inject::ListenerId m_CompleteListener = 0;
+    int m_RewardFlights = 0;
+    ActivityType m_Chosen = ActivityType::None;
+    bool m_DanceGame = false;
+    bool m_TamingGame = false;
+};
+
+class TrainingSceneManager : public GameGenericSceneBase,
+                             public base::FreshOnCopyFields<TrainingSceneManagerRun>,
+                             private base::FreshOnCopyFields<TrainingSceneManagerHeld> {
+    HF_COMPONENT(TrainingSceneManager, "game::TrainingSceneManager")
+    HF_INJECTABLE(TrainingSceneManager, GameGenericSceneBase);
+
+public:
+    static constexpr const char* key = "TrainingRunGuide";
+    static constexpr const char* standbyHash = "horse_pullstandby";
+    static constexpr const char* pose = "training_interaction";
+    static constexpr const char* trainStandby = "training_standby";
+    static constexpr const char* trainClapping = "training_clapping";
+    static constexpr const char* kBoyAnimatorPath = "Animator/TrainingBoy";
+    static constexpr int kRunWinXp = 60;
+    static constexpr int kJumpWinXp = 70;
+    // The choice screen's button of the trick-drawing game.
+    static constexpr const char* kDanceButton = "DanceGame";
+    // The choice screen's button of the taming game.
+    static constexpr const char* kTamingButton = "TamingGame";
+
+    TrainingSceneManager() = default;
+    TrainingSceneManager(const TrainingSceneManager&) = default;
 
     void OnButtonClickWithButtonName(const std::string& buttonName) override;
     void OnLoadingFinished() override;
@@ -167,18 +187,6 @@ private:
     // it pays nothing): the run's end time is kept in the game record, written by the same commit
     // as the won game's rewards. True when this win paid.
     bool TakeWinReward(ActivityType type);
-
-    engine::Ref<engine::Animator> m_CameraAnimator;
-    engine::Coroutine m_CountDown;
-    engine::Coroutine m_StartGame;
-    bool m_CountDownRunning = false;
-    inject::ListenerId m_TamingListener = 0;
-    inject::ListenerId m_ProcessListener = 0;
-    inject::ListenerId m_CompleteListener = 0;
-    int m_RewardFlights = 0;
-    ActivityType m_Chosen = ActivityType::None;
-    bool m_DanceGame = false;
-    bool m_TamingGame = false;
 };
 
 } // namespace game

@@ -2,14 +2,21 @@
 // every component type the program registers, not only those a list names: each type is added by
 // its registered name to a template (which gets no callbacks), the settings its bases hold are set
 // away from their defaults and some state is set, and the engine's clone of it must show the one
-// and not the other. A type added later is checked without being named here; a type with settings
-// or state of its own beyond its bases' has a row that sets some of each and checks them too.
+// and not the other. A type added later is checked without being named here. The table below adds,
+// for the types with settings or state of their own beyond their bases', a setting the clone keeps
+// and runtime members it starts afresh.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "game/care/CleanStableControl.h"
+#include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/dress/DressSceneManager.h"
+#include "game/dress/FCOutfitListPopups.h"
+#include "game/dress/GameVotePanel.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
@@ -23,6 +30,10 @@
 #include "game/store/core/MirraStoreControl_old.h"
 #include "game/store/core/StoreItemStateListener.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/training/DrawTip.h"
+#include "game/training/FreeRideSceneManager.h"
+#include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingSceneManager.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -89,6 +100,187 @@ void SetAwayFromDefaults(engine::Component& c) {
     }
 }
 
+// A component type's own setting, set on the template and kept by the clone, and its runtime
+// members, set on the template and started afresh in the clone.
+struct OwnMembers {
+    std::function<void(engine::Component&)> arrange;
+    std::function<void(const engine::Component& clone, const engine::Component& original)> check;
+};
+
+template <class T>
+OwnMembers Members(std::function<void(T&)> arrange, std::function<void(const T&, const T&)> check) {
+    return {[arrange](engine::Component& c) { arrange(dynamic_cast<T&>(c)); },
+            [check](const engine::Component& clone, const engine::Component& original) {
+                check(dynamic_cast<const T&>(clone), dynamic_cast<const T&>(original));
+            }};
+}
+
+template <class T> OwnMembers OutfitPopupMembers() {
+    return Members<T>(
+        [](T& p) {
+            p.m_LoadCount = 16;
+            p.m_Loading = engine::Ref<engine::GameObject>(p.gameObject());
+            p.SetUserID("another rider");
+        },
+        [](const T& clone, const T& from) {
+            EXPECT_EQ(clone.m_LoadCount, 16);
+            EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+            EXPECT_TRUE(clone.UserID().empty()) << "whose outfits a clone lists is set when it opens";
+        });
+}
+
+std::map<std::string, OwnMembers> MapAndStoreRows();
+
+// Every type with settings or state of its own beyond its bases', by its registered name.
+const std::map<std::string, OwnMembers>& OwnMembersByType() {
+    using engine::GameObject;
+    using engine::Ref;
+    using engine::Transform;
+    static const std::map<std::string, OwnMembers> table = [] {
+        std::map<std::string, OwnMembers> rows = {
+            {"game::CleanStableControl",
+             Members<game::CleanStableControl>(
+                 [](game::CleanStableControl& c) {
+                     c.cleanStable9GridUI = Ref<GameObject>(c.gameObject());
+                     c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+                     c.cleanStableGridUI = Ref<GameObject>(c.gameObject());
+                     c.herartCount = 1;
+                     c.round = 7;
+                 },
+                 [](const game::CleanStableControl& clone, const game::CleanStableControl& from) {
+                     EXPECT_EQ(clone.cleanStable9GridUI.get(), from.cleanStable9GridUI.get());
+                     EXPECT_EQ(clone.recordStateModel, nullptr);
+                     EXPECT_FALSE(clone.cleanStableGridUI);
+                     EXPECT_EQ(clone.herartCount, 3);
+                     EXPECT_EQ(clone.round, 0);
+                 })},
+            {"game::DrawTip", Members<game::DrawTip>(
+                                  [](game::DrawTip& t) {
+                                      t.m_ShowIconArray = {Ref<Transform>(t.transform())};
+                                      t.heartCount = 1;
+                                      t.isTwoTip = true;
+                                  },
+                                  [](const game::DrawTip& clone, const game::DrawTip& from) {
+                                      ASSERT_EQ(clone.m_ShowIconArray.size(), 1u);
+                                      EXPECT_EQ(clone.m_ShowIconArray[0].get(), from.transform());
+                                      EXPECT_EQ(clone.heartCount, game::DrawTip::kHearts);
+                                      EXPECT_FALSE(clone.isTwoTip);
+                                      ASSERT_NE(clone.m_DrawConfigData, nullptr)
+                                          << "a clone has a configuration of its own";
+                                      EXPECT_NE(clone.m_DrawConfigData.get(), from.m_DrawConfigData.get());
+                                  })},
+            {"online::PopupVotingWorkInfo",
+             Members<game::PopupVotingWorkInfo>(
+                 [](game::PopupVotingWorkInfo& card) {
+                     card.m_VoteIndex = 1;
+                     card.likesGo = Ref<GameObject>(card.gameObject());
+                     card.OnVoteAction = [](game::PopupVotingWorkInfo*) {};
+                 },
+                 [](const game::PopupVotingWorkInfo& clone, const game::PopupVotingWorkInfo& from) {
+                     EXPECT_EQ(clone.m_VoteIndex, 1);
+                     EXPECT_EQ(clone.likesGo.get(), from.likesGo.get());
+                     EXPECT_FALSE(clone.OnVoteAction) << "the pair view wires its own cards";
+                 })},
+            {"online::PopupVotingWorkPairView",
+             Members<game::PopupVotingWorkPairView>(
+                 [](game::PopupVotingWorkPairView& view) {
+                     view.m_VS = Ref<GameObject>(view.gameObject());
+                     view.OnLikeHit.Subscribe([](game::VotingPairPtr, int, bool) {});
+                     view.OnHiddenAction = [] {};
+                 },
+                 [](const game::PopupVotingWorkPairView& clone, const game::PopupVotingWorkPairView& from) {
+                     EXPECT_EQ(clone.m_VS.get(), from.m_VS.get());
+                     EXPECT_EQ(clone.OnLikeHit.ListenerCount(), 0u);
+                     EXPECT_FALSE(clone.OnHiddenAction);
+                 })},
+            {"game::FCLikedOutfitsPopup", OutfitPopupMembers<game::FCLikedOutfitsPopup>()},
+            {"game::FCUsedOutfitsPopup", OutfitPopupMembers<game::FCUsedOutfitsPopup>()},
+            {"game::FCWardrobePopup", OutfitPopupMembers<game::FCWardrobePopup>()},
+            {"game::FreeRideSceneManager",
+             Members<game::FreeRideSceneManager>(
+                 [](game::FreeRideSceneManager& m) {
+                     m.interval = 1.0f;
+                     m._curGuideProgress = game::FreeRideGuideProgress::GuidePick;
+                     m._camParent = Ref<Transform>(m.transform());
+                     m.OnTapOnce = [] {};
+                 },
+                 [](const game::FreeRideSceneManager& clone, const game::FreeRideSceneManager&) {
+                     EXPECT_EQ(clone.interval, 5.0f);
+                     EXPECT_EQ(clone._curGuideProgress, game::FreeRideGuideProgress::None);
+                     EXPECT_FALSE(clone._camParent) << "the scene content places its pieces";
+                     EXPECT_FALSE(clone.OnTapOnce);
+                 })},
+            {"game::TrainingGirlSceneManager",
+             Members<game::TrainingGirlSceneManager>(
+                 [](game::TrainingGirlSceneManager& m) { m._shadow = Ref<GameObject>(m.gameObject()); },
+                 [](const game::TrainingGirlSceneManager& clone, const game::TrainingGirlSceneManager&) {
+                     EXPECT_FALSE(clone._shadow) << "the scene content places its pieces";
+                 })},
+            {"game::TrainingSceneManager",
+             Members<game::TrainingSceneManager>(
+                 [](game::TrainingSceneManager& m) {
+                     m.gameState = game::TrainingGameState::Taming;
+                     m.gameName = "a template's game";
+                     m.sceneRoot = Ref<Transform>(m.transform());
+                 },
+                 [](const game::TrainingSceneManager& clone, const game::TrainingSceneManager&) {
+                     EXPECT_EQ(clone.gameState, game::TrainingGameState::None);
+                     EXPECT_TRUE(clone.gameName.empty());
+                     EXPECT_FALSE(clone.sceneRoot) << "the scene content places its pieces";
+                 })},
+            {"game::DressSceneManager",
+             Members<game::DressSceneManager>(
+                 [](game::DressSceneManager& m) {
+                     m.rotateSpeed = 12.0f;
+                     m.girlClothTypes = {game::ClothesType::Hair};
+                     m.roleRoot = Ref<Transform>(m.transform());
+                     m.roleKey = "horse";
+                     m.tipStep = 3;
+                 },
+                 [](const game::DressSceneManager& clone, const game::DressSceneManager&) {
+                     EXPECT_EQ(clone.rotateSpeed, 12.0f);
+                     EXPECT_EQ(clone.girlClothTypes, std::vector<game::ClothesType>{game::ClothesType::Hair});
+                     EXPECT_FALSE(clone.roleRoot) << "the scene content places its pieces";
+                     EXPECT_EQ(clone.roleKey, "girl");
+                     EXPECT_EQ(clone.tipStep, 100);
+                 })},
+            {"game::MiniGameSceneManager",
+             Members<game::MiniGameSceneManager>(
+                 [](game::MiniGameSceneManager& m) {
+                     m.BgAudioObj = Ref<GameObject>(m.gameObject());
+                     m.avatarSize = 9;
+                     m.steps.push_back("figure 1");
+                     m.enterDressageScene = [] {};
+                 },
+                 [](const game::MiniGameSceneManager& clone, const game::MiniGameSceneManager& from) {
+                     EXPECT_EQ(clone.BgAudioObj.get(), from.BgAudioObj.get());
+                     EXPECT_EQ(clone.avatarSize, 150);
+                     EXPECT_TRUE(clone.steps.empty());
+                     EXPECT_FALSE(clone.enterDressageScene);
+                 })},
+            {"game::CompetitionSceneManager",
+             Members<game::CompetitionSceneManager>(
+                 [](game::CompetitionSceneManager& m) {
+                     m._podium = Ref<Transform>(m.transform());
+                     m._opponentRoot = Ref<GameObject>(m.gameObject());
+                     m.haveGuideJump = false;
+                     m.pointerOnUI = true;
+                     m._combo = 4;
+                 },
+                 [](const game::CompetitionSceneManager& clone, const game::CompetitionSceneManager& from) {
+                     EXPECT_EQ(clone._podium.get(), from._podium.get());
+                     EXPECT_EQ(clone._opponentRoot.get(), from._opponentRoot.get());
+                     EXPECT_TRUE(clone.haveGuideJump);
+                     EXPECT_FALSE(clone.pointerOnUI);
+                     EXPECT_EQ(clone._combo, 0);
+                 })},
+        };
+        rows.merge(MapAndStoreRows());
+        return rows;
+    }();
+    return table;
+}
+
 void ExpectTheTemplatesSettings(const engine::Component& original, const engine::Component& clone,
                                 const std::string& type) {
     SCOPED_TRACE(type);
@@ -131,25 +323,17 @@ void ExpectTheTemplatesSettings(const engine::Component& original, const engine:
     }
 }
 
-// A type's own fields beyond its bases': the template is given a setting and some state, and the
-// clone must show the one and not the other.
-struct OwnFields {
-    std::function<void(engine::Component&)> setOnTemplate;
-    std::function<void(const engine::Component&)> expectOnClone;
-};
-
-template <class T> std::pair<const std::string, OwnFields> Own(void (*set)(T&), void (*expect)(const T&)) {
-    return {T::kTypeName,
-            {[set](engine::Component& c) { set(dynamic_cast<T&>(c)); },
-             [expect](const engine::Component& c) { expect(dynamic_cast<const T&>(c)); }}};
+// A row of the table whose check needs only the clone.
+template <class T> std::pair<const std::string, OwnMembers> Own(void (*set)(T&), void (*expect)(const T&)) {
+    return {T::kTypeName, Members<T>(set, [expect](const T& clone, const T&) { expect(clone); })};
 }
 
 engine::Ref<engine::GameObject> HolderOf(engine::Component& c) {
     return engine::Ref<engine::GameObject>(c.gameObject());
 }
 
-const std::map<std::string, OwnFields>& OwnFieldsByType() {
-    static const std::map<std::string, OwnFields> cases{
+std::map<std::string, OwnMembers> MapAndStoreRows() {
+    return {
         Own<game::MainSceneBuildingUiInfo>(
             [](game::MainSceneBuildingUiInfo& c) {
                 c.workFinishUiParent = HolderOf(c);
@@ -281,7 +465,6 @@ const std::map<std::string, OwnFields>& OwnFieldsByType() {
                 EXPECT_EQ(c.introBgm, "intro_music");
             }),
     };
-    return cases;
 }
 
 TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettingsAndFreshState) {
@@ -300,7 +483,7 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
 
     bool reachedPopup = false;
     bool reachedScene = false;
-    std::set<std::string> ownFieldsChecked;
+    std::set<std::string> ownMembersChecked;
     for (const std::string& name : names) {
         engine::Transform* holder = root->transform()->Find(name);
         ASSERT_NE(holder, nullptr) << name;
@@ -314,24 +497,23 @@ TEST_F(TemplateCloneTest, EveryRegisteredComponentClonesWithItsTemplatesSettings
             continue; // the type cannot stand alone on an object (an engine part made another way)
         }
         SetAwayFromDefaults(*original);
-        const auto own = OwnFieldsByType().find(name);
-        if (own != OwnFieldsByType().end()) {
-            own->second.setOnTemplate(*original);
+        const auto own = OwnMembersByType().find(name);
+        if (own != OwnMembersByType().end()) {
+            own->second.arrange(*original);
         }
         const std::unique_ptr<engine::Component> clone = original->CloneComponent();
         ASSERT_NE(clone, nullptr) << name;
         ExpectTheTemplatesSettings(*original, *clone, name);
-        if (own != OwnFieldsByType().end()) {
+        if (own != OwnMembersByType().end()) {
             SCOPED_TRACE(name);
-            own->second.expectOnClone(*clone);
-            ownFieldsChecked.insert(name);
+            own->second.check(*clone, *original);
+            ownMembersChecked.insert(name);
         }
         reachedPopup = reachedPopup || dynamic_cast<game::ComPopupBase*>(original) != nullptr;
         reachedScene = reachedScene || dynamic_cast<game::GameGenericSceneBase*>(original) != nullptr;
     }
     EXPECT_TRUE(reachedPopup && reachedScene) << "the walk reaches the bases it checks";
-    EXPECT_EQ(ownFieldsChecked.size(), OwnFieldsByType().size())
-        << "every type with own fields is registered";
+    EXPECT_EQ(ownMembersChecked.size(), OwnMembersByType().size()) << "every type of the table is registered";
     engine::Templates::Unregister(kClonePath);
 }
 
