@@ -36,7 +36,7 @@ template <class Base> class LockablePriced : public Base {
 
 public:
     LockablePriced() = default;
-    LockablePriced(const LockablePriced& other) : Base(other), shownPrice(other.shownPrice) {}
+    LockablePriced(const LockablePriced&) = default;
     std::string shownPrice;
 
 protected:
