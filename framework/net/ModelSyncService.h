@@ -212,6 +212,8 @@ private:
     bool _timedOut = false;
     bool _editorMode = false;
     bool _lateAnswerDropped = false;
+    // The player id a login of this session made (one sent with no player), or empty.
+    std::string _playerMadeByLogin;
     inject::ListenerId _resumedListener = 0;
     inject::ListenerId _networkListener = 0;
     // Routines and answer callbacks check it before touching the service.

@@ -131,6 +131,8 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
         }
     }
     Log("Got playerId:" + engine::SystemInfo::MaskSecret(std::to_string(playerId)));
+    const bool made = LMPlayerPrefs::GetValue(PlayerInfoService::kPlayerIdKey, std::string("0")) == "0";
+    _playerMadeByLogin = made ? std::to_string(playerId) : std::string();
     LMPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::to_string(playerId));
     LMPlayerPrefs::Save();
     if (answer.contains(keyToken) && answer[keyToken].is_string()) {
@@ -190,6 +192,14 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, const std::stri
             _flowDisconnectReason = FlowDisconnectReason::ClientUpdateStarted;
         } else if (code == 401) {
             _flowDisconnectReason = FlowDisconnectReason::ExpiredToken;
+        } else if (code == 500 && message == "User not foundPlayer not found" && !_playerMadeByLogin.empty() &&
+                   LMPlayerPrefs::GetValue(PlayerInfoService::kPlayerIdKey, std::string()) == _playerMadeByLogin) {
+            // The server does not know the player its own login has just made: signing in again would
+            // make another, and another, as fast as it answers. The flow holds like on any server
+            // fault, until the game comes back to the foreground or the network comes back.
+            LogError("ModelSync.HandleErrorResponse() - the server does not know the player its login has just "
+                     "made; the flow holds");
+            _flowDisconnectReason = FlowDisconnectReason::ServerInternalError;
         } else if (code == 500 && message == "User not foundPlayer not found") {
             engine::Debug::Log("ModelSync.HandleErrorResponse() - PlayerId not found on server => staring new game");
             LMPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::string("0"));

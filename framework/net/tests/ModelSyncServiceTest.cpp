@@ -550,6 +550,30 @@ TEST_F(SyncLoopTest, APlayerTheServerForgotStartsANewGame) {
     EXPECT_NE(Info("lastStateUpdate"), "2020-01-01T00:00:00Z");
 }
 
+TEST_F(SyncLoopTest, APlayerTheServerForgetsAsSoonAsItsLoginMadeItHoldsTheFlowInsteadOfSigningInAgainAndAgain) {
+    constexpr std::int64_t made = 4242;
+    routes.SetNextPlayerId(made);
+    const std::string dataPath = hftest::FrameworkSyncRoutes::PlayerPath(made);
+    server.http().Hold(dataPath);
+    Connect("Continuous");
+    ASSERT_TRUE(StepUntil([&] { return server.http().HeldCount(dataPath) == 1; }));
+    routes.ForgetPlayer(made);
+    server.http().Release(dataPath);
+    ASSERT_TRUE(WaitFor(SyncState::DisconnectedOnHold));
+    StepSeconds(10);
+    ExpectLogContains("the server does not know the player its login has just made");
+    EXPECT_EQ(sync->syncState(), SyncState::DisconnectedOnHold);
+    EXPECT_EQ(routes.LoginCount(), 1u) << "no new player made while the flow holds";
+    EXPECT_EQ(LMPlayerPrefs::GetValue("playerId", std::string()), std::to_string(made));
+
+    // Back in the foreground the flow signs in with the player it has; the server has forgotten it,
+    // so the game starts anew once, as for any player the server forgot.
+    binder->GetInstance<GameResumedSignal>()->Dispatch(60.0f);
+    ASSERT_TRUE(WaitFor(SyncState::Connected));
+    EXPECT_NE(LMPlayerPrefs::GetValue("playerId", std::string()), std::to_string(made));
+    EXPECT_LE(routes.LoginCount(), 3u);
+}
+
 TEST_F(SyncLoopTest, ALateLoginAfterTheStartUpWaitKeepsItsPlayerAndTheLoopGoesOn) {
     server.http().Hold(hftest::FrameworkSyncRoutes::kLoginPath);
     Connect("Continuous", 2);
