@@ -64,15 +64,6 @@ template <class T> std::shared_ptr<T> Optional(const std::shared_ptr<inject::Inj
 
 } // namespace
 
-DebugPanel::DebugPanel(const DebugPanel& other)
-    : fw::MainView(other), skipTime(other.skipTime), localTime(other.localTime),
-      serverAddress(other.serverAddress), playerId(other.playerId), playerIdToSwitch(other.playerIdToSwitch),
-      detailsView(other.detailsView), detailsText(other.detailsText),
-      fakeNoNetworkToggle(other.fakeNoNetworkToggle), noAdsToggle(other.noAdsToggle),
-      debugViewBackground(other.debugViewBackground), scrollRect(other.scrollRect),
-      graphicRaycaster(other.graphicRaycaster), ClearLogBttn(other.ClearLogBttn),
-      SendEmailBttn(other.SendEmailBttn), AdditionalDebugPanel(other.AdditionalDebugPanel) {}
-
 void DebugPanel::Awake() {
     _mainThread = std::this_thread::get_id();
     _self = std::make_shared<const engine::Ref<DebugPanel>>(this);

@@ -15,6 +15,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/platform/LpxSignals.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/InjectionBinder.h"
 
 #include <memory>
@@ -38,7 +39,33 @@ class TestSuite;
 
 namespace debugtools {
 
-class DebugPanel : public fw::MainView {
+class DebugPanel;
+
+// What the panel is given when it registers; a clone of its template starts without it.
+struct DebugPanelInjected {
+    std::shared_ptr<fw::ConfigurationService> configurationService;
+    std::shared_ptr<fw::SettingsStateModel> settingsStateModel;
+    std::shared_ptr<fw::ISocialService> socialService;
+    std::shared_ptr<fw::LpxRestartAppSignal> restartAppSignal;
+    std::shared_ptr<inject::InjectionBinder> injector;
+};
+
+// What the panel gathers and listens to once it runs.
+struct DebugPanelHeld {
+    engine::Ref<engine::Text> log;
+    std::string _debugData;
+    std::string _logData;
+    bool transparency_ = false;
+    std::shared_ptr<fw::DebugPanelLogger> _debugPanelLogger;
+    fw::HandlerToken _logToken = 0;
+    std::thread::id _mainThread;
+    std::shared_ptr<engine::MainThreadQueue> _mainQueue;
+    std::shared_ptr<const engine::Ref<DebugPanel>> _self;
+};
+
+class DebugPanel : public fw::MainView,
+                   public base::FreshOnCopyFields<DebugPanelInjected>,
+                   private base::FreshOnCopyFields<DebugPanelHeld> {
     HF_COMPONENT(DebugPanel, "fw::DebugPanel")
     HF_INJECTABLE(DebugPanel, fw::MainView);
 
@@ -50,13 +77,13 @@ public:
 
     DebugPanel() = default;
     // A copy (Instantiate) takes the scene references, not the log or the logger.
-    DebugPanel(const DebugPanel& other);
+    DebugPanel(const DebugPanel&) = default;
 
-    HF_INJECT(std::shared_ptr<fw::ConfigurationService>, configurationService);
-    HF_INJECT(std::shared_ptr<fw::SettingsStateModel>, settingsStateModel);
-    HF_INJECT(std::shared_ptr<fw::ISocialService>, socialService);
-    HF_INJECT(std::shared_ptr<fw::LpxRestartAppSignal>, restartAppSignal);
-    HF_INJECT(std::shared_ptr<inject::InjectionBinder>, injector);
+    HF_INJECT_HELD(std::shared_ptr<fw::ConfigurationService>, configurationService);
+    HF_INJECT_HELD(std::shared_ptr<fw::SettingsStateModel>, settingsStateModel);
+    HF_INJECT_HELD(std::shared_ptr<fw::ISocialService>, socialService);
+    HF_INJECT_HELD(std::shared_ptr<fw::LpxRestartAppSignal>, restartAppSignal);
+    HF_INJECT_HELD(std::shared_ptr<inject::InjectionBinder>, injector);
 
     void RefreshUI();
     void OnSubmitNewPlayerId(const std::string& newPlayerId);
@@ -135,16 +162,6 @@ private:
     static void Deliver(const std::shared_ptr<const engine::Ref<DebugPanel>>& self,
                         std::thread::id mainThread, const std::shared_ptr<engine::MainThreadQueue>& queue,
                         const std::string& message);
-
-    engine::Ref<engine::Text> log;
-    std::string _debugData;
-    std::string _logData;
-    bool transparency_ = false;
-    std::shared_ptr<fw::DebugPanelLogger> _debugPanelLogger;
-    fw::HandlerToken _logToken = 0;
-    std::thread::id _mainThread;
-    std::shared_ptr<engine::MainThreadQueue> _mainQueue;
-    std::shared_ptr<const engine::Ref<DebugPanel>> _self;
 };
 
 } // namespace debugtools

@@ -3,6 +3,7 @@
 // replaces its text and restarts its one-second life. Owned by the engine; made from its template
 // under the given parent, destroyed when its time is up. The current tip is kept per engine world.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/ui/Text.h"
@@ -15,14 +16,22 @@ class Transform;
 
 namespace debugtools {
 
-class BETipPopup : public engine::MonoBehaviour {
+// What a tip counts down once it shows; a clone of its template starts a whole life.
+struct BETipPopupHeld {
+    static constexpr float kLifeSeconds = 1.0f;
+
+    float m_Remaining = kLifeSeconds;
+    bool m_Timing = false;
+};
+
+class BETipPopup : public engine::MonoBehaviour, private base::FreshOnCopyFields<BETipPopupHeld> {
     HF_COMPONENT(BETipPopup, "debugtools::BETipPopup")
 public:
     static constexpr const char* kTemplate = "BETipPopup";
-    static constexpr float kLifeSeconds = 1.0f;
+    static constexpr float kLifeSeconds = BETipPopupHeld::kLifeSeconds;
 
     BETipPopup() = default;
-    BETipPopup(const BETipPopup& other) : engine::MonoBehaviour(other), m_TipTxt(other.m_TipTxt) {}
+    BETipPopup(const BETipPopup&) = default;
 
     engine::Ref<engine::Text> m_TipTxt;
 
@@ -33,10 +42,6 @@ public:
 
     void Update() override;
     void OnDestroy() override;
-
-private:
-    float m_Remaining = kLifeSeconds;
-    bool m_Timing = false;
 };
 
 } // namespace debugtools

@@ -50,7 +50,7 @@ bool DebugLoadingViewIsWhite(engine::Color c) {
 } // namespace
 
 // Filled by the logger on whatever thread logs; emptied by the overlay's frame.
-struct DebugLoadingView::LogQueue {
+struct DebugLoadingLogQueue {
     struct Entry {
         engine::LogType type;
         std::string message;
@@ -58,13 +58,6 @@ struct DebugLoadingView::LogQueue {
     std::mutex mutex;
     std::vector<Entry> entries; // guarded by mutex
 };
-
-DebugLoadingView::DebugLoadingView(const DebugLoadingView& other)
-    : engine::MonoBehaviour(other), text(other.text), currentPageText(other.currentPageText),
-      debugPanel(other.debugPanel), button(other.button), scrollRect(other.scrollRect),
-      pageLeft(other.pageLeft), pageRight(other.pageRight), extraInfoText(other.extraInfoText),
-      ScrollLockActive(other.ScrollLockActive), ColorFilter(other.ColorFilter),
-      debugActive(other.debugActive), maxLines(other.maxLines) {}
 
 DebugLoadingView* DebugLoadingView::Instance() {
     DebugLoadingView* view = studio::detail::World<DebugLoadingViewState>().instance.get();

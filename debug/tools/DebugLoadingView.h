@@ -8,6 +8,7 @@
 // engine's log: every warning, error and exception logged (from any thread) reaches its log
 // handler at its next frame. Main thread only, except the attachment's queue.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -30,7 +31,29 @@ class Text;
 
 namespace debugtools {
 
-class DebugLoadingView : public engine::MonoBehaviour {
+// The messages the engine's log hands a view, queued for its next frame.
+struct DebugLoadingLogQueue;
+
+// What a view shows and gathers once it runs; a clone of its template starts without it.
+struct DebugLoadingViewHeld {
+    std::string extraInfo;
+    float m_FirstLogTime = 0;
+    bool m_NeedRefresh = false;
+    float m_ExtraInfoTime = 0;
+    std::vector<std::string> m_Pages;
+    int m_LineCount = 0;
+    int currentPage = -1;
+    bool isFiltering = false;
+    bool isPaging = false;
+    bool m_HasFilterCache = false;
+    std::vector<std::string> m_FilterCache;
+    std::string m_VisibleText;
+    float m_SinceRefresh = 0;
+    std::shared_ptr<fw::DebugPanelLogger> m_Logger;
+    std::shared_ptr<DebugLoadingLogQueue> m_LogQueue;
+};
+
+class DebugLoadingView : public engine::MonoBehaviour, private base::FreshOnCopyFields<DebugLoadingViewHeld> {
     HF_COMPONENT(DebugLoadingView, "debugtools::DebugLoadingView")
 public:
     static constexpr const char* kTemplate = "DebugLoadingView";
@@ -38,7 +61,7 @@ public:
     static constexpr float kRefreshSeconds = 0.5f;
 
     DebugLoadingView() = default;
-    DebugLoadingView(const DebugLoadingView& other);
+    DebugLoadingView(const DebugLoadingView&) = default;
 
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Text> currentPageText;
@@ -98,28 +121,12 @@ private:
     void SetVertical(float v);
     void SetHorizontal(float v);
 
-    std::string extraInfo;
-    float m_FirstLogTime = 0;
-    bool m_NeedRefresh = false;
-    float m_ExtraInfoTime = 0;
-    std::vector<std::string> m_Pages;
-    int m_LineCount = 0;
-    int currentPage = -1;
-    bool isFiltering = false;
-    bool isPaging = false;
-    bool m_HasFilterCache = false;
-    std::vector<std::string> m_FilterCache;
-    std::string m_VisibleText;
-    float m_SinceRefresh = 0;
-
-    // The attachment to the engine's log: the logger in front of the engine's handler, and the
-    // messages it queued for the next frame.
-    struct LogQueue;
+    // The attachment to the engine's log: the logger in front of the engine's handler (m_Logger),
+    // and the messages it queued for the next frame (m_LogQueue).
+    using LogQueue = DebugLoadingLogQueue;
     void AttachToLog();
     void DetachFromLog();
     void DrainLog();
-    std::shared_ptr<fw::DebugPanelLogger> m_Logger;
-    std::shared_ptr<LogQueue> m_LogQueue;
 };
 
 } // namespace debugtools

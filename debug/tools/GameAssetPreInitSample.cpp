@@ -9,15 +9,6 @@
 
 namespace debugtools {
 
-GameAssetPreInitSample::GameAssetPreInitSample() {
-    _done.Subscribe([](bool) {});
-}
-
-GameAssetPreInitSample::GameAssetPreInitSample(const GameAssetPreInitSample& other)
-    : engine::MonoBehaviour(other), _loadingBar(other._loadingBar), _loadingInfo(other._loadingInfo) {
-    _done.Subscribe([](bool) {});
-}
-
 void GameAssetPreInitSample::Init() {
     StartCoroutine(InitAsync(), "InitAsync");
 }

@@ -8,6 +8,7 @@
 // scene's object.
 
 #include "framework/kernel/boot/GameInitializer.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -20,11 +21,22 @@ class Text;
 
 namespace debugtools {
 
-class GameAssetPreInitSample : public engine::MonoBehaviour, public fw::IApplicationPreInit {
+// What a sample raises when its work is over; a clone of its template starts with an event of its own.
+struct GameAssetPreInitSampleHeld {
+    GameAssetPreInitSampleHeld() {
+        _done.Subscribe([](bool) {});
+    }
+
+    fw::AtomicEvent<bool> _done;
+};
+
+class GameAssetPreInitSample : public engine::MonoBehaviour,
+                               public fw::IApplicationPreInit,
+                               private base::FreshOnCopyFields<GameAssetPreInitSampleHeld> {
     HF_COMPONENT(GameAssetPreInitSample, "debugtools::GameAssetPreInitSample")
 public:
-    GameAssetPreInitSample();
-    GameAssetPreInitSample(const GameAssetPreInitSample& other);
+    GameAssetPreInitSample() = default;
+    GameAssetPreInitSample(const GameAssetPreInitSample&) = default;
 
     engine::Ref<engine::Image> _loadingBar;
     engine::Ref<engine::Text> _loadingInfo;
@@ -40,8 +52,6 @@ public:
 private:
     engine::Routine RunLoadRequest(studio::LoadRequestPtr request, float start, float step);
     void ShowProgress(float value);
-
-    fw::AtomicEvent<bool> _done;
 };
 
 } // namespace debugtools

@@ -29,8 +29,6 @@ using game::StableData;
 
 // --- Stable ---
 
-StableEditorPopup::StableEditorPopup(const StableEditorPopup&) = default;
-
 game::ComPopupBase* StableEditorPopup::CreatePapupPopup() {
     return ShowDevelopmentPopup("StableEditorPopup->CreatePapupPopup", kPopupName);
 }
@@ -113,10 +111,6 @@ void StableEditorPopup::AfterSave() {
 
 // --- Food ---
 
-FoodEditorControl::FoodEditorControl(const FoodEditorControl& other)
-    : MiniGameEditorPopup(other), ingA(other.ingA), ingB(other.ingB), ingC(other.ingC), dsA(other.dsA),
-      dsB(other.dsB), dsC(other.dsC), graA(other.graA), graB(other.graB), graC(other.graC) {}
-
 game::ComPopupBase* FoodEditorControl::CreatePapupPopup() {
     return ShowDevelopmentPopup("FoodEditorControl->CreatePapupPopup", kPopupName);
 }
@@ -165,13 +159,6 @@ bool FoodEditorControl::SaveTyped() {
 }
 
 // --- Fruit ---
-
-FruitEditorControl::FruitEditorControl(const FruitEditorControl& other)
-    : MiniGameEditorPopup(other), scoreTxt(other.scoreTxt), minFruitTxt(other.minFruitTxt),
-      maxFruitTxt(other.maxFruitTxt), minIntervalTxt(other.minIntervalTxt),
-      maxIntervalTxt(other.maxIntervalTxt), bombChanceTxt(other.bombChanceTxt),
-      timeBetweenWaveTxt(other.timeBetweenWaveTxt), levelSpeedTex(other.levelSpeedTex),
-      targetScoreTex(other.targetScoreTex) {}
 
 game::ComPopupBase* FruitEditorControl::CreatePapupPopup() {
     return ShowDevelopmentPopup("FruitEditorControl->CreatePapupPopup", kPopupName);

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kPopupName = "StableEditroPopup";
 
     StableEditorPopup() = default;
-    StableEditorPopup(const StableEditorPopup& other);
+    StableEditorPopup(const StableEditorPopup&) = default;
 
     // The shown editor; none outside development builds or without a popup manager.
     static game::ComPopupBase* CreatePapupPopup();
@@ -54,7 +54,7 @@ public:
     static constexpr const char* kPopupName = "FoodEditroPopup";
 
     FoodEditorControl() = default;
-    FoodEditorControl(const FoodEditorControl& other);
+    FoodEditorControl(const FoodEditorControl&) = default;
 
     static game::ComPopupBase* CreatePapupPopup();
 
@@ -75,7 +75,7 @@ public:
     static constexpr float kMaxTypedLevelSpeed = 3.0f;
 
     FruitEditorControl() = default;
-    FruitEditorControl(const FruitEditorControl& other);
+    FruitEditorControl(const FruitEditorControl&) = default;
 
     static game::ComPopupBase* CreatePapupPopup();
 

@@ -9,23 +9,35 @@
 #include "framework/net/ConnectionHandler.h"
 #include "framework/services/KernelServices.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <memory>
 #include <string>
 
 namespace fw {
 
-class GameConnector : public Module {
+enum class GameConnectorHandshakeLoopState { TryHandshake = 0, DisconnectedOnHold = 1, CanContinue = 2 };
+
+// What a connector finds and runs once it initialises; a clone of its template starts without it.
+struct GameConnectorHeld {
+    std::shared_ptr<IGeneralDialogService> _dialogService;
+    GameConnectorHandshakeLoopState _handshakeState = GameConnectorHandshakeLoopState::TryHandshake;
+    std::unique_ptr<ConnectionHandler> _connectionHandler;
+    // Watches the open dialog's close: a close without a button continues the start-up.
+    base::Subscription _dialogClosed;
+};
+
+class GameConnector : public Module, private base::FreshOnCopyFields<GameConnectorHeld> {
     HF_COMPONENT(GameConnector, "fw::GameConnector")
 public:
-    enum class HandshakeLoopState { TryHandshake = 0, DisconnectedOnHold = 1, CanContinue = 2 };
+    using HandshakeLoopState = GameConnectorHandshakeLoopState;
 
     static constexpr const char* keyError = "error";
     static constexpr const char* RetryCaption = "Retry";
     static constexpr const char* ContinueCaption = "Continue without handshake";
 
     GameConnector() = default;
-    GameConnector(const GameConnector& other) : Module(other) {}
+    GameConnector(const GameConnector&) = default;
 
     void HandleHandshakeResponse(RequestResult result, const std::string& response);
     void HandleErrorResponse(RequestResult result, const std::string& response);
@@ -35,13 +47,6 @@ public:
 
 protected:
     engine::Routine ModuleInitializer() override;
-
-private:
-    std::shared_ptr<IGeneralDialogService> _dialogService;
-    HandshakeLoopState _handshakeState = HandshakeLoopState::TryHandshake;
-    std::unique_ptr<ConnectionHandler> _connectionHandler;
-    // Watches the open dialog's close: a close without a button continues the start-up.
-    base::Subscription _dialogClosed;
 };
 
 } // namespace fw

@@ -192,10 +192,6 @@ private:
     std::shared_ptr<IServerStorage> plain_;
 };
 
-WriteBufferedStorage::WriteBufferedStorage(const WriteBufferedStorage& other)
-    : studio::MonoDefaultSingleton<WriteBufferedStorage>(other), studio::IMonoSingletonDestroyHandler(other),
-      IServerStorage(other), IBufferedStorage(other) {}
-
 std::shared_ptr<IServerStorage> WriteBufferedStorage::Attach(IServer& server,
                                                              std::shared_ptr<IServerStorage> plain) {
     WriteBufferedStorage* instance = Instance();

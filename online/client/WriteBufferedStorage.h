@@ -17,6 +17,7 @@
 #include "online/client/IServer.h"
 #include "online/client/IServerStorage.h"
 #include "online/client/StorageBuffer.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/singleton/MonoSingleton.h"
@@ -28,17 +29,37 @@
 
 namespace online {
 
+// What a buffered storage is attached to and buffers once it runs; a clone of its template starts
+// without it.
+struct WriteBufferedStorageHeld {
+    IServer* targetServer_ = nullptr; // a plain object that outlives its storages (BaaSManager's server)
+    IServer::ListenerId authListener_ = 0;
+    std::shared_ptr<IServerStorage> storageEntity_;
+    std::shared_ptr<StorageBuffer> buffer_;
+    std::string bufferUserId_;
+    engine::Coroutine bufferUploadCoroutine_;
+    bool isBufferUploading_ = false;
+    bool isBufferUploadRetryMode_ = false;
+    float bufferUploadInterval_ = 0.0f;
+    float bufferUploadWaitTime_ = 0.0f;
+    std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
+    // The buffer's user while its writes are refused (RefuseBufferedWritesUntilSignOut); empty: none.
+    std::string refusedUserId_;
+    std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
+};
+
 class WriteBufferedStorage : public studio::MonoDefaultSingleton<WriteBufferedStorage>,
                              public studio::IMonoSingletonDestroyHandler,
                              public IServerStorage,
-                             public IBufferedStorage {
+                             public IBufferedStorage,
+                             private base::FreshOnCopyFields<WriteBufferedStorageHeld> {
     HF_COMPONENT(WriteBufferedStorage, "online::WriteBufferedStorage")
 public:
     enum class UploadResult { Success = 0, Failure = 1, NeedRetry = 2 };
     static constexpr const char* LIST_CURSOR_PREFIX = "buffer_";
 
     WriteBufferedStorage() = default;
-    WriteBufferedStorage(const WriteBufferedStorage& other);
+    WriteBufferedStorage(const WriteBufferedStorage&) = default;
 
     // Binds the singleton to server, with plain (the server's new plain storage) behind the buffer,
     // and answers the storage the server offers from now on: a handle on the singleton that falls
@@ -129,21 +150,6 @@ private:
     static async::Task<UploadResult> UploadBufferAsync(engine::Ref<WriteBufferedStorage> self,
                                                        std::shared_ptr<StorageBuffer> buffer,
                                                        std::string userId);
-
-    IServer* targetServer_ = nullptr; // a plain object that outlives its storages (BaaSManager's server)
-    IServer::ListenerId authListener_ = 0;
-    std::shared_ptr<IServerStorage> storageEntity_;
-    std::shared_ptr<StorageBuffer> buffer_;
-    std::string bufferUserId_;
-    engine::Coroutine bufferUploadCoroutine_;
-    bool isBufferUploading_ = false;
-    bool isBufferUploadRetryMode_ = false;
-    float bufferUploadInterval_ = 0.0f;
-    float bufferUploadWaitTime_ = 0.0f;
-    std::uint64_t uploadPass_ = 0; // the pass whose end counts; older passes' ends are ignored
-    // The buffer's user while its writes are refused (RefuseBufferedWritesUntilSignOut); empty: none.
-    std::string refusedUserId_;
-    std::uint64_t bufferClears_ = 0; // ClearBuffer calls: a pass begun before one puts nothing back
 };
 
 } // namespace online

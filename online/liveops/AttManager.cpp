@@ -17,12 +17,6 @@ HF_REGISTER_COMPONENT(online::AttManager)
 
 namespace online {
 
-AttManager::AttManager() : _requestLock(online::BEDDNARequestLock::CreateLock("att_ab_test", 2)) {}
-
-AttManager::AttManager(const AttManager& other)
-    : studio::MonoDefaultSingleton<AttManager>(other),
-      _requestLock(online::BEDDNARequestLock::CreateLock("att_ab_test", 2)) {}
-
 void AttManager::Log(const std::string& operation, const std::string& message) {
     engine::Debug::LogError(std::string(LOG_TAG) + " AttManager->" + operation + ": " + message);
 }

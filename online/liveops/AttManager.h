@@ -10,6 +10,7 @@
 #include "game/core/analytics/GameDDNAPopUpData.h"
 #include "online/liveops/BEDDNARequestLock.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
@@ -23,12 +24,33 @@ class AttCampaign;
 
 namespace online {
 
-class AttManager : public studio::MonoDefaultSingleton<AttManager> {
+using AttGroupAction = std::function<void(const std::string& group)>;
+using AttAlertAction = std::function<void(const std::string& title, const std::string& message,
+                                          const std::string& button, std::function<void(int index)> onClosed)>;
+
+// What an ATT manager is given and holds once it runs; a clone of its template starts without it.
+struct AttManagerRun {
+    // Native hooks: the authorization status's member name (NotDetermined, Restricted, Denied,
+    // Authorized) and the native alert. Without them the status reads "NotDetermined" and the
+    // alert closes at once.
+    std::function<std::string()> AuthorizationStatus;
+    AttAlertAction ShowAlertView;
+    // Asks the campaign engine for the group; RequestABTest unless replaced.
+    std::function<void(AttGroupAction)> ABTestRequester;
+};
+
+struct AttManagerHeld {
+    online::BEDDNARequestLock::LockPtr _requestLock = online::BEDDNARequestLock::CreateLock("att_ab_test", 2);
+    base::Subscription _shouldAsk;
+};
+
+class AttManager : public studio::MonoDefaultSingleton<AttManager>,
+                   public base::FreshOnCopyFields<AttManagerRun>,
+                   private base::FreshOnCopyFields<AttManagerHeld> {
     HF_COMPONENT(AttManager, "platform::AttManager")
 public:
-    using GroupAction = std::function<void(const std::string& group)>;
-    using AlertAction = std::function<void(const std::string& title, const std::string& message,
-                                           const std::string& button, std::function<void(int index)> onClosed)>;
+    using GroupAction = AttGroupAction;
+    using AlertAction = AttAlertAction;
 
     static constexpr float DDNA_TIMEOUT = 6.25f;
     static constexpr const char* ATT_TEST_GROUP_VALUE_DEFAULT = "control";
@@ -48,16 +70,8 @@ public:
     static constexpr const char* TIDEWOVEN_POPUP_NAME = "att/AttTidewovenPopup";
     static constexpr const char* LOG_TAG = "[MW ATT]";
 
-    AttManager();
-    AttManager(const AttManager& other);
-
-    // Native hooks: the authorization status's member name (NotDetermined, Restricted, Denied,
-    // Authorized) and the native alert. Without them the status reads "NotDetermined" and the
-    // alert closes at once.
-    std::function<std::string()> AuthorizationStatus;
-    AlertAction ShowAlertView;
-    // Asks the campaign engine for the group; RequestABTest unless replaced.
-    std::function<void(GroupAction)> ABTestRequester;
+    AttManager() = default;
+    AttManager(const AttManager&) = default;
 
     void RegisterListen();
     void OnShouldAskForIDFA(bool shouldAsk);
@@ -80,9 +94,6 @@ private:
     std::shared_ptr<bool> ShowApproachPopup(bool pelliton, const std::string& name, analytics::DDNAPopupResult result);
     // Sends the campaign request and returns the flag its answer sets.
     static std::shared_ptr<bool> SendCampaignRequest(std::shared_ptr<std::shared_ptr<platform::AttCampaign>> answered);
-
-    online::BEDDNARequestLock::LockPtr _requestLock;
-    base::Subscription _shouldAsk;
 };
 
 } // namespace online

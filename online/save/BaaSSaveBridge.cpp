@@ -54,12 +54,9 @@ using save_bridge::Record;
 
 } // namespace
 
-BaaSSaveBridge::BaaSSaveBridge()
+BaaSSaveBridgeHeld::BaaSSaveBridgeHeld()
     : _configurator(std::make_unique<BaaSConfigurator>()), _analytics(std::make_unique<GameBaaSAnalytics>()) {}
-
-BaaSSaveBridge::BaaSSaveBridge(const BaaSSaveBridge& other)
-    : studio::MonoDefaultSingleton<BaaSSaveBridge>(other), _configurator(std::make_unique<BaaSConfigurator>()),
-      _analytics(std::make_unique<GameBaaSAnalytics>()) {}
+BaaSSaveBridgeHeld::~BaaSSaveBridgeHeld() = default;
 
 BaaSSaveBridge::~BaaSSaveBridge() = default;
 

@@ -21,6 +21,7 @@
 
 #include "online/client/SignMode.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include "online/client/IServerAuthInfo.h"
@@ -55,15 +56,32 @@ class GameBaaSAnalytics;
 class ILinkRewardContent;
 struct PlatformSetting;
 
-class BaaSSaveBridge : public studio::MonoDefaultSingleton<BaaSSaveBridge> {
+// What a bridge works with and runs; a clone of its template starts with a configurator and
+// analytics of its own and no flow.
+struct BaaSSaveBridgeHeld {
+    BaaSSaveBridgeHeld();
+    ~BaaSSaveBridgeHeld();
+
+    std::unique_ptr<BaaSConfigurator> _configurator;
+    bool _isInitializing = false;
+    bool _isInitialized = false;
+    engine::Coroutine _launchingFlowCoro;
+    bool _isFlowRemembered = false;
+    bool _isJustSyncLevelFromICloud = false;
+    std::unique_ptr<GameBaaSAnalytics> _analytics;
+    std::string _lastMainData;
+};
+
+class BaaSSaveBridge : public studio::MonoDefaultSingleton<BaaSSaveBridge>,
+                       private base::FreshOnCopyFields<BaaSSaveBridgeHeld> {
     HF_COMPONENT(BaaSSaveBridge, "online::BaaSSaveBridge")
 public:
     static constexpr const char* PLATFORM_ID_GP = "gp";
     static constexpr const char* PLATFORM_ID_IOS = "ios";
     static constexpr const char* PREFS_KEY_ICLOUD_SYNCED = "mw_baas_icloud_synced";
 
-    BaaSSaveBridge();
-    BaaSSaveBridge(const BaaSSaveBridge& other);
+    BaaSSaveBridge() = default;
+    BaaSSaveBridge(const BaaSSaveBridge&) = default;
     ~BaaSSaveBridge() override;
 
     // True while the progress is a fresh game that nothing was bought in: level at most 1, XP
@@ -194,15 +212,6 @@ private:
     void StopRememberedFlow();
     // Stops the flow remembered before and runs this one as the flow that leaving the map stops.
     void RunRememberedFlow(engine::Routine flow);
-
-    std::unique_ptr<BaaSConfigurator> _configurator;
-    bool _isInitializing = false;
-    bool _isInitialized = false;
-    engine::Coroutine _launchingFlowCoro;
-    bool _isFlowRemembered = false;
-    bool _isJustSyncLevelFromICloud = false;
-    std::unique_ptr<GameBaaSAnalytics> _analytics;
-    std::string _lastMainData;
 };
 
 } // namespace online

@@ -157,15 +157,6 @@ MirraPluginManager::MirraPluginManager() {
     set_requiresContext(false);
 }
 
-MirraPluginManager::MirraPluginManager(const MirraPluginManager& other)
-    : fw::GameView(other), listFrontCamScaleXReverseDevices(other.listFrontCamScaleXReverseDevices),
-      listFrontCamScaleYReverseDevices(other.listFrontCamScaleYReverseDevices),
-      listBackCamScaleXReverseDevices(other.listBackCamScaleXReverseDevices),
-      listBackCamScaleYReverseDevices(other.listBackCamScaleYReverseDevices),
-      mPermissionFlagsMapping(other.mPermissionFlagsMapping) {
-    set_requiresContext(false);
-}
-
 void MirraPluginManager::OnRegister() {
     fw::GameView::OnRegister();
     MirraPluginManagerPages().instance = this;

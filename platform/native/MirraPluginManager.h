@@ -14,6 +14,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/platform/LpxSignals.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/routines/Routine.h"
 #include "studio/core/localization/MirraLanguage.h"
@@ -31,7 +32,12 @@ class Transform;
 
 namespace platform {
 
-class MirraPluginManager : public fw::GameView {
+// What the manager is given when it registers; a clone of its template starts without it.
+struct MirraPluginManagerInjected {
+    std::shared_ptr<fw::RequestGeneralLocalNotificationSignal> requestGeneralLocalNotificationSignal;
+};
+
+class MirraPluginManager : public fw::GameView, public base::FreshOnCopyFields<MirraPluginManagerInjected> {
     HF_COMPONENT(MirraPluginManager, "platform::MirraPluginManager")
     HF_INJECTABLE(MirraPluginManager, fw::GameView);
 
@@ -45,9 +51,9 @@ public:
     static constexpr const char* PermissionRequestFlag = "PermissionRequestFlag";
 
     MirraPluginManager();
-    MirraPluginManager(const MirraPluginManager& other);
+    MirraPluginManager(const MirraPluginManager&) = default;
 
-    HF_INJECT(std::shared_ptr<fw::RequestGeneralLocalNotificationSignal>, requestGeneralLocalNotificationSignal);
+    HF_INJECT_HELD(std::shared_ptr<fw::RequestGeneralLocalNotificationSignal>, requestGeneralLocalNotificationSignal);
 
     // --- Local notifications (static: the command that plans them calls these) ---
     // Schedules one notification (sender "in_game", fired at fireDate, repeated by the interval) and

@@ -11,11 +11,6 @@
 
 namespace studio {
 
-MirraGenericPopupBase::MirraGenericPopupBase(const MirraGenericPopupBase& other)
-    : fw::GameView(other), m_ScaleParent(other.m_ScaleParent), m_ModaleView(other.m_ModaleView),
-      mNormalAniTime(other.mNormalAniTime), m_PopupKey(other.m_PopupKey), m_NeedAudio(other.m_NeedAudio),
-      m_IgnoreTimeScale(other.m_IgnoreTimeScale) {}
-
 void MirraGenericPopupBase::Start() {
     fw::GameView::Start();
     Init();

@@ -12,6 +12,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/sound/SoundManager.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
 #include "studio/ui/MirraUIButtonID.h"
@@ -33,13 +34,42 @@ namespace studio {
 class MirraMainController;
 class MirraUINormalButton;
 
-class MirraGenericPopupBase : public fw::GameView, public fw::IBackButtonListener {
+// What a popup is given or finds once it runs; a clone of its template starts without it.
+struct MirraGenericPopupBaseRun {
+    std::function<void()> onClose;
+    std::shared_ptr<MirraPopupShowSignal> popupShowSignal;
+    std::shared_ptr<MirraPopupClosedSignal> popupClosedSignal;
+    std::shared_ptr<MirraRemovePopupSignal> m_CloseSignal;
+    // Found when the popup registers (kept when set before); a popup works without them (no sound,
+    // no clicks, no back key) where the context does not bind them.
+    std::shared_ptr<fw::SoundManager> soundManagerPop;
+    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
+    std::shared_ptr<fw::IBackButtonService> backButtonService;
+};
+
+struct MirraGenericPopupBaseHeld {
+    engine::Ref<MirraMainController> m_MainController; // set by Init
+};
+
+struct MirraGenericPopupBaseClosing {
+    bool _closing = false;
+    bool _closed = false;
+    bool _subscribedToBack = false;
+    inject::ListenerId _clickListener = 0;
+    inject::ListenerId _removeListener = 0;
+};
+
+class MirraGenericPopupBase : public fw::GameView,
+                              public fw::IBackButtonListener,
+                              public base::FreshOnCopyFields<MirraGenericPopupBaseRun>,
+                              protected base::FreshOnCopyFields<MirraGenericPopupBaseHeld>,
+                              private base::FreshOnCopyFields<MirraGenericPopupBaseClosing> {
     HF_COMPONENT(MirraGenericPopupBase, "studio::MirraGenericPopupBase")
     HF_INJECTABLE(MirraGenericPopupBase, fw::GameView);
 
 public:
     MirraGenericPopupBase() = default;
-    MirraGenericPopupBase(const MirraGenericPopupBase& other);
+    MirraGenericPopupBase(const MirraGenericPopupBase&) = default;
 
     // Set from the popup's template.
     engine::Ref<engine::GameObject> m_ScaleParent;
@@ -47,16 +77,10 @@ public:
     float mNormalAniTime = 0.5f;
     std::string m_PopupKey;
     bool m_NeedAudio = true;
-    std::function<void()> onClose;
 
-    HF_INJECT(std::shared_ptr<MirraPopupShowSignal>, popupShowSignal);
-    HF_INJECT(std::shared_ptr<MirraPopupClosedSignal>, popupClosedSignal);
-    HF_INJECT(std::shared_ptr<MirraRemovePopupSignal>, m_CloseSignal);
-    // Found when the popup registers (kept when set before); a popup works without them (no sound,
-    // no clicks, no back key) where the context does not bind them.
-    std::shared_ptr<fw::SoundManager> soundManagerPop;
-    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
-    std::shared_ptr<fw::IBackButtonService> backButtonService;
+    HF_INJECT_HELD(std::shared_ptr<MirraPopupShowSignal>, popupShowSignal);
+    HF_INJECT_HELD(std::shared_ptr<MirraPopupClosedSignal>, popupClosedSignal);
+    HF_INJECT_HELD(std::shared_ptr<MirraRemovePopupSignal>, m_CloseSignal);
 
     bool IgnoreTimeScale() const { return m_IgnoreTimeScale; }
     void set_IgnoreTimeScale(bool value) { m_IgnoreTimeScale = value; }
@@ -89,17 +113,10 @@ protected:
     void AddListeners() override;
     void RemoveListeners() override;
 
-    engine::Ref<MirraMainController> m_MainController; // set by Init
-
 private:
     void TweenScale(float to, std::function<void()> done);
 
     bool m_IgnoreTimeScale = true;
-    bool _closing = false;
-    bool _closed = false;
-    bool _subscribedToBack = false;
-    inject::ListenerId _clickListener = 0;
-    inject::ListenerId _removeListener = 0;
 };
 
 } // namespace studio

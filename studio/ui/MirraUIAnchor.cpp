@@ -32,26 +32,26 @@ std::string MirraUIAnchor::PositionName(AnchorPos pos) {
 }
 
 MirraUIAnchor::AnchorPos MirraUIAnchor::UIAnchorPos() const {
-    return m_DetectableAnchorPos ? m_DetectableAnchorPos->Value() : anchorPos;
+    return (*m_DetectableAnchorPos) ? (*m_DetectableAnchorPos)->Value() : anchorPos;
 }
 
 void MirraUIAnchor::set_UIAnchorPos(AnchorPos pos) {
     EnsureValue();
-    m_DetectableAnchorPos->set_Value(pos);
+    (*m_DetectableAnchorPos)->set_Value(pos);
 }
 
 void MirraUIAnchor::EnsureValue() {
-    if (m_DetectableAnchorPos) {
+    if ((*m_DetectableAnchorPos)) {
         return;
     }
     Apply(anchorPos);
-    m_DetectableAnchorPos = std::make_unique<MirraDetectableValue<AnchorPos>>(anchorPos);
-    m_DetectableAnchorPos->onValueChanged.Subscribe([this](AnchorPos pos) { Apply(pos); });
+    (*m_DetectableAnchorPos) = std::make_unique<MirraDetectableValue<AnchorPos>>(anchorPos);
+    (*m_DetectableAnchorPos)->onValueChanged.Subscribe([this](AnchorPos pos) { Apply(pos); });
 }
 
 void MirraUIAnchor::Update() {
     EnsureValue();
-    m_DetectableAnchorPos->set_Value(anchorPos);
+    (*m_DetectableAnchorPos)->set_Value(anchorPos);
 }
 
 void MirraUIAnchor::Apply(AnchorPos pos) {

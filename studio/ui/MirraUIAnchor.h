@@ -3,6 +3,7 @@
 // object after the point ("Anchor_TopLeft"...). Scene data may change the point at run time; the
 // next frame applies it. Owned by the engine; it lives with its object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "studio/ui/MirraDetectableValue.h"
 
@@ -28,12 +29,11 @@ public:
     };
 
     MirraUIAnchor() = default;
-    // The copy makes its own detectable value on its first frame.
-    MirraUIAnchor(const MirraUIAnchor& other) : engine::MonoBehaviour(other), anchorPos(other.anchorPos) {}
+    MirraUIAnchor(const MirraUIAnchor&) = default;
 
     AnchorPos anchorPos = AnchorPos::Middle;
-    // Created on the first frame.
-    std::unique_ptr<MirraDetectableValue<AnchorPos>> m_DetectableAnchorPos;
+    // Created on the first frame; a clone of a template makes its own on its first frame.
+    base::FreshOnCopy<std::unique_ptr<MirraDetectableValue<AnchorPos>>> m_DetectableAnchorPos;
 
     // The position last written into the detectable value (anchorPos before the first frame).
     AnchorPos UIAnchorPos() const;

@@ -34,12 +34,6 @@ std::int32_t NextPressTweenId() {
 
 } // namespace
 
-MirraUINormalButton::MirraUINormalButton(const MirraUINormalButton& other)
-    : fw::GameView(other), buttonId(other.buttonId), pressScale(other.pressScale),
-      m_OriginalScale(other.m_OriginalScale), pressSprite(other.pressSprite), m_MainImage(other.m_MainImage),
-      m_OriginalSprite(other.m_OriginalSprite), handleClick(other.handleClick), clickAudio(other.clickAudio),
-      audioPlayType(other.audioPlayType) {}
-
 void MirraUINormalButton::EnsureProperty() {
     if (!buttonId) {
         buttonId.emplace();

@@ -11,6 +11,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/ui/EventInterfaces.h"
@@ -33,21 +34,40 @@ class Sprite;
 
 namespace studio {
 
+class MirraUINormalButton;
+
+// What a button finds, makes or is given once it runs; a clone of its template starts without it.
+struct MirraUINormalButtonRun {
+    // m_UniqueId while no press tween was started.
+    static constexpr std::int32_t kNoTween = 2147483647;
+    // The press tween running.
+    std::int32_t m_UniqueId = kNoTween;
+    // The shared signals, found when the button registers (none while they are not bound).
+    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
+    std::shared_ptr<MirraUIButtonTriggerClickSignal> uiButtonTriggerClickSignal;
+    // Per-button subscribers, each given the clicked button.
+    base::Event<MirraUINormalButton*> OnClickEvent;
+};
+
+struct MirraUINormalButtonListening {
+    inject::ListenerId m_TriggerListener = 0;
+};
+
 class MirraUINormalButton : public fw::GameView,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler,
-                            public engine::IPointerClickHandler {
+                            public engine::IPointerClickHandler,
+                            public base::FreshOnCopyFields<MirraUINormalButtonRun>,
+                            private base::FreshOnCopyFields<MirraUINormalButtonListening> {
     HF_COMPONENT(MirraUINormalButton, "studio::MirraUINormalButton")
     HF_INJECTABLE(MirraUINormalButton, fw::GameView);
 
 public:
     // When the click sound plays: on the press, or on a handled click.
     enum class AudioPlayType { PressDown = 0, Click = 1 };
-    // m_UniqueId while no press tween was started.
-    static constexpr std::int32_t kNoTween = 2147483647;
 
     MirraUINormalButton() = default;
-    MirraUINormalButton(const MirraUINormalButton& other);
+    MirraUINormalButton(const MirraUINormalButton&) = default;
 
     // The identity; scene data normally sets it. A button made at run time has none until one of
     // the writers below runs, and reads as id None, key "" and not using the id.
@@ -58,16 +78,10 @@ public:
     // Set by scene data, else the first image of the button's hierarchy at registration.
     engine::Ref<engine::Image> m_MainImage;
     engine::Ref<engine::Sprite> m_OriginalSprite;
-    std::int32_t m_UniqueId = kNoTween;
     // Clicks (pointer and trigger) are handled only while true.
     bool handleClick = true;
     MirraUIButtonAudioProperty clickAudio;
     AudioPlayType audioPlayType = AudioPlayType::PressDown;
-    // The shared signals, found when the button registers (none while they are not bound).
-    std::shared_ptr<MirraUIButtonClickSignal> uiButtonClickSignal;
-    std::shared_ptr<MirraUIButtonTriggerClickSignal> uiButtonTriggerClickSignal;
-    // Per-button subscribers, each given the clicked button.
-    base::Event<MirraUINormalButton*> OnClickEvent;
 
     // Whether the enumeration id is in force. Writing only makes sure the button has an id property.
     bool UseButtonID() const { return buttonId.has_value() && buttonId->UseFirst(); }
@@ -110,8 +124,7 @@ private:
     void EnsureProperty();
     void OnTriggerClick(const MirraUIButtonIDProperty& property);
     void CancelPressTween();
-
-    inject::ListenerId m_TriggerListener = 0;
 };
+
 
 } // namespace studio

@@ -27,12 +27,6 @@ struct MirrorWorld {
 
 } // namespace
 
-Mirror::Mirror(const Mirror& other)
-    : engine::MonoBehaviour(other), engine::IWillRenderObject(other),
-      m_DisablePixelLights(other.m_DisablePixelLights), m_TextureSize(other.m_TextureSize),
-      m_ClipPlaneOffset(other.m_ClipPlaneOffset), m_IsFlatMirror(other.m_IsFlatMirror),
-      m_ReflectLayers(other.m_ReflectLayers) {}
-
 bool Mirror::InsideRendering() { return detail::World<MirrorWorld>().insideRendering; }
 
 engine::Renderer* Mirror::MirrorRenderer() {

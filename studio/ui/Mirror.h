@@ -6,6 +6,7 @@
 // Placed on a mirror surface in a scene; owned by the engine with its object. The reflection
 // texture and cameras belong to the mirror and go when it is disabled.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Matrix4x4.h"
@@ -23,7 +24,19 @@ class RenderTexture;
 
 namespace studio {
 
-class Mirror : public engine::MonoBehaviour, public engine::IWillRenderObject {
+// What a mirror makes and tracks while it renders; a clone of its template makes its own.
+struct MirrorHeld {
+    std::unordered_map<int, engine::Ref<engine::Camera>> m_ReflectionCameras; // by viewing camera's id
+    engine::Ref<engine::RenderTexture> m_ReflectionTexture;
+    int m_OldReflectionTextureSize = 0;
+    engine::Ref<engine::Renderer> m_MirrorRenderer;
+    bool m_IsRenderPaused = false;
+    bool m_IsRenderResuming = false;
+};
+
+class Mirror : public engine::MonoBehaviour,
+               public engine::IWillRenderObject,
+               private base::FreshOnCopyFields<MirrorHeld> {
     HF_COMPONENT(Mirror, "studio::Mirror")
 public:
     static constexpr const char* ReflectionProperty = "_Ref";
@@ -31,8 +44,7 @@ public:
     static constexpr int kLeftOutLayers = 1 << 4;
 
     Mirror() = default;
-    // A copy makes its own texture and cameras.
-    Mirror(const Mirror& other);
+    Mirror(const Mirror&) = default;
 
     void OnWillRenderObject() override;
     void OnDisable() override;
@@ -67,13 +79,6 @@ public:
 
 private:
     engine::Routine ResumeRendering();
-
-    std::unordered_map<int, engine::Ref<engine::Camera>> m_ReflectionCameras; // by viewing camera's id
-    engine::Ref<engine::RenderTexture> m_ReflectionTexture;
-    int m_OldReflectionTextureSize = 0;
-    engine::Ref<engine::Renderer> m_MirrorRenderer;
-    bool m_IsRenderPaused = false;
-    bool m_IsRenderResuming = false;
 };
 
 } // namespace studio

@@ -38,11 +38,11 @@ std::string ErrnoText(int error) {
 
 // The connection, shared by the component and the sinks it hands out. The socket is an atomic
 // descriptor (-1 for none) so a close at quit never races a send into a freed descriptor's slot.
-struct ServerLoggerProvider::Channel {
+struct ServerLoggerChannel {
     std::atomic<int> fd{-1};
     std::atomic<bool> closed{false};
 
-    ~Channel() { Drop(); }
+    ~ServerLoggerChannel() { Drop(); }
 
     bool HasSocket() const { return fd.load() >= 0 && !closed.load(); }
     void Drop() {
@@ -72,11 +72,7 @@ void ServerLoggerProvider::set_ConfigurationReader(ConfigurationReader reader) {
     Reader() = std::move(reader);
 }
 
-ServerLoggerProvider::ServerLoggerProvider() : _channel(std::make_shared<Channel>()) {}
-
-ServerLoggerProvider::ServerLoggerProvider(const ServerLoggerProvider& other)
-    : engine::MonoBehaviour(other), defaultServer(other.defaultServer), passthrough(other.passthrough),
-      sendTimeout(other.sendTimeout), _channel(std::make_shared<Channel>()) {}
+ServerLoggerProviderHeld::ServerLoggerProviderHeld() : _channel(std::make_shared<ServerLoggerChannel>()) {}
 
 ServerLoggerProvider::~ServerLoggerProvider() = default;
 

@@ -16,6 +16,7 @@
 
 #include "framework/core/logging/CoreLogger.h"
 #include "framework/core/tasks/AtomicEvent.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <functional>
@@ -33,7 +34,23 @@ struct ServerAddress {
     std::string ToString() const { return ip + ":" + std::to_string(port); }
 };
 
-class ServerLoggerProvider : public engine::MonoBehaviour, public CoreLogger::ILoggerProvider {
+// The connection of a provider, shared with the sinks it hands out.
+struct ServerLoggerChannel;
+
+// What a provider connects and replaces once it runs; a clone of its template starts with a
+// channel of its own and nothing replaced.
+struct ServerLoggerProviderHeld {
+    ServerLoggerProviderHeld(); // a new, unconnected channel
+
+    std::shared_ptr<ServerLoggerChannel> _channel;
+    std::shared_ptr<CoreLogger::ILoggerProvider> _oldProvider;
+    CoreLogger::Sink _oldLogTrace, _oldLogInfo, _oldLogDebug, _oldLogNotice, _oldLogWarning, _oldLogError,
+        _oldLogCritical;
+};
+
+class ServerLoggerProvider : public engine::MonoBehaviour,
+                             public CoreLogger::ILoggerProvider,
+                             private base::FreshOnCopyFields<ServerLoggerProviderHeld> {
     HF_COMPONENT(ServerLoggerProvider, "fw::ServerLoggerProvider")
 public:
     static constexpr const char* IP_KEY = "ServerLoggerProvider_IP_KEY";
@@ -44,8 +61,8 @@ public:
     using ConfigurationReader = std::function<std::optional<ServerAddress>()>;
     static void set_ConfigurationReader(ConfigurationReader reader);
 
-    ServerLoggerProvider();
-    ServerLoggerProvider(const ServerLoggerProvider& other);
+    ServerLoggerProvider() = default;
+    ServerLoggerProvider(const ServerLoggerProvider&) = default;
     ~ServerLoggerProvider() override;
 
     CoreLogger::Sink LogTrace() override;
@@ -75,13 +92,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Channel;
+    using Channel = ServerLoggerChannel;
     CoreLogger::Sink MakeSink(const char* word, const CoreLogger::Sink& fallback);
-
-    std::shared_ptr<Channel> _channel;
-    std::shared_ptr<CoreLogger::ILoggerProvider> _oldProvider;
-    CoreLogger::Sink _oldLogTrace, _oldLogInfo, _oldLogDebug, _oldLogNotice, _oldLogWarning, _oldLogError,
-        _oldLogCritical;
 };
 
 // A small log channel of its own for the contest and multiplayer code: Log raises OnLogAction.

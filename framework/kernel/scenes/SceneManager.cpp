@@ -21,13 +21,6 @@ const PreloadActionList& EmptyTaskList() {
 
 } // namespace
 
-SceneManager::SceneManager(const SceneManager& other)
-    : MonoService(other), defaultSceneTransition(other.defaultSceneTransition),
-      sceneMapping(other.sceneMapping), sceneUnloadTimeout(other.sceneUnloadTimeout),
-      asyncLoading(other.asyncLoading), asyncPreloading(other.asyncPreloading),
-      additiveLoaderWatermark(other.additiveLoaderWatermark), additiveLoaderDelay(other.additiveLoaderDelay) {
-}
-
 void SceneManager::Awake() {
     BuildSceneMapping();
 }

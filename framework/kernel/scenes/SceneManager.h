@@ -10,6 +10,7 @@
 #include "framework/core/collections/Pair.h"
 #include "framework/kernel/boot/Module.h"
 #include "framework/kernel/scenes/ISceneManager.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <memory>
@@ -20,11 +21,27 @@ namespace fw {
 
 class SceneLoaderTask;
 
-class SceneManager : public MonoService, public ISceneManager {
+// What a scene manager builds and tracks once it runs; a clone of its template starts without it.
+struct SceneManagerHeld {
+    struct Hook {
+        engine::Ref<SceneTransition> transition;
+        SceneTransition* raw = nullptr;
+        HandlerToken startOut = 0, startIn = 0, endOut = 0, endIn = 0;
+    };
+
+    DictionaryMapper<std::string, std::string> _sceneMapping{[](const std::string& key) { return key; }};
+    TaskPtr _pendingLoad;
+    std::vector<TaskPtr> _loadActions;
+    std::vector<Hook> _hooks;
+    AtomicEvent<std::string> _sceneRequested, _sceneLoadStarted, _sceneLoaded, _transitionOutStarted,
+        _transitionOutEnded, _transitionInStarted, _transitionInEnded;
+};
+
+class SceneManager : public MonoService, public ISceneManager, private base::FreshOnCopyFields<SceneManagerHeld> {
     HF_COMPONENT(SceneManager, "fw::SceneManager")
 public:
     SceneManager() = default;
-    SceneManager(const SceneManager& other);
+    SceneManager(const SceneManager&) = default;
 
     void SwitchScene(const std::string& newScene, const PreloadActionList& preloadActions) override;
     void SwitchScene(const std::string& newScene) override;
@@ -74,19 +91,7 @@ protected:
     void Awake() override;
 
 private:
-    struct Hook {
-        engine::Ref<SceneTransition> transition;
-        SceneTransition* raw = nullptr;
-        HandlerToken startOut = 0, startIn = 0, endOut = 0, endIn = 0;
-    };
     static std::string CurrentSceneName();
-
-    DictionaryMapper<std::string, std::string> _sceneMapping{[](const std::string& key) { return key; }};
-    TaskPtr _pendingLoad;
-    std::vector<TaskPtr> _loadActions;
-    std::vector<Hook> _hooks;
-    AtomicEvent<std::string> _sceneRequested, _sceneLoadStarted, _sceneLoaded, _transitionOutStarted,
-        _transitionOutEnded, _transitionInStarted, _transitionInEnded;
 };
 
 } // namespace fw

@@ -7,20 +7,32 @@
 // the popup and the popup's own logic subscribe to its three events. Owned by the engine; the
 // modal handle destroys or recycles the object once it is closed.
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <cstdint>
 
 namespace fw {
 
-class AppModalView : public engine::MonoBehaviour {
+enum class AppModalViewStates : std::int32_t { Closed = 0, Opening = 1, Open = 2, Closing = 3 };
+
+// What a modal view goes through once it runs; a clone of its template starts Closed, in the
+// foreground, with no subscribers.
+struct AppModalViewHeld {
+    base::Event<> _closeCompleteEvent;
+    base::Event<> _openCompleteEvent;
+    base::Event<> _openEvent;
+    AppModalViewStates _state = AppModalViewStates::Closed;
+    bool _isInBackground = false;
+};
+
+class AppModalView : public engine::MonoBehaviour, private base::FreshOnCopyFields<AppModalViewHeld> {
     HF_COMPONENT(AppModalView, "fw::AppModalView")
 public:
-    enum class States : std::int32_t { Closed = 0, Opening = 1, Open = 2, Closing = 3 };
+    using States = AppModalViewStates;
 
     AppModalView() = default;
-    // A copy (an instance of a template) starts Closed, in the foreground, with no subscribers.
-    AppModalView(const AppModalView& other) : engine::MonoBehaviour(other) {}
+    AppModalView(const AppModalView&) = default;
 
     base::Event<>& CloseCompleteEvent() { return _closeCompleteEvent; }
     base::Event<>& OpenCompleteEvent() { return _openCompleteEvent; }
@@ -49,13 +61,6 @@ protected:
     // Subclasses call these when their presentation has finished.
     virtual void OnOpenComplete();
     virtual void OnCloseComplete();
-
-private:
-    base::Event<> _closeCompleteEvent;
-    base::Event<> _openCompleteEvent;
-    base::Event<> _openEvent;
-    States _state = States::Closed;
-    bool _isInBackground = false;
 };
 
 } // namespace fw

@@ -44,10 +44,12 @@ void SoundManagerClip::UnmuteClip() {
     }
 }
 
-SoundManagerPlayer::SoundManagerPlayer() {
+std::map<SoundLayer, std::vector<std::unique_ptr<SoundManagerClip>>> SoundManagerPlayerHeld::EmptyPool() {
+    std::map<SoundLayer, std::vector<std::unique_ptr<SoundManagerClip>>> pool;
     for (SoundLayer layer : kSoundLayers) {
-        _layers[layer];
+        pool[layer];
     }
+    return pool;
 }
 
 void SoundManagerPlayer::Awake() {
@@ -59,13 +61,6 @@ void SoundManagerPlayer::Awake() {
         mixer = engine::Resources::Load<engine::AudioMixer>(kMixerName);
     }
     _masterMixer = engine::Ref<engine::AudioMixer>(mixer);
-}
-
-SoundManagerPlayer::SoundManagerPlayer(const SoundManagerPlayer& other)
-    : engine::MonoBehaviour(other), _masterMixer(other._masterMixer) {
-    for (SoundLayer layer : kSoundLayers) {
-        _layers[layer];
-    }
 }
 
 const std::vector<std::unique_ptr<SoundManagerClip>>& SoundManagerPlayer::Records(SoundLayer layer) const {

@@ -7,6 +7,7 @@
 // only grows. The sound manager finds or creates the player and drives it; the engine owns it.
 
 #include "framework/services/sound/SoundLayer.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/audio/AudioMixer.h"
 #include "runtime/engine/audio/AudioSource.h"
 #include "runtime/engine/core/MonoBehaviour.h"
@@ -37,15 +38,24 @@ public:
     float _playUntil = 0.0f;
 };
 
-class SoundManagerPlayer : public engine::MonoBehaviour {
+// What a player fills while it plays; a clone of its template starts with an empty pool of its own.
+struct SoundManagerPlayerHeld {
+    // An empty record list for every layer.
+    static std::map<SoundLayer, std::vector<std::unique_ptr<SoundManagerClip>>> EmptyPool();
+
+    std::map<SoundLayer, std::vector<std::unique_ptr<SoundManagerClip>>> _layers = EmptyPool();
+    // Records are never removed from the pool, so these stay valid while the player lives.
+    std::map<std::string, SoundManagerClip*> _continuosLooping;
+};
+
+class SoundManagerPlayer : public engine::MonoBehaviour, private base::FreshOnCopyFields<SoundManagerPlayerHeld> {
     HF_COMPONENT(SoundManagerPlayer, "fw::SoundManagerPlayer")
 public:
     static constexpr const char* kObjectName = "SoundManagerPlayer";
     static constexpr const char* kMixerName = "LMMasterMixer";
 
-    SoundManagerPlayer();
-    // A copy starts with an empty pool of its own.
-    SoundManagerPlayer(const SoundManagerPlayer& other);
+    SoundManagerPlayer() = default;
+    SoundManagerPlayer(const SoundManagerPlayer&) = default;
 
     // The first idle, unpaused record of the layer, else a new one (see the class comment).
     SoundManagerClip& FindClipToPlay(SoundLayer layer, const std::string& clipPath);
@@ -65,9 +75,6 @@ public:
     void Update() override;
 
 private:
-    std::map<SoundLayer, std::vector<std::unique_ptr<SoundManagerClip>>> _layers;
-    // Records are never removed from the pool, so these stay valid while the player lives.
-    std::map<std::string, SoundManagerClip*> _continuosLooping;
     engine::Ref<engine::AudioMixer> _masterMixer;
 };
 

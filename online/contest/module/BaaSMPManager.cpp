@@ -7,18 +7,6 @@ HF_REGISTER_COMPONENT(online::BaaSMPManager)
 
 namespace online {
 
-BaaSMPManager::BaaSMPManager()
-    : _votingUnit(std::make_unique<online::VotingUnit>()),
-      _contestUnit(std::make_unique<online::ContestUnit>()),
-      _leaderboardUnit(std::make_unique<online::LeaderboardUnit>()),
-      _profileUnit(std::make_unique<online::ProfileUnit>()) {}
-
-BaaSMPManager::BaaSMPManager(const BaaSMPManager& other)
-    : studio::MonoDefaultSingleton<BaaSMPManager>(other), _votingUnit(std::make_unique<online::VotingUnit>()),
-      _contestUnit(std::make_unique<online::ContestUnit>()),
-      _leaderboardUnit(std::make_unique<online::LeaderboardUnit>()),
-      _profileUnit(std::make_unique<online::ProfileUnit>()) {}
-
 BaaSMPManager::~BaaSMPManager() = default;
 
 std::shared_ptr<IBaaSMPAdapter> BaaSMPManager::CurrentAdapter() {

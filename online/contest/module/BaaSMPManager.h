@@ -21,6 +21,7 @@
 #include "online/contest/module/VotingUnit.h"
 #include "online/contest/module/VotingWorkPairResponse.h"
 #include "runtime/async/Task.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <cstdint>
@@ -29,12 +30,22 @@
 
 namespace online {
 
-class BaaSMPManager : public studio::MonoDefaultSingleton<BaaSMPManager> {
+// What a manager works with; a clone of its template is a new manager with units of its own and no
+// adapter.
+struct BaaSMPManagerHeld {
+    std::unique_ptr<online::VotingUnit> _votingUnit = std::make_unique<online::VotingUnit>();
+    std::unique_ptr<online::ContestUnit> _contestUnit = std::make_unique<online::ContestUnit>();
+    std::unique_ptr<online::LeaderboardUnit> _leaderboardUnit = std::make_unique<online::LeaderboardUnit>();
+    std::unique_ptr<online::ProfileUnit> _profileUnit = std::make_unique<online::ProfileUnit>();
+    std::shared_ptr<IBaaSMPAdapter> _adapter;
+};
+
+class BaaSMPManager : public studio::MonoDefaultSingleton<BaaSMPManager>,
+                      private base::FreshOnCopyFields<BaaSMPManagerHeld> {
     HF_COMPONENT(BaaSMPManager, "online::BaaSMPManager")
 public:
-    BaaSMPManager();
-    // A copy is a new manager with units of its own and no adapter.
-    BaaSMPManager(const BaaSMPManager& other);
+    BaaSMPManager() = default;
+    BaaSMPManager(const BaaSMPManager&) = default;
     ~BaaSMPManager() override;
 
     online::VotingUnit& VotingUnit() const { return *_votingUnit; }
@@ -64,13 +75,6 @@ public:
     async::Task<std::shared_ptr<IProfileAwesomeData>> RequestProfileAwesomeData(std::string userID);
     async::Task<std::shared_ptr<IPlayerProfileData>> RequestPlayerProfileData(std::string userID);
     async::Task<LeaderboardRewardCollectResult> UpdateProfileLeaderboardAchievement();
-
-private:
-    std::unique_ptr<online::VotingUnit> _votingUnit;
-    std::unique_ptr<online::ContestUnit> _contestUnit;
-    std::unique_ptr<online::LeaderboardUnit> _leaderboardUnit;
-    std::unique_ptr<online::ProfileUnit> _profileUnit;
-    std::shared_ptr<IBaaSMPAdapter> _adapter;
 };
 
 } // namespace online

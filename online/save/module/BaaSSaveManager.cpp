@@ -68,17 +68,11 @@ async::Task<void> AnswerWhenUploaded(async::Task<bool> upload, std::function<voi
 
 } // namespace
 
-BaaSSaveManager::BaaSSaveManager()
+BaaSSaveManagerHeld::BaaSSaveManagerHeld()
     : _authUnit(std::make_unique<online::AuthUnit>()), _dataUnit(std::make_unique<online::DataUnit>()),
       _linkUnit(std::make_unique<online::LinkUnit>()), _kickUnit(std::make_unique<online::KickUnit>()),
       _rpcUnit(std::make_unique<online::RpcUnit>()), _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
-
-// A copy is a new manager: units and state are never shared.
-BaaSSaveManager::BaaSSaveManager(const BaaSSaveManager& other)
-    : studio::MonoDefaultSingleton<BaaSSaveManager>(other), _authUnit(std::make_unique<online::AuthUnit>()),
-      _dataUnit(std::make_unique<online::DataUnit>()), _linkUnit(std::make_unique<online::LinkUnit>()),
-      _kickUnit(std::make_unique<online::KickUnit>()), _rpcUnit(std::make_unique<online::RpcUnit>()),
-      _privacyUnit(std::make_unique<online::PrivacyUnit>()) {}
+BaaSSaveManagerHeld::~BaaSSaveManagerHeld() = default;
 
 BaaSSaveManager::~BaaSSaveManager() = default;
 

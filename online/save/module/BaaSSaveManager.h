@@ -18,6 +18,7 @@
 #include "online/save/module/RpcResponse.h"
 #include "runtime/async/Task.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/singleton/MonoSingleton.h"
 #include "studio/core/singleton/SingletonHandlers.h"
 
@@ -37,12 +38,40 @@ class LinkUnit;
 class KickUnit;
 class PrivacyUnit;
 
+// What a manager works with; a clone of its template is a new manager: units and state are never
+// shared.
+struct BaaSSaveManagerRun {
+    // (cloud, authSwitched), once the game finished applying a selection.
+    base::Event<bool, bool> OnSyncSelectionApplied;
+};
+
+struct BaaSSaveManagerHeld {
+    BaaSSaveManagerHeld();
+    ~BaaSSaveManagerHeld();
+
+    std::string _currPlatformId;
+    std::string _serverName;
+    bool _isServiceDisabled = false;
+    std::optional<std::set<BaaSSaveFeature>> _enabledFeatures;
+    std::set<SignMode> _linkableSignModes;
+    online::StartUpStatus _startUpStatus = online::StartUpStatus::None;
+    std::shared_ptr<IBaaSSaveAdapter> _adapter;
+    std::unique_ptr<online::AuthUnit> _authUnit;
+    std::unique_ptr<online::DataUnit> _dataUnit;
+    std::unique_ptr<online::LinkUnit> _linkUnit;
+    std::unique_ptr<online::KickUnit> _kickUnit;
+    std::unique_ptr<online::RpcUnit> _rpcUnit;
+    std::unique_ptr<online::PrivacyUnit> _privacyUnit;
+};
+
 class BaaSSaveManager : public studio::MonoDefaultSingleton<BaaSSaveManager>,
-                        public studio::IMonoSingletonQuitHandler {
+                        public studio::IMonoSingletonQuitHandler,
+                        public base::FreshOnCopyFields<BaaSSaveManagerRun>,
+                        private base::FreshOnCopyFields<BaaSSaveManagerHeld> {
     HF_COMPONENT(BaaSSaveManager, "online::BaaSSaveManager")
 public:
-    BaaSSaveManager();
-    BaaSSaveManager(const BaaSSaveManager& other);
+    BaaSSaveManager() = default;
+    BaaSSaveManager(const BaaSSaveManager&) = default;
     ~BaaSSaveManager() override;
 
     // A forget-me has been completed in this process; it stays set for the process (per engine world).
@@ -116,8 +145,6 @@ public:
     void ApplySyncSelection(bool cloud, bool authSwitched);
     void MarkDataSynced(bool overwriteLocal, bool uploadActive);
     void EnableDataSync();
-    // (cloud, authSwitched), once the game finished applying a selection.
-    base::Event<bool, bool> OnSyncSelectionApplied;
 
     // --- server functions; without authInfo the client's current session
     async::Task<RpcResponse> RpcAsync(std::string rpcId, std::optional<std::string> payload,
@@ -167,20 +194,6 @@ private:
     async::Task<std::shared_ptr<IServerAuthInfo>> RunStartUpStepsAsync(bool create, float startTime,
                                                                        SummaryStatus& dataStatus);
     void FinishStartUp(online::StartUpStatus status, SummaryStatus dataStatus, float startTime);
-
-    std::string _currPlatformId;
-    std::string _serverName;
-    bool _isServiceDisabled = false;
-    std::optional<std::set<BaaSSaveFeature>> _enabledFeatures;
-    std::set<SignMode> _linkableSignModes;
-    online::StartUpStatus _startUpStatus = online::StartUpStatus::None;
-    std::shared_ptr<IBaaSSaveAdapter> _adapter;
-    std::unique_ptr<online::AuthUnit> _authUnit;
-    std::unique_ptr<online::DataUnit> _dataUnit;
-    std::unique_ptr<online::LinkUnit> _linkUnit;
-    std::unique_ptr<online::KickUnit> _kickUnit;
-    std::unique_ptr<online::RpcUnit> _rpcUnit;
-    std::unique_ptr<online::PrivacyUnit> _privacyUnit;
 };
 
 } // namespace online

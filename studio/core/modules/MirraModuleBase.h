@@ -8,6 +8,7 @@
 // controller, whose object is their parent); the engine owns the component.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/modules/MirraRoot.h"
 #include "studio/core/modules/ModuleId.h"
 
@@ -15,13 +16,18 @@
 
 namespace studio {
 
-class MirraModuleBase : public fw::GameView {
+// What a module is given by its Init; a clone of its template starts without it.
+struct MirraModuleBaseHeld {
+    ModuleId m_ID;
+};
+
+class MirraModuleBase : public fw::GameView, private base::FreshOnCopyFields<MirraModuleBaseHeld> {
     HF_COMPONENT(MirraModuleBase, "studio::MirraModuleBase")
     HF_INJECTABLE(MirraModuleBase, fw::GameView);
 
 public:
     MirraModuleBase() = default;
-    MirraModuleBase(const MirraModuleBase& other) : fw::GameView(other) {}
+    MirraModuleBase(const MirraModuleBase&) = default;
 
     const ModuleId& ID() const { return m_ID; }
     // Sets the id (renaming the object "Module_<class>[_<id>]"), then runs the Init and Stuff steps.
@@ -83,7 +89,6 @@ protected:
 
 private:
     void set_ID(const ModuleId& id);
-    ModuleId m_ID;
 };
 
 } // namespace studio

@@ -5,6 +5,7 @@
 // registers itself in it. The game's typed scene modules derive from it; the plain one is used for
 // rows without a module type. Owned by the main controller's container, like every module.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/modules/MirraModuleBase.h"
 #include "studio/core/scenes/MirraSceneModuleData.h"
@@ -13,13 +14,18 @@ namespace studio {
 
 class MirraGenericSceneBase;
 
-class MirraSceneModuleBase : public MirraModuleBase {
+// What a scene module is given while its scene lives; a clone of its template starts without it.
+struct MirraSceneModuleBaseHeld {
+    engine::Ref<MirraGenericSceneBase> m_SceneManager;
+};
+
+class MirraSceneModuleBase : public MirraModuleBase, private base::FreshOnCopyFields<MirraSceneModuleBaseHeld> {
     HF_COMPONENT(MirraSceneModuleBase, "studio::MirraSceneModuleBase")
     HF_INJECTABLE(MirraSceneModuleBase, MirraModuleBase);
 
 public:
     MirraSceneModuleBase() = default;
-    MirraSceneModuleBase(const MirraSceneModuleBase& other) : MirraModuleBase(other), m_Data(other.m_Data) {}
+    MirraSceneModuleBase(const MirraSceneModuleBase&) = default;
 
     // The scene's manager once it registered; null before and after its scene.
     MirraGenericSceneBase* SceneManager() const;
@@ -28,7 +34,6 @@ public:
     void set_Data(const MirraSceneModuleData& data) { m_Data = data; }
 
 private:
-    engine::Ref<MirraGenericSceneBase> m_SceneManager;
     MirraSceneModuleData m_Data;
 };
 
