@@ -130,15 +130,18 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
         return;
     }
     if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {
+        // The kit's own functions inline, with what they look up once per stamp.
         if (own->erase) {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return ErasePixel(c, m, b, mix, p);
-            });
-        } else {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return PaintPixel(c, m, b, mix, p);
-            });
+            Stamp(position,
+                  [](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32) { return Erased(c, m, b); });
+            return;
         }
+        const bool canvas = CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
+        mOverlayTable.Prepare(CurrentBrush->MixColor);
+        const MirraPaintStroke::OverlayTable& overlay = mOverlayTable;
+        Stamp(position, [canvas, &overlay](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32 p) {
+            return Painted(c, m, b, p, canvas, overlay);
+        });
         return;
     }
     Stamp(position, pixelFunc);
@@ -146,7 +149,6 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
 
 template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 position, const PixelFn& pixelFunc) {
     const engine::Texture2D* texture = mTargetTexture.get();
-    auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
     const Color32 mix = CurrentBrush->MixColor;
     // Only pixels the picture and the origin both hold are composited.
     const std::size_t marked = std::min(mTargetPixels.size(), mTargetOriginPixels.size());
@@ -154,19 +156,31 @@ template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 positio
         DropStamped();
         mStamped.assign(mTargetPixels.size(), 0);
     }
+    // Held for the stamp (a pixel function does not change the kit); the stamp's pixels come in
+    // ascending order, so the first and the last marked one are known once it is done.
+    auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
+    Color32* const layer = layerPixels.data();
+    const std::size_t layerCount = layerPixels.size();
+    std::uint8_t* const stamped = mStamped.data();
+    std::size_t first = kNoneStamped;
+    std::size_t last = 0;
     MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
                           *CurrentPattern,
                           [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
-                              if (i >= layerPixels.size()) {
+                              if (i >= layerCount) {
                                   return;
                               }
-                              layerPixels[i] = pixelFunc(layerPixels[i], maskAlpha, brushAlpha, mix, pattern);
+                              layer[i] = pixelFunc(layer[i], maskAlpha, brushAlpha, mix, pattern);
                               if (i < marked) {
-                                  mStamped[i] = 1;
-                                  mStampedFirst = std::min(mStampedFirst, i);
-                                  mStampedLast = std::max(mStampedLast, i);
+                                  stamped[i] = 1;
+                                  first = std::min(first, i);
+                                  last = i;
                               }
                           });
+    if (first <= last) {
+        mStampedFirst = std::min(mStampedFirst, first);
+        mStampedLast = std::max(mStampedLast, last);
+    }
 }
 
 Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
@@ -174,11 +188,10 @@ Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlp
     if (maskAlpha == 0 || brushAlpha == 0) {
         return layerColor;
     }
-    const int sum = layerColor.a + brushAlpha;
+    mOverlayTable.Prepare(mixColor);
     const bool canvas =
         CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
-    const int alpha = std::min(sum, canvas ? static_cast<int>(patternColor.a) : 255);
-    return mOverlayTable.Blend(patternColor, mixColor, static_cast<std::uint8_t>(alpha));
+    return Painted(layerColor, maskAlpha, brushAlpha, patternColor, canvas, mOverlayTable);
 }
 
 std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTop() const {

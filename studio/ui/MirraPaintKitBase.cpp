@@ -137,11 +137,7 @@ void MirraPaintKitBase::PaintPostNotSave() {
 
 Color32 MirraPaintKitBase::ErasePixel(Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32,
                                       Color32) const {
-    if (maskAlpha == 0 || brushAlpha == 0) {
-        return color;
-    }
-    color.a = static_cast<std::uint8_t>(std::max(0, static_cast<int>(color.a) - brushAlpha));
-    return color;
+    return Erased(color, maskAlpha, brushAlpha);
 }
 
 void MirraPaintKitBase::CleanTexture() {

@@ -107,6 +107,13 @@ protected:
                          : kit->PaintPixel(color, maskAlpha, brushAlpha, mixColor, patternColor);
         }
     };
+    // ErasePixel's colour, for a stamp's own loop: the brush alpha taken off the colour's alpha.
+    static engine::Color32 Erased(engine::Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha) {
+        if (maskAlpha != 0 && brushAlpha != 0) {
+            color.a = static_cast<std::uint8_t>(color.a > brushAlpha ? color.a - brushAlpha : 0);
+        }
+        return color;
+    }
     PaintPixelDelegate OwnPaintPixel();
     PaintPixelDelegate OwnErasePixel();
     // This kit's own function the delegate holds, or null for any other delegate.

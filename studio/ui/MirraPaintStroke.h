@@ -140,6 +140,11 @@ public:
     class OverlayTable {
     public:
         engine::Color32 Blend(engine::Color32 pattern, engine::Color32 mix, std::uint8_t alpha) {
+            Prepare(mix);
+            return Lookup(pattern, alpha);
+        }
+        // Makes the table hold the overlay with this mix colour.
+        void Prepare(engine::Color32 mix) {
             if (!built_ || mix.r != mix_.r || mix.g != mix_.g || mix.b != mix_.b) {
                 for (int v = 0; v < 256; ++v) {
                     r_[v] = Overlay(v, mix.r);
@@ -149,6 +154,9 @@ public:
                 mix_ = mix;
                 built_ = true;
             }
+        }
+        // The blend with the colour of the last Prepare.
+        engine::Color32 Lookup(engine::Color32 pattern, std::uint8_t alpha) const {
             return engine::Color32(r_[pattern.r], g_[pattern.g], b_[pattern.b], alpha);
         }
 
