@@ -34,6 +34,18 @@ float Half(float v) {
     return glm::unpackHalf1x16(glm::packHalf1x16(v));
 }
 
+// The float of each byte, as Color32's conversion gives it, looked up instead of divided.
+const std::array<float, 256>& ByteFloats() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> out{};
+        for (int v = 0; v < 256; ++v) {
+            out[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
+        }
+        return out;
+    }();
+    return table;
+}
+
 bool SizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= ImageCodec::kMaxDimension &&
            height <= ImageCodec::kMaxDimension;
@@ -211,14 +223,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
         if (!CheckReadable("SetPixels")) {
             return;
         }
-        // The float of each byte, as Color32's conversion gives it, looked up instead of divided.
-        static const std::array<float, 256> kByteFloats = [] {
-            std::array<float, 256> table{};
-            for (int v = 0; v < 256; ++v) {
-                table[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
-            }
-            return table;
-        }();
+        const std::array<float, 256>& kByteFloats = ByteFloats();
         for (std::size_t i = 0; i < colors.size(); ++i) {
             const Color32 c = colors[i];
             pixels_[i] = Color(kByteFloats[c.r], kByteFloats[c.g], kByteFloats[c.b], kByteFloats[c.a]);
@@ -227,6 +232,33 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     }
     std::vector<Color> converted(colors.begin(), colors.end());
     SetPixels(0, 0, width_, height_, converted);
+}
+
+void Texture2D::SetPixels32(int x, int y, int bw, int bh, std::span<const Color32> colors) {
+    if (!CheckReadable("SetPixels")) {
+        return;
+    }
+    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x > width_ - bw || y > height_ - bh ||
+        colors.size() != static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh)) {
+        Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for the block (" +
+                            std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(bw) + ", " +
+                            std::to_string(bh) + ") of texture '" + name() +
+                            "'; give one colour per pixel of a block inside the texture",
+                        this);
+        return;
+    }
+    // Bytes are already the steps of these formats: stored as SetPixels32 stores a whole picture.
+    const bool bytes = format_ == TextureFormat::ARGB32 || format_ == TextureFormat::RGBA32;
+    const std::array<float, 256>& byteFloats = ByteFloats();
+    for (int row = 0; row < bh; ++row) {
+        const Color32* from = colors.data() + static_cast<std::size_t>(row) * bw;
+        Color* to = pixels_.data() + static_cast<std::size_t>(y + row) * width_ + x;
+        for (int col = 0; col < bw; ++col) {
+            const Color32 c = from[col];
+            to[col] = bytes ? Color(byteFloats[c.r], byteFloats[c.g], byteFloats[c.b], byteFloats[c.a])
+                            : Quantize(Color(c));
+        }
+    }
 }
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
