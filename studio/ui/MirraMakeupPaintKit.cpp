@@ -254,6 +254,7 @@ void MirraMakeupPaintKit::UpdateTargetPixel(std::size_t index, bool reset) {
         return;
     }
     mTargetPixels[index] = Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
+    PictureChanged(index, index);
 }
 
 void MirraMakeupPaintKit::SettlePixels() const {
@@ -264,6 +265,7 @@ void MirraMakeupPaintKit::SettlePixels() const {
     const std::size_t last = std::min(mStampedLast, mStamped.size() - 1);
     mStampedFirst = kNoneStamped;
     mStampedLast = 0;
+    PictureChanged(first, last);
     const std::vector<LayerSpan> layers = LayersFromTheTop();
     const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin;
     for (std::size_t i = first; i <= last; ++i) {
@@ -296,6 +298,7 @@ void MirraMakeupPaintKit::ResetCurrentLayer() {
     for (std::size_t i = 0; i < count; ++i) {
         mTargetPixels[i] = Composite(layers, i, true);
     }
+    PictureChangedAll();
     PaintPost();
 }
 
@@ -305,6 +308,7 @@ void MirraMakeupPaintKit::Reset() {
         (*it)->Reset();
     }
     mTargetPixels = mTargetOriginPixels;
+    PictureChangedAll();
     PaintPost();
 }
 

@@ -104,6 +104,9 @@ template <class PixelFn> void MirraPaintKit::Stamp(engine::Vector2 position, con
     Color32* const pixels = mTargetPixels.data();
     const std::size_t count = mTargetPixels.size();
     const bool erase = IsEraseMode;
+    // The stamp's pixels come in ascending order.
+    std::size_t first = count;
+    std::size_t last = 0;
     MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
                           *CurrentPattern,
                           [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
@@ -113,7 +116,12 @@ template <class PixelFn> void MirraPaintKit::Stamp(engine::Vector2 position, con
                               Color32& pixel = pixels[i];
                               const Color32 color = pixelFunc(pixel, maskAlpha, brushAlpha, mix, pattern);
                               pixel = Laid(pixel, color, erase);
+                              first = std::min(first, i);
+                              last = i;
                           });
+    if (first <= last) {
+        PictureChanged(first, last);
+    }
 }
 
 Color32 MirraPaintKit::PaintPixel(Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 mixColor,
@@ -133,6 +141,7 @@ void MirraPaintKit::UpdateTargetPixel(std::size_t index, Color32 color) {
     }
     Color32& pixel = mTargetPixels[index];
     pixel = Laid(pixel, color, IsEraseMode);
+    PictureChanged(index, index);
 }
 
 void MirraPaintKit::ResetTexture(engine::Material* material, engine::Texture2D* texture) {
