@@ -29,10 +29,6 @@ constexpr std::array<std::uint64_t, 256> MakeupReciprocals() {
 }
 constexpr std::array<std::uint64_t, 256> kMakeupReciprocals = MakeupReciprocals();
 
-std::uint32_t MakeupDivide(std::uint32_t n, int d) {
-    return static_cast<std::uint32_t>((n * kMakeupReciprocals[static_cast<std::size_t>(d)]) >> 32);
-}
-
 } // namespace
 
 MirraMakeupPaintKit::MirraMakeupPaintKit() : MirraPaintKitBase(TypeName) {}
@@ -229,13 +225,16 @@ Color32 MirraMakeupPaintKit::Composite(const std::vector<LayerSpan>& layers, std
     std::uint32_t sumG = 0;
     std::uint32_t sumB = 0;
     int open = 255;
+    // Each channel adds floor(c * weight / total), as (c * weight * reciprocal) >> 32: at most
+    // 255 * 65025 * 2^32 < 2^64, so weight * reciprocal is worked out once per source.
+    const std::uint64_t reciprocal = kMakeupReciprocals[static_cast<std::size_t>(total)];
     auto add = [&](Color32 pixel) {
         const int share = std::min(static_cast<int>(pixel.a), open);
         open -= share;
-        const auto weight = static_cast<std::uint32_t>(share) * 255;
-        sumR += MakeupDivide(pixel.r * weight, total);
-        sumG += MakeupDivide(pixel.g * weight, total);
-        sumB += MakeupDivide(pixel.b * weight, total);
+        const std::uint64_t scale = static_cast<std::uint64_t>(share) * 255 * reciprocal;
+        sumR += static_cast<std::uint32_t>((pixel.r * scale) >> 32);
+        sumG += static_cast<std::uint32_t>((pixel.g * scale) >> 32);
+        sumB += static_cast<std::uint32_t>((pixel.b * scale) >> 32);
     };
     for (std::size_t s = 0; s < taking; ++s) {
         add(pixelOf(layers[s]));
