@@ -8,7 +8,6 @@
 #include <glm/gtc/packing.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -32,18 +31,6 @@ float Steps(float v, float steps) {
 
 float Half(float v) {
     return glm::unpackHalf1x16(glm::packHalf1x16(v));
-}
-
-// The float of each byte, as Color32's conversion gives it, looked up instead of divided.
-const std::array<float, 256>& ByteFloats() {
-    static const std::array<float, 256> table = [] {
-        std::array<float, 256> out{};
-        for (int v = 0; v < 256; ++v) {
-            out[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
-        }
-        return out;
-    }();
-    return table;
 }
 
 bool SizeAllowed(int width, int height) {
@@ -220,14 +207,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
         colors.size() == pixels_.size() && pixels_.size() == static_cast<std::size_t>(width_) * height_) {
         // Every byte is already one of these formats' steps: stored as is, without a float copy
         // of the whole picture or a rounding per channel (the same colours SetPixels stores).
-        if (!CheckReadable("SetPixels")) {
-            return;
-        }
-        const std::array<float, 256>& kByteFloats = ByteFloats();
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-            const Color32 c = colors[i];
-            pixels_[i] = Color(kByteFloats[c.r], kByteFloats[c.g], kByteFloats[c.b], kByteFloats[c.a]);
-        }
+        SetPixels32(0, 0, width_, height_, colors);
         return;
     }
     std::vector<Color> converted(colors.begin(), colors.end());
@@ -247,16 +227,20 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, std::span<const Color3
                         this);
         return;
     }
-    // Bytes are already the steps of these formats: stored as SetPixels32 stores a whole picture.
+    // Bytes are already the steps of these formats: stored as their floats (Color32's conversion,
+    // whose divisions run four channels at once), without a rounding per channel.
     const bool bytes = format_ == TextureFormat::ARGB32 || format_ == TextureFormat::RGBA32;
-    const std::array<float, 256>& byteFloats = ByteFloats();
     for (int row = 0; row < bh; ++row) {
         const Color32* from = colors.data() + static_cast<std::size_t>(row) * bw;
         Color* to = pixels_.data() + static_cast<std::size_t>(y + row) * width_ + x;
-        for (int col = 0; col < bw; ++col) {
-            const Color32 c = from[col];
-            to[col] = bytes ? Color(byteFloats[c.r], byteFloats[c.g], byteFloats[c.b], byteFloats[c.a])
-                            : Quantize(Color(c));
+        if (bytes) {
+            for (int col = 0; col < bw; ++col) {
+                to[col] = Color(from[col]);
+            }
+        } else {
+            for (int col = 0; col < bw; ++col) {
+                to[col] = Quantize(Color(from[col]));
+            }
         }
     }
 }
