@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace studio {
 
@@ -199,12 +200,17 @@ std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTo
     return layers;
 }
 
-Color32 MirraMakeupPaintKit::Composite(const std::vector<LayerSpan>& layers, std::size_t index,
-                                       bool withOrigin) const {
+template <bool Covered>
+Color32 MirraMakeupPaintKit::CompositeOf(const std::vector<LayerSpan>& layers, std::size_t index,
+                                         bool withOrigin) const {
     // From the top down each layer takes what its alpha asks of the 255 still open; once they are
     // taken nothing below counts. A first pass finds the total every share is weighed against.
     auto pixelOf = [index](const LayerSpan& layer) {
-        return index < layer.count ? layer.pixels[index] : Color32(0, 0, 0, 0);
+        if constexpr (Covered) {
+            return layer.pixels[index];
+        } else {
+            return index < layer.count ? layer.pixels[index] : Color32(0, 0, 0, 0);
+        }
     };
     int total = 0;
     std::size_t taking = 0; // layers that take a share
@@ -267,11 +273,21 @@ void MirraMakeupPaintKit::SettlePixels() const {
     PictureChanged(first, last);
     const std::vector<LayerSpan> layers = LayersFromTheTop();
     const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (mStamped[i] != 0) {
-            mStamped[i] = 0;
-            mTargetPixels[i] = Composite(layers, i, withOrigin);
+    auto settle = [&](auto covered) {
+        for (std::size_t i = first; i <= last; ++i) {
+            if (mStamped[i] != 0) {
+                mStamped[i] = 0;
+                mTargetPixels[i] = CompositeOf<decltype(covered)::value>(layers, i, withOrigin);
+            }
         }
+    };
+    // Layers all hold the marked pixels, unless the picture grew after they were made.
+    const bool covered =
+        std::all_of(layers.begin(), layers.end(), [last](const LayerSpan& layer) { return last < layer.count; });
+    if (covered) {
+        settle(std::true_type{});
+    } else {
+        settle(std::false_type{});
     }
 }
 

@@ -94,7 +94,12 @@ private:
     // The layers from the top down.
     std::vector<LayerSpan> LayersFromTheTop() const;
     // Pixel i from the layers over the origin; `withOrigin` lets the origin take part.
-    engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
+    engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const {
+        return CompositeOf<false>(layers, index, withOrigin);
+    }
+    // Covered: every layer is known to hold pixel index.
+    template <bool Covered>
+    engine::Color32 CompositeOf(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
     // A stamp marks its pixels (mStamped) and the picture is composited once for all stamps on the next read
     // (SettlePixels): the same pixels as compositing at every stamp, since only stamps change a
     // marked pixel's layers before then and everything else that could settles first.
