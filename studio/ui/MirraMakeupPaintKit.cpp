@@ -153,30 +153,29 @@ template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 positio
         DropStamped();
         mStamped.assign(mTargetPixels.size(), 0);
     }
-    // Held for the stamp (a pixel function does not change the kit); the stamp's pixels come in
-    // ascending order, so the first and the last marked one are known once it is done.
+    // Held for the stamp (a pixel function does not change the kit).
     auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
     Color32* const layer = layerPixels.data();
     const std::size_t layerCount = layerPixels.size();
     std::uint8_t* const stamped = mStamped.data();
-    std::size_t first = kNoneStamped;
-    std::size_t last = 0;
-    MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
-                          *CurrentPattern,
-                          [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
-                              if (i >= layerCount) {
-                                  return;
-                              }
-                              layer[i] = pixelFunc(layer[i], maskAlpha, brushAlpha, mix, pattern);
-                              if (i < marked) {
-                                  stamped[i] = 1;
-                                  first = std::min(first, i);
-                                  last = i;
-                              }
-                          });
-    if (first <= last) {
-        mStampedFirst = std::min(mStampedFirst, first);
-        mStampedLast = std::max(mStampedLast, last);
+    auto stampPixel = [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
+        if (i >= layerCount) {
+            return;
+        }
+        layer[i] = pixelFunc(layer[i], maskAlpha, brushAlpha, mix, pattern);
+        if (i < marked) {
+            stamped[i] = 1;
+        }
+    };
+    const MirraPaintStroke::Covered covered =
+        MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
+                              *CurrentPattern, stampPixel);
+    // The marks lie between the stamp's first and last pixel below both limits (settling looks at
+    // the marks themselves).
+    const std::size_t limit = std::min(marked, layerCount);
+    if (covered.first <= covered.last && covered.first < limit) {
+        mStampedFirst = std::min(mStampedFirst, covered.first);
+        mStampedLast = std::max(mStampedLast, std::min(covered.last, limit - 1));
     }
 }
 

@@ -104,23 +104,19 @@ template <class PixelFn> void MirraPaintKit::Stamp(engine::Vector2 position, con
     Color32* const pixels = mTargetPixels.data();
     const std::size_t count = mTargetPixels.size();
     const bool erase = IsEraseMode;
-    // The stamp's pixels come in ascending order.
-    std::size_t first = count;
-    std::size_t last = 0;
-    MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
-                          *CurrentPattern,
-                          [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
-                              if (i >= count) {
-                                  return;
-                              }
-                              Color32& pixel = pixels[i];
-                              const Color32 color = pixelFunc(pixel, maskAlpha, brushAlpha, mix, pattern);
-                              pixel = Laid(pixel, color, erase);
-                              first = std::min(first, i);
-                              last = i;
-                          });
-    if (first <= last) {
-        PictureChanged(first, last);
+    auto stampPixel = [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
+        if (i >= count) {
+            return;
+        }
+        Color32& pixel = pixels[i];
+        const Color32 color = pixelFunc(pixel, maskAlpha, brushAlpha, mix, pattern);
+        pixel = Laid(pixel, color, erase);
+    };
+    const MirraPaintStroke::Covered covered =
+        MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
+                              *CurrentPattern, stampPixel);
+    if (covered.first <= covered.last && covered.first < count) {
+        PictureChanged(covered.first, std::min(covered.last, count - 1));
     }
 }
 
