@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace studio {
 
@@ -28,10 +29,6 @@ constexpr std::array<std::uint64_t, 256> MakeupReciprocals() {
     return out;
 }
 constexpr std::array<std::uint64_t, 256> kMakeupReciprocals = MakeupReciprocals();
-
-std::uint32_t MakeupDivide(std::uint32_t n, int d) {
-    return static_cast<std::uint32_t>((n * kMakeupReciprocals[static_cast<std::size_t>(d)]) >> 32);
-}
 
 } // namespace
 
@@ -130,15 +127,18 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
         return;
     }
     if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {
+        // The kit's own functions inline, with what they look up once per stamp.
         if (own->erase) {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return ErasePixel(c, m, b, mix, p);
-            });
-        } else {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return PaintPixel(c, m, b, mix, p);
-            });
+            Stamp(position,
+                  [](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32) { return Erased(c, m, b); });
+            return;
         }
+        const bool canvas = CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
+        mOverlayTable.Prepare(CurrentBrush->MixColor);
+        const MirraPaintStroke::OverlayTable& overlay = mOverlayTable;
+        Stamp(position, [canvas, &overlay](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32 p) {
+            return Painted(c, m, b, p, canvas, overlay);
+        });
         return;
     }
     Stamp(position, pixelFunc);
@@ -146,7 +146,6 @@ void MirraMakeupPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDel
 
 template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 position, const PixelFn& pixelFunc) {
     const engine::Texture2D* texture = mTargetTexture.get();
-    auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
     const Color32 mix = CurrentBrush->MixColor;
     // Only pixels the picture and the origin both hold are composited.
     const std::size_t marked = std::min(mTargetPixels.size(), mTargetOriginPixels.size());
@@ -154,19 +153,30 @@ template <class PixelFn> void MirraMakeupPaintKit::Stamp(engine::Vector2 positio
         DropStamped();
         mStamped.assign(mTargetPixels.size(), 0);
     }
-    MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
-                          *CurrentPattern,
-                          [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
-                              if (i >= layerPixels.size()) {
-                                  return;
-                              }
-                              layerPixels[i] = pixelFunc(layerPixels[i], maskAlpha, brushAlpha, mix, pattern);
-                              if (i < marked) {
-                                  mStamped[i] = 1;
-                                  mStampedFirst = std::min(mStampedFirst, i);
-                                  mStampedLast = std::max(mStampedLast, i);
-                              }
-                          });
+    // Held for the stamp (a pixel function does not change the kit).
+    auto& layerPixels = mCurrentCanvasLayer->LayerPixels;
+    Color32* const layer = layerPixels.data();
+    const std::size_t layerCount = layerPixels.size();
+    std::uint8_t* const stamped = mStamped.data();
+    auto stampPixel = [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
+        if (i >= layerCount) {
+            return;
+        }
+        layer[i] = pixelFunc(layer[i], maskAlpha, brushAlpha, mix, pattern);
+        if (i < marked) {
+            stamped[i] = 1;
+        }
+    };
+    const MirraPaintStroke::Covered covered =
+        MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
+                              *CurrentPattern, stampPixel);
+    // The marks lie between the stamp's first and last pixel below both limits (settling looks at
+    // the marks themselves).
+    const std::size_t limit = std::min(marked, layerCount);
+    if (covered.first <= covered.last && covered.first < limit) {
+        mStampedFirst = std::min(mStampedFirst, covered.first);
+        mStampedLast = std::max(mStampedLast, std::min(covered.last, limit - 1));
+    }
 }
 
 Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
@@ -174,11 +184,10 @@ Color32 MirraMakeupPaintKit::PaintPixel(Color32 layerColor, std::uint8_t maskAlp
     if (maskAlpha == 0 || brushAlpha == 0) {
         return layerColor;
     }
-    const int sum = layerColor.a + brushAlpha;
+    mOverlayTable.Prepare(mixColor);
     const bool canvas =
         CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
-    const int alpha = std::min(sum, canvas ? static_cast<int>(patternColor.a) : 255);
-    return mOverlayTable.Blend(patternColor, mixColor, static_cast<std::uint8_t>(alpha));
+    return Painted(layerColor, maskAlpha, brushAlpha, patternColor, canvas, mOverlayTable);
 }
 
 std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTop() const {
@@ -190,12 +199,17 @@ std::vector<MirraMakeupPaintKit::LayerSpan> MirraMakeupPaintKit::LayersFromTheTo
     return layers;
 }
 
-Color32 MirraMakeupPaintKit::Composite(const std::vector<LayerSpan>& layers, std::size_t index,
-                                       bool withOrigin) const {
+template <bool Covered>
+Color32 MirraMakeupPaintKit::CompositeOf(const std::vector<LayerSpan>& layers, std::size_t index,
+                                         bool withOrigin) const {
     // From the top down each layer takes what its alpha asks of the 255 still open; once they are
     // taken nothing below counts. A first pass finds the total every share is weighed against.
     auto pixelOf = [index](const LayerSpan& layer) {
-        return index < layer.count ? layer.pixels[index] : Color32(0, 0, 0, 0);
+        if constexpr (Covered) {
+            return layer.pixels[index];
+        } else {
+            return index < layer.count ? layer.pixels[index] : Color32(0, 0, 0, 0);
+        }
     };
     int total = 0;
     std::size_t taking = 0; // layers that take a share
@@ -216,13 +230,16 @@ Color32 MirraMakeupPaintKit::Composite(const std::vector<LayerSpan>& layers, std
     std::uint32_t sumG = 0;
     std::uint32_t sumB = 0;
     int open = 255;
+    // Each channel adds floor(c * weight / total), as (c * weight * reciprocal) >> 32: at most
+    // 255 * 65025 * 2^32 < 2^64, so weight * reciprocal is worked out once per source.
+    const std::uint64_t reciprocal = kMakeupReciprocals[static_cast<std::size_t>(total)];
     auto add = [&](Color32 pixel) {
         const int share = std::min(static_cast<int>(pixel.a), open);
         open -= share;
-        const auto weight = static_cast<std::uint32_t>(share) * 255;
-        sumR += MakeupDivide(pixel.r * weight, total);
-        sumG += MakeupDivide(pixel.g * weight, total);
-        sumB += MakeupDivide(pixel.b * weight, total);
+        const std::uint64_t scale = static_cast<std::uint64_t>(share) * 255 * reciprocal;
+        sumR += static_cast<std::uint32_t>((pixel.r * scale) >> 32);
+        sumG += static_cast<std::uint32_t>((pixel.g * scale) >> 32);
+        sumB += static_cast<std::uint32_t>((pixel.b * scale) >> 32);
     };
     for (std::size_t s = 0; s < taking; ++s) {
         add(pixelOf(layers[s]));
@@ -241,6 +258,7 @@ void MirraMakeupPaintKit::UpdateTargetPixel(std::size_t index, bool reset) {
         return;
     }
     mTargetPixels[index] = Composite(LayersFromTheTop(), index, m_MixMode == MCPaintMode::MixOrigin || reset);
+    PictureChanged(index, index);
 }
 
 void MirraMakeupPaintKit::SettlePixels() const {
@@ -251,13 +269,24 @@ void MirraMakeupPaintKit::SettlePixels() const {
     const std::size_t last = std::min(mStampedLast, mStamped.size() - 1);
     mStampedFirst = kNoneStamped;
     mStampedLast = 0;
+    PictureChanged(first, last);
     const std::vector<LayerSpan> layers = LayersFromTheTop();
     const bool withOrigin = m_MixMode == MCPaintMode::MixOrigin;
-    for (std::size_t i = first; i <= last; ++i) {
-        if (mStamped[i] != 0) {
-            mStamped[i] = 0;
-            mTargetPixels[i] = Composite(layers, i, withOrigin);
+    auto settle = [&](auto covered) {
+        for (std::size_t i = first; i <= last; ++i) {
+            if (mStamped[i] != 0) {
+                mStamped[i] = 0;
+                mTargetPixels[i] = CompositeOf<decltype(covered)::value>(layers, i, withOrigin);
+            }
         }
+    };
+    // Layers all hold the marked pixels, unless the picture grew after they were made.
+    const bool covered =
+        std::all_of(layers.begin(), layers.end(), [last](const LayerSpan& layer) { return last < layer.count; });
+    if (covered) {
+        settle(std::true_type{});
+    } else {
+        settle(std::false_type{});
     }
 }
 
@@ -283,6 +312,7 @@ void MirraMakeupPaintKit::ResetCurrentLayer() {
     for (std::size_t i = 0; i < count; ++i) {
         mTargetPixels[i] = Composite(layers, i, true);
     }
+    PictureChangedAll();
     PaintPost();
 }
 
@@ -292,6 +322,7 @@ void MirraMakeupPaintKit::Reset() {
         (*it)->Reset();
     }
     mTargetPixels = mTargetOriginPixels;
+    PictureChangedAll();
     PaintPost();
 }
 

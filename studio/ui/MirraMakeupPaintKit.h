@@ -79,10 +79,27 @@ private:
         std::size_t count;
     };
     template <class PixelFn> void Stamp(engine::Vector2 position, const PixelFn& pixelFunc);
+    // PaintPixel with the pattern's fill mode and the overlay of the mix colour looked up: the
+    // layer's alpha and the brush's added, at most the pattern's on a canvas-wide pattern.
+    static engine::Color32 Painted(engine::Color32 layerColor, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
+                                   engine::Color32 patternColor, bool canvasPattern,
+                                   const MirraPaintStroke::OverlayTable& overlay) {
+        if (maskAlpha == 0 || brushAlpha == 0) {
+            return layerColor;
+        }
+        const int sum = layerColor.a + brushAlpha;
+        const int limit = canvasPattern ? patternColor.a : 255;
+        return overlay.Lookup(patternColor, static_cast<std::uint8_t>(sum < limit ? sum : limit));
+    }
     // The layers from the top down.
     std::vector<LayerSpan> LayersFromTheTop() const;
     // Pixel i from the layers over the origin; `withOrigin` lets the origin take part.
-    engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
+    engine::Color32 Composite(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const {
+        return CompositeOf<false>(layers, index, withOrigin);
+    }
+    // Covered: every layer is known to hold pixel index.
+    template <bool Covered>
+    engine::Color32 CompositeOf(const std::vector<LayerSpan>& layers, std::size_t index, bool withOrigin) const;
     // A stamp marks its pixels (mStamped) and the picture is composited once for all stamps on the next read
     // (SettlePixels): the same pixels as compositing at every stamp, since only stamps change a
     // marked pixel's layers before then and everything else that could settles first.

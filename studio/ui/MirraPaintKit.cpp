@@ -79,15 +79,18 @@ void MirraPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate&
         return;
     }
     if (const OwnPixel* own = OwnPixelOf(pixelFunc)) {
+        // The kit's own functions inline, with what they look up once per stamp.
         if (own->erase) {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return ErasePixel(c, m, b, mix, p);
-            });
-        } else {
-            Stamp(position, [this](Color32 c, std::uint8_t m, std::uint8_t b, Color32 mix, Color32 p) {
-                return PaintPixel(c, m, b, mix, p);
-            });
+            Stamp(position,
+                  [](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32) { return Erased(c, m, b); });
+            return;
         }
+        const bool canvas = CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
+        mOverlayTable.Prepare(CurrentBrush->MixColor);
+        const MirraPaintStroke::OverlayTable& overlay = mOverlayTable;
+        Stamp(position, [canvas, &overlay](Color32 c, std::uint8_t m, std::uint8_t b, Color32, Color32 p) {
+            return Painted(c, m, b, p, canvas, overlay);
+        });
         return;
     }
     Stamp(position, pixelFunc);
@@ -96,11 +99,25 @@ void MirraPaintKit::PaintTap(engine::Vector2 position, const PaintPixelDelegate&
 template <class PixelFn> void MirraPaintKit::Stamp(engine::Vector2 position, const PixelFn& pixelFunc) {
     const engine::Texture2D* texture = mTargetTexture.get();
     const Color32 mix = CurrentBrush->MixColor;
-    MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
-                          *CurrentPattern,
-                          [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
-                              UpdateTargetPixel(i, pixelFunc(mTargetPixels[i], maskAlpha, brushAlpha, mix, pattern));
-                          });
+    // UpdateTargetPixel for every pixel, with the picture and the erase mode held for the stamp (a
+    // pixel function does not change the kit).
+    Color32* const pixels = mTargetPixels.data();
+    const std::size_t count = mTargetPixels.size();
+    const bool erase = IsEraseMode;
+    auto stampPixel = [&](std::size_t i, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 pattern) {
+        if (i >= count) {
+            return;
+        }
+        Color32& pixel = pixels[i];
+        const Color32 color = pixelFunc(pixel, maskAlpha, brushAlpha, mix, pattern);
+        pixel = Laid(pixel, color, erase);
+    };
+    const MirraPaintStroke::Covered covered =
+        MirraPaintStroke::Tap(position, texture->width(), texture->height(), *CurrentBrush, *CurrentPaintMask,
+                              *CurrentPattern, stampPixel);
+    if (covered.first <= covered.last && covered.first < count) {
+        PictureChanged(covered.first, std::min(covered.last, count - 1));
+    }
 }
 
 Color32 MirraPaintKit::PaintPixel(Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32 mixColor,
@@ -108,11 +125,10 @@ Color32 MirraPaintKit::PaintPixel(Color32 color, std::uint8_t maskAlpha, std::ui
     if (maskAlpha == 0 || brushAlpha == 0) {
         return color;
     }
-    std::uint8_t alpha = brushAlpha;
-    if (CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea) {
-        alpha = std::min(alpha, patternColor.a);
-    }
-    return mOverlayTable.Blend(patternColor, mixColor, alpha);
+    mOverlayTable.Prepare(mixColor);
+    const bool canvas =
+        CurrentPattern && CurrentPattern->PatternFillMode == MirraMakeupPattern::FillMode::CanvasArea;
+    return Painted(color, maskAlpha, brushAlpha, patternColor, canvas, mOverlayTable);
 }
 
 void MirraPaintKit::UpdateTargetPixel(std::size_t index, Color32 color) {
@@ -120,11 +136,8 @@ void MirraPaintKit::UpdateTargetPixel(std::size_t index, Color32 color) {
         return;
     }
     Color32& pixel = mTargetPixels[index];
-    if (IsEraseMode) {
-        pixel = color;
-        return;
-    }
-    pixel = Color32(color.r, color.g, color.b, std::max(pixel.a, color.a));
+    pixel = Laid(pixel, color, IsEraseMode);
+    PictureChanged(index, index);
 }
 
 void MirraPaintKit::ResetTexture(engine::Material* material, engine::Texture2D* texture) {

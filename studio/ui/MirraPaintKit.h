@@ -40,6 +40,22 @@ public:
 
 private:
     template <class PixelFn> void Stamp(engine::Vector2 position, const PixelFn& pixelFunc);
+    // PaintPixel with the pattern's fill mode and the overlay of the mix colour looked up.
+    static engine::Color32 Painted(engine::Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
+                                   engine::Color32 patternColor, bool canvasPattern,
+                                   const MirraPaintStroke::OverlayTable& overlay) {
+        if (maskAlpha == 0 || brushAlpha == 0) {
+            return color;
+        }
+        const bool patternLimits = canvasPattern && patternColor.a < brushAlpha;
+        return overlay.Lookup(patternColor, patternLimits ? patternColor.a : brushAlpha);
+    }
+    // What a painted colour leaves on the picture's pixel: all of it when erasing, else its colour
+    // with the larger alpha.
+    static engine::Color32 Laid(engine::Color32 pixel, engine::Color32 color, bool erase) {
+        const std::uint8_t alpha = pixel.a > color.a ? pixel.a : color.a;
+        return erase ? color : engine::Color32(color.r, color.g, color.b, alpha);
+    }
 };
 
 } // namespace studio

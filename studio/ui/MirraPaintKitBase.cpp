@@ -11,6 +11,7 @@
 #include "studio/ui/MirraPaintStroke.h"
 
 #include <algorithm>
+#include <span>
 
 namespace studio {
 
@@ -63,9 +64,9 @@ engine::Texture2D* MirraPaintKitBase::SourceTexture() const {
 
 void MirraPaintKitBase::SetupTexture(int width, int height) {
     engine::Texture2D* texture = engine::Texture2D::Create(width, height, engine::TextureFormat::ARGB32, false);
-    texture->SetPixels32(mTargetPixels);
-    texture->Apply();
     mTargetTexture = texture;
+    PictureChangedAll();
+    Upload(true);
     if (engine::Material* material = mTargetMaterial.get()) {
         material->SetTexture(mTargetMaterialProperty, texture);
     }
@@ -120,28 +121,55 @@ void MirraPaintKitBase::StrokeStep(engine::Vector2 coord, const PaintPixelDelega
 
 void MirraPaintKitBase::PaintEnd() { mIsPainting = false; }
 
-void MirraPaintKitBase::PaintPost() {
+void MirraPaintKitBase::PaintPost() { Upload(true); }
+
+void MirraPaintKitBase::PaintPostNotSave() { Upload(false); }
+
+void MirraPaintKitBase::Upload(bool apply) {
     SettlePixels();
-    if (engine::Texture2D* texture = mTargetTexture.get()) {
+    engine::Texture2D* texture = mTargetTexture.get();
+    if (texture == nullptr) {
+        return;
+    }
+    const int width = texture->width();
+    const int height = texture->height();
+    const bool fits = width > 0 && height > 0 &&
+                      mTargetPixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const bool rowsOnly = fits && !mChangedAll && texture->applyCount() == mUploadedApplyCount;
+    if (rowsOnly) {
+        // No change is still a (zero-row) block, so that an unreadable texture says so as before.
+        std::size_t firstRow = 0;
+        std::size_t rows = 0;
+        if (mChangedFirst <= mChangedLast) {
+            firstRow = mChangedFirst / static_cast<std::size_t>(width);
+            const std::size_t lastRow =
+                std::min(mChangedLast / static_cast<std::size_t>(width), static_cast<std::size_t>(height) - 1);
+            if (firstRow <= lastRow) {
+                rows = lastRow + 1 - firstRow;
+            } else {
+                firstRow = 0;
+            }
+        }
+        const std::span<const engine::Color32> picture(mTargetPixels);
+        texture->SetPixels32(0, static_cast<int>(firstRow), width, static_cast<int>(rows),
+                             picture.subspan(firstRow * static_cast<std::size_t>(width),
+                                             rows * static_cast<std::size_t>(width)));
+    } else {
         texture->SetPixels32(mTargetPixels);
+    }
+    if (apply) {
         texture->Apply();
     }
-}
-
-void MirraPaintKitBase::PaintPostNotSave() {
-    SettlePixels();
-    if (engine::Texture2D* texture = mTargetTexture.get()) {
-        texture->SetPixels32(mTargetPixels);
-    }
+    // A texture that did not take the picture takes all of it next time.
+    mChangedAll = !texture->isReadable();
+    mChangedFirst = kNoneChanged;
+    mChangedLast = 0;
+    mUploadedApplyCount = texture->applyCount();
 }
 
 Color32 MirraPaintKitBase::ErasePixel(Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha, Color32,
                                       Color32) const {
-    if (maskAlpha == 0 || brushAlpha == 0) {
-        return color;
-    }
-    color.a = static_cast<std::uint8_t>(std::max(0, static_cast<int>(color.a) - brushAlpha));
-    return color;
+    return Erased(color, maskAlpha, brushAlpha);
 }
 
 void MirraPaintKitBase::CleanTexture() {
@@ -149,6 +177,7 @@ void MirraPaintKitBase::CleanTexture() {
         engine::Object::DestroyImmediate(texture);
     }
     mTargetTexture = nullptr;
+    PictureChangedAll();
 }
 
 MirraPaintKitBase::PaintPixelDelegate MirraPaintKitBase::OwnPaintPixel() {

@@ -107,6 +107,13 @@ protected:
                          : kit->PaintPixel(color, maskAlpha, brushAlpha, mixColor, patternColor);
         }
     };
+    // ErasePixel's colour, for a stamp's own loop: the brush alpha taken off the colour's alpha.
+    static engine::Color32 Erased(engine::Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha) {
+        if (maskAlpha != 0 && brushAlpha != 0) {
+            color.a = static_cast<std::uint8_t>(color.a > brushAlpha ? color.a - brushAlpha : 0);
+        }
+        return color;
+    }
     PaintPixelDelegate OwnPaintPixel();
     PaintPixelDelegate OwnErasePixel();
     // This kit's own function the delegate holds, or null for any other delegate.
@@ -115,6 +122,14 @@ protected:
     // Brings the picture up to date with stamps a kit composites later; called before the picture
     // is read or uploaded.
     virtual void SettlePixels() const {}
+    // The picture's pixels firstIndex..lastIndex changed: the next upload takes their rows. An
+    // upload takes the whole picture after PictureChangedAll, and when another writer applied the
+    // texture since the kit's last upload.
+    void PictureChanged(std::size_t firstIndex, std::size_t lastIndex) const {
+        mChangedFirst = firstIndex < mChangedFirst ? firstIndex : mChangedFirst;
+        mChangedLast = lastIndex > mChangedLast ? lastIndex : mChangedLast;
+    }
+    void PictureChangedAll() { mChangedAll = true; }
 
     std::string mTargetMaterialProperty = "_MainTex";
     engine::Ref<engine::Texture2D> mTargetTexture;
@@ -129,7 +144,17 @@ private:
     void StrokeStep(engine::Vector2 coord, const PaintPixelDelegate* pixelFunc, const Action& preAction,
                     const Action& postAction);
 
+    // Copies the changed rows of the picture (all of it when it is not known which) into the texture.
+    void Upload(bool apply);
+
     const char* mTypeName;
+    static constexpr std::size_t kNoneChanged = static_cast<std::size_t>(-1);
+    // What changed in the picture since the texture took it; nothing while first > last.
+    mutable std::size_t mChangedFirst = kNoneChanged;
+    mutable std::size_t mChangedLast = 0;
+    bool mChangedAll = true;
+    // The texture's upload count when the kit last uploaded it.
+    int mUploadedApplyCount = -1;
     engine::Vector2 mLastPaintPos;
     engine::Ref<engine::GameObject> mTarget;
     engine::Ref<engine::Material> mTargetMaterial;

@@ -42,12 +42,19 @@ public:
         stamp(p - extents);
     }
 
+    // The first and the last target pixel of a stamp; none while first > last.
+    struct Covered {
+        std::size_t first = 1;
+        std::size_t last = 0;
+    };
+
     // Calls pixel(index, maskAlpha, brushAlpha, patternColor) for every target pixel the stamp with
-    // the given lower corner covers, clipped to the texture. Nothing when any of the three sources
-    // holds no texels.
+    // the given lower corner covers, clipped to the texture, in ascending order, and gives the first
+    // and the last of them. Nothing when any of the three sources holds no texels.
     template <class PixelFn>
-    static void Tap(engine::Vector2 position, int textureWidth, int textureHeight, const MirraMakeupBrush& brush,
-                    const MirraMakeupMask& paintMask, const MirraMakeupPattern& pattern, PixelFn&& pixel) {
+    static Covered Tap(engine::Vector2 position, int textureWidth, int textureHeight,
+                       const MirraMakeupBrush& brush, const MirraMakeupMask& paintMask,
+                       const MirraMakeupPattern& pattern, PixelFn&& pixel) {
         const int brushW = brush.MaskWidth();
         const int brushH = brush.MaskHeight();
         const int maskW = paintMask.MaskWidth();
@@ -56,7 +63,7 @@ public:
         const int patH = pattern.MaskHeight();
         if (brushW <= 0 || brushH <= 0 || maskW <= 0 || maskH <= 0 || patW <= 0 || patH <= 0 ||
             textureWidth <= 0 || textureHeight <= 0) {
-            return;
+            return {};
         }
         int x0 = static_cast<int>(position.x);
         int w = static_cast<int>(brush.Size().x);
@@ -83,7 +90,7 @@ public:
             h = textureHeight - y0;
         }
         if (h < 1 || w < 1) {
-            return;
+            return {};
         }
 
         const auto& brushAlphas = brush.MaskAlphas();
@@ -125,6 +132,9 @@ public:
                       patternLine[column[2]]);
             }
         }
+        const auto width = static_cast<std::size_t>(textureWidth);
+        return {static_cast<std::size_t>(y0) * width + static_cast<std::size_t>(x0),
+                static_cast<std::size_t>(y0 + h - 1) * width + static_cast<std::size_t>(x0 + w - 1)};
     }
 
     // The overlay blend of one channel, the pattern as base and the mix colour as blend layer.
@@ -140,6 +150,11 @@ public:
     class OverlayTable {
     public:
         engine::Color32 Blend(engine::Color32 pattern, engine::Color32 mix, std::uint8_t alpha) {
+            Prepare(mix);
+            return Lookup(pattern, alpha);
+        }
+        // Makes the table hold the overlay with this mix colour.
+        void Prepare(engine::Color32 mix) {
             if (!built_ || mix.r != mix_.r || mix.g != mix_.g || mix.b != mix_.b) {
                 for (int v = 0; v < 256; ++v) {
                     r_[v] = Overlay(v, mix.r);
@@ -149,6 +164,9 @@ public:
                 mix_ = mix;
                 built_ = true;
             }
+        }
+        // The blend with the colour of the last Prepare.
+        engine::Color32 Lookup(engine::Color32 pattern, std::uint8_t alpha) const {
             return engine::Color32(r_[pattern.r], g_[pattern.g], b_[pattern.b], alpha);
         }
 

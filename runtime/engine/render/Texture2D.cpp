@@ -8,7 +8,6 @@
 #include <glm/gtc/packing.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -208,25 +207,42 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
         colors.size() == pixels_.size() && pixels_.size() == static_cast<std::size_t>(width_) * height_) {
         // Every byte is already one of these formats' steps: stored as is, without a float copy
         // of the whole picture or a rounding per channel (the same colours SetPixels stores).
-        if (!CheckReadable("SetPixels")) {
-            return;
-        }
-        // The float of each byte, as Color32's conversion gives it, looked up instead of divided.
-        static const std::array<float, 256> kByteFloats = [] {
-            std::array<float, 256> table{};
-            for (int v = 0; v < 256; ++v) {
-                table[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
-            }
-            return table;
-        }();
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-            const Color32 c = colors[i];
-            pixels_[i] = Color(kByteFloats[c.r], kByteFloats[c.g], kByteFloats[c.b], kByteFloats[c.a]);
-        }
+        SetPixels32(0, 0, width_, height_, colors);
         return;
     }
     std::vector<Color> converted(colors.begin(), colors.end());
     SetPixels(0, 0, width_, height_, converted);
+}
+
+void Texture2D::SetPixels32(int x, int y, int bw, int bh, std::span<const Color32> colors) {
+    if (!CheckReadable("SetPixels")) {
+        return;
+    }
+    if (x < 0 || y < 0 || bw < 0 || bh < 0 || x > width_ - bw || y > height_ - bh ||
+        colors.size() != static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh)) {
+        Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for the block (" +
+                            std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(bw) + ", " +
+                            std::to_string(bh) + ") of texture '" + name() +
+                            "'; give one colour per pixel of a block inside the texture",
+                        this);
+        return;
+    }
+    // Bytes are already the steps of these formats: stored as their floats (Color32's conversion,
+    // whose divisions run four channels at once), without a rounding per channel.
+    const bool bytes = format_ == TextureFormat::ARGB32 || format_ == TextureFormat::RGBA32;
+    for (int row = 0; row < bh; ++row) {
+        const Color32* from = colors.data() + static_cast<std::size_t>(row) * bw;
+        Color* to = pixels_.data() + static_cast<std::size_t>(y + row) * width_ + x;
+        if (bytes) {
+            for (int col = 0; col < bw; ++col) {
+                to[col] = Color(from[col]);
+            }
+        } else {
+            for (int col = 0; col < bw; ++col) {
+                to[col] = Quantize(Color(from[col]));
+            }
+        }
+    }
 }
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {

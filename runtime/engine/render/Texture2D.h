@@ -63,6 +63,8 @@ public:
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(std::span<const Color32> colors);
+    // A block, as SetPixels takes one.
+    void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors);
 
     // Uploads the pixels (counted in applyCount); makeNoLongerReadable drops CPU access.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);

@@ -111,6 +111,31 @@ TEST_F(PaintKitTest, FirstStampIsCentredOnThePointAndUploadedOnce) {
     EXPECT_EQ(texture->GetPixels32()[2 * 16 + 2].a, 255);
 }
 
+TEST_F(PaintKitTest, EveryUploadLeavesTheTextureShowingTheWholePicture) {
+    auto kit = NewKit(16, 4, 4);
+    engine::Texture2D* texture = kit->TargetTexture();
+    ASSERT_NE(texture, nullptr);
+    const auto shownIsPicture = [&] { return texture->GetPixels32() == kit->TargetPixels(); };
+    kit->Paint(Vector2(4.0f / 16, 4.0f / 16));
+    kit->PaintEnd();
+    EXPECT_TRUE(shownIsPicture());
+    // Another writer changes a texel far from the stamps and uploads: the next upload shows the
+    // picture there again.
+    texture->SetPixel(12, 14, Color(0.5f, 0.5f, 0.5f, 1));
+    texture->Apply();
+    kit->Paint(Vector2(4.0f / 16, 4.0f / 16));
+    kit->PaintEnd();
+    EXPECT_TRUE(shownIsPicture());
+    // A step copied without an upload and a single pixel set by hand both reach the next upload.
+    kit->Paint(Vector2(10.0f / 16, 11.0f / 16), false);
+    kit->PaintEnd();
+    kit->UpdateTargetPixel(15 * 16 + 15, Color32(1, 2, 3, 4));
+    kit->Paint(Vector2(2.0f / 16, 2.0f / 16));
+    EXPECT_EQ(kit->TargetPixels()[15 * 16 + 15], Color32(1, 2, 3, 4));
+    EXPECT_EQ(kit->TargetPixels()[11 * 16 + 10].a, 255);
+    EXPECT_TRUE(shownIsPicture());
+}
+
 TEST_F(PaintKitTest, StampsOverTheEdgeSampleTheBrushFromTheMatchingOffset) {
     auto kit = NewKit(8, 4, 4);
     std::vector<std::uint8_t> alphas(16);

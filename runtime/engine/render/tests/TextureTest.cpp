@@ -113,14 +113,29 @@ TEST_F(TextureTest, BytesStoreTheSameColoursAsTheirFloatsInEveryFormat) {
         SCOPED_TRACE(TextureFormatName(format));
         Texture2D* fromBytes = Texture2D::Create(16, 16, format);
         Texture2D* fromFloats = Texture2D::Create(16, 16, format);
+        Texture2D* fromBlocks = Texture2D::Create(16, 16, format);
         fromBytes->SetPixels32(bytes);
         fromFloats->SetPixels(floats);
-        const std::vector<Color> a = fromBytes->GetPixels();
+        // The same bytes as blocks: rows 0-4 whole, then the left and right parts of rows 5-15.
+        const std::span<const Color32> all(bytes);
+        fromBlocks->SetPixels32(0, 0, 16, 5, all.subspan(0, 80));
+        std::vector<Color32> left;
+        std::vector<Color32> right;
+        for (std::size_t row = 5; row < 16; ++row) {
+            left.insert(left.end(), all.begin() + row * 16, all.begin() + row * 16 + 3);
+            right.insert(right.end(), all.begin() + row * 16 + 3, all.begin() + row * 16 + 16);
+        }
+        fromBlocks->SetPixels32(0, 5, 3, 11, left);
+        fromBlocks->SetPixels32(3, 5, 13, 11, right);
         const std::vector<Color> b = fromFloats->GetPixels();
-        ASSERT_EQ(a.size(), b.size());
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            // Exactly the same floats, not merely close ones.
-            ASSERT_TRUE(a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b && a[i].a == b[i].a) << i;
+        for (const Texture2D* written : {fromBytes, fromBlocks}) {
+            const std::vector<Color> a = written->GetPixels();
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                // Exactly the same floats, not merely close ones.
+                ASSERT_TRUE(a[i].r == b[i].r && a[i].g == b[i].g && a[i].b == b[i].b && a[i].a == b[i].a)
+                    << i;
+            }
         }
     }
     // A wrong count is refused either way and the texture keeps its pixels.
@@ -129,6 +144,11 @@ TEST_F(TextureTest, BytesStoreTheSameColoursAsTheirFloatsInEveryFormat) {
     t->SetPixels32(std::vector<Color32>(5, Color32(1, 2, 3, 4)));
     EXPECT_EQ(t->GetPixels(), before);
     ExpectLogContains("give one colour per pixel");
+    // So is a block reaching outside the texture, or with too few colours for its size.
+    t->SetPixels32(3, 1, 2, 2, std::vector<Color32>(4, Color32(1, 2, 3, 4)));
+    t->SetPixels32(0, 0, 2, 2, std::vector<Color32>(3, Color32(1, 2, 3, 4)));
+    EXPECT_EQ(t->GetPixels(), before);
+    ExpectLogContains("Texture2D.SetPixels32: 3 colours for the block (0, 0, 2, 2)");
 }
 
 TEST_F(TextureTest, BilinearSamplingBlendsNeighboursAndHonoursTheWrapMode) {
