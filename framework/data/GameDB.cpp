@@ -62,17 +62,19 @@ std::string Mask(const std::string& secret) {
     return engine::SystemInfo::MaskSecret(secret);
 }
 
-// SQLite's shared cache is one per file and process: the files whose schema a GameDB keeps, so
-// that a second instance on the same file connects on its own as before.
+// SQLite's shared cache is one per file and process: the files (device and inode, whatever path
+// names them) whose schema a GameDB keeps, so that a second instance on the same file connects on
+// its own as before.
 class KeptFiles {
 public:
-    static bool Claim(const std::string& path) {
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    static bool Claim(Key file) {
         std::lock_guard lock(Mutex());
-        return Paths().insert(path).second;
+        return Files().insert(file).second;
     }
-    static void Release(const std::string& path) {
+    static void Release(Key file) {
         std::lock_guard lock(Mutex());
-        Paths().erase(path);
+        Files().erase(file);
     }
 
 private:
@@ -80,9 +82,9 @@ private:
         static std::mutex mutex;
         return mutex;
     }
-    static std::set<std::string>& Paths() {
-        static std::set<std::string> paths;
-        return paths;
+    static std::set<Key>& Files() {
+        static std::set<Key> files;
+        return files;
     }
 };
 
@@ -206,7 +208,8 @@ bool GameDB::KeepSchema(int openFlags) {
         // Changed, moved or replaced by someone else: start again from the file as it is now.
         DropSchemaKeeper();
     }
-    if (!KeptFiles::Claim(connectionPath_)) {
+    const FileStamp file = StampOf(connectionPath_);
+    if (file == FileStamp{} || !KeptFiles::Claim({file.device, file.inode})) {
         return false;
     }
     try {
@@ -214,11 +217,12 @@ bool GameDB::KeepSchema(int openFlags) {
                                                            connectionTimeoutMs_);
     } catch (const std::exception&) {
         // The operation's own connection reports why the file cannot be opened.
-        KeptFiles::Release(connectionPath_);
+        KeptFiles::Release({file.device, file.inode});
         return false;
     }
     keeperPath_ = connectionPath_;
     keeperFlags_ = openFlags;
+    keeperFile_ = {file.device, file.inode};
     keeperStamp_ = StampOf(keeperPath_);
     return true;
 }
@@ -228,7 +232,7 @@ void GameDB::DropSchemaKeeper() {
         return;
     }
     schemaKeeper_.reset();
-    KeptFiles::Release(keeperPath_);
+    KeptFiles::Release(keeperFile_);
     keeperPath_.clear();
     keeperStamp_ = {};
 }

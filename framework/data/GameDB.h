@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -224,6 +225,8 @@ private:
     std::unique_ptr<SQLite::Database> schemaKeeper_;
     std::string keeperPath_;
     int keeperFlags_ = 0;
+    // The kept file's device and inode, as claimed for this instance.
+    std::pair<std::uint64_t, std::uint64_t> keeperFile_;
     FileStamp keeperStamp_;
     int connectDepth_ = 0;
     // Open SaveTogether scopes, and whether a write inside the outermost one failed.

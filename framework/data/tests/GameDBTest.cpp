@@ -391,6 +391,30 @@ TEST_F(GameDBTest, EachOperationReadsTheFileAsItIsNowAndLeavesItsSaveInIt) {
     }
 }
 
+// A second instance on the file, by the same path or another spelling of it, reads the last commit
+// while the first one's save together is still open, as two connections of their own would.
+TEST_F(GameDBTest, ASecondInstanceReadsTheLastCommitWhileASaveTogetherIsOpen) {
+    ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":1})"));
+    for (const auto& path : {dbFile, dbFile.parent_path() / "." / dbFile.filename()}) {
+        SCOPED_TRACE(path.string());
+        auto other = MakeDb();
+        other->UseDatabaseFile(path.string());
+        std::string seen;
+        StateRowRead read = StateRowRead::Failed;
+        ASSERT_TRUE(db->SaveTogether([&] {
+            if (!db->UpdateState("rewardState", R"({"coins":2})")) {
+                return false;
+            }
+            read = other->ReadStateRow("rewardState", seen);
+            return true;
+        }));
+        EXPECT_EQ(read, StateRowRead::Found);
+        EXPECT_EQ(seen, R"({"coins":1})");
+        EXPECT_EQ(other->LoadState<RewardRecord>()->coins, 2);
+        ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":1})"));
+    }
+}
+
 TEST_F(GameDBTest, SharedRowsAreDeletedAndCleared) {
     db->RegisterAndInitSharedState("level_state");
     LevelRecord a;
