@@ -16,7 +16,10 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <set>
 
 namespace fw {
 
@@ -59,6 +62,32 @@ std::string Mask(const std::string& secret) {
     return engine::SystemInfo::MaskSecret(secret);
 }
 
+// SQLite's shared cache is one per file and process: the files (device and inode, whatever path
+// names them) whose schema a GameDB keeps, so that a second instance on the same file connects on
+// its own as before.
+class KeptFiles {
+public:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    static bool Claim(Key file) {
+        std::lock_guard lock(Mutex());
+        return Files().insert(file).second;
+    }
+    static void Release(Key file) {
+        std::lock_guard lock(Mutex());
+        Files().erase(file);
+    }
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::set<Key>& Files() {
+        static std::set<Key> files;
+        return files;
+    }
+};
+
 } // namespace
 
 const char* SyncStatusName(SyncStatus status) {
@@ -93,6 +122,7 @@ GameDB::GameDB(Options options) : options_(std::move(options)) {}
 GameDB::~GameDB() {
     std::lock_guard lock(_dbAccessLock);
     CloseConnection();
+    DropSchemaKeeper();
 }
 
 bool GameDB::IsValidTableName(const std::string& name) {
@@ -133,9 +163,12 @@ bool GameDB::OpenConnection() {
     }
     try {
         // A file another program held at the start is only read: its writer's rows stay as they are.
-        _dbcon = std::make_unique<SQLite::Database>(
-            connectionPath_, startHeld_.empty() ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY,
-            connectionTimeoutMs_);
+        // The connection is used under the access lock only, so SQLite's own mutex is not needed.
+        int flags = (startHeld_.empty() ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY) | SQLite::OPEN_NOMUTEX;
+        if (KeepSchema(flags)) {
+            flags |= SQLite::OPEN_SHAREDCACHE;
+        }
+        _dbcon = std::make_unique<SQLite::Database>(connectionPath_, flags, connectionTimeoutMs_);
         return true;
     } catch (const std::exception& e) {
         PrintException(e);
@@ -146,7 +179,62 @@ bool GameDB::OpenConnection() {
 
 void GameDB::CloseConnection() {
     // Closing never fails the operation: the binding's destructor finalises and closes quietly.
+    if (!_dbcon) {
+        return;
+    }
     _dbcon.reset();
+    if (schemaKeeper_) {
+        keeperStamp_ = StampOf(keeperPath_);
+    }
+}
+
+GameDB::FileStamp GameDB::StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+bool GameDB::KeepSchema(int openFlags) {
+    if (schemaKeeper_) {
+        const FileStamp now = StampOf(connectionPath_);
+        if (keeperPath_ == connectionPath_ && keeperFlags_ == openFlags && now == keeperStamp_ &&
+            now != FileStamp{}) {
+            return true;
+        }
+        // Changed, moved or replaced by someone else: start again from the file as it is now.
+        DropSchemaKeeper();
+    }
+    const FileStamp file = StampOf(connectionPath_);
+    if (file == FileStamp{} || !KeptFiles::Claim({file.device, file.inode})) {
+        return false;
+    }
+    try {
+        schemaKeeper_ = std::make_unique<SQLite::Database>(connectionPath_, openFlags | SQLite::OPEN_SHAREDCACHE,
+                                                           connectionTimeoutMs_);
+    } catch (const std::exception&) {
+        // The operation's own connection reports why the file cannot be opened.
+        KeptFiles::Release({file.device, file.inode});
+        return false;
+    }
+    keeperPath_ = connectionPath_;
+    keeperFlags_ = openFlags;
+    keeperFile_ = {file.device, file.inode};
+    keeperStamp_ = StampOf(keeperPath_);
+    return true;
+}
+
+void GameDB::DropSchemaKeeper() {
+    if (!schemaKeeper_) {
+        return;
+    }
+    schemaKeeper_.reset();
+    KeptFiles::Release(keeperFile_);
+    keeperPath_.clear();
+    keeperStamp_ = {};
 }
 
 bool GameDB::Connect() {
@@ -303,6 +391,7 @@ void GameDB::Terminate() {
     std::lock_guard lock(_dbAccessLock);
     connectDepth_ = 0;
     CloseConnection();
+    DropSchemaKeeper();
 }
 
 bool GameDB::RegisterAndInitSharedState(const std::string& tableName) {

@@ -6,6 +6,14 @@
 // another connection holds the file (relying on SQLite's busy timeout; the file itself is never
 // touched) and gives up at once on an error that cannot go away (a read-only or malformed file). Table names cannot be bound: they are checked ([a-z0-9_]+) and quoted.
 //
+// A fresh connection would read and parse the file's schema again before its first statement. So
+// that it need not, the instance keeps one idle connection to the working copy in SQLite's shared
+// cache beside the operations' connections: it holds no lock and runs nothing, and each operation
+// still opens its own connection and commits to the file before it answers. The keeper is given up
+// (and the next operation connects as if it were the first) when the file was changed by anyone
+// else since the last operation ended (its identity, size or modification time moved), when the
+// path or the open mode changes, on Terminate, and when another instance already keeps that file.
+//
 // The start-up (InitDB: finding the shipped and the working copy, comparing versions, upgrading
 // with TableCopyFlow) lives in GameDBStartup.cpp. One instance per process, created and owned by
 // GameDbInitializer; callers reach it as IGameDB.
@@ -19,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -191,6 +200,10 @@ private:
     // A table name that outside data supplied for a shared-state write: registered, or an existing
     // *_state table.
     bool IsAcceptedSharedStateTable(const std::string& table);
+    // Opens or keeps the schema keeper for the connection about to open; true when the connection
+    // joins the keeper's shared cache.
+    bool KeepSchema(int openFlags);
+    void DropSchemaKeeper();
     void SetUpWorkingCopy();
     bool UpgradeInto(const std::string& workPath, const std::string& workingPath);
     std::string LogRowData(const std::string& data) const;
@@ -200,6 +213,21 @@ private:
     std::string connectionPath_;
     int connectionTimeoutMs_ = 0;
     std::unique_ptr<SQLite::Database> _dbcon;
+    // The idle connection that keeps the parsed schema in the shared cache (see the top), the path
+    // and open flags it was opened with, and the file's stamp when the last operation ended.
+    struct FileStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // The file's stamp; the default (all zero) when it cannot be read.
+    static FileStamp StampOf(const std::string& path);
+    std::unique_ptr<SQLite::Database> schemaKeeper_;
+    std::string keeperPath_;
+    int keeperFlags_ = 0;
+    // The kept file's device and inode, as claimed for this instance.
+    std::pair<std::uint64_t, std::uint64_t> keeperFile_;
+    FileStamp keeperStamp_;
     int connectDepth_ = 0;
     // Open SaveTogether scopes, and whether a write inside the outermost one failed.
     int togetherDepth_ = 0;

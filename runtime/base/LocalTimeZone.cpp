@@ -4,8 +4,13 @@
 
 #include <date/tz.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <climits>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -45,6 +50,36 @@ const date::time_zone* Locate(std::string_view name, std::string* error) {
     }
 }
 
+// The zones whose rules are plain UTC all year. A machine set to one of them needs no rules: finding
+// any zone by name first lists the whole tz database, a walk over some six hundred files.
+bool IsPlainUtcZone(std::string_view name) {
+    for (const char* utc : {"UTC", "Etc/UTC", "UCT", "Etc/UCT", "Universal", "Etc/Universal", "Zulu", "Etc/Zulu"}) {
+        if (name == utc) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The zone name /etc/localtime links to, as the date library reads it ("Etc/UTC" from
+// ".../zoneinfo/Etc/UTC"), when the link leads straight to a zone file; empty otherwise (the date
+// library then decides).
+std::string LinkedMachineZone() {
+    constexpr const char* kLocaltime = "/etc/localtime";
+    char target[PATH_MAX + 1] = {};
+    const ssize_t n = ::readlink(kLocaltime, target, PATH_MAX);
+    if (n <= 0) {
+        return {};
+    }
+    char resolved[PATH_MAX + 1] = {};
+    if (::realpath(kLocaltime, resolved) == nullptr || std::strcmp(resolved, target) != 0) {
+        return {};
+    }
+    const std::string_view path(target, static_cast<std::size_t>(n));
+    const std::size_t at = path.rfind("/zoneinfo/");
+    return at == std::string_view::npos ? std::string() : std::string(path.substr(at + 10));
+}
+
 // Caller holds the state's lock.
 void InitMachineZone(ZoneState& s) {
     s.initialised = true;
@@ -56,11 +91,19 @@ void InitMachineZone(ZoneState& s) {
         if (name.front() == ':') {
             name.remove_prefix(1);
         }
+        if (IsPlainUtcZone(name)) {
+            s.name = std::string(name);
+            return;
+        }
         if (const date::time_zone* z = Locate(name, &error)) {
             s.zone = z;
             s.name = std::string(z->name());
             return;
         }
+    }
+    if (const std::string linked = LinkedMachineZone(); IsPlainUtcZone(linked)) {
+        s.name = linked;
+        return;
     }
     try {
         const date::time_zone* z = date::current_zone();

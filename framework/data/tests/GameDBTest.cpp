@@ -341,6 +341,80 @@ TEST_F(GameDBTest, OperationsBeforeSetUpFailQuietly) {
     EXPECT_TRUE(unset.GetOutdatedData().Empty());
 }
 
+// Between two operations the file is changed from outside, put back in place of itself from a copy,
+// or used by a second instance; the next operation reads the file as it is then, and every save is
+// in the file when it answers.
+TEST_F(GameDBTest, EachOperationReadsTheFileAsItIsNowAndLeavesItsSaveInIt) {
+    const auto copy = tempRoot() / "work" / "copy.db";
+    struct Case {
+        const char* what;
+        std::function<void(GameDB&)> between;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"another connection writes the row",
+         [&](GameDB&) { Exec(dbFile, R"(UPDATE state SET state_data = '{"coins":21}' WHERE state_id = 'rewardState')"); },
+         21},
+        {"the file is replaced by another file",
+         [&](GameDB&) {
+             std::filesystem::copy_file(dbFile, copy, std::filesystem::copy_options::overwrite_existing);
+             Exec(copy, R"(UPDATE state SET state_data = '{"coins":22}' WHERE state_id = 'rewardState')");
+             std::filesystem::rename(copy, dbFile);
+         },
+         22},
+        {"a second instance on the file saves",
+         [&](GameDB&) {
+             auto other = MakeDb();
+             other->UseDatabaseFile(dbFile.string());
+             ASSERT_TRUE(other->UpdateState("rewardState", R"({"coins":23})"));
+         },
+         23},
+        {"the instance works on another file and comes back",
+         [&](GameDB& self) {
+             std::filesystem::copy_file(dbFile, copy, std::filesystem::copy_options::overwrite_existing);
+             self.UseDatabaseFile(copy.string());
+             ASSERT_TRUE(self.UpdateState("rewardState", R"({"coins":99})"));
+             Exec(dbFile, R"(UPDATE state SET state_data = '{"coins":24}' WHERE state_id = 'rewardState')");
+             self.UseDatabaseFile(dbFile.string());
+         },
+         24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":1})"));
+        ASSERT_EQ(db->LoadState<RewardRecord>()->coins, 1);
+        c.between(*db);
+        EXPECT_EQ(db->LoadState<RewardRecord>()->coins, c.expected);
+        ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":30})"));
+        EXPECT_EQ(QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'rewardState'"),
+                  R"({"coins":30})");
+    }
+}
+
+// A second instance on the file, by the same path or another spelling of it, reads the last commit
+// while the first one's save together is still open, as two connections of their own would.
+TEST_F(GameDBTest, ASecondInstanceReadsTheLastCommitWhileASaveTogetherIsOpen) {
+    ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":1})"));
+    for (const auto& path : {dbFile, dbFile.parent_path() / "." / dbFile.filename()}) {
+        SCOPED_TRACE(path.string());
+        auto other = MakeDb();
+        other->UseDatabaseFile(path.string());
+        std::string seen;
+        StateRowRead read = StateRowRead::Failed;
+        ASSERT_TRUE(db->SaveTogether([&] {
+            if (!db->UpdateState("rewardState", R"({"coins":2})")) {
+                return false;
+            }
+            read = other->ReadStateRow("rewardState", seen);
+            return true;
+        }));
+        EXPECT_EQ(read, StateRowRead::Found);
+        EXPECT_EQ(seen, R"({"coins":1})");
+        EXPECT_EQ(other->LoadState<RewardRecord>()->coins, 2);
+        ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":1})"));
+    }
+}
+
 TEST_F(GameDBTest, SharedRowsAreDeletedAndCleared) {
     db->RegisterAndInitSharedState("level_state");
     LevelRecord a;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <date/tz.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -209,6 +211,34 @@ TEST(DateTime, MachineZoneComesFromTheEnvironment) {
     setenv("TZ", "Bogus/Zone", 1); // unknown: the machine's zone file decides instead
     base::LocalTimeZone::ResetToMachine();
     EXPECT_NE(base::LocalTimeZone::Name(), "Bogus/Zone");
+    if (saved) {
+        setenv("TZ", saved->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+}
+
+// A machine on UTC, by the environment or by its zone file, is read as the tz database names it.
+TEST(DateTime, AMachineOnUtcIsNamedAsTheZoneDatabaseNamesIt) {
+    base::ScopedLocalTimeZone restore("Europe/Berlin");
+    const char* old = std::getenv("TZ");
+    std::optional<std::string> saved = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    for (const char* tz : {":UTC", "Etc/UTC", "Zulu", "Etc/Universal"}) {
+        SCOPED_TRACE(tz);
+        setenv("TZ", tz, 1);
+        base::LocalTimeZone::ResetToMachine();
+        const std::string_view name = tz[0] == ':' ? tz + 1 : tz;
+        EXPECT_EQ(base::LocalTimeZone::Name(), std::string(name));
+        EXPECT_EQ(base::LocalTimeZone::Name(), std::string(date::locate_zone(name)->name()));
+        EXPECT_EQ(DateTime(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime().Hour(), 12);
+        EXPECT_EQ(DateTime(2026, 7, 1, 12, 0, 0, DateTimeKind::Local).ToString("%K"), "+00:00");
+    }
+    unsetenv("TZ");
+    base::LocalTimeZone::ResetToMachine();
+    EXPECT_EQ(base::LocalTimeZone::Name(), std::string(date::current_zone()->name()));
+    const DateTime noon(2026, 7, 1, 12, 0, 0, DateTimeKind::Utc);
+    const auto expected = date::current_zone()->get_info(date::sys_seconds{std::chrono::seconds{1782907200}});
+    EXPECT_EQ(base::LocalTimeZone::OffsetAtUtc(noon.Ticks()), expected.offset.count() * 10000000);
     if (saved) {
         setenv("TZ", saved->c_str(), 1);
     } else {

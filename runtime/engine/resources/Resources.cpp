@@ -229,6 +229,12 @@ std::optional<std::string> Resources::CheckPath(const std::string& path) {
 std::optional<std::string> Resources::FindFile(const std::string& path,
                                                const std::vector<std::string>& extensions) {
     const std::string base = Path::Combine(root(), path);
+    // Platform and local folders are asked first and are mostly absent: one look at the folder
+    // instead of one per extension.
+    if (const std::string folder = Path::GetDirectoryName(base);
+        extensions.size() > 1 && !folder.empty() && !Directory::Exists(folder)) {
+        return std::nullopt;
+    }
     for (const std::string& ext : extensions) {
         std::string candidate = base + ext;
         if (File::Exists(candidate)) {
