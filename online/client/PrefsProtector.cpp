@@ -7,9 +7,10 @@
 #include "runtime/gameserver/Base64.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,23 @@ constexpr std::size_t kNonceBytes = 12;
 constexpr std::size_t kTagBytes = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// Fills `out` from the kernel's secure random source, the one the cipher library seeds its own
+// generator from; starting that generator cost about 6 % of the boot's instructions.
+bool FillRandom(std::string& out) {
+    std::size_t filled = 0;
+    while (filled < out.size()) {
+        const ssize_t got = ::getrandom(out.data() + filled, out.size() - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
 
 const unsigned char* Bytes(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -88,7 +106,7 @@ bool PrefsProtector::LoadKey() {
                                 std::to_string(bytes.size()) + " bytes); making a new key");
     }
     std::string key(kKeyBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(key.size())) != 1) {
+    if (!FillRandom(key)) {
         engine::Debug::LogError("PrefsProtector->LoadKey: no random bytes for a key");
         return false;
     }
@@ -113,7 +131,7 @@ std::optional<std::string> PrefsProtector::Seal(const std::string& prefsKey, con
         return std::nullopt;
     }
     std::string nonce(kNonceBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), static_cast<int>(nonce.size())) != 1) {
+    if (!FillRandom(nonce)) {
         return std::nullopt;
     }
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
