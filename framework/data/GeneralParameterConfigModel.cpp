@@ -1,5 +1,7 @@
 #include "framework/data/GeneralParameterConfigModel.h"
 
+#include "runtime/base/TextUtil.h"
+
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -8,18 +10,8 @@ namespace fw {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 template <class T> bool ParseWhole(std::string_view text, T& out) {
-    text = Trim(text);
+    text = base::TrimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -87,7 +79,7 @@ bool GeneralParameterConfigModel::GetBool(const std::string& id, bool defaultVal
     if (!row) {
         return defaultValue;
     }
-    const std::string_view text = Trim(row->value);
+    const std::string_view text = base::TrimBlanks(row->value);
     if (EqualsIgnoreCase(text, "true")) {
         return true;
     }

@@ -3,6 +3,7 @@
 #include "game/core/GameGLDDefine.h"
 #include "game/core/GameSaveData.h"
 #include "runtime/base/Number.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/resources/Resources.h"
 #include "runtime/engine/resources/TextAsset.h"
@@ -11,19 +12,8 @@ namespace game {
 
 namespace {
 
-std::string_view OpponentsConfigTrimBlanks(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && blank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string_view CellAt(const GLDRow& row, std::size_t column) {
-    return column < row.size() ? OpponentsConfigTrimBlanks(row[column]) : std::string_view();
+    return column < row.size() ? base::TrimBlanks(row[column]) : std::string_view();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/publishing/AdsControlUtil.h"
 
+#include "runtime/base/TextUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -9,13 +11,6 @@
 namespace platform {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    auto end =
-        std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-    return begin < end ? std::string(begin, end) : std::string();
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -65,7 +60,7 @@ void AdsControlUtil::Log(studio::LogUtil::LogLevel level, const std::string& key
 }
 
 bool AdsControlUtil::IsJsonString(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = base::Trimmed(text);
     return !trimmed.empty() && (trimmed.front() == '{' || trimmed.front() == '[');
 }
 
@@ -87,7 +82,7 @@ std::optional<json::Tree> AdsControlUtil::ParseJsonString(const std::string& tex
 }
 
 json::Tree AdsControlUtil::ParseSimpleString(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = base::Trimmed(text);
     if (!trimmed.empty()) {
         long long whole = 0;
         const char* first = trimmed.data();

@@ -31,7 +31,7 @@ const char* const kModule = "BundleManager";
 // Marks a flight done however its routine ends (finished, stopped, or its host freed), so the
 // requests waiting on it go on. Touches only the shared flight, never the component.
 
-std::string Trimmed(std::string text) {
+std::string LowerCased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -67,7 +67,7 @@ bool StoreInCache(const std::vector<std::uint8_t>& body, const std::string& fold
 
 std::string RecordedHash(const std::string& folder) {
     auto text = engine::File::ReadAllText(engine::Path::Combine(folder, BundleManager::kHashRecordFile));
-    return text ? Trimmed(*text) : std::string();
+    return text ? LowerCased(*text) : std::string();
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void BundleManager::SetExpectedHash(const std::string& name, std::string sha256H
     if (sha256Hex.empty()) {
         _expectedHashes.erase(name);
     } else {
-        _expectedHashes[name] = Trimmed(std::move(sha256Hex));
+        _expectedHashes[name] = LowerCased(std::move(sha256Hex));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "studio/core/localization/GameByteReader.h"
 
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/resources/TextAsset.h"
 
 namespace studio {
@@ -24,19 +25,6 @@ std::string ReplaceBackslashN(std::string line) {
         }
     }
     return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    const auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!s.empty() && isSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 // Doubled double quotes of a quoted field's text become one.
@@ -111,8 +99,8 @@ std::map<std::string, std::string> GameByteReader::ReadDictionary() {
             continue;
         }
         const std::string_view view(*line);
-        const std::string key(Trim(view.substr(0, eq)));
-        std::string text = ReplaceBackslashN(std::string(Trim(view.substr(eq + 1))));
+        const std::string key(base::TrimBlanks(view.substr(0, eq)));
+        std::string text = ReplaceBackslashN(std::string(base::TrimBlanks(view.substr(eq + 1))));
         if (key.empty() || text.empty()) {
             continue;
         }
