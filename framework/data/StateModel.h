@@ -89,6 +89,22 @@ private:
     bool savePending_ = false;
 };
 
+// Holds a model's saves while it lives, so that a change made of several steps is written once,
+// when it ends, or at Release, which answers that write's result. Declared after the site's
+// LooseCommit guard or inside its action, so that the write it makes is still covered.
+template <class Model> class HeldSaves {
+public:
+    explicit HeldSaves(Model& model) : model_(&model) { model_->HoldSaves(); }
+    ~HeldSaves() { Release(); }
+    HeldSaves(const HeldSaves&) = delete;
+    HeldSaves& operator=(const HeldSaves&) = delete;
+
+    bool Release() { return model_ == nullptr || std::exchange(model_, nullptr)->ReleaseSaves(); }
+
+private:
+    Model* model_;
+};
+
 // Defined outside the class so that a model whose record is large can be compiled once (an explicit
 // instantiation in its own source, declared extern in its header) rather than in every user.
 

@@ -94,6 +94,10 @@ void DressageCompetitionDataManager::Start() {
         const fw::LooseCommit start(
             "the tournament's record is made, or its week turned, when it starts; a season's result is "
             "claimed later");
+        std::optional<fw::HeldSaves<GameSaveModule>> held;
+        if (GameSaveModule* module = SaveData()) {
+            held.emplace(*module);
+        }
         InitData();
         CheckTournament();
     }
@@ -348,6 +352,11 @@ void DressageCompetitionDataManager::ResetPlayerData() {
 }
 
 void DressageCompetitionDataManager::RefreshPlayerData() {
+    // A league made here and its first refresh are written once.
+    std::optional<fw::HeldSaves<GameSaveModule>> held;
+    if (GameSaveModule* module = SaveData()) {
+        held.emplace(*module);
+    }
     InitPlayerData();
     std::optional<DressageCompetiitonSaveData> save = CurSaveData();
     if (!save) {
@@ -366,6 +375,7 @@ void DressageCompetitionDataManager::RefreshPlayerData() {
     base::Random random = NewRandom();
     if (RefreshLeague(*save, p, static_cast<float>(elapsed), random)) {
         SaveGame();
+        held.reset();
         DressageRankControl::SendRefreshRankAc();
     }
 }

@@ -164,6 +164,7 @@ void GameGlobalData::InitClothData() {
     }
     const fw::LooseCommit defaults("the first start's rider, horse and skills; defaults that pay nothing");
     GameRecordStateModel& record = *recordStateModel;
+    fw::HeldSaves held(record);
     bool created = false;
     if (!record.girl0()) {
         RoleData rider;

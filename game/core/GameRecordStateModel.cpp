@@ -69,6 +69,7 @@ bool GameRecordStateModel::ValidateInit() {
 void GameRecordStateModel::LoadVersion() {
     const fw::LooseCommit version(
         "the version check at start: the stored version, its marks and a first start's install time");
+    fw::HeldSaves held(*this);
     m_RecordedVersion = Data().appVersion;
     if (m_RecordedVersion != curVersion) {
         Data().appVersion = curVersion;

@@ -61,6 +61,20 @@ inline int QueryInt(const std::filesystem::path& path, const std::string& sql) {
     return st.executeStep() ? st.getColumn(0).getInt() : -1;
 }
 
+// From now on every write of the state row `stateId` (an update of its data or its insert) is
+// counted in the file itself; RowWrites reads the count.
+inline void CountRowWrites(const std::filesystem::path& path, const std::string& stateId) {
+    Exec(path, "CREATE TABLE row_writes (n INTEGER);"
+               "CREATE TRIGGER row_updated AFTER UPDATE OF state_data ON state WHEN new.state_id = '" +
+                   stateId +
+                   "' BEGIN INSERT INTO row_writes VALUES (1); END;"
+                   "CREATE TRIGGER row_inserted AFTER INSERT ON state WHEN new.state_id = '" +
+                   stateId + "' BEGIN INSERT INTO row_writes VALUES (1); END;");
+}
+inline int RowWrites(const std::filesystem::path& path) {
+    return QueryInt(path, "SELECT COUNT(*) FROM row_writes");
+}
+
 // A player record over the seeded row "rewardState".
 struct RewardRecord : IStateData {
     int coins = 10;

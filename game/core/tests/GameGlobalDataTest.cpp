@@ -50,12 +50,7 @@ protected:
         GameDbTest::SetUp();
         game::GameAssetsControl::ResetForTests();
         // Every write of the record's row is counted in the file itself.
-        fw::testdata::Exec(
-            dbFile, "CREATE TABLE record_saves (n INTEGER);"
-                    "CREATE TRIGGER record_updated AFTER UPDATE OF state_data ON state "
-                    "WHEN new.state_id = 'GameRecordState' BEGIN INSERT INTO record_saves VALUES (1); END;"
-                    "CREATE TRIGGER record_inserted AFTER INSERT ON state "
-                    "WHEN new.state_id = 'GameRecordState' BEGIN INSERT INTO record_saves VALUES (1); END;");
+        fw::testdata::CountRowWrites(dbFile, "GameRecordState");
         contextRoot = engine::GameObject::Create("ContextRoot");
         context = std::make_unique<inject::Context>(contextRoot);
         auto& binder = context->injectionBinder();
@@ -84,7 +79,7 @@ protected:
         global = studio::MirraGlobalData::Create<GameGlobalData>();
         return *global;
     }
-    int Saves() { return fw::testdata::QueryInt(dbFile, "SELECT COUNT(*) FROM record_saves"); }
+    int Saves() { return fw::testdata::RowWrites(dbFile); }
     std::string Stored() {
         return fw::testdata::QueryText(dbFile,
                                        "SELECT state_data FROM state WHERE state_id = 'GameRecordState'");
@@ -114,7 +109,7 @@ TEST_F(GameGlobalDataTest, ANewInstallGetsItsRiderHorseAndSkillsWhichTheNextStar
     EXPECT_EQ(horse.roleType, RoleType::Horse_0);
     EXPECT_EQ(horse.basicTemplate, "horse_player");
     EXPECT_EQ(horse.curCloths, kHorseBasic);
-    EXPECT_EQ(Saves() - savesBefore, 3) << "one save per role and one at the end";
+    EXPECT_EQ(Saves() - savesBefore, 1) << "the rider, the horse and the skills are written in one save";
     const std::string stored = Stored();
     for (const char* skill : {"jumpSkill", "speedSkill", "staminaSkill"}) {
         EXPECT_NE(stored.find(std::string("\"") + skill + R"(":{"level":0,"curXp":0,"maxLv":15})"),

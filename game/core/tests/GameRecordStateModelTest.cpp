@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(GameRecordStateModelTest, FirstStartOfANewInstall) {
+    fw::testdata::CountRowWrites(dbFile, "GameRecordState");
     auto& m = Start();
+    EXPECT_EQ(fw::testdata::RowWrites(dbFile), 1) << "the version check and the install time are one write";
     EXPECT_EQ(m.Record().appVersion, "1.2.8");
     EXPECT_EQ(m.coinNum(), 200);
     EXPECT_EQ(m.diamond(), 50);
@@ -84,7 +86,10 @@ class VersionTest : public GameRecordStateModelTest, public ::testing::WithParam
 
 TEST_P(VersionTest, OlderRecordsShowWhatsNewAndSetTheirPreferences) {
     Store(std::string(R"({"appVersion":")") + GetParam().stored + R"(","rateusEnabled":false})");
+    fw::testdata::CountRowWrites(dbFile, "GameRecordState");
     auto& m = Start();
+    EXPECT_EQ(fw::testdata::RowWrites(dbFile), 1) << "the version check and its marks are one write";
+    EXPECT_NE(Stored().find(R"("appVersion":"1.2.8")"), std::string::npos);
     EXPECT_EQ(m.Record().appVersion, "1.2.8");
     EXPECT_TRUE(m.rateusEnabled());
     EXPECT_TRUE(m.ShowWhatsNew());
