@@ -16,7 +16,9 @@
 #include "studio/core/localization/GameLocalization.h"
 #include "studio/core/modules/MirraRoot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -178,7 +180,11 @@ void CompetitionDemandElement::SetRefreshText() {
         left = base::TimeSpan(0);
     }
     refreshTimeText->set_text(GameGlobalData::GetTimeStr(left));
-    SpeedUpCost = record->GetDiamonByTime(static_cast<int>(std::floor(left.TotalSeconds())));
+    // A rest from an extreme table cell lasts longer than an int of seconds: held there, it costs
+    // the last band's price.
+    constexpr double kMaxSeconds = static_cast<double>(std::numeric_limits<int>::max());
+    SpeedUpCost =
+        record->GetDiamonByTime(static_cast<int>(std::min(std::floor(left.TotalSeconds()), kMaxSeconds)));
     rushText->set_text(base::Format(kRushFormat, SpeedUpCost, PriceColor(record->diamond() >= SpeedUpCost),
                                     studio::GameLocalization::Get("txt_com_btn_rush")));
 }

@@ -14,7 +14,7 @@
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/ui/CanvasGroup.h"
-
+#include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -395,5 +395,66 @@ TEST_F(DressageSceneTest, UnpaidClothesKeepTheStepFromTheDuelButNotFromGoingBack
     EXPECT_EQ(Screen().m_canvasGroup->alpha(), 1.0f);
     EXPECT_EQ(game::DressUIControl::UnpaidCount({girl}), 0);
 }
+
+} // namespace dressagetest
+
+namespace dressagetest {
+
+// A card's rest from a cooldown cell at its extremes: the largest whole number of minutes rests the
+// card that long, with the rush at the last band's price; the smallest ends the rest at the next
+// check. Neither throws, and the next start reads the same.
+struct ExtremeCooldownCase {
+    const char* name;
+    const char* cell;
+    bool rests;
+};
+
+class DressageExtremeCooldownTest : public DressageSceneTest,
+                                    public testing::WithParamInterface<ExtremeCooldownCase> {};
+
+TEST_P(DressageExtremeCooldownTest, ACardRestsForTheCellsMinutesOrIsReadyAtTheNextCheck) {
+    const ExtremeCooldownCase& c = GetParam();
+    std::string table = kDressageTable;
+    const std::string row = "League 1,30,500,0,3";
+    table.replace(table.find(row), row.size(), std::string("League 1,") + c.cell + ",500,0,3");
+    game::DressageCompetitionGLDData::Current().Decode(comptest::Rows(table));
+    const int minutes =
+        game::DressageCompetitionGLDData::Current().Slot(0).CompetitionLeaguePool.at(1).CoolDownTime;
+    ASSERT_EQ(std::to_string(minutes), c.cell) << "the cell reads whole";
+
+    game::CompetitionDemand spring = Competition(500, 0, 3, "Spring");
+    spring.CoolDownTime = minutes;
+    game::DressageCompetiitonSaveData t = Tournament();
+    t.set_CurCompetitionData({spring, Competition(800, 1, 5, "Royal"), Competition(0, 10, 10, "Moon")});
+    save().SaveState();
+    const base::DateTime began = record().nowTime();
+    EXPECT_NO_THROW(game::DressageCompetitionDataManager::BeginCoolDown(0));
+    EXPECT_NO_THROW(StartScene(3.0f));
+
+    game::CompetitionDemandElement* card = Screen().Card(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->inRefresh, c.rests);
+    binder().Unbind<game::GameSaveModule>();
+    binder().Bind<game::GameSaveModule>().ToSingleton();
+    binder().GetInstance<game::GameSaveModule>()->InitData();
+    const auto rests = Tournament().coolDownTimeDic();
+    if (!c.rests) {
+        EXPECT_TRUE(rests.empty()) << "the next start reads no rest";
+        return;
+    }
+    ASSERT_EQ(rests.count("0"), 1u);
+    EXPECT_NEAR((rests.at("0") - began).TotalMinutes(), static_cast<double>(minutes), 0.1);
+    EXPECT_TRUE(card->refreshObj->activeSelf());
+    EXPECT_EQ(card->refreshTimeText->text(),
+              game::GameGlobalData::GetTimeStr(rests.at("0") - record().nowTime()));
+    EXPECT_EQ(card->SpeedUpCost, 20) << "the gem ratio's last band";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DressageExtremeCooldownTest,
+                         testing::Values(ExtremeCooldownCase{"Largest", "2147483647", true},
+                                         ExtremeCooldownCase{"Smallest", "-2147483648", false}),
+                         [](const testing::TestParamInfo<ExtremeCooldownCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace dressagetest

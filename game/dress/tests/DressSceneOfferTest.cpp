@@ -1,12 +1,16 @@
 // The dress-up scene after a payment and around the store: the outfit offer that takes over the
 // leave (once per outfit), and the fly-in of clothes gained in the store.
 
-#include "game/dress/tests/DressSceneSupport.h"
 #include "framework/kernel/boot/BuildSettings.h"
+#include "game/dress/tests/DressSceneSupport.h"
+#include "game/store/offers/ProRidingSuitPackPopup.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/input/InputSimulator.h"
+#include "runtime/engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace dressscenetest {
 namespace {
@@ -43,6 +47,77 @@ TEST_F(DressSceneOfferTest, AnOutfitsFirstPaidPieceLeadsToItsOfferAndLeavesAsBac
     PayFor(game::ClothesType::Pants, "pants_suit", "CompleteBtn");
     EXPECT_EQ(scene_->lastLeave, "CompleteBtn") << "an offer shown before is not shown again";
 }
+
+// The outfit is a suit pack whose timer is a table number at its extremes: paying for a piece keeps
+// it and the coins paid, the pack's window opens held at the calendar's end or is over at once, the
+// offer shows (and closes itself when its window is over) and the scene leaves as the back button,
+// as for any pack. Nothing throws.
+struct ExtremePackTimerCase {
+    const char* name;
+    const char* timer;
+    bool open; // the window still runs once the piece is paid for
+};
+
+class DressScenePackTimerTest : public DressSceneOfferTest,
+                                public testing::WithParamInterface<ExtremePackTimerCase> {
+protected:
+    static constexpr const char* kPackPopup = "SuitAPackPopup";
+    void SetUp() override {
+        DressSceneOfferTest::SetUp();
+        engine::Templates::Register(kPackPopup, [] {
+            auto* root = engine::GameObject::Create(kPackPopup);
+            auto* popup = root->AddComponent<game::ProRidingSuitPackPopup>();
+            for (auto [text, name] :
+                 {std::pair{&popup->gemText, "Gem"}, std::pair{&popup->originGemText, "Origin"},
+                  std::pair{&popup->timeText, "Time"}}) {
+                *text = engine::Ref<engine::Text>(
+                    engine::GameObject::Create(name, root->transform())->AddComponent<engine::Text>());
+            }
+            return root;
+        });
+    }
+    void TearDown() override {
+        engine::Templates::Unregister(kPackPopup);
+        DressSceneOfferTest::TearDown();
+    }
+};
+
+TEST_P(DressScenePackTimerTest, APaidPieceIsKeptAndTheSceneLeavesAsForAnyPack) {
+    const ExtremePackTimerCase& c = GetParam();
+    game::GameAssetsControl::InitSpecialOfferPack(
+        "", std::string("specialOfferTag,timer,discount,ddnaName,triggerCategory,price,closetScore\n"
+                        "suit_a,") +
+                c.timer + ",30%,SuitAPack,1,0,50\n");
+    StartDress(game::ActivityType::DressGirl);
+    EXPECT_NO_THROW(PayFor(game::ClothesType::Tops, "top_suit", "CompleteBtn"));
+
+    const std::vector<std::string> owned = DressStoredOwned();
+    EXPECT_NE(std::find(owned.begin(), owned.end(), "top_suit"), owned.end()) << "the paid piece is kept";
+    EXPECT_EQ(DressStoredWallet(), std::make_pair(850, 50));
+    const game::GameRecordData stored = Reloaded();
+    EXPECT_EQ(stored.suitPackTimes.contains("suit_a"), c.open);
+    if (c.open) {
+        EXPECT_EQ(stored.suitPackTimes.get("suit_a")->Year(), 9999) << "held at the calendar's end";
+        auto* offer = engine::Object::FindObjectOfType<game::ProRidingSuitPackPopup>();
+        ASSERT_NE(offer, nullptr) << "the pack is offered";
+        EXPECT_FALSE(offer->timeText->text().empty()) << "its countdown shows";
+        EXPECT_TRUE(scene_->lastLeave.empty()) << "the scene waits for the offer";
+        offer->CloseBtnClick();
+        StepSeconds(3.0f);
+    }
+    EXPECT_EQ(engine::Object::FindObjectOfType<game::ProRidingSuitPackPopup>(), nullptr);
+    EXPECT_TRUE(record().HasKey("suit_a")) << "the offer is marked as shown";
+    EXPECT_EQ(scene_->lastLeave, "BackBtn") << "the offer's end leaves as the back button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, DressScenePackTimerTest,
+                         testing::Values(ExtremePackTimerCase{"Huge", "1e30", true},
+                                         ExtremePackTimerCase{"Infinite", "Infinity", true},
+                                         ExtremePackTimerCase{"MinusInfinite", "-Infinity", false},
+                                         ExtremePackTimerCase{"NotANumber", "NaN", false}),
+                         [](const testing::TestParamInfo<ExtremePackTimerCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(DressSceneOfferTest, GainedClothesFlyInBehindTheGreyBackgroundAndGoAway) {
     StartDress(game::ActivityType::DressGirl);

@@ -181,6 +181,47 @@ TEST_F(ShopCountDownTest, TooFewGemsOrAFailedVideoLeaveTheTimer) {
     EXPECT_EQ(Work(BuildingType::HorseRing), Status::Progress);
 }
 
+// The watched video's skip is a design-table cell: the largest whole number of minutes ends the
+// wait at once, a negative one reads as no skip (logged) and one past the whole numbers does not
+// read (logged); those two leave the wait as it was. None throws.
+TEST_F(ShopCountDownTest, AVideoSkipAtTheTablesExtremesEndsTheWaitOrLeavesIt) {
+    struct Case {
+        const char* cell;
+        bool ends;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{"2147483647", true, nullptr}, Case{"-2147483648", false, "a speed-up below 0 reads as 0"},
+          Case{"99999999999", false, "holds no whole number"}}) {
+        SCOPED_TRACE(c.cell);
+        ClearLog();
+        game::GameAssetsControl::InitGLD("general",
+                                         std::string("AB Test Speed Up Time,minutes\n,") + c.cell + "\n", "");
+        game::BuildingCountDownControl* panel = Panel(BuildingType::HorseRing, 60);
+        panel->ShowUI(false);
+        const base::DateTime end =
+            buildings_->GetBuildingStateStruct(BuildingType::HorseRing)->NormalState.CountDownEndTime;
+        EXPECT_NO_THROW(panel->OnRvResult(true));
+        StepFrames(1);
+        const game::BuildingStateStruct* state = buildings_->GetBuildingStateStruct(BuildingType::HorseRing);
+        ASSERT_NE(state, nullptr);
+        if (c.ends) {
+            EXPECT_EQ(Work(BuildingType::HorseRing), Status::Finish);
+            EXPECT_EQ(panel->timeText->text(), game::MainSceneBuildingBar::TimeText(base::TimeSpan()));
+        } else {
+            EXPECT_EQ(Work(BuildingType::HorseRing), Status::Progress);
+            EXPECT_EQ(state->NormalState.CountDownEndTime, end) << "the wait is as it was";
+            EXPECT_EQ(panel->timeText->text(),
+                      game::MainSceneBuildingBar::TimeText(end - record().nowTime()));
+        }
+        if (c.logged != nullptr) {
+            ExpectLogContains(c.logged);
+        }
+        engine::Object::Destroy(panel->gameObject());
+        StepFrames(1);
+    }
+}
+
 } // namespace
 } // namespace maptest
 

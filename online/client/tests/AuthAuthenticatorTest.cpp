@@ -8,7 +8,9 @@
 #include "runtime/gameserver/Session.h"
 #include "runtime/gameserver/tests/GameServerTestSupport.h"
 
+#include <atomic>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -142,6 +144,64 @@ TEST_F(AuthAuthenticatorTest, HasExpiredHoldsAnExtremeOffsetAtTheCalendarsEnds) 
     bool expired = false;
     EXPECT_NO_THROW(expired = lasting->HasExpired(120.0f));
     EXPECT_TRUE(expired);
+}
+
+// The client's refresh margin is a setting: at its largest a session with an hour left is renewed
+// before the next call; below zero it reads as none and the session is sent as it is. With the
+// clock a minute before the calendar's end the look-ahead is held there: the call goes out without
+// throwing, the session (whose refresh has run out by then) sent as it is.
+TEST_F(AuthAuthenticatorTest, TheRefreshMarginAtItsExtremesRenewsEarlyOrNotAndHoldsAtTheCalendarsEnd) {
+    const std::int64_t now = 1577836800; // the fixture's wall clock
+    auto serverNow = std::make_shared<std::atomic<std::int64_t>>(now * 1000);
+    gameserver::local::LocalGameServerOptions options(kServerKey);
+    options.clock = [serverNow] { return serverNow->load(); };
+    options.sessionLifetimeSeconds = 3600;
+    options.refreshLifetimeSeconds = 7200;
+    StartServer(std::move(options));
+    const bool autoRefresh = online::NakamaSettings::Editable()->autoRefreshSession;
+    online::NakamaSettings::Editable()->autoRefreshSession = true;
+    struct Restore {
+        bool value;
+        ~Restore() { online::NakamaSettings::Editable()->autoRefreshSession = value; }
+    } restore{autoRefresh};
+    SetUpManager();
+    auto info = Await(
+        BaaSManager::Instance()->AuthenticateAsync(baastest::AnonymousSignInfo("device-margin-1"), true));
+    ASSERT_EQ(info->Status(), ResultStatus::Completed) << info->Message();
+    const std::shared_ptr<gameserver::Session> session =
+        std::dynamic_pointer_cast<online::NakamaAuthInfo>(info)->Session();
+    ASSERT_TRUE(session);
+    gameserver::Client& client = *BaaSManager::Instance()->Server().Client();
+    ASSERT_TRUE(client.AutoRefreshSession());
+    const auto refreshes = [&] { return server->Faults().CallCount("POST /v2/account/session/refresh"); };
+
+    struct Case {
+        int margin;
+        int readAs;
+        bool renews;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::min(), 0, false},
+                          Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), true}}) {
+        SCOPED_TRACE(c.margin);
+        serverNow->fetch_add(1000); // a renewed token differs from the one it replaces
+        client.set_RefreshMarginSeconds(c.margin);
+        EXPECT_EQ(client.RefreshMarginSeconds(), c.readAs);
+        const std::string token = session->AuthToken();
+        const auto before = refreshes();
+        EXPECT_EQ(Await(client.GetAccountAsync(session)).user.id, info->UserId());
+        EXPECT_EQ(refreshes() - before, c.renews ? 1 : 0);
+        EXPECT_EQ(session->AuthToken() != token, c.renews);
+    }
+
+    wallClock().Set(base::DateTime(base::DateTime::MaxTicks - 60 * base::TimeSpan::TicksPerSecond,
+                                   base::DateTimeKind::Utc));
+    const std::string token = session->AuthToken();
+    const auto before = refreshes();
+    std::optional<async::Task<gameserver::ApiAccount>> late;
+    ASSERT_NO_THROW(late = client.GetAccountAsync(session));
+    EXPECT_EQ(Await(*late).user.id, info->UserId());
+    EXPECT_EQ(refreshes(), before);
+    EXPECT_EQ(session->AuthToken(), token);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,50 @@ TEST_F(ForceUpdateTest, AnUnreadableStoredRecordCountsAsNone) {
     EXPECT_EQ(ForceUpdateChecker::GetLastShowInfo().minVersion, "");
     EXPECT_TRUE(Checker().ShouldShowPopup(Info("1.4.0", false, 24), base::DateTime(2026, 5, 1)));
 }
+
+// The repeat interval is a number from the remote configuration: a huge or infinite one never comes
+// round, nor does one that is not a number; a hugely negative or minus infinite one has always
+// passed. A run of the app with the prompt last shown 30 hours ago for the same version shows it or
+// not accordingly, without throwing, and stores the new showing only when it shows.
+struct ExtremeIntervalCase {
+    const char* name;
+    float hours;
+    bool shows;
+};
+
+class ForceUpdateIntervalTest : public ForceUpdateTest,
+                                public testing::WithParamInterface<ExtremeIntervalCase> {};
+
+TEST_P(ForceUpdateIntervalTest, AnExtremeIntervalNeverComesRoundOrHasAlwaysPassed) {
+    const ExtremeIntervalCase& c = GetParam();
+    auto adapter = std::make_shared<FakeAdapter>();
+    Checker().set_Adapter(adapter);
+    const base::DateTime shown = adapter->now.AddHours(-30);
+    StoreShown(shown, "1.4.0");
+    std::vector<bool> ends;
+    EXPECT_NO_THROW(Checker().CheckUpdate(Info("1.4.0", false, c.hours),
+                                          [&](bool mandatory) { ends.push_back(mandatory); }));
+    StepFrames(2);
+    EXPECT_EQ(adapter->shown, c.shows ? 1 : 0);
+    EXPECT_EQ(ForceUpdateUtil::TimeFromString(ForceUpdateChecker::GetLastShowInfo().showTime),
+              c.shows ? adapter->now : shown)
+        << "the stored showing";
+    if (c.shows) {
+        ASSERT_TRUE(adapter->end);
+        adapter->end();
+    }
+    EXPECT_EQ(ends, std::vector<bool>{false}) << "the check ends once, optional";
+    EXPECT_TRUE(Checker().IsCheckedInSession());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, ForceUpdateIntervalTest,
+    testing::Values(ExtremeIntervalCase{"Huge", 3e38f, false},
+                    ExtremeIntervalCase{"Infinite", std::numeric_limits<float>::infinity(), false},
+                    ExtremeIntervalCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false},
+                    ExtremeIntervalCase{"HugelyNegative", -3e38f, true},
+                    ExtremeIntervalCase{"MinusInfinite", -std::numeric_limits<float>::infinity(), true}),
+    [](const testing::TestParamInfo<ExtremeIntervalCase>& info) { return info.param.name; });
 
 TEST_F(ForceUpdateTest, TheRemoteSkipAnswerReadsOnlyAFlagOfItsObject) {
     struct Case {

@@ -196,6 +196,73 @@ TEST_F(WheelSceneTest, APremiumWheelShowsPremiumSlotsAndTheGirl) {
     EXPECT_NEAR(Degrees360(wheel->roleControl->transform()->localEulerAngles().y), 180.0f, 0.01f);
 }
 
+// A wheel whose table section is missing shows no slots: a tap on the spin button is refused and
+// logged, nothing is paid, rolled or bought, and the button hears the next tap again.
+struct SlotlessWheelCase {
+    const char* name;
+    bool premium;
+    const char* sectionFrom; // the table's text from here to sectionTo is left out
+    const char* sectionTo;
+};
+
+class SlotlessWheelTest : public WheelSceneTest, public testing::WithParamInterface<SlotlessWheelCase> {};
+
+TEST_P(SlotlessWheelTest, ASpinOfAWheelThatIsNotTwelveSlotsIsRefusedAndTheButtonIsReadyAgain) {
+    const SlotlessWheelCase& c = GetParam();
+    std::string table = wheeltest::SpinTable();
+    const auto from = table.find(c.sectionFrom);
+    const auto to = table.find(c.sectionTo);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    table.erase(from, to - from);
+    LoadSpinTable(table);
+    binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+    binder().Bind<game::GameBuyPremiumWheelSignal>().ToSingleton();
+    if (c.premium) {
+        record().set_SpinWheelState(1);
+        record().set_SpinPremiumCount(2);
+        record().set_NextDailySpinTime(record().nowTime().AddSeconds(24 * 3600));
+    }
+    record().SaveState();
+    const game::GameRecordData before = Reloaded();
+    game::GameWheelBasePopup* wheel =
+        c.premium ? static_cast<game::GameWheelBasePopup*>(
+                        Show<game::GamePremiumWheelPopup>(game::GameWheelDataControl::kPlainPopup))
+                  : Show<game::GameSpinWheelPopupControl>(game::GameSpinWheelPopupControl::kTemplateName);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->m_ItemList.empty()) << "no slot shows";
+    const std::string refusal = "the wheel shown has 0 slots, not 12; no spin";
+
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ClearLog();
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(wheel->spinBtn->gameObject(), &why)) << why;
+        StepFrames(3);
+        EXPECT_TRUE(LogContains(refusal)) << "the refusal is logged, every tap";
+        EXPECT_FALSE(wheel->spinning);
+        EXPECT_TRUE(wheel->isCanClickSpin) << "the spin button is ready again";
+        EXPECT_TRUE(wheel->spinBtn->enabled());
+    }
+    if (auto* premium = dynamic_cast<game::GamePremiumWheelPopup*>(wheel)) {
+        EXPECT_FALSE(premium->isPurches) << "no purchase started";
+    }
+    const game::GameRecordData after = Reloaded();
+    EXPECT_EQ(after.coinNum, before.coinNum);
+    EXPECT_EQ(after.diamond, before.diamond);
+    EXPECT_EQ(after.spinPremiumCount, before.spinPremiumCount);
+    EXPECT_TRUE(after.awardDataDic.empty()) << "no roll is kept for a purchase";
+    EXPECT_EQ(after.nextDailySpinTime, before.nextDailySpinTime) << "the daily cycle is not used";
+    EXPECT_EQ(after.intKeyValueDic.get("SpinWheelState") ? *after.intKeyValueDic.get("SpinWheelState") : 0,
+              c.premium ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, SlotlessWheelTest,
+    testing::Values(SlotlessWheelCase{"Daily", false, "Daily Wheel", "Premium Wheel"},
+                    SlotlessWheelCase{"Premium", true, "Premium Wheel", "Next Daily Wheel Time"}),
+    [](const testing::TestParamInfo<SlotlessWheelCase>& info) { return info.param.name; });
+
 // The premium wheel's stop: the overlay and the stars at once, the best slots' big effect half a
 // second later, the prize, and a wheel with spins left ready again without any of them.
 struct PremiumStopCase {
