@@ -12,6 +12,7 @@
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
+#include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/dress/DressSceneManager.h"
@@ -30,11 +31,30 @@
 #include "game/store/core/MirraStoreControl_old.h"
 #include "game/store/core/StoreItemStateListener.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/training/CollectionItem.h"
+#include "game/training/DrawGesturesTip.h"
+#include "game/training/DrawTest.h"
 #include "game/training/DrawTip.h"
+#include "game/training/DrawTipModelControl.h"
 #include "game/training/FreeRideSceneManager.h"
+#include "game/training/FreeRideUIControl.h"
+#include "game/training/FreeRiderPlayerContorl.h"
+#include "game/training/PackUIControl.h"
+#include "game/training/SelctPathItemControl.h"
+#include "game/training/SelectPathPopup.h"
+#include "game/training/TamingGameControl.h"
+#include "game/training/TamingItemControl.h"
+#include "game/training/TerrainManager.h"
+#include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingPopupWinView.h"
 #include "game/training/TrainingSceneManager.h"
+#include "game/training/TrainningStateControl.h"
+#include "game/training/UpSwipeGuideUnit.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -273,6 +293,183 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                      EXPECT_TRUE(clone.haveGuideJump);
                      EXPECT_FALSE(clone.pointerOnUI);
                      EXPECT_EQ(clone._combo, 0);
+                 })},
+            {"game::TrainingGameControl",
+             Members<game::TrainingGameControl>(
+                 [](game::TrainingGameControl& c) {
+                     c._obsatcleRoot = Ref<GameObject>(c.gameObject());
+                     c._moveSpeed = 1.0f;
+                     c.animIndex = 3;
+                 },
+                 [](const game::TrainingGameControl& clone, const game::TrainingGameControl& from) {
+                     EXPECT_EQ(clone._obsatcleRoot.get(), from._obsatcleRoot.get());
+                     EXPECT_EQ(clone._moveSpeed, game::TrainingGameControl::kMoveSpeed);
+                     EXPECT_EQ(clone.animIndex, 0);
+                 })},
+            {"game::SelctPathItemControl",
+             Members<game::SelctPathItemControl>(
+                 [](game::SelctPathItemControl& c) {
+                     c.energyCost = 9;
+                     c.isRedColor = true;
+                 },
+                 [](const game::SelctPathItemControl& clone, const game::SelctPathItemControl&) {
+                     EXPECT_EQ(clone.energyCost, 0);
+                     EXPECT_FALSE(clone.isRedColor);
+                 })},
+            {"game::SelectPathPopup",
+             Members<game::SelectPathPopup>(
+                 [](game::SelectPathPopup& p) {
+                     p.Grid = Ref<Transform>(p.transform());
+                     p.isClickBtn = true;
+                 },
+                 [](const game::SelectPathPopup& clone, const game::SelectPathPopup& from) {
+                     EXPECT_EQ(clone.Grid.get(), from.Grid.get());
+                     EXPECT_FALSE(clone.isClickBtn);
+                 })},
+            {"game::PackUIControl",
+             Members<game::PackUIControl>(
+                 [](game::PackUIControl& c) {
+                     c._bgLayer = Ref<Transform>(c.transform());
+                     c.CollectionDic[std::make_shared<game::GameGoodsData>()] = nullptr;
+                 },
+                 [](const game::PackUIControl& clone, const game::PackUIControl& from) {
+                     EXPECT_EQ(clone._bgLayer.get(), from._bgLayer.get());
+                     EXPECT_TRUE(clone.CollectionDic.empty());
+                 })},
+            {"game::TamingItemControl",
+             Members<game::TamingItemControl>(
+                 [](game::TamingItemControl& c) {
+                     c.direction = 2;
+                     c.isFinish = true;
+                     c.onTimeOut = [] {};
+                 },
+                 [](const game::TamingItemControl& clone, const game::TamingItemControl&) {
+                     EXPECT_EQ(clone.direction, 2);
+                     EXPECT_FALSE(clone.isFinish);
+                     EXPECT_FALSE(clone.onTimeOut);
+                 })},
+            {"game::FreeRiderPlayerContorl",
+             Members<game::FreeRiderPlayerContorl>(
+                 [](game::FreeRiderPlayerContorl& c) {
+                     c.bagPos = Ref<Transform>(c.transform());
+                     c.target = Ref<Transform>(c.transform());
+                     c.SpeedPercent = 0.5f;
+                     c.OnMoveOver = [] {};
+                 },
+                 [](const game::FreeRiderPlayerContorl& clone, const game::FreeRiderPlayerContorl& from) {
+                     EXPECT_EQ(clone.bagPos.get(), from.bagPos.get());
+                     EXPECT_FALSE(clone.target);
+                     EXPECT_EQ(clone.SpeedPercent, 0.0f);
+                     EXPECT_FALSE(clone.OnMoveOver);
+                 })},
+            {"game::UpSwipeGuideUnit",
+             Members<game::UpSwipeGuideUnit>(
+                 [](game::UpSwipeGuideUnit& u) {
+                     u.localY = -100.0f;
+                     u.rounds = 4;
+                 },
+                 [](const game::UpSwipeGuideUnit& clone, const game::UpSwipeGuideUnit&) {
+                     EXPECT_EQ(clone.localY, -100.0f);
+                     EXPECT_EQ(clone.rounds, 0);
+                 })},
+            {"game::TrainningStateControl",
+             Members<game::TrainningStateControl>(
+                 [](game::TrainningStateControl& c) {
+                     c._animRoot = Ref<Transform>(c.transform());
+                     c.boyControl =
+                         Ref<game::GameRoleControl>(c.gameObject()->AddComponent<game::GameRoleControl>());
+                 },
+                 [](const game::TrainningStateControl& clone, const game::TrainningStateControl& from) {
+                     EXPECT_EQ(clone._animRoot.get(), from._animRoot.get());
+                     EXPECT_FALSE(clone.boyControl);
+                 })},
+            {"game::FreeRideUIControl",
+             Members<game::FreeRideUIControl>(
+                 [](game::FreeRideUIControl& c) {
+                     c._bagPlane = Ref<GameObject>(c.gameObject());
+                     c.ShowTip("a template's tip");
+                 },
+                 [](const game::FreeRideUIControl& clone, const game::FreeRideUIControl& from) {
+                     EXPECT_EQ(clone._bagPlane.get(), from._bagPlane.get());
+                     EXPECT_TRUE(clone.lastTip().empty());
+                     EXPECT_EQ(clone.tipCount(), 0);
+                 })},
+            {"game::TrainingPlayerControl",
+             Members<game::TrainingPlayerControl>(
+                 [](game::TrainingPlayerControl& c) {
+                     c.moveRoot = Ref<Transform>(c.transform());
+                     c.horseAnim = Ref<engine::Animator>(c.gameObject()->AddComponent<engine::Animator>());
+                 },
+                 [](const game::TrainingPlayerControl& clone, const game::TrainingPlayerControl& from) {
+                     EXPECT_EQ(clone.moveRoot.get(), from.moveRoot.get());
+                     EXPECT_FALSE(clone.horseAnim);
+                     EXPECT_EQ(clone.GetAnimationName(4), "training_jump");
+                 })},
+            {"game::TrainingPopupWinView",
+             Members<game::TrainingPopupWinView>(
+                 [](game::TrainingPopupWinView& p) { p.isClose = true; },
+                 [](const game::TrainingPopupWinView& clone, const game::TrainingPopupWinView&) {
+                     EXPECT_FALSE(clone.isClose);
+                 })},
+            {"game::CollectionItem",
+             Members<game::CollectionItem>(
+                 [](game::CollectionItem& c) {
+                     c._root = Ref<GameObject>(c.gameObject());
+                     c._data = std::make_shared<game::GameGoodsData>();
+                 },
+                 [](const game::CollectionItem& clone, const game::CollectionItem& from) {
+                     EXPECT_EQ(clone._root.get(), from._root.get());
+                     EXPECT_EQ(clone._data, nullptr);
+                 })},
+            {"game::TerrainManager",
+             Members<game::TerrainManager>(
+                 [](game::TerrainManager& m) {
+                     m._terrainRoot = Ref<Transform>(m.transform());
+                     m.cacheCount = 8;
+                     m.GoodsChangeList.push_back({"Carrot", 0.5f});
+                 },
+                 [](const game::TerrainManager& clone, const game::TerrainManager& from) {
+                     EXPECT_EQ(clone._terrainRoot.get(), from._terrainRoot.get());
+                     EXPECT_EQ(clone.cacheCount, 3);
+                     EXPECT_TRUE(clone.GoodsChangeList.empty());
+                 })},
+            {"game::DrawTest", Members<game::DrawTest>(
+                                   [](game::DrawTest& t) {
+                                       t.m_CameraDistance = 4.0f;
+                                       t.m_DrawEnable = false;
+                                       t.m_PositionList.push_back(engine::Vector3(1.0f, 2.0f, 3.0f));
+                                   },
+                                   [](const game::DrawTest& clone, const game::DrawTest&) {
+                                       EXPECT_EQ(clone.m_CameraDistance, 4.0f);
+                                       EXPECT_TRUE(clone.m_DrawEnable);
+                                       EXPECT_TRUE(clone.m_PositionList.empty());
+                                   })},
+            {"game::DrawGesturesTip",
+             Members<game::DrawGesturesTip>(
+                 [](game::DrawGesturesTip& t) {
+                     t.m_TipRoot_01 = Ref<Transform>(t.transform());
+                     t.m_IntroMode = true;
+                     t.m_TipModel_01 = Ref<game::DrawTipModelControl>(
+                         t.gameObject()->AddComponent<game::DrawTipModelControl>());
+                 },
+                 [](const game::DrawGesturesTip& clone, const game::DrawGesturesTip& from) {
+                     EXPECT_EQ(clone.m_TipRoot_01.get(), from.m_TipRoot_01.get());
+                     EXPECT_TRUE(clone.m_IntroMode);
+                     EXPECT_FALSE(clone.m_TipModel_01);
+                 })},
+            {"game::TamingGameControl",
+             Members<game::TamingGameControl>(
+                 [](game::TamingGameControl& c) {
+                     c.intervalTime = 0.5f;
+                     c.heartCount = 1;
+                     c.count = 7;
+                     c.isTamingGame = true;
+                 },
+                 [](const game::TamingGameControl& clone, const game::TamingGameControl&) {
+                     EXPECT_EQ(clone.intervalTime, 0.5f);
+                     EXPECT_EQ(clone.heartCount, game::TamingGameControl::kHearts);
+                     EXPECT_EQ(clone.count, game::TamingGameControl::kStartRounds);
+                     EXPECT_FALSE(clone.isTamingGame);
                  })},
         };
         rows.merge(MapAndStoreRows());
