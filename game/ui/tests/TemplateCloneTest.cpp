@@ -15,9 +15,21 @@
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/dress/DressNeedSkillItem.h"
 #include "game/dress/DressSceneManager.h"
+#include "game/dress/FCLeaderboardsPopup.h"
+#include "game/dress/FCLoopListView.h"
+#include "game/dress/FCOutfitButtons.h"
 #include "game/dress/FCOutfitListPopups.h"
+#include "game/dress/FCOutfitPreviewPopup.h"
+#include "game/dress/FCOutfitScrollView.h"
+#include "game/dress/FCRankEventItemView.h"
+#include "game/dress/FCRankGeneralLayer.h"
+#include "game/dress/FCUIPosition.h"
+#include "game/dress/FashionContestModule.h"
 #include "game/dress/GameVotePanel.h"
+#include "game/dress/MapFashionContestPopup.h"
+#include "game/dress/PlayerProfilePopup.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
@@ -54,6 +66,7 @@
 #include "game/training/UpSwipeGuideUnit.h"
 #include "game/ui/ComPopupBase.h"
 #include "game/world/GameRoleControl.h"
+#include "online/contest/game/FashionContestItemData.h"
 #include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -470,6 +483,140 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                      EXPECT_EQ(clone.heartCount, game::TamingGameControl::kHearts);
                      EXPECT_EQ(clone.count, game::TamingGameControl::kStartRounds);
                      EXPECT_FALSE(clone.isTamingGame);
+                 })},
+            {"game::FCLoadMoreButton",
+             Members<game::FCLoadMoreButton>(
+                 [](game::FCLoadMoreButton& b) {
+                     b.m_Loading = Ref<GameObject>(b.gameObject());
+                     b.OnClickAction = [](game::FCLoadMoreButton*) {};
+                 },
+                 [](const game::FCLoadMoreButton& clone, const game::FCLoadMoreButton& from) {
+                     EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::FCLoadingButton",
+             Members<game::FCLoadingButton>(
+                 [](game::FCLoadingButton& b) {
+                     b.OnClickAction = [] {};
+                     b.SetInLoading(true);
+                     b.m_Loading = Ref<GameObject>(b.gameObject());
+                 },
+                 [](const game::FCLoadingButton& clone, const game::FCLoadingButton& from) {
+                     EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                     EXPECT_FALSE(clone.InLoading());
+                 })},
+            {"game::DressNeedSkillItem",
+             Members<game::DressNeedSkillItem>(
+                 [](game::DressNeedSkillItem& i) {
+                     i.bgFromColor.r = 9;
+                     i.needValue = 40;
+                     i.isMatched = true;
+                 },
+                 [](const game::DressNeedSkillItem& clone, const game::DressNeedSkillItem&) {
+                     EXPECT_EQ(clone.bgFromColor.r, 9);
+                     EXPECT_EQ(clone.needValue, 1);
+                     EXPECT_FALSE(clone.isMatch());
+                 })},
+            {"game::FCOutfitPreviewPopup",
+             Members<game::FCOutfitPreviewPopup>(
+                 [](game::FCOutfitPreviewPopup& p) {
+                     p.m_DressItemsRoot = Ref<Transform>(p.transform());
+                     p.m_HasSaveBarPos = true;
+                 },
+                 [](const game::FCOutfitPreviewPopup& clone, const game::FCOutfitPreviewPopup& from) {
+                     EXPECT_EQ(clone.m_DressItemsRoot.get(), from.m_DressItemsRoot.get());
+                     EXPECT_FALSE(clone.m_HasSaveBarPos);
+                     EXPECT_EQ(clone.poseIndex(), -1);
+                 })},
+            {"game::FCRankEventItemView",
+             Members<game::FCRankEventItemView>(
+                 [](game::FCRankEventItemView& v) {
+                     v.m_HeadDefault = Ref<GameObject>(v.gameObject());
+                     v.m_RankIndex = 5;
+                     v.OnClickAction = [](game::FCRankEventItemView*) {};
+                 },
+                 [](const game::FCRankEventItemView& clone, const game::FCRankEventItemView& from) {
+                     EXPECT_EQ(clone.m_HeadDefault.get(), from.m_HeadDefault.get());
+                     EXPECT_EQ(clone.RankIndex(), 0);
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::PlayerProfilePopup",
+             Members<game::PlayerProfilePopup>(
+                 [](game::PlayerProfilePopup& p) { p.SetUserID("another rider"); },
+                 [](const game::PlayerProfilePopup& clone, const game::PlayerProfilePopup&) {
+                     EXPECT_TRUE(clone.UserID().empty())
+                         << "whose profile a clone shows is set when it opens";
+                 })},
+            {"game::FashionContestModule",
+             Members<game::FashionContestModule>(
+                 [](game::FashionContestModule& m) {
+                     static const std::vector<Ref<game::FCUIPosition>> positions;
+                     m.PositionList = &positions;
+                 },
+                 [](const game::FashionContestModule& clone, const game::FashionContestModule&) {
+                     EXPECT_EQ(clone.PositionList, nullptr);
+                 })},
+            {"game::MapFashioncontestEnterPopup",
+             Members<game::MapFashioncontestEnterPopup>(
+                 [](game::MapFashioncontestEnterPopup& p) {
+                     p.m_NormalRoot = Ref<GameObject>(p.gameObject());
+                     p.EnterAction = [](const online::FashionContestItemData&) {};
+                 },
+                 [](const game::MapFashioncontestEnterPopup& clone,
+                    const game::MapFashioncontestEnterPopup& from) {
+                     EXPECT_EQ(clone.m_NormalRoot.get(), from.m_NormalRoot.get());
+                     EXPECT_FALSE(clone.EnterAction);
+                 })},
+            {"game::FCRankGeneralItemView",
+             Members<game::FCRankGeneralItemView>(
+                 [](game::FCRankGeneralItemView& v) {
+                     v.m_Normal = Ref<GameObject>(v.gameObject());
+                     v.OnClickAction = [](game::FCRankGeneralItemView*) {};
+                 },
+                 [](const game::FCRankGeneralItemView& clone, const game::FCRankGeneralItemView& from) {
+                     EXPECT_EQ(clone.m_Normal.get(), from.m_Normal.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::FCRankGeneralGroup",
+             Members<game::FCRankGeneralGroup>(
+                 [](game::FCRankGeneralGroup& g) { g.title = "a template's board"; },
+                 [](const game::FCRankGeneralGroup& clone, const game::FCRankGeneralGroup&) {
+                     EXPECT_TRUE(clone.title.empty());
+                 })},
+            {"game::FCOutfitScrollView",
+             Members<game::FCOutfitScrollView>(
+                 [](game::FCOutfitScrollView& v) {
+                     v.CountPerRow = 3;
+                     v.mLoadingTipStatus = game::FCOutfitScrollView::LoadingTipStatus::WaitLoad;
+                     v.LoadMoreAction = [] {};
+                 },
+                 [](const game::FCOutfitScrollView& clone, const game::FCOutfitScrollView&) {
+                     EXPECT_EQ(clone.ItemCountPerRow(), 3);
+                     EXPECT_EQ(clone.mLoadingTipStatus, game::FCOutfitScrollView::LoadingTipStatus::None);
+                     EXPECT_FALSE(clone.LoadMoreAction);
+                 })},
+            {"game::FCLoopListView",
+             Members<game::FCLoopListView>(
+                 [](game::FCLoopListView& v) {
+                     v.m_ItemPrefabs = {Ref<GameObject>(v.gameObject())};
+                     v.mOnEndDragAction = [] {};
+                 },
+                 [](const game::FCLoopListView& clone, const game::FCLoopListView& from) {
+                     ASSERT_EQ(clone.m_ItemPrefabs.size(), 1u);
+                     EXPECT_EQ(clone.m_ItemPrefabs[0].get(), from.gameObject());
+                     EXPECT_FALSE(clone.mOnEndDragAction);
+                     EXPECT_FALSE(clone.ListViewInited());
+                 })},
+            {"game::FCLeaderboardsButton",
+             Members<game::FCLeaderboardsButton>(
+                 [](game::FCLeaderboardsButton& b) {
+                     b.m_Selected = Ref<GameObject>(b.gameObject());
+                     b.OnClickAction = [] {};
+                 },
+                 [](const game::FCLeaderboardsButton& clone, const game::FCLeaderboardsButton& from) {
+                     EXPECT_EQ(clone.m_Selected.get(), from.m_Selected.get());
+                     EXPECT_FALSE(clone.OnClickAction);
                  })},
         };
         rows.merge(MapAndStoreRows());
