@@ -2,6 +2,7 @@
 // ClothLabels: the label tips of one clothes item, the colour tip under `colorLabel` and the style
 // tips under `styleLabel`. Part of every dress item button; owned by the engine with it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -16,12 +17,16 @@ namespace game {
 
 class ClothLabelTip;
 
-class ClothLabels : public engine::MonoBehaviour {
+// What a ClothLabels holds once it runs; a clone of its template starts without it.
+struct ClothLabelsHeld {
+    std::vector<engine::Ref<ClothLabelTip>> _tips;
+};
+
+class ClothLabels : public engine::MonoBehaviour, private base::FreshOnCopyFields<ClothLabelsHeld> {
     HF_COMPONENT(ClothLabels, "game::ClothLabels")
 public:
     ClothLabels() = default;
-    ClothLabels(const ClothLabels& other)
-        : engine::MonoBehaviour(other), colorLabel(other.colorLabel), styleLabel(other.styleLabel) {}
+    ClothLabels(const ClothLabels&) = default;
 
     engine::Ref<engine::Transform> colorLabel;
     engine::Ref<engine::Transform> styleLabel;
@@ -30,9 +35,6 @@ public:
     void InitLabels(const std::vector<std::string>& labels);
 
     const std::vector<engine::Ref<ClothLabelTip>>& tips() const { return _tips; }
-
-private:
-    std::vector<engine::Ref<ClothLabelTip>> _tips;
 };
 
 } // namespace game

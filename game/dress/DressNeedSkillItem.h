@@ -5,6 +5,7 @@
 // DressNeedSkillPanel; owned by the engine with the panel.
 
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color32.h"
@@ -16,22 +17,25 @@ class Text;
 
 namespace game {
 
-class DressNeedSkillItem : public engine::MonoBehaviour {
+// What a DressNeedSkillItem holds once it runs; a clone of its template starts without it.
+struct DressNeedSkillItemRun {
+    RoleSkillType curType = RoleSkillType::Style;
+    int needValue = 1;
+    bool isMatched = false;
+};
+
+class DressNeedSkillItem : public engine::MonoBehaviour,
+                           public base::FreshOnCopyFields<DressNeedSkillItemRun> {
     HF_COMPONENT(DressNeedSkillItem, "game::DressNeedSkillItem")
 public:
     static constexpr const char* kTemplatePath = "DressNeedSkillItem";
 
     DressNeedSkillItem() = default;
-    DressNeedSkillItem(const DressNeedSkillItem& other)
-        : engine::MonoBehaviour(other), skillText(other.skillText), bgImage(other.bgImage),
-          iconImage(other.iconImage), bgFromColor(other.bgFromColor) {}
+    DressNeedSkillItem(const DressNeedSkillItem&) = default;
 
     engine::Ref<engine::Text> skillText;
     engine::Ref<engine::Image> bgImage;
     engine::Ref<engine::Image> iconImage;
-    RoleSkillType curType = RoleSkillType::Style;
-    int needValue = 1;
-    bool isMatched = false;
     engine::Color32 bgFromColor{255, 252, 243, 255};
 
     void InitItem(RoleSkillType type, int required);

@@ -5,6 +5,7 @@
 // on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 
@@ -15,20 +16,23 @@ class GameObject;
 
 namespace game {
 
+// What a FCLeaderboardsButton holds once it runs; a clone of its template starts without it.
+struct FCLeaderboardsButtonRun {
+    std::function<void()> OnClickAction;
+};
+
 // A tab of the leaderboards popup: its selected or normal look; a tap acts only on the normal
 // (unselected) tab.
-class FCLeaderboardsButton : public engine::MonoBehaviour {
+class FCLeaderboardsButton : public engine::MonoBehaviour,
+                             public base::FreshOnCopyFields<FCLeaderboardsButtonRun> {
     HF_COMPONENT(FCLeaderboardsButton, "game::FCLeaderboardsButton")
 public:
     FCLeaderboardsButton() = default;
-    FCLeaderboardsButton(const FCLeaderboardsButton& other)
-        : engine::MonoBehaviour(other), m_Selected(other.m_Selected), m_Normal(other.m_Normal),
-          m_Button(other.m_Button) {}
+    FCLeaderboardsButton(const FCLeaderboardsButton&) = default;
 
     engine::Ref<engine::GameObject> m_Selected;
     engine::Ref<engine::GameObject> m_Normal;
     engine::Ref<engine::Button> m_Button;
-    std::function<void()> OnClickAction;
 
     void SetSelected(bool selected);
     bool IsSelected() const;
@@ -52,9 +56,7 @@ public:
     static constexpr float kGeneralGroupSpacing = 20.0f;
 
     FCLeaderboardsPopup() = default;
-    FCLeaderboardsPopup(const FCLeaderboardsPopup& other)
-        : ComPopupBase(other), m_ButtonEvent(other.m_ButtonEvent), m_ButtonGeneral(other.m_ButtonGeneral),
-          m_EventLayer(other.m_EventLayer), m_GeneralLayer(other.m_GeneralLayer) {}
+    FCLeaderboardsPopup(const FCLeaderboardsPopup&) = default;
 
     // Sends the popup's open event, then opens it.
     static FCLeaderboardsPopup* Create();

@@ -6,6 +6,7 @@
 // reset is asked for. Drags over the list reach the owner through the drag actions. A component
 // of the contest lists' templates; the engine owns it and the item objects under its content.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -38,28 +39,44 @@ public:
     bool IsInitHandlerCalled = false;
 };
 
+class FCLoopListView;
+
+// What a FCLoopListView holds once it runs; a clone of its template starts without it.
+struct FCLoopListViewRun {
+    std::function<void()> mOnBeginDragAction;
+    std::function<void()> mOnDragingAction;
+    std::function<void()> mOnEndDragAction;
+};
+
+struct FCLoopListViewHeld {
+    std::function<engine::GameObject*(FCLoopListView* list, int index)> m_Source;
+    int m_Count = 0;
+    bool m_Inited = false;
+    std::vector<engine::Ref<engine::GameObject>> m_Shown;
+    std::vector<int> m_ShownIndex;
+    std::vector<float> m_Bottoms;
+    // Objects of the last build by template name, handed out again in order.
+    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> m_Pool;
+};
+
 class FCLoopListView : public engine::MonoBehaviour,
                        public engine::IBeginDragHandler,
                        public engine::IDragHandler,
-                       public engine::IEndDragHandler {
+                       public engine::IEndDragHandler,
+                       public base::FreshOnCopyFields<FCLoopListViewRun>,
+                       private base::FreshOnCopyFields<FCLoopListViewHeld> {
     HF_COMPONENT(FCLoopListView, "game::FCLoopListView")
 public:
     using ItemSource = std::function<engine::GameObject*(FCLoopListView* list, int index)>;
 
     FCLoopListView() = default;
-    FCLoopListView(const FCLoopListView& other)
-        : engine::MonoBehaviour(other), m_ItemPrefabs(other.m_ItemPrefabs), m_ScrollRect(other.m_ScrollRect),
-          m_Content(other.m_Content), m_Viewport(other.m_Viewport) {}
+    FCLoopListView(const FCLoopListView&) = default;
 
     // Item templates, found by their object names; kept hidden.
     std::vector<engine::Ref<engine::GameObject>> m_ItemPrefabs;
     engine::Ref<engine::ScrollRect> m_ScrollRect;
     engine::Ref<engine::RectTransform> m_Content;
     engine::Ref<engine::RectTransform> m_Viewport;
-
-    std::function<void()> mOnBeginDragAction;
-    std::function<void()> mOnDragingAction;
-    std::function<void()> mOnEndDragAction;
 
     void InitListView(int count, ItemSource source);
     // A new count; the content position is kept unless resetPos.
@@ -90,15 +107,6 @@ private:
     void Build();
     void Layout();
     static float HeightOf(engine::GameObject* item);
-
-    ItemSource m_Source;
-    int m_Count = 0;
-    bool m_Inited = false;
-    std::vector<engine::Ref<engine::GameObject>> m_Shown;
-    std::vector<int> m_ShownIndex;
-    std::vector<float> m_Bottoms;
-    // Objects of the last build by template name, handed out again in order.
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> m_Pool;
 };
 
 } // namespace game

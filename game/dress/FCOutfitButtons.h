@@ -4,6 +4,7 @@
 // pages that waits (hidden behind its loading look) until its data arrived. Components of the
 // lists' templates; the engine owns them.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -17,38 +18,56 @@ class GameObject;
 
 namespace game {
 
-class FCLoadMoreButton : public engine::MonoBehaviour {
+class FCLoadMoreButton;
+
+// What a FCLoadMoreButton holds once it runs; a clone of its template starts without it.
+struct FCLoadMoreButtonRun {
+    std::function<void(FCLoadMoreButton*)> OnClickAction;
+};
+
+struct FCLoadMoreButtonHeld {
+    bool m_Wired = false;
+};
+
+class FCLoadMoreButton : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<FCLoadMoreButtonRun>,
+                         private base::FreshOnCopyFields<FCLoadMoreButtonHeld> {
     HF_COMPONENT(FCLoadMoreButton, "game::FCLoadMoreButton")
 public:
     FCLoadMoreButton() = default;
-    FCLoadMoreButton(const FCLoadMoreButton& other)
-        : engine::MonoBehaviour(other), m_Loading(other.m_Loading), m_Click(other.m_Click), m_Button(other.m_Button) {}
+    FCLoadMoreButton(const FCLoadMoreButton&) = default;
 
     engine::Ref<engine::GameObject> m_Loading;
     engine::Ref<engine::GameObject> m_Click;
     engine::Ref<engine::Button> m_Button;
-    std::function<void(FCLoadMoreButton*)> OnClickAction;
 
     // Wires the button once: a tap runs OnClickAction with the button.
     void Init();
     // Loading: the waiting look instead of the tap look.
     void SetLoading(bool loading);
     void OnClick();
+};
 
-private:
+// What a FCLoadingButton holds once it runs; a clone of its template starts without it.
+struct FCLoadingButtonRun {
+    std::function<void()> OnClickAction;
+};
+
+struct FCLoadingButtonHeld {
+    bool m_InLoading = false;
     bool m_Wired = false;
 };
 
-class FCLoadingButton : public engine::MonoBehaviour {
+class FCLoadingButton : public engine::MonoBehaviour,
+                        public base::FreshOnCopyFields<FCLoadingButtonRun>,
+                        private base::FreshOnCopyFields<FCLoadingButtonHeld> {
     HF_COMPONENT(FCLoadingButton, "game::FCLoadingButton")
 public:
     FCLoadingButton() = default;
-    FCLoadingButton(const FCLoadingButton& other)
-        : engine::MonoBehaviour(other), m_Button(other.m_Button), m_Loading(other.m_Loading) {}
+    FCLoadingButton(const FCLoadingButton&) = default;
 
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::GameObject> m_Loading;
-    std::function<void()> OnClickAction;
 
     // Waiting: the loading look shows and the button is hidden; ready: the reverse.
     void SetInLoading(bool loading);
@@ -56,10 +75,6 @@ public:
     void OnClick();
 
     void Awake() override;
-
-private:
-    bool m_InLoading = false;
-    bool m_Wired = false;
 };
 
 } // namespace game

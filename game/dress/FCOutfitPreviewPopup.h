@@ -8,6 +8,7 @@
 #include "game/core/ClothesData.h"
 #include "game/dress/FCOutfitPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -31,16 +32,20 @@ class FCRoleCamera;
 class GameRecordStateModel;
 class GameRoleControl;
 
+// What a FCOutfitPreviewTip holds once it runs; a clone of its template starts without it.
+struct FCOutfitPreviewTipHeld {
+    int m_Generation = 0;
+};
+
 // FCOutfitPreviewTip: the preview's short message banner: the text shown, its background fitted to
 // the text (its preferred width plus 300, within 1000..1700), "showAnim", and after delayTime
 // "hideAnim" and the banner hidden 0.4 s later; a new message cancels the timers of the last one.
-class FCOutfitPreviewTip : public engine::MonoBehaviour {
+class FCOutfitPreviewTip : public engine::MonoBehaviour,
+                           private base::FreshOnCopyFields<FCOutfitPreviewTipHeld> {
     HF_COMPONENT(FCOutfitPreviewTip, "game::FCOutfitPreviewTip")
 public:
     FCOutfitPreviewTip() = default;
-    FCOutfitPreviewTip(const FCOutfitPreviewTip& other)
-        : engine::MonoBehaviour(other), content(other.content), bgRectTrans(other.bgRectTrans),
-          m_Animator(other.m_Animator), delayTime(other.delayTime) {}
+    FCOutfitPreviewTip(const FCOutfitPreviewTip&) = default;
 
     engine::Ref<engine::Text> content;
     engine::Ref<engine::RectTransform> bgRectTrans;
@@ -49,12 +54,34 @@ public:
 
     static float BackgroundWidth(float textPreferredWidth);
     void Play(const std::string& text);
-
-private:
-    int m_Generation = 0;
 };
 
-class FCOutfitPreviewPopup : public FCOutfitPopupBase<FCOutfitPreviewPopup> {
+// What a FCOutfitPreviewPopup holds once it runs; a clone of its template starts without it.
+struct FCOutfitPreviewPopupRun {
+    // The bar positions before the preview moved them (saved the first time only).
+    engine::Vector3 m_CoinPos_Save;
+    engine::Vector3 m_DiamondPos_Save;
+    engine::Vector3 m_EnergyPos_Save;
+    bool m_HasSaveBarPos = false;
+};
+
+struct FCOutfitPreviewPopupHeld {
+    std::string m_WorkID;
+    std::vector<ClothesDataPtr> m_ClothesData;
+    std::vector<ClothesDataPtr> m_OfferedItems;
+    engine::Ref<GameRoleControl> m_RoleControl;
+    engine::Ref<FCRoleCamera> m_RoleCamera;
+    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
+    base::Subscription m_SaveClothSub;
+    bool useBasicClothes = true;
+    int m_PoseIndex = -1;
+    bool m_Paying = false;
+    bool m_BoughtWait = false;
+};
+
+class FCOutfitPreviewPopup : public FCOutfitPopupBase<FCOutfitPreviewPopup>,
+                             public base::FreshOnCopyFields<FCOutfitPreviewPopupRun>,
+                             private base::FreshOnCopyFields<FCOutfitPreviewPopupHeld> {
     HF_COMPONENT(FCOutfitPreviewPopup, "game::FCOutfitPreviewPopup")
 public:
     static constexpr const char* kTemplatePath = "fashioncontest_preview_popup";
@@ -62,9 +89,7 @@ public:
     static constexpr float kBoughtCloseDelay = 1.0f;
 
     FCOutfitPreviewPopup() = default;
-    FCOutfitPreviewPopup(const FCOutfitPreviewPopup& other)
-        : FCOutfitPopupBase(other), m_DresssTip(other.m_DresssTip), m_DressItemsRoot(other.m_DressItemsRoot),
-          m_CoinPos(other.m_CoinPos), m_DiamondPos(other.m_DiamondPos) {}
+    FCOutfitPreviewPopup(const FCOutfitPreviewPopup&) = default;
 
     static FCOutfitPreviewPopup* Create();
 
@@ -87,11 +112,6 @@ public:
     // stays where it is).
     engine::Ref<engine::Transform> m_CoinPos;
     engine::Ref<engine::Transform> m_DiamondPos;
-    // The bar positions before the preview moved them (saved the first time only).
-    engine::Vector3 m_CoinPos_Save;
-    engine::Vector3 m_DiamondPos_Save;
-    engine::Vector3 m_EnergyPos_Save;
-    bool m_HasSaveBarPos = false;
     // The energy bar is moved up this far in local y while the preview is open.
     static constexpr float kEnergyBarLift = 1000.0f;
 
@@ -127,18 +147,6 @@ private:
     void SlidePanels(bool show);
     void CloseAtOnce();
     static engine::Routine CloseAfterBuy(engine::Ref<FCOutfitPreviewPopup> held);
-
-    std::string m_WorkID;
-    std::vector<ClothesDataPtr> m_ClothesData;
-    std::vector<ClothesDataPtr> m_OfferedItems;
-    engine::Ref<GameRoleControl> m_RoleControl;
-    engine::Ref<FCRoleCamera> m_RoleCamera;
-    std::vector<engine::Ref<DressItemBtn>> allItemBtns;
-    base::Subscription m_SaveClothSub;
-    bool useBasicClothes = true;
-    int m_PoseIndex = -1;
-    bool m_Paying = false;
-    bool m_BoughtWait = false;
 };
 
 } // namespace game

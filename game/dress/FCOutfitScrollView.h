@@ -5,6 +5,7 @@
 // once the player pulled it in by its full height and let go. A component of the list popups'
 // templates; FCOutfitGroup (one row) and FCOutfitLoadMoreTip sit on the item templates.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -42,33 +43,43 @@ public:
     engine::Ref<engine::GameObject> mWaitingIcon;
 };
 
-class FCOutfitScrollView : public engine::MonoBehaviour {
-    HF_COMPONENT(FCOutfitScrollView, "game::FCOutfitScrollView")
-public:
-    enum class LoadingTipStatus { None = 0, WaitContinureDrag = 1, WaitRelease = 2, WaitLoad = 3, Loaded = 4 };
-    static constexpr const char* kRowItem = "row_group";
-    static constexpr const char* kLoadMoreItem = "loadmore";
-    static constexpr const char* kLoadMoreTipItem = "loadmore_tip";
+// What a FCOutfitScrollView holds once it runs; a clone of its template starts without it.
+struct FCOutfitScrollViewRun {
+    enum class LoadingTipStatus {
+        None = 0,
+        WaitContinureDrag = 1,
+        WaitRelease = 2,
+        WaitLoad = 3,
+        Loaded = 4
+    };
 
-    FCOutfitScrollView() = default;
-    FCOutfitScrollView(const FCOutfitScrollView& other)
-        : engine::MonoBehaviour(other), m_ListView(other.m_ListView), CountPerRow(other.CountPerRow),
-          UsePullToLoadMore(other.UsePullToLoadMore), mLoadingTipItemHeight(other.mLoadingTipItemHeight) {}
-
-    engine::Ref<FCLoopListView> m_ListView;
-    int CountPerRow = 4;
-    bool UsePullToLoadMore = false;
     int m_TotalCount = 0;
     int m_GroupCount = 0;
     engine::Ref<FCLoadMoreButton> m_LoadButton;
     bool m_LoadMoreEnable = false;
     LoadingTipStatus mLoadingTipStatus = LoadingTipStatus::None;
-    float mLoadingTipItemHeight = 100.0f;
     std::function<void(FCOutfitItemView*, int)> OnSetItemDataAction;
     std::function<void(FCOutfitItemView*)> OnClickAction;
     std::function<void()> LoadMoreAction;
     bool InLoading = false;
     bool m_InitListView = false;
+};
+
+class FCOutfitScrollView : public engine::MonoBehaviour,
+                           public base::FreshOnCopyFields<FCOutfitScrollViewRun> {
+    HF_COMPONENT(FCOutfitScrollView, "game::FCOutfitScrollView")
+public:
+    static constexpr const char* kRowItem = "row_group";
+    static constexpr const char* kLoadMoreItem = "loadmore";
+    static constexpr const char* kLoadMoreTipItem = "loadmore_tip";
+
+    FCOutfitScrollView() = default;
+    FCOutfitScrollView(const FCOutfitScrollView&) = default;
+
+    engine::Ref<FCLoopListView> m_ListView;
+    int CountPerRow = 4;
+    bool UsePullToLoadMore = false;
+    float mLoadingTipItemHeight = 100.0f;
 
     // Stores the total, whether more can be loaded and the load-more callback, and lays the rows
     // out; later calls keep the scroll position.

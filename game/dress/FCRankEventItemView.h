@@ -5,8 +5,9 @@
 
 #include "game/core/CDNTextureDownload.h"
 #include "online/contest/game/FCRankLayerItemData.h"
-#include "runtime/engine/core/MonoBehaviour.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
+#include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/math/Color.h"
 
 #include <cstdint>
@@ -26,18 +27,31 @@ class Text;
 
 namespace game {
 
-class FCRankEventItemView : public engine::MonoBehaviour {
+class FCRankEventItemView;
+
+// What a FCRankEventItemView holds once it runs; a clone of its template starts without it.
+struct FCRankEventItemViewRun {
+    std::function<void(FCRankEventItemView*)> OnClickAction;
+    int m_RankIndex = 0;
+};
+
+struct FCRankEventItemViewHeld {
+    std::optional<online::FCRankLayerItemData> m_ItemData;
+    engine::Ref<engine::Texture2D> m_HeadTexture;
+    CDNTextureDownload m_Download;
+    bool m_NeedLoad = false;
+    bool m_Inited = false;
+};
+
+class FCRankEventItemView : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<FCRankEventItemViewRun>,
+                            private base::FreshOnCopyFields<FCRankEventItemViewHeld> {
     HF_COMPONENT(FCRankEventItemView, "game::FCRankEventItemView")
 public:
     static constexpr const char* kOtherPlayerName = "Thunder Buddy";
 
     FCRankEventItemView() = default;
-    FCRankEventItemView(const FCRankEventItemView& other)
-        : engine::MonoBehaviour(other), m_ImageBackground(other.m_ImageBackground), m_ImageRank(other.m_ImageRank),
-          m_ImageRankStar(other.m_ImageRankStar), m_SriteArray(other.m_SriteArray), m_TextRank(other.m_TextRank),
-          m_ImageHead(other.m_ImageHead), m_HeadDefault(other.m_HeadDefault), m_HeadLoading(other.m_HeadLoading),
-          m_TextRoleName(other.m_TextRoleName), m_TextLikes(other.m_TextLikes), color_1(other.color_1),
-          color_2(other.color_2), color_select(other.color_select) {}
+    FCRankEventItemView(const FCRankEventItemView&) = default;
 
     engine::Ref<engine::Image> m_ImageBackground;
     engine::Ref<engine::Image> m_ImageRank;
@@ -49,11 +63,9 @@ public:
     engine::Ref<engine::GameObject> m_HeadLoading;
     engine::Ref<engine::Text> m_TextRoleName;
     engine::Ref<engine::Text> m_TextLikes;
-    std::function<void(FCRankEventItemView*)> OnClickAction;
     engine::Color color_1{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color color_2{239.0f / 255.0f, 239.0f / 255.0f, 239.0f / 255.0f, 1.0f};
     engine::Color color_select{253.0f / 255.0f, 238.0f / 255.0f, 146.0f / 255.0f, 1.0f};
-    int m_RankIndex = 0;
 
     // The button's tap runs OnClickAction with the line.
     void Init();
@@ -80,12 +92,6 @@ public:
 private:
     void LoadHeadIcon();
     void ShowHead(engine::Texture2D* texture);
-
-    std::optional<online::FCRankLayerItemData> m_ItemData;
-    engine::Ref<engine::Texture2D> m_HeadTexture;
-    CDNTextureDownload m_Download;
-    bool m_NeedLoad = false;
-    bool m_Inited = false;
 };
 
 } // namespace game

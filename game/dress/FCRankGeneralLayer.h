@@ -6,12 +6,13 @@
 
 #include "game/core/CDNTextureDownload.h"
 #include "game/dress/FCDataRequestPool.h"
-#include "online/contest/game/MPPlayerProfileData.h"
 #include "online/contest/game/FCRankLayerData.h"
+#include "online/contest/game/MPPlayerProfileData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
-#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/routines/Routine.h"
+#include "runtime/engine/ui/ScrollRect.h"
 
 #include <functional>
 #include <memory>
@@ -32,24 +33,36 @@ namespace game {
 class FCLoadingButton;
 class FCRoleView;
 
+class FCRankGeneralItemView;
+
+// What a FCRankGeneralItemView holds once it runs; a clone of its template starts without it.
+struct FCRankGeneralItemViewRun {
+    online::FCRankLayerItemData itemData;
+    std::function<void(FCRankGeneralItemView*)> OnClickAction;
+};
+
+struct FCRankGeneralItemViewHeld {
+    engine::Ref<engine::Texture2D> m_HeadTexture;
+    CDNTextureDownload m_Download;
+    bool m_NeedLoadHeadIcon = false;
+};
+
 // One player of a general leaderboard: the head icon of the player's current look (downloaded
 // from the contest image storage; other hosts are refused) and its normal or selected look. It
 // owns the head texture it shows.
-class FCRankGeneralItemView : public engine::MonoBehaviour {
+class FCRankGeneralItemView : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<FCRankGeneralItemViewRun>,
+                              private base::FreshOnCopyFields<FCRankGeneralItemViewHeld> {
     HF_COMPONENT(FCRankGeneralItemView, "game::FCRankGeneralItemView")
 public:
     FCRankGeneralItemView() = default;
-    FCRankGeneralItemView(const FCRankGeneralItemView& other)
-        : engine::MonoBehaviour(other), m_ImageHead(other.m_ImageHead), m_HeadLoading(other.m_HeadLoading),
-          m_Normal(other.m_Normal), m_Select(other.m_Select), m_Button(other.m_Button) {}
+    FCRankGeneralItemView(const FCRankGeneralItemView&) = default;
 
     engine::Ref<engine::RawImage> m_ImageHead;
     engine::Ref<engine::GameObject> m_HeadLoading;
     engine::Ref<engine::GameObject> m_Normal;
     engine::Ref<engine::GameObject> m_Select;
     engine::Ref<engine::Button> m_Button;
-    online::FCRankLayerItemData itemData;
-    std::function<void(FCRankGeneralItemView*)> OnClickAction;
 
     // Keeps the rank item and loads its head icon.
     void SetItemData(const online::FCRankLayerItemData& item);
@@ -61,54 +74,72 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+};
 
-private:
-    engine::Ref<engine::Texture2D> m_HeadTexture;
-    CDNTextureDownload m_Download;
-    bool m_NeedLoadHeadIcon = false;
+// What a FCRankGeneralGroup holds once it runs; a clone of its template starts without it.
+struct FCRankGeneralGroupRun {
+    std::vector<engine::Ref<FCRankGeneralItemView>> itemList;
+    std::string title;
 };
 
 // One general leaderboard: its title and a player view per player whose look is known.
-class FCRankGeneralGroup : public engine::MonoBehaviour {
+class FCRankGeneralGroup : public engine::MonoBehaviour,
+                           public base::FreshOnCopyFields<FCRankGeneralGroupRun> {
     HF_COMPONENT(FCRankGeneralGroup, "game::FCRankGeneralGroup")
 public:
     FCRankGeneralGroup() = default;
-    FCRankGeneralGroup(const FCRankGeneralGroup& other)
-        : engine::MonoBehaviour(other), m_ItemTemplate(other.m_ItemTemplate), m_TextTitle(other.m_TextTitle) {}
+    FCRankGeneralGroup(const FCRankGeneralGroup&) = default;
 
     engine::Ref<FCRankGeneralItemView> m_ItemTemplate;
     engine::Ref<engine::Text> m_TextTitle;
-    std::vector<engine::Ref<FCRankGeneralItemView>> itemList;
-    std::string title;
 
     void SetTitle(const std::string& text);
     void LoadRoleData(const std::vector<online::FCRankLayerItemData>& items,
                       std::function<void(FCRankGeneralItemView*, const std::string&)> onClick);
 };
 
-class FCRankGeneralLayer : public engine::MonoBehaviour {
-    HF_COMPONENT(FCRankGeneralLayer, "game::FCRankGeneralLayer")
-public:
+// What a FCRankGeneralLayer holds once it runs; a clone of its template starts without it.
+struct FCRankGeneralLayerHeld {
     // One player of a group.
     struct Player {
         online::FCRankLayerItemData itemData;
         bool selected = false;
     };
+
     // One leaderboard shown.
     struct Group {
         std::string title;
         std::vector<Player> players;
     };
 
-    FCRankGeneralLayer() = default;
-    FCRankGeneralLayer(const FCRankGeneralLayer& other)
-        : engine::MonoBehaviour(other), m_ActiveRoot(other.m_ActiveRoot), m_RoleTitle(other.m_RoleTitle),
-          m_VerticalRoot(other.m_VerticalRoot), m_GroupTemplate(other.m_GroupTemplate), m_RoleView(other.m_RoleView),
-          m_ButtonProfile(other.m_ButtonProfile), m_ButtonOutfit(other.m_ButtonOutfit),
-          m_ScrollRect(other.m_ScrollRect), m_Loading(other.m_Loading) {}
-
     using LayerPool = FCDataRequestPool<online::FCGeneralRankConfigData, std::shared_ptr<online::FCRankLayerData>>;
     using ProfilePool = FCStringDataRequestPool<std::shared_ptr<online::MPPlayerProfileData>>;
+
+    std::vector<online::FCRankLayerData> m_LayerDataList;
+    std::vector<Group> m_Groups;
+    std::vector<engine::Ref<FCRankGeneralGroup>> m_GroupViews;
+    bool hasDataUpdated = false;
+    bool m_InLoading = false;
+    int m_Requests = 0;
+    int m_Layouts = 0;
+    int m_SelectGroup = -1;
+    int m_SelectPlayer = -1;
+    std::string m_RoleUrl;
+    std::unique_ptr<LayerPool> m_RequestPool;
+    std::unique_ptr<ProfilePool> m_RequestRoleDataPool;
+};
+
+class FCRankGeneralLayer : public engine::MonoBehaviour,
+                           private base::FreshOnCopyFields<FCRankGeneralLayerHeld> {
+    HF_COMPONENT(FCRankGeneralLayer, "game::FCRankGeneralLayer")
+public:
+    using Player = FCRankGeneralLayerHeld::Player;
+    using Group = FCRankGeneralLayerHeld::Group;
+    using LayerPool = FCRankGeneralLayerHeld::LayerPool;
+    using ProfilePool = FCRankGeneralLayerHeld::ProfilePool;
+
+    FCRankGeneralLayer() = default;
+    FCRankGeneralLayer(const FCRankGeneralLayer&) = default;
 
     engine::Ref<engine::GameObject> m_ActiveRoot;
     engine::Ref<engine::Text> m_RoleTitle;
@@ -165,19 +196,6 @@ private:
                                         std::function<void(std::optional<std::shared_ptr<online::MPPlayerProfileData>>)> done);
     void Layout();
     void BuildGroupViews();
-
-    std::vector<online::FCRankLayerData> m_LayerDataList;
-    std::vector<Group> m_Groups;
-    std::vector<engine::Ref<FCRankGeneralGroup>> m_GroupViews;
-    bool hasDataUpdated = false;
-    bool m_InLoading = false;
-    int m_Requests = 0;
-    int m_Layouts = 0;
-    int m_SelectGroup = -1;
-    int m_SelectPlayer = -1;
-    std::string m_RoleUrl;
-    std::unique_ptr<LayerPool> m_RequestPool;
-    std::unique_ptr<ProfilePool> m_RequestRoleDataPool;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // whole figure), Half (head and shoulders) and Preview (the outfit preview); owned by the engine.
 
 #include "game/ui/RoleData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,7 +19,14 @@ namespace game {
 
 class GameRoleControl;
 
-class FCRoleCamera : public engine::MonoBehaviour {
+// What a FCRoleCamera holds once it runs; a clone of its template starts without it.
+struct FCRoleCameraHeld {
+    engine::Ref<GameRoleControl> m_Role;
+    int m_CameraPos = 0;
+    bool alreadySetShadow = false;
+};
+
+class FCRoleCamera : public engine::MonoBehaviour, private base::FreshOnCopyFields<FCRoleCameraHeld> {
     HF_COMPONENT(FCRoleCamera, "game::FCRoleCamera")
 public:
     static constexpr const char* Full = "FCRoleCamera_fullbody";
@@ -26,8 +34,7 @@ public:
     static constexpr const char* Preview = "FCRoleCamera_Preview";
 
     FCRoleCamera() = default;
-    FCRoleCamera(const FCRoleCamera& other)
-        : engine::MonoBehaviour(other), m_Camera(other.m_Camera), roleRoot(other.roleRoot) {}
+    FCRoleCamera(const FCRoleCamera&) = default;
 
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::Transform> roleRoot;
@@ -46,11 +53,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    engine::Ref<GameRoleControl> m_Role;
-    int m_CameraPos = 0;
-    bool alreadySetShadow = false;
 };
 
 } // namespace game

@@ -9,12 +9,13 @@
 // layer below reaches the module through IFashionContestModule, which keeps the running one and the
 // A/B switch.
 
-#include "online/contest/game/FashionContestSaveData.h"
 #include "game/core/FashionContestGLDData.h"
 #include "online/contest/game/FCLeaderBoardData.h"
+#include "online/contest/game/FashionContestSaveData.h"
 #include "online/contest/game/FashioncontestNakamaData.h"
 #include "online/contest/game/IFashionContestModule.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/json/JsonMapper.h"
@@ -45,7 +46,27 @@ struct FashionContestStanding {
     int GetAwesome() const { return total_contests > 0 ? total_likes / total_contests : 0; }
 };
 
-class FashionContestModule : public studio::MirraModuleBase, public online::IFashionContestModule {
+// What a FashionContestModule holds once it runs; a clone of its template starts without it.
+struct FashionContestModuleRun {
+    // The map's slide panels while the map's contest control lives (it sets and clears it); null
+    // elsewhere. The outfit preview slides them away while it is open.
+    const std::vector<engine::Ref<FCUIPosition>>* PositionList = nullptr;
+};
+
+struct FashionContestModuleHeld {
+    std::unique_ptr<online::FCLeaderBoardData> _leaderBoardData;
+    std::optional<FashionContestGLDData> _gldData;
+    std::optional<online::FashioncontestNakamaData> _nakamaData;
+    // The contest record and the game save's text it was read from or last written as.
+    std::optional<online::FashionContestSaveData> _saveData;
+    json::Tree _savedTree;
+    std::uint64_t _levelUpListener = 0;
+};
+
+class FashionContestModule : public studio::MirraModuleBase,
+                             public online::IFashionContestModule,
+                             public base::FreshOnCopyFields<FashionContestModuleRun>,
+                             private base::FreshOnCopyFields<FashionContestModuleHeld> {
     HF_COMPONENT(FashionContestModule, "game::FashionContestModule")
     HF_INJECTABLE(FashionContestModule, studio::MirraModuleBase);
 
@@ -54,8 +75,7 @@ public:
     static constexpr const char* kRequestLockId = "FashionContestModule";
 
     FashionContestModule() = default;
-    FashionContestModule(const FashionContestModule& other)
-        : studio::MirraModuleBase(other), online::IFashionContestModule(other) {}
+    FashionContestModule(const FashionContestModule&) = default;
 
     // The running module; none before InitDatas or after the module went.
     static FashionContestModule* Instance();
@@ -92,9 +112,6 @@ public:
     base::DateTime Now() const override;
 
     online::FCLeaderBoardData* LeaderBoardData() override { return _leaderBoardData.get(); }
-    // The map's slide panels while the map's contest control lives (it sets and clears it); null
-    // elsewhere. The outfit preview slides them away while it is open.
-    const std::vector<engine::Ref<FCUIPosition>>* PositionList = nullptr;
     const std::optional<FashionContestGLDData>& gldData() const override { return _gldData; }
 
     // Run once by the multiplayer bridge when it initialises: the leaderboard data, the design
@@ -123,15 +140,6 @@ protected:
     void CleanSignals() override;
     void InitDatas() override;
     void OnDestroy() override;
-
-private:
-    std::unique_ptr<online::FCLeaderBoardData> _leaderBoardData;
-    std::optional<FashionContestGLDData> _gldData;
-    std::optional<online::FashioncontestNakamaData> _nakamaData;
-    // The contest record and the game save's text it was read from or last written as.
-    std::optional<online::FashionContestSaveData> _saveData;
-    json::Tree _savedTree;
-    std::uint64_t _levelUpListener = 0;
 };
 
 } // namespace game

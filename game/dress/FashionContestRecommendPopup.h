@@ -4,6 +4,7 @@
 // a start button into the contest list). Sits on the popup object beside its ComPopupBase; when the
 // popup closes the map's contest button flies in.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/ComponentType.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -17,7 +18,13 @@ namespace game {
 
 class ComPopupBase;
 
-class FashionContestRecommendPopup : public engine::MonoBehaviour {
+// What a FashionContestRecommendPopup holds once it runs; a clone of its template starts without it.
+struct FashionContestRecommendPopupHeld {
+    engine::Ref<ComPopupBase> m_Popup;
+};
+
+class FashionContestRecommendPopup : public engine::MonoBehaviour,
+                                     private base::FreshOnCopyFields<FashionContestRecommendPopupHeld> {
     HF_COMPONENT(FashionContestRecommendPopup, "game::FashionContestRecommendPopup")
 public:
     static constexpr const char* kPopupId = "FashionContestRecommendPopup";
@@ -25,8 +32,7 @@ public:
     static constexpr const char* kIntroEnterName = "fashioncontest_intro_enter";
 
     FashionContestRecommendPopup() = default;
-    FashionContestRecommendPopup(const FashionContestRecommendPopup& other)
-        : engine::MonoBehaviour(other), m_ButtonStart(other.m_ButtonStart), m_LevelTip(other.m_LevelTip) {}
+    FashionContestRecommendPopup(const FashionContestRecommendPopup&) = default;
 
     engine::Ref<engine::Button> m_ButtonStart;
     engine::Ref<engine::GameObject> m_LevelTip;
@@ -40,9 +46,6 @@ public:
     ComPopupBase* Popup() const { return m_Popup.get(); }
 
     void Start() override;
-
-private:
-    engine::Ref<ComPopupBase> m_Popup;
 };
 
 } // namespace game

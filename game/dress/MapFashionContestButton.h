@@ -3,6 +3,7 @@
 // level 6 until the first tap on the unlocked button. A component on the button; the map control
 // sets what a tap does, and a tap on the button on its object (from its start) clicks it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,16 +15,20 @@ class GameObject;
 
 namespace game {
 
-class MapFashionContestButton : public engine::MonoBehaviour {
+// What a MapFashionContestButton holds once it runs; a clone of its template starts without it.
+struct MapFashionContestButtonHeld {
+    bool _tapListening = false;
+};
+
+class MapFashionContestButton : public engine::MonoBehaviour,
+                                private base::FreshOnCopyFields<MapFashionContestButtonHeld> {
     HF_COMPONENT(MapFashionContestButton, "game::MapFashionContestButton")
 public:
     static constexpr int LEVEL_LOCK = 6;
 
     MapFashionContestButton() = default;
     // A copy keeps the template's parts, never the original's listener.
-    MapFashionContestButton(const MapFashionContestButton& other)
-        : engine::MonoBehaviour(other), m_Lock(other.m_Lock), m_NewTip(other.m_NewTip),
-          OnClickAction(other.OnClickAction) {}
+    MapFashionContestButton(const MapFashionContestButton&) = default;
 
     engine::Ref<engine::GameObject> m_Lock;
     engine::Ref<engine::GameObject> m_NewTip;
@@ -41,7 +46,6 @@ public:
 
 private:
     int Level() const;
-    bool _tapListening = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "online/contest/module/ContestMenuData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -122,9 +123,20 @@ private:
     bool m_OpenTabShown = true;
 };
 
+// What a MapFashioncontestEnterPopup holds once it runs; a clone of its template starts without it.
+struct MapFashioncontestEnterPopupRun {
+    std::function<void(const online::FashionContestItemData&)> EnterAction;
+};
+
+struct MapFashioncontestEnterPopupHeld {
+    std::optional<online::FashionContestItemData> m_ItemData;
+};
+
 // The entry popup of a contest: its cost (1 blue energy, or 10 gems for a premium contest) and the
 // start button. Template "MPMessagePopup_FashionContestEnter" (hide type NotHide).
-class MapFashioncontestEnterPopup : public ComPopupBase {
+class MapFashioncontestEnterPopup : public ComPopupBase,
+                                    public base::FreshOnCopyFields<MapFashioncontestEnterPopupRun>,
+                                    private base::FreshOnCopyFields<MapFashioncontestEnterPopupHeld> {
     HF_COMPONENT(MapFashioncontestEnterPopup, "game::MapFashioncontestEnterPopup")
 public:
     static constexpr const char* kTemplate = "MPMessagePopup_FashionContestEnter";
@@ -134,16 +146,13 @@ public:
         "The premium contest is on. Participate in it NOW with 10 gems. Get awesome rewards by winning the contest.";
 
     MapFashioncontestEnterPopup() = default;
-    MapFashioncontestEnterPopup(const MapFashioncontestEnterPopup& other)
-        : ComPopupBase(other), m_TextTitle(other.m_TextTitle), m_TextContent(other.m_TextContent),
-          m_NormalRoot(other.m_NormalRoot), m_PremiumRoot(other.m_PremiumRoot), m_ButtonStart(other.m_ButtonStart) {}
+    MapFashioncontestEnterPopup(const MapFashioncontestEnterPopup&) = default;
 
     engine::Ref<engine::Text> m_TextTitle;
     engine::Ref<engine::Text> m_TextContent;
     engine::Ref<engine::GameObject> m_NormalRoot;
     engine::Ref<engine::GameObject> m_PremiumRoot;
     engine::Ref<engine::Button> m_ButtonStart;
-    std::function<void(const online::FashionContestItemData&)> EnterAction;
 
     static MapFashioncontestEnterPopup* Create();
     void Init(const online::FashionContestItemData& contest,
@@ -153,9 +162,6 @@ public:
     const std::optional<online::FashionContestItemData>& ItemData() const { return m_ItemData; }
 
     void Start() override;
-
-private:
-    std::optional<online::FashionContestItemData> m_ItemData;
 };
 
 // The two not-enough popups of an entry (blue energy, gems). Only their button runs the action

@@ -5,6 +5,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "online/contest/game/FCRankLayerItemData.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <optional>
 #include <string>
@@ -17,17 +18,20 @@ namespace game {
 
 class PlayerProfileInfoView;
 
-class PlayerProfilePopup : public ComPopupBase {
+// What a PlayerProfilePopup holds once it runs; a clone of its template starts without it.
+struct PlayerProfilePopupHeld {
+    std::string m_UserID;
+    std::optional<online::FCRankLayerItemData> m_UserData;
+};
+
+class PlayerProfilePopup : public ComPopupBase, private base::FreshOnCopyFields<PlayerProfilePopupHeld> {
     HF_COMPONENT(PlayerProfilePopup, "game::PlayerProfilePopup")
 public:
     static constexpr const char* kTemplatePath = "PlayerProfilePopup";
     static constexpr const char* popupKeyName = "fashioncontest_player_profile";
 
     PlayerProfilePopup() = default;
-    PlayerProfilePopup(const PlayerProfilePopup& other)
-        : ComPopupBase(other), m_ButtonUsedOutfits(other.m_ButtonUsedOutfits),
-          m_ButtonLikedOutfits(other.m_ButtonLikedOutfits), m_ButtonWardrobe(other.m_ButtonWardrobe),
-          m_InfoView(other.m_InfoView) {}
+    PlayerProfilePopup(const PlayerProfilePopup&) = default;
 
     static PlayerProfilePopup* Create();
 
@@ -49,10 +53,6 @@ public:
 
     void Init() override;
     void Start() override;
-
-private:
-    std::string m_UserID;
-    std::optional<online::FCRankLayerItemData> m_UserData;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // let go over the panel, it returns to its place. Owned by the engine with the bag panel.
 
 #include "game/core/GameGoodsData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/ui/MirraUIDragButton.h"
 
 #include <memory>
@@ -16,7 +17,12 @@ class Text;
 
 namespace game {
 
-class CollectionItem : public studio::MirraUIDragButton {
+// What a CollectionItem holds once it runs; a clone of its template starts without it.
+struct CollectionItemRun {
+    std::shared_ptr<GameGoodsData> _data;
+};
+
+class CollectionItem : public studio::MirraUIDragButton, public base::FreshOnCopyFields<CollectionItemRun> {
     HF_COMPONENT(CollectionItem, "game::CollectionItem")
     HF_INJECTABLE(CollectionItem, studio::MirraUIDragButton);
 
@@ -24,13 +30,11 @@ public:
     static constexpr const char* kTemplatePath = "Collection";
 
     CollectionItem() = default;
-    CollectionItem(const CollectionItem& other)
-        : studio::MirraUIDragButton(other), _main(other._main), _count(other._count), _root(other._root) {}
+    CollectionItem(const CollectionItem&) = default;
 
     engine::Ref<engine::Image> _main;
     engine::Ref<engine::Text> _count;
     engine::Ref<engine::GameObject> _root;
-    std::shared_ptr<GameGoodsData> _data;
 
     void Init(std::shared_ptr<GameGoodsData> data);
     void UpdateCount();

@@ -3,6 +3,7 @@
 // red, the other white). The mode is the process-wide DrawEnable flag (true at start); nothing reads
 // it yet. Development builds only: elsewhere the component does nothing. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,13 +15,18 @@ class Button;
 
 namespace game {
 
-class DrawEdit : public engine::MonoBehaviour {
+// What a DrawEdit holds once it runs; a clone of its template starts without it.
+struct DrawEditHeld {
+    std::uint64_t m_DrawListener = 0;
+    std::uint64_t m_ClickListener = 0;
+};
+
+class DrawEdit : public engine::MonoBehaviour, private base::FreshOnCopyFields<DrawEditHeld> {
     HF_COMPONENT(DrawEdit, "game::DrawEdit")
 
 public:
     DrawEdit() = default;
-    DrawEdit(const DrawEdit& other)
-        : engine::MonoBehaviour(other), m_ButtonDraw(other.m_ButtonDraw), m_ButtonClick(other.m_ButtonClick) {}
+    DrawEdit(const DrawEdit&) = default;
 
     engine::Ref<engine::Button> m_ButtonDraw;
     engine::Ref<engine::Button> m_ButtonClick;
@@ -34,8 +40,6 @@ public:
 
 private:
     void ShowMode();
-    std::uint64_t m_DrawListener = 0;
-    std::uint64_t m_ClickListener = 0;
 };
 
 } // namespace game

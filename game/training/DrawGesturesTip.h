@@ -3,6 +3,7 @@
 // shape models (DrawTipModelControl), each under its own root placed at a reference-screen position
 // (a screen 768 high). A scene component owned by the engine; the trick game and the prompt use it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -18,7 +19,13 @@ namespace game {
 
 class DrawTipModelControl;
 
-class DrawGesturesTip : public engine::MonoBehaviour {
+// What a DrawGesturesTip holds once it runs; a clone of its template starts without it.
+struct DrawGesturesTipRun {
+    engine::Ref<DrawTipModelControl> m_TipModel_01;
+    engine::Ref<DrawTipModelControl> m_TipModel_02;
+};
+
+class DrawGesturesTip : public engine::MonoBehaviour, public base::FreshOnCopyFields<DrawGesturesTipRun> {
     HF_COMPONENT(DrawGesturesTip, "game::DrawGesturesTip")
 
 public:
@@ -26,16 +33,12 @@ public:
     static constexpr float kRootDepth = 0.5f;
 
     DrawGesturesTip() = default;
-    DrawGesturesTip(const DrawGesturesTip& other)
-        : engine::MonoBehaviour(other), m_Camera(other.m_Camera), m_TipRoot_01(other.m_TipRoot_01),
-          m_TipRoot_02(other.m_TipRoot_02), m_IntroMode(other.m_IntroMode), pos01(other.pos01), pos02(other.pos02) {}
+    DrawGesturesTip(const DrawGesturesTip&) = default;
 
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::Transform> m_TipRoot_01;
     engine::Ref<engine::Transform> m_TipRoot_02;
     bool m_IntroMode = false;
-    engine::Ref<DrawTipModelControl> m_TipModel_01;
-    engine::Ref<DrawTipModelControl> m_TipModel_02;
     engine::Vector2 pos01{200.0f, 160.0f};
     engine::Vector2 pos02{200.0f, 380.0f};
 

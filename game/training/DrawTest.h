@@ -7,6 +7,7 @@
 // camera.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/math/Vector3.h"
@@ -31,24 +32,8 @@ namespace game {
 
 class TrainingData;
 
-class DrawTest : public fw::GameView {
-    HF_COMPONENT(DrawTest, "game::DrawTest")
-    HF_INJECTABLE(DrawTest, fw::GameView);
-
-public:
-    static constexpr float kCloseDelaySeconds = 0.3f;
-    static constexpr float kMinDragMove = 0.01f;
-    static constexpr float kSmoothScale = 0.3f;
-
-    DrawTest() = default;
-    DrawTest(const DrawTest& other)
-        : fw::GameView(other), lineTemplate(other.lineTemplate), particleTemplate(other.particleTemplate),
-          m_Camera(other.m_Camera), m_CameraDistance(other.m_CameraDistance), minDistance(other.minDistance) {}
-
-    engine::Ref<engine::GameObject> lineTemplate;
-    engine::Ref<engine::GameObject> particleTemplate;
-    engine::Ref<engine::Camera> m_Camera;
-    float m_CameraDistance = 10.0f;
+// What a DrawTest holds once it runs; a clone of its template starts without it.
+struct DrawTestRun {
     engine::Ref<engine::LineRenderer> m_LineRender;
     engine::Ref<engine::GameObject> m_Effect;
     std::vector<engine::Vector3> m_PositionList;
@@ -58,6 +43,33 @@ public:
     bool m_InMiss = false;
     // The run state's pause flag; none outside a training scene (never paused).
     std::shared_ptr<TrainingData> m_TrainingData;
+};
+
+struct DrawTestHeld {
+    engine::Coroutine m_Close;
+    bool m_Closing = false;
+    inject::ListenerId m_EnableListener = 0;
+    inject::ListenerId m_MissListener = 0;
+};
+
+class DrawTest : public fw::GameView,
+                 public base::FreshOnCopyFields<DrawTestRun>,
+                 private base::FreshOnCopyFields<DrawTestHeld> {
+    HF_COMPONENT(DrawTest, "game::DrawTest")
+    HF_INJECTABLE(DrawTest, fw::GameView);
+
+public:
+    static constexpr float kCloseDelaySeconds = 0.3f;
+    static constexpr float kMinDragMove = 0.01f;
+    static constexpr float kSmoothScale = 0.3f;
+
+    DrawTest() = default;
+    DrawTest(const DrawTest&) = default;
+
+    engine::Ref<engine::GameObject> lineTemplate;
+    engine::Ref<engine::GameObject> particleTemplate;
+    engine::Ref<engine::Camera> m_Camera;
+    float m_CameraDistance = 10.0f;
     float minDistance = 5.0f;
 
     void OnDragHandler(const gestures::DragGesture& gesture);
@@ -85,11 +97,6 @@ private:
     engine::Routine CloseLater();
     void CancelClose();
     bool Paused() const;
-
-    engine::Coroutine m_Close;
-    bool m_Closing = false;
-    inject::ListenerId m_EnableListener = 0;
-    inject::ListenerId m_MissListener = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // hidden afterwards. A component of the scene; the engine owns it and
 // its widgets.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -23,7 +24,21 @@ namespace game {
 
 class PackUIControl;
 
-class FreeRideUIControl : public engine::MonoBehaviour {
+// What a FreeRideUIControl holds once it runs; a clone of its template starts without it.
+struct FreeRideUIControlHeld {
+    engine::Ref<engine::GameObject> _dialogUnit;
+    engine::Ref<engine::GameObject> _leftSwipeGuideUnit;
+    engine::Ref<engine::GameObject> _upSwipeGuideUnit;
+    engine::Ref<engine::GameObject> _handTip;
+    bool _bagShowing = false;
+    float _screenWidth = -1.0f;
+    std::string _dialogText;
+    std::string _lastTip;
+    int _tipCount = 0;
+};
+
+class FreeRideUIControl : public engine::MonoBehaviour,
+                          private base::FreshOnCopyFields<FreeRideUIControlHeld> {
     HF_COMPONENT(FreeRideUIControl, "game::FreeRideUIControl")
 
 public:
@@ -32,11 +47,7 @@ public:
     static constexpr engine::Vector2 kBagButtonSize{150.0f, 150.0f};
 
     FreeRideUIControl() = default;
-    FreeRideUIControl(const FreeRideUIControl& other)
-        : engine::MonoBehaviour(other), _bagPlane(other._bagPlane), _bagButton(other._bagButton),
-          backButton(other.backButton), _speedBar(other._speedBar), _speedProgress(other._speedProgress),
-          _uiRoot(other._uiRoot), _guideRoot(other._guideRoot), _maskRect(other._maskRect),
-          packUIControl(other.packUIControl) {}
+    FreeRideUIControl(const FreeRideUIControl&) = default;
 
     void HideAllUI();
     // Opens or closes the bag panel.
@@ -90,16 +101,6 @@ private:
     engine::GameObject* ShowWidget(const char* name, engine::Ref<engine::GameObject>& slot);
     engine::Transform* GuideRoot() const;
     void BuildBagPanel();
-
-    engine::Ref<engine::GameObject> _dialogUnit;
-    engine::Ref<engine::GameObject> _leftSwipeGuideUnit;
-    engine::Ref<engine::GameObject> _upSwipeGuideUnit;
-    engine::Ref<engine::GameObject> _handTip;
-    bool _bagShowing = false;
-    float _screenWidth = -1.0f;
-    std::string _dialogText;
-    std::string _lastTip;
-    int _tipCount = 0;
 };
 
 } // namespace game

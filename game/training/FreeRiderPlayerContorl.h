@@ -8,6 +8,7 @@
 
 #include "game/competition/PlayerMoveControlBase.h"
 #include "runtime/animals/WayPoint.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -19,23 +20,9 @@ class Transform;
 
 namespace game {
 
-class FreeRiderPlayerContorl : public PlayerMoveControlBase {
-    HF_COMPONENT(FreeRiderPlayerContorl, "game::FreeRiderPlayerContorl")
-public:
-    static constexpr float kFullSpeed = 3.5f;
-    static constexpr const char* kHorseAnimator = "Animator/FreeRideHorse";
-    static constexpr const char* kGirlAnimator = "Animator/FreeRideGirl";
-
-    FreeRiderPlayerContorl() = default;
-    FreeRiderPlayerContorl(const FreeRiderPlayerContorl& other)
-        : PlayerMoveControlBase(other), config(other.config), bagPos(other.bagPos), R_Hand(other.R_Hand),
-          bagRoot(other.bagRoot) {}
-
-    HorseConfig config;
-    engine::Ref<engine::Transform> bagPos;
-    engine::Ref<engine::Transform> R_Hand;
+// What a FreeRiderPlayerContorl holds once it runs; a clone of its template starts without it.
+struct FreeRiderPlayerContorlRun {
     engine::Ref<engine::Animator> BagAnim;
-    engine::Ref<engine::Transform> bagRoot;
     float RemainingDistance = 0.0f;
     engine::Ref<engine::Transform> target;
     engine::Ref<animals::WayPoint> NextWayPoint;
@@ -45,6 +32,23 @@ public:
     float curTurnRange = 0.0f;
     float targetTurnRange = 0.0f;
     float SpeedPercent = 0.0f;
+};
+
+class FreeRiderPlayerContorl : public PlayerMoveControlBase,
+                               public base::FreshOnCopyFields<FreeRiderPlayerContorlRun> {
+    HF_COMPONENT(FreeRiderPlayerContorl, "game::FreeRiderPlayerContorl")
+public:
+    static constexpr float kFullSpeed = 3.5f;
+    static constexpr const char* kHorseAnimator = "Animator/FreeRideHorse";
+    static constexpr const char* kGirlAnimator = "Animator/FreeRideGirl";
+
+    FreeRiderPlayerContorl() = default;
+    FreeRiderPlayerContorl(const FreeRiderPlayerContorl&) = default;
+
+    HorseConfig config;
+    engine::Ref<engine::Transform> bagPos;
+    engine::Ref<engine::Transform> R_Hand;
+    engine::Ref<engine::Transform> bagRoot;
 
     float JumpHeight() override { return config.JumpHeight; }
     float MoveSpeed() override { return kFullSpeed; }

@@ -16,9 +16,7 @@ class GameUISelectItemControl : public engine::MonoBehaviour {
     HF_COMPONENT(GameUISelectItemControl, "game::GameUISelectItemControl")
 public:
     GameUISelectItemControl() = default;
-    GameUISelectItemControl(const GameUISelectItemControl& other)
-        : engine::MonoBehaviour(other), goldIcon(other.goldIcon), energyIcon(other.energyIcon),
-          energyText(other.energyText), goldText(other.goldText) {}
+    GameUISelectItemControl(const GameUISelectItemControl&) = default;
 
     engine::Ref<engine::GameObject> goldIcon;
     engine::Ref<engine::GameObject> energyIcon;

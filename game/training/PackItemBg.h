@@ -17,8 +17,7 @@ public:
     static constexpr const char* kTemplatePath = "itembg";
 
     PackItemBg() = default;
-    PackItemBg(const PackItemBg& other)
-        : engine::MonoBehaviour(other), _lockIcon(other._lockIcon), _isLock(other._isLock) {}
+    PackItemBg(const PackItemBg&) = default;
 
     engine::Ref<engine::Image> _lockIcon;
 

@@ -6,6 +6,7 @@
 
 #include "game/core/GameGoodsData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
@@ -27,24 +28,35 @@ class PackItemBg;
 class PackManager;
 class PackUnlockButton;
 
-class PackUIControl : public engine::MonoBehaviour {
+// What a PackUIControl holds once it runs; a clone of its template starts without it.
+struct PackUIControlRun {
+    engine::Ref<PackManager> packManager;
+    std::vector<engine::Ref<PackItemBg>> _packItemBgs;
+    std::map<std::shared_ptr<GameGoodsData>, engine::Ref<CollectionItem>> CollectionDic;
+};
+
+struct PackUIControlHeld {
+    inject::ListenerId addId_ = 0;
+    inject::ListenerId updateId_ = 0;
+    inject::ListenerId upgradeId_ = 0;
+    base::EventToken clickToken_ = 0;
+};
+
+class PackUIControl : public engine::MonoBehaviour,
+                      public base::FreshOnCopyFields<PackUIControlRun>,
+                      private base::FreshOnCopyFields<PackUIControlHeld> {
     HF_COMPONENT(PackUIControl, "game::PackUIControl")
 public:
     static constexpr float kCellHeight = 110.0f;
 
     PackUIControl() = default;
-    PackUIControl(const PackUIControl& other)
-        : engine::MonoBehaviour(other), _titleText(other._titleText), _bgLayer(other._bgLayer),
-          _itemLayer(other._itemLayer), _unlockButton(other._unlockButton), _animTool(other._animTool) {}
+    PackUIControl(const PackUIControl&) = default;
 
-    engine::Ref<PackManager> packManager;
     engine::Ref<engine::Text> _titleText;
     engine::Ref<engine::Transform> _bgLayer;
     engine::Ref<engine::Transform> _itemLayer;
     engine::Ref<PackUnlockButton> _unlockButton;
     engine::Ref<ComAnimTool> _animTool;
-    std::vector<engine::Ref<PackItemBg>> _packItemBgs;
-    std::map<std::shared_ptr<GameGoodsData>, engine::Ref<CollectionItem>> CollectionDic;
 
     void InitPackBG();
     void InitUnlockPart();
@@ -60,11 +72,6 @@ protected:
 
 private:
     PackItemBg* AddSlot(bool locked);
-
-    inject::ListenerId addId_ = 0;
-    inject::ListenerId updateId_ = 0;
-    inject::ListenerId upgradeId_ = 0;
-    base::EventToken clickToken_ = 0;
 };
 
 } // namespace game

@@ -19,9 +19,7 @@ class PackUnlockButton : public studio::MirraUINormalButton {
 
 public:
     PackUnlockButton() = default;
-    PackUnlockButton(const PackUnlockButton& other)
-        : studio::MirraUINormalButton(other), _costText(other._costText), _currencyType(other._currencyType) {
-    }
+    PackUnlockButton(const PackUnlockButton&) = default;
 
     engine::Ref<engine::Text> _costText;
     engine::Ref<engine::Image> _currencyType;

@@ -5,6 +5,7 @@
 // The item's sprite faces the ride's camera (LookTarget). The scene owns the items' objects (the
 // engine frees them); the bag is the one bound in the game context.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -24,7 +25,20 @@ namespace game {
 
 class FreeRiderPlayerContorl;
 
-class PickGoddsItem : public engine::MonoBehaviour {
+// What a PickGoddsItem holds once it runs; a clone of its template starts without it.
+struct PickGoddsItemHeld {
+    engine::Ref<engine::Transform> flyTarget;
+    bool _flying = false;
+    bool _inReset = false;
+    float flyTime = 0.0f;
+    float curFlyTime = 0.0f;
+    float targetDistance = 0.0f;
+    float resetLeft = -1.0f;
+    float _dropTime = -1.0f;
+    std::vector<engine::Vector3> _dropPath;
+};
+
+class PickGoddsItem : public engine::MonoBehaviour, private base::FreshOnCopyFields<PickGoddsItemHeld> {
     HF_COMPONENT(PickGoddsItem, "game::PickGoddsItem")
 
 public:
@@ -32,9 +46,7 @@ public:
     static constexpr const char* kGoodsLayer = "Good";
 
     PickGoddsItem() = default;
-    PickGoddsItem(const PickGoddsItem& other)
-        : engine::MonoBehaviour(other), _sprite(other._sprite), _collider(other._collider),
-          _trail(other._trail), _effect(other._effect), GoodsType(other.GoodsType), Count(other.Count) {}
+    PickGoddsItem(const PickGoddsItem&) = default;
 
     // The ride's camera object, set and cleared by the scene manager.
     static engine::Ref<engine::Transform>& LookTarget();
@@ -80,16 +92,6 @@ public:
 private:
     void Arrive();
     void Drop(FreeRiderPlayerContorl* rider, bool sound);
-
-    engine::Ref<engine::Transform> flyTarget;
-    bool _flying = false;
-    bool _inReset = false;
-    float flyTime = 0.0f;
-    float curFlyTime = 0.0f;
-    float targetDistance = 0.0f;
-    float resetLeft = -1.0f;
-    float _dropTime = -1.0f;
-    std::vector<engine::Vector3> _dropPath;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // the popup.
 
 #include "game/training/TrailElement.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,16 +20,22 @@ class Text;
 
 namespace game {
 
-class SelctPathItemControl : public engine::MonoBehaviour {
+// What a SelctPathItemControl holds once it runs; a clone of its template starts without it.
+struct SelctPathItemControlRun {
+    int energyCost = 0;
+    bool isRedColor = false;
+    std::optional<TrailElement> tempElement;
+};
+
+class SelctPathItemControl : public engine::MonoBehaviour,
+                             public base::FreshOnCopyFields<SelctPathItemControlRun> {
     HF_COMPONENT(SelctPathItemControl, "game::SelctPathItemControl")
 
 public:
     static constexpr const char* kTemplatePath = "FreeRidePopItem";
 
     SelctPathItemControl() = default;
-    SelctPathItemControl(const SelctPathItemControl& other)
-        : engine::MonoBehaviour(other), highChange01(other.highChange01), highChange02(other.highChange02),
-          highChange03(other.highChange03), EnergyCostText(other.EnergyCostText), titleName(other.titleName) {}
+    SelctPathItemControl(const SelctPathItemControl&) = default;
 
     void Update() override;
     void InitItem(const TrailElement& row);
@@ -41,9 +48,6 @@ public:
     engine::Ref<engine::Image> highChange03;
     engine::Ref<engine::Text> EnergyCostText;
     engine::Ref<engine::Text> titleName;
-    int energyCost = 0;
-    bool isRedColor = false;
-    std::optional<TrailElement> tempElement;
 
 private:
     void RefreshCost();

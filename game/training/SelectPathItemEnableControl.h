@@ -25,10 +25,7 @@ public:
     static constexpr const char* kTemplatePath = "FreeRidePopItemEnable";
 
     SelectPathItemEnableControl() = default;
-    SelectPathItemEnableControl(const SelectPathItemEnableControl& other)
-        : engine::MonoBehaviour(other), highChange01(other.highChange01), highChange02(other.highChange02),
-          highChange03(other.highChange03), EnergyCostLevel(other.EnergyCostLevel), titleName(other.titleName),
-          shakeCurve(other.shakeCurve) {}
+    SelectPathItemEnableControl(const SelectPathItemEnableControl&) = default;
 
     void InitItem(const TrailElement& row);
     // Turns the object back and forth about the view axis for a second (40 degrees times the curve);

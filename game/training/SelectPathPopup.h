@@ -8,6 +8,7 @@
 // "SelectPathPopup"; the engine owns it.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
@@ -25,7 +26,21 @@ namespace game {
 class SelctPathItemControl;
 class SelectPathItemEnableControl;
 
-class SelectPathPopup : public ComPopupBase {
+// What a SelectPathPopup holds once it runs; a clone of its template starts without it.
+struct SelectPathPopupRun {
+    std::vector<engine::Ref<SelctPathItemControl>> itemList;
+    std::vector<engine::Ref<SelectPathItemEnableControl>> itemEnableList;
+    bool isEneterFrerRide = false;
+    bool isClickBtn = false;
+};
+
+struct SelectPathPopupHeld {
+    int pendingRetryIndex = -1;
+};
+
+class SelectPathPopup : public ComPopupBase,
+                        public base::FreshOnCopyFields<SelectPathPopupRun>,
+                        private base::FreshOnCopyFields<SelectPathPopupHeld> {
     HF_COMPONENT(SelectPathPopup, "game::SelectPathPopup")
 
 public:
@@ -38,8 +53,7 @@ public:
     static constexpr float kEntryGap = 20.0f;
 
     SelectPathPopup() = default;
-    SelectPathPopup(const SelectPathPopup& other)
-        : ComPopupBase(other), Grid(other.Grid), scrollRect(other.scrollRect) {}
+    SelectPathPopup(const SelectPathPopup&) = default;
 
     void Start() override;
     void HideUis() override;
@@ -54,13 +68,9 @@ public:
     // Runs the checks for a trail (the ride is always trail 1).
     void DoEnterScene(int index);
 
-    std::vector<engine::Ref<SelctPathItemControl>> itemList;
-    std::vector<engine::Ref<SelectPathItemEnableControl>> itemEnableList;
     engine::Ref<engine::Transform> Grid;
     // The scroll view around Grid.
     engine::Ref<engine::ScrollRect> scrollRect;
-    bool isEneterFrerRide = false;
-    bool isClickBtn = false;
 
 private:
     // Stands the entries side by side from the left of the grid.
@@ -69,7 +79,6 @@ private:
     // clears however it ended, and a success selects the trail again, at once when the popup is
     // shown, else once it is shown again (a hidden popup cannot run the entering routine).
     std::function<void(bool)> RetryAfter(int index);
-    int pendingRetryIndex = -1;
     void OnEnergyChecked(int result, int cost, bool wasShort);
     engine::Routine EnterAfter(float seconds, int cost);
     engine::Routine ResetGridAtEndOfFrame();

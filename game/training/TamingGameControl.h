@@ -7,6 +7,7 @@
 // starts and leaves it; a scene view owned by the engine.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
@@ -30,23 +31,41 @@ namespace game {
 
 class TamingItemControl;
 
-class TamingGameControl : public fw::GameView {
+// What a TamingGameControl holds once it runs; a clone of its template starts without it.
+struct TamingGameControlRun {
+    static constexpr int kStartRounds = 100;
+    static constexpr int kHearts = 3;
+
+    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
+    std::vector<engine::Ref<engine::GameObject>> tipPos;
+    std::vector<engine::Ref<engine::GameObject>> directionItems;
+    bool isComplete = false;
+    std::int32_t count = kStartRounds;
+    std::int32_t heartCount = kHearts;
+    bool isTamingGame = false;
+    std::vector<engine::Ref<TamingItemControl>> tipItemList;
+    std::int32_t currentIndex = 0;
+};
+
+struct TamingGameControlHeld {
+    engine::Coroutine m_Game;
+    bool m_GameRunning = false;
+    inject::ListenerId m_ClickListener = 0;
+    inject::ListenerId m_FinishListener = 0;
+};
+
+class TamingGameControl : public fw::GameView,
+                          public base::FreshOnCopyFields<TamingGameControlRun>,
+                          private base::FreshOnCopyFields<TamingGameControlHeld> {
     HF_COMPONENT(TamingGameControl, "game::TamingGameControl")
     HF_INJECTABLE(TamingGameControl, fw::GameView);
 
 public:
-    static constexpr int kStartRounds = 100;
-    static constexpr int kHearts = 3;
     static constexpr const char* kFailPopup = "TrainingPopupFail";
 
     TamingGameControl() = default;
-    TamingGameControl(const TamingGameControl& other)
-        : fw::GameView(other), TamingUI(other.TamingUI), tipPos5(other.tipPos5), tipPos4(other.tipPos4),
-          tipPos1(other.tipPos1), tipPos2(other.tipPos2), tipPos3(other.tipPos3), hearts(other.hearts),
-          topWood(other.topWood), directionBtn(other.directionBtn), intervalTime(other.intervalTime),
-          cameraParent(other.cameraParent) {}
+    TamingGameControl(const TamingGameControl&) = default;
 
-    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal;
     engine::Ref<engine::GameObject> TamingUI;
     // Arrow slots for rounds of 5, 4, 1, 2 and 3 arrows; tipPos4's four objects are also the arrow
     // templates, one per direction.
@@ -55,18 +74,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> tipPos1;
     std::vector<engine::Ref<engine::GameObject>> tipPos2;
     std::vector<engine::Ref<engine::GameObject>> tipPos3;
-    std::vector<engine::Ref<engine::GameObject>> tipPos;
-    std::vector<engine::Ref<engine::GameObject>> directionItems;
-    bool isComplete = false;
-    std::int32_t count = kStartRounds;
-    std::int32_t heartCount = kHearts;
     // A heart is alive while its image is fully opaque.
     std::vector<engine::Ref<engine::Image>> hearts;
     engine::Ref<engine::GameObject> topWood;
     std::vector<engine::Ref<engine::GameObject>> directionBtn;
-    bool isTamingGame = false;
-    std::vector<engine::Ref<TamingItemControl>> tipItemList;
-    std::int32_t currentIndex = 0;
     float intervalTime = 0.05f;
     engine::Ref<engine::Transform> cameraParent;
 
@@ -92,11 +103,6 @@ private:
     void StopRoutine();
     void Win(bool fromRoutine);
     void Lose();
-
-    engine::Coroutine m_Game;
-    bool m_GameRunning = false;
-    inject::ListenerId m_ClickListener = 0;
-    inject::ListenerId m_FinishListener = 0;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // answered (StopAnimation) or when its time runs out (onTimeOut). Owned by the engine, on the arrow
 // template's copies and on the buttons.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -18,20 +19,29 @@ class GameObject;
 
 namespace game {
 
-class TamingItemControl : public engine::MonoBehaviour {
+// What a TamingItemControl holds once it runs; a clone of its template starts without it.
+struct TamingItemControlRun {
+    bool isFinish = false;
+    std::function<void()> onTimeOut;
+};
+
+struct TamingItemControlHeld {
+    engine::Coroutine m_Timer;
+    bool m_TimerRunning = false;
+};
+
+class TamingItemControl : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<TamingItemControlRun>,
+                          private base::FreshOnCopyFields<TamingItemControlHeld> {
     HF_COMPONENT(TamingItemControl, "game::TamingItemControl")
 public:
     TamingItemControl() = default;
-    TamingItemControl(const TamingItemControl& other)
-        : engine::MonoBehaviour(other), direction(other.direction), spriteImg(other.spriteImg),
-          spriteAnimation(other.spriteAnimation) {}
+    TamingItemControl(const TamingItemControl&) = default;
 
     // Matches an arrow to the button of the same way; the values only need to agree with each other.
     std::int32_t direction = 0;
     engine::Ref<engine::GameObject> spriteImg;
     engine::Ref<engine::Animation> spriteAnimation;
-    bool isFinish = false;
-    std::function<void()> onTimeOut;
 
     // Hides the lit image.
     void Init();
@@ -45,9 +55,6 @@ public:
 
 private:
     engine::Routine TimeOut();
-
-    engine::Coroutine m_Timer;
-    bool m_TimerRunning = false;
 };
 
 } // namespace game

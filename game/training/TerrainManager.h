@@ -9,6 +9,7 @@
 
 #include "game/training/TrailElement.h"
 #include "runtime/animals/WayPoint.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -29,15 +30,37 @@ namespace game {
 class PickGoddsItem;
 class TerrainInfo;
 
-class TerrainManager : public engine::MonoBehaviour {
-    HF_COMPONENT(TerrainManager, "game::TerrainManager")
-
-public:
+// What a TerrainManager holds once it runs; a clone of its template starts without it.
+struct TerrainManagerRun {
     // A goods kind and its per-draw chance.
     struct GoodsChange {
         std::string Name;
         float Change = 0.0f;
     };
+
+    engine::Ref<engine::GameObject> _firstObj;
+    engine::Ref<animals::WayPoint> StartPoint;
+    std::optional<TrailElement> _curTrailElement;
+    std::deque<engine::Ref<TerrainInfo>> terrainQueue;
+    engine::Ref<animals::WayPoint> endPoint;
+    float terrainSize = 0.5f;
+    float terrainWidth = 200.0f;
+    int cacheCount = 3;
+    int createCount = 0;
+    bool haveCheckEndLine = false;
+    bool lastTerrain = false;
+    float endDistance = 0.0f;
+    float TotalDistacne = 0.0f;
+    int totalCreateNum = 0;
+    std::vector<engine::Ref<PickGoddsItem>> pickItemsList;
+    std::vector<GoodsChange> GoodsChangeList;
+    engine::Ref<engine::GameObject> terrainTemplate;
+};
+
+class TerrainManager : public engine::MonoBehaviour, public base::FreshOnCopyFields<TerrainManagerRun> {
+    HF_COMPONENT(TerrainManager, "game::TerrainManager")
+
+public:
     static constexpr const char* kFirstPiece = "normal_TrailRiding_01_01";
     static constexpr const char* kRepeatPiece = "normal_TrailRiding_01_02";
     static constexpr const char* kBundleAsset = "normal_TrailRiding_01";
@@ -45,8 +68,7 @@ public:
     static constexpr int kHorseLayer = 12;
 
     TerrainManager() = default;
-    TerrainManager(const TerrainManager& other)
-        : engine::MonoBehaviour(other), _terrainRoot(other._terrainRoot), _itemArea(other._itemArea) {}
+    TerrainManager(const TerrainManager&) = default;
 
     // A trail asset: from the loaded level pack that holds it, else the pieces shipped with the
     // program; null (logged with the pack's level) when neither has it.
@@ -68,25 +90,8 @@ public:
     PickGoddsItem* CreateGuideGoods();
     void ResetPickItems();
 
-    engine::Ref<engine::GameObject> _firstObj;
     engine::Ref<engine::Transform> _terrainRoot;
     engine::Ref<engine::Transform> _itemArea;
-    engine::Ref<animals::WayPoint> StartPoint;
-    std::optional<TrailElement> _curTrailElement;
-    std::deque<engine::Ref<TerrainInfo>> terrainQueue;
-    engine::Ref<animals::WayPoint> endPoint;
-    float terrainSize = 0.5f;
-    float terrainWidth = 200.0f;
-    int cacheCount = 3;
-    int createCount = 0;
-    bool haveCheckEndLine = false;
-    bool lastTerrain = false;
-    float endDistance = 0.0f;
-    float TotalDistacne = 0.0f;
-    int totalCreateNum = 0;
-    std::vector<engine::Ref<PickGoddsItem>> pickItemsList;
-    std::vector<GoodsChange> GoodsChangeList;
-    engine::Ref<engine::GameObject> terrainTemplate;
 
 private:
     engine::GameObject* NewPiece(engine::GameObject* original, engine::Transform* parent,

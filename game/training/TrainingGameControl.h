@@ -8,6 +8,7 @@
 #include "game/competition/GuideRange.h"
 #include "game/core/ActivityType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -26,25 +27,10 @@ namespace game {
 class GameRoleControl;
 class TrainingRouteControl;
 
-class TrainingGameControl : public engine::MonoBehaviour {
-    HF_COMPONENT(TrainingGameControl, "game::TrainingGameControl")
-public:
+// What a TrainingGameControl holds once it runs; a clone of its template starts without it.
+struct TrainingGameControlRun {
     static constexpr float kMoveSpeed = 3.205f;
-    static constexpr int kObstacleCount = 4;
-    // World units of a jump range before and after its obstacle.
-    static constexpr float kJumpBefore = 4.0f;
-    static constexpr float kJumpAfter = 2.0f;
-    // Physics layer mask of the ring's ground the horse is kept on.
-    static constexpr int kGroundMask = 512;
-    static constexpr const char* kObstacleTemplate = "trainobstacle_new";
 
-    TrainingGameControl() = default;
-    TrainingGameControl(const TrainingGameControl& other)
-        : engine::MonoBehaviour(other), _obsatcleRoot(other._obsatcleRoot),
-          _trainingRouteControl(other._trainingRouteControl) {}
-
-    engine::Ref<engine::GameObject> _obsatcleRoot;
-    engine::Ref<TrainingRouteControl> _trainingRouteControl;
     ActivityType _curActivityType = ActivityType::None;
     engine::Ref<GameRoleControl> _roleControl;
     engine::Ref<GameRoleControl> _watcher;
@@ -58,6 +44,32 @@ public:
     std::int32_t animIndex = 0;
     // A jump is under way.
     bool haveTrigger = false;
+};
+
+struct TrainingGameControlHeld {
+    std::vector<engine::Ref<engine::GameObject>> _obstacles;
+    std::int32_t _lapCount = 0;
+    base::Subscription m_EnterSubscription;
+};
+
+class TrainingGameControl : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<TrainingGameControlRun>,
+                            private base::FreshOnCopyFields<TrainingGameControlHeld> {
+    HF_COMPONENT(TrainingGameControl, "game::TrainingGameControl")
+public:
+    static constexpr int kObstacleCount = 4;
+    // World units of a jump range before and after its obstacle.
+    static constexpr float kJumpBefore = 4.0f;
+    static constexpr float kJumpAfter = 2.0f;
+    // Physics layer mask of the ring's ground the horse is kept on.
+    static constexpr int kGroundMask = 512;
+    static constexpr const char* kObstacleTemplate = "trainobstacle_new";
+
+    TrainingGameControl() = default;
+    TrainingGameControl(const TrainingGameControl&) = default;
+
+    engine::Ref<engine::GameObject> _obsatcleRoot;
+    engine::Ref<TrainingRouteControl> _trainingRouteControl;
 
     // Keeps the training's activity, horse, moved root and watcher; puts the root on the route's
     // start and, for the jump training, lays out the obstacles.
@@ -84,10 +96,6 @@ protected:
 private:
     void ClearObstacles(bool detach);
     void OnAnimStateEnter(const std::string& state);
-
-    std::vector<engine::Ref<engine::GameObject>> _obstacles;
-    std::int32_t _lapCount = 0;
-    base::Subscription m_EnterSubscription;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
@@ -27,7 +28,25 @@ class GameRoleControl;
 class DanceControl;
 class TrainingSceneManager;
 
-class TrainingPlayerControl : public fw::GameView {
+// What a TrainingPlayerControl holds once it runs; a clone of its template starts without it.
+struct TrainingPlayerControlRun {
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<engine::Animator> horseAnim;
+    engine::Ref<TrainingSceneManager> sceneManager;
+    // The trick-drawing game of the scene: its current animation index picks the trick, and its
+    // animation-playing flag is cleared once the trick has played. Unset, a gesture plays nothing.
+    engine::Ref<DanceControl> danceControl;
+};
+
+struct TrainingPlayerControlHeld {
+    base::Subscription m_EnterSubscription;
+    inject::ListenerId m_SuccessListener = 0;
+    inject::ListenerId m_MissListener = 0;
+};
+
+class TrainingPlayerControl : public fw::GameView,
+                              public base::FreshOnCopyFields<TrainingPlayerControlRun>,
+                              private base::FreshOnCopyFields<TrainingPlayerControlHeld> {
     HF_COMPONENT(TrainingPlayerControl, "game::TrainingPlayerControl")
     HF_INJECTABLE(TrainingPlayerControl, fw::GameView);
 
@@ -40,20 +59,13 @@ public:
     static constexpr int kAnimationCount = 8;
 
     TrainingPlayerControl() = default;
-    TrainingPlayerControl(const TrainingPlayerControl& other)
-        : fw::GameView(other), _animRoot(other._animRoot), moveRoot(other.moveRoot) {}
+    TrainingPlayerControl(const TrainingPlayerControl&) = default;
 
     engine::Ref<engine::Transform> _animRoot;
-    engine::Ref<GameRoleControl> horse0Control;
     engine::Ref<engine::Transform> moveRoot;
-    engine::Ref<engine::Animator> horseAnim;
     const std::array<std::string, kAnimationCount> animationNameList{
         "walk_stop 0",   "walk_stop 1", "walk_stop 2", "training_jump",
         "training_trot", "horse_run",   "walk_stop",   "training_doublejump"};
-    engine::Ref<TrainingSceneManager> sceneManager;
-    // The trick-drawing game of the scene: its current animation index picks the trick, and its
-    // animation-playing flag is cleared once the trick has played. Unset, a gesture plays nothing.
-    engine::Ref<DanceControl> danceControl;
 
     // The horse state of a 1-based animation index; empty outside 1 to 8.
     std::string GetAnimationName(int index) const;
@@ -73,10 +85,6 @@ private:
     void CreateHorse();
     void OnAnimStateEnter(engine::Animator& animator, const std::string& state);
     engine::Routine ClearAnimationLater(float seconds);
-
-    base::Subscription m_EnterSubscription;
-    inject::ListenerId m_SuccessListener = 0;
-    inject::ListenerId m_MissListener = 0;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // manager.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -19,20 +20,30 @@ class MirraUINormalButton;
 
 namespace game {
 
-class TrainingPopupWinView : public ComPopupBase {
+// What a TrainingPopupWinView holds once it runs; a clone of its template starts without it.
+struct TrainingPopupWinViewRun {
+    bool isClose = false;
+};
+
+struct TrainingPopupWinViewHeld {
+    // The bonus joins the experience once, however often the listeners are set up.
+    bool m_XpShown = false;
+};
+
+class TrainingPopupWinView : public ComPopupBase,
+                             public base::FreshOnCopyFields<TrainingPopupWinViewRun>,
+                             private base::FreshOnCopyFields<TrainingPopupWinViewHeld> {
     HF_COMPONENT(TrainingPopupWinView, "game::TrainingPopupWinView")
 public:
     static constexpr const char* kSuccessKey = "FeedGainSuccess";
     static constexpr float kCloseDelaySeconds = 2.0f;
 
     TrainingPopupWinView() = default;
-    TrainingPopupWinView(const TrainingPopupWinView& other)
-        : ComPopupBase(other), bounsText(other.bounsText), xpText(other.xpText), successBtn(other.successBtn) {}
+    TrainingPopupWinView(const TrainingPopupWinView&) = default;
 
     engine::Ref<engine::Text> bounsText;
     engine::Ref<engine::Text> xpText;
     engine::Ref<studio::MirraUINormalButton> successBtn;
-    bool isClose = false;
 
     // The bonus line for a skill bonus in percent on the experience, which grows by the bonus
     // (truncated); empty without a bonus.
@@ -45,9 +56,6 @@ protected:
 
 private:
     engine::Routine CloseLater();
-
-    // The bonus joins the experience once, however often the listeners are set up.
-    bool m_XpShown = false;
 };
 
 } // namespace game

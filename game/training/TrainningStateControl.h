@@ -8,6 +8,7 @@
 #include "game/core/ActivityType.h"
 #include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
@@ -22,7 +23,21 @@ class BuildingStateManager;
 class GameRoleControl;
 class TrainingGameControl;
 
-class TrainningStateControl : public fw::GameView {
+// What a TrainningStateControl holds once it runs; a clone of its template starts without it.
+struct TrainningStateControlRun {
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<GameRoleControl> boyControl;
+};
+
+struct TrainningStateControlHeld {
+    engine::Ref<BuildingStateManager> m_Buildings;
+    inject::ListenerId m_CompleteListener = 0;
+    inject::ListenerId m_StateListener = 0;
+};
+
+class TrainningStateControl : public fw::GameView,
+                              public base::FreshOnCopyFields<TrainningStateControlRun>,
+                              private base::FreshOnCopyFields<TrainningStateControlHeld> {
     HF_COMPONENT(TrainningStateControl, "game::TrainningStateControl")
     HF_INJECTABLE(TrainningStateControl, fw::GameView);
 
@@ -31,15 +46,11 @@ public:
     static constexpr const char* kBoyAnimatorPath = "Animator/TrainingBoy";
 
     TrainningStateControl() = default;
-    TrainningStateControl(const TrainningStateControl& other)
-        : fw::GameView(other), _animRoot(other._animRoot), _mainRoleInfo(other._mainRoleInfo),
-          _trainingGameControl(other._trainingGameControl) {}
+    TrainningStateControl(const TrainningStateControl&) = default;
 
     engine::Ref<engine::Transform> _animRoot;
     engine::Ref<engine::Transform> _mainRoleInfo;
     engine::Ref<TrainingGameControl> _trainingGameControl;
-    engine::Ref<GameRoleControl> horse0Control;
-    engine::Ref<GameRoleControl> boyControl;
 
     // Builds the display under the ring's model: a lap route round the ring, its game control, the
     // horse's root and the boy's pose. The engine owns what it makes.
@@ -59,10 +70,6 @@ private:
     bool RingWorking() const;
     void RemoveRoles();
     engine::Routine RebindLater();
-
-    engine::Ref<BuildingStateManager> m_Buildings;
-    inject::ListenerId m_CompleteListener = 0;
-    inject::ListenerId m_StateListener = 0;
 };
 
 } // namespace game

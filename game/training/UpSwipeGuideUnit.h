@@ -3,6 +3,7 @@
 // from below to the arrow and starts again, for as long as the hint shows. On the template
 // "UpSwipeGuide"; the engine owns it.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -16,23 +17,25 @@ namespace game {
 
 class SpriteAnimation;
 
-class UpSwipeGuideUnit : public engine::MonoBehaviour {
+// What a UpSwipeGuideUnit holds once it runs; a clone of its template starts without it.
+struct UpSwipeGuideUnitRun {
+    // Rounds of the hand begun (read by tests).
+    int rounds = 0;
+};
+
+class UpSwipeGuideUnit : public engine::MonoBehaviour, public base::FreshOnCopyFields<UpSwipeGuideUnitRun> {
     HF_COMPONENT(UpSwipeGuideUnit, "game::UpSwipeGuideUnit")
 public:
     static constexpr const char* kTemplatePath = "UpSwipeGuide";
 
     UpSwipeGuideUnit() = default;
-    UpSwipeGuideUnit(const UpSwipeGuideUnit& other)
-        : engine::MonoBehaviour(other), arrow(other.arrow), _handObject(other._handObject),
-          localY(other.localY) {}
+    UpSwipeGuideUnit(const UpSwipeGuideUnit&) = default;
 
     engine::Ref<engine::Transform> arrow;
     engine::Ref<engine::Transform> _handObject;
     float localY = -240.0f;
     // The hand's frame animation (on the hand object).
     SpriteAnimation* HandAnimation() const;
-    // Rounds of the hand begun (read by tests).
-    int rounds = 0;
 
 protected:
     void Start() override;

@@ -12,11 +12,24 @@
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
+#include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/dress/DressNeedSkillItem.h"
 #include "game/dress/DressSceneManager.h"
+#include "game/dress/FCLeaderboardsPopup.h"
+#include "game/dress/FCLoopListView.h"
+#include "game/dress/FCOutfitButtons.h"
 #include "game/dress/FCOutfitListPopups.h"
+#include "game/dress/FCOutfitPreviewPopup.h"
+#include "game/dress/FCOutfitScrollView.h"
+#include "game/dress/FCRankEventItemView.h"
+#include "game/dress/FCRankGeneralLayer.h"
+#include "game/dress/FCUIPosition.h"
+#include "game/dress/FashionContestModule.h"
 #include "game/dress/GameVotePanel.h"
+#include "game/dress/MapFashionContestPopup.h"
+#include "game/dress/PlayerProfilePopup.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
@@ -30,11 +43,31 @@
 #include "game/store/core/MirraStoreControl_old.h"
 #include "game/store/core/StoreItemStateListener.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/training/CollectionItem.h"
+#include "game/training/DrawGesturesTip.h"
+#include "game/training/DrawTest.h"
 #include "game/training/DrawTip.h"
+#include "game/training/DrawTipModelControl.h"
 #include "game/training/FreeRideSceneManager.h"
+#include "game/training/FreeRideUIControl.h"
+#include "game/training/FreeRiderPlayerContorl.h"
+#include "game/training/PackUIControl.h"
+#include "game/training/SelctPathItemControl.h"
+#include "game/training/SelectPathPopup.h"
+#include "game/training/TamingGameControl.h"
+#include "game/training/TamingItemControl.h"
+#include "game/training/TerrainManager.h"
+#include "game/training/TrainingGameControl.h"
 #include "game/training/TrainingGirlSceneManager.h"
+#include "game/training/TrainingPlayerControl.h"
+#include "game/training/TrainingPopupWinView.h"
 #include "game/training/TrainingSceneManager.h"
+#include "game/training/TrainningStateControl.h"
+#include "game/training/UpSwipeGuideUnit.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/world/GameRoleControl.h"
+#include "online/contest/game/FashionContestItemData.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -273,6 +306,317 @@ const std::map<std::string, OwnMembers>& OwnMembersByType() {
                      EXPECT_TRUE(clone.haveGuideJump);
                      EXPECT_FALSE(clone.pointerOnUI);
                      EXPECT_EQ(clone._combo, 0);
+                 })},
+            {"game::TrainingGameControl",
+             Members<game::TrainingGameControl>(
+                 [](game::TrainingGameControl& c) {
+                     c._obsatcleRoot = Ref<GameObject>(c.gameObject());
+                     c._moveSpeed = 1.0f;
+                     c.animIndex = 3;
+                 },
+                 [](const game::TrainingGameControl& clone, const game::TrainingGameControl& from) {
+                     EXPECT_EQ(clone._obsatcleRoot.get(), from._obsatcleRoot.get());
+                     EXPECT_EQ(clone._moveSpeed, game::TrainingGameControl::kMoveSpeed);
+                     EXPECT_EQ(clone.animIndex, 0);
+                 })},
+            {"game::SelctPathItemControl",
+             Members<game::SelctPathItemControl>(
+                 [](game::SelctPathItemControl& c) {
+                     c.energyCost = 9;
+                     c.isRedColor = true;
+                 },
+                 [](const game::SelctPathItemControl& clone, const game::SelctPathItemControl&) {
+                     EXPECT_EQ(clone.energyCost, 0);
+                     EXPECT_FALSE(clone.isRedColor);
+                 })},
+            {"game::SelectPathPopup",
+             Members<game::SelectPathPopup>(
+                 [](game::SelectPathPopup& p) {
+                     p.Grid = Ref<Transform>(p.transform());
+                     p.isClickBtn = true;
+                 },
+                 [](const game::SelectPathPopup& clone, const game::SelectPathPopup& from) {
+                     EXPECT_EQ(clone.Grid.get(), from.Grid.get());
+                     EXPECT_FALSE(clone.isClickBtn);
+                 })},
+            {"game::PackUIControl",
+             Members<game::PackUIControl>(
+                 [](game::PackUIControl& c) {
+                     c._bgLayer = Ref<Transform>(c.transform());
+                     c.CollectionDic[std::make_shared<game::GameGoodsData>()] = nullptr;
+                 },
+                 [](const game::PackUIControl& clone, const game::PackUIControl& from) {
+                     EXPECT_EQ(clone._bgLayer.get(), from._bgLayer.get());
+                     EXPECT_TRUE(clone.CollectionDic.empty());
+                 })},
+            {"game::TamingItemControl",
+             Members<game::TamingItemControl>(
+                 [](game::TamingItemControl& c) {
+                     c.direction = 2;
+                     c.isFinish = true;
+                     c.onTimeOut = [] {};
+                 },
+                 [](const game::TamingItemControl& clone, const game::TamingItemControl&) {
+                     EXPECT_EQ(clone.direction, 2);
+                     EXPECT_FALSE(clone.isFinish);
+                     EXPECT_FALSE(clone.onTimeOut);
+                 })},
+            {"game::FreeRiderPlayerContorl",
+             Members<game::FreeRiderPlayerContorl>(
+                 [](game::FreeRiderPlayerContorl& c) {
+                     c.bagPos = Ref<Transform>(c.transform());
+                     c.target = Ref<Transform>(c.transform());
+                     c.SpeedPercent = 0.5f;
+                     c.OnMoveOver = [] {};
+                 },
+                 [](const game::FreeRiderPlayerContorl& clone, const game::FreeRiderPlayerContorl& from) {
+                     EXPECT_EQ(clone.bagPos.get(), from.bagPos.get());
+                     EXPECT_FALSE(clone.target);
+                     EXPECT_EQ(clone.SpeedPercent, 0.0f);
+                     EXPECT_FALSE(clone.OnMoveOver);
+                 })},
+            {"game::UpSwipeGuideUnit",
+             Members<game::UpSwipeGuideUnit>(
+                 [](game::UpSwipeGuideUnit& u) {
+                     u.localY = -100.0f;
+                     u.rounds = 4;
+                 },
+                 [](const game::UpSwipeGuideUnit& clone, const game::UpSwipeGuideUnit&) {
+                     EXPECT_EQ(clone.localY, -100.0f);
+                     EXPECT_EQ(clone.rounds, 0);
+                 })},
+            {"game::TrainningStateControl",
+             Members<game::TrainningStateControl>(
+                 [](game::TrainningStateControl& c) {
+                     c._animRoot = Ref<Transform>(c.transform());
+                     c.boyControl =
+                         Ref<game::GameRoleControl>(c.gameObject()->AddComponent<game::GameRoleControl>());
+                 },
+                 [](const game::TrainningStateControl& clone, const game::TrainningStateControl& from) {
+                     EXPECT_EQ(clone._animRoot.get(), from._animRoot.get());
+                     EXPECT_FALSE(clone.boyControl);
+                 })},
+            {"game::FreeRideUIControl",
+             Members<game::FreeRideUIControl>(
+                 [](game::FreeRideUIControl& c) {
+                     c._bagPlane = Ref<GameObject>(c.gameObject());
+                     c.ShowTip("a template's tip");
+                 },
+                 [](const game::FreeRideUIControl& clone, const game::FreeRideUIControl& from) {
+                     EXPECT_EQ(clone._bagPlane.get(), from._bagPlane.get());
+                     EXPECT_TRUE(clone.lastTip().empty());
+                     EXPECT_EQ(clone.tipCount(), 0);
+                 })},
+            {"game::TrainingPlayerControl",
+             Members<game::TrainingPlayerControl>(
+                 [](game::TrainingPlayerControl& c) {
+                     c.moveRoot = Ref<Transform>(c.transform());
+                     c.horseAnim = Ref<engine::Animator>(c.gameObject()->AddComponent<engine::Animator>());
+                 },
+                 [](const game::TrainingPlayerControl& clone, const game::TrainingPlayerControl& from) {
+                     EXPECT_EQ(clone.moveRoot.get(), from.moveRoot.get());
+                     EXPECT_FALSE(clone.horseAnim);
+                     EXPECT_EQ(clone.GetAnimationName(4), "training_jump");
+                 })},
+            {"game::TrainingPopupWinView",
+             Members<game::TrainingPopupWinView>(
+                 [](game::TrainingPopupWinView& p) { p.isClose = true; },
+                 [](const game::TrainingPopupWinView& clone, const game::TrainingPopupWinView&) {
+                     EXPECT_FALSE(clone.isClose);
+                 })},
+            {"game::CollectionItem",
+             Members<game::CollectionItem>(
+                 [](game::CollectionItem& c) {
+                     c._root = Ref<GameObject>(c.gameObject());
+                     c._data = std::make_shared<game::GameGoodsData>();
+                 },
+                 [](const game::CollectionItem& clone, const game::CollectionItem& from) {
+                     EXPECT_EQ(clone._root.get(), from._root.get());
+                     EXPECT_EQ(clone._data, nullptr);
+                 })},
+            {"game::TerrainManager",
+             Members<game::TerrainManager>(
+                 [](game::TerrainManager& m) {
+                     m._terrainRoot = Ref<Transform>(m.transform());
+                     m.cacheCount = 8;
+                     m.GoodsChangeList.push_back({"Carrot", 0.5f});
+                 },
+                 [](const game::TerrainManager& clone, const game::TerrainManager& from) {
+                     EXPECT_EQ(clone._terrainRoot.get(), from._terrainRoot.get());
+                     EXPECT_EQ(clone.cacheCount, 3);
+                     EXPECT_TRUE(clone.GoodsChangeList.empty());
+                 })},
+            {"game::DrawTest", Members<game::DrawTest>(
+                                   [](game::DrawTest& t) {
+                                       t.m_CameraDistance = 4.0f;
+                                       t.m_DrawEnable = false;
+                                       t.m_PositionList.push_back(engine::Vector3(1.0f, 2.0f, 3.0f));
+                                   },
+                                   [](const game::DrawTest& clone, const game::DrawTest&) {
+                                       EXPECT_EQ(clone.m_CameraDistance, 4.0f);
+                                       EXPECT_TRUE(clone.m_DrawEnable);
+                                       EXPECT_TRUE(clone.m_PositionList.empty());
+                                   })},
+            {"game::DrawGesturesTip",
+             Members<game::DrawGesturesTip>(
+                 [](game::DrawGesturesTip& t) {
+                     t.m_TipRoot_01 = Ref<Transform>(t.transform());
+                     t.m_IntroMode = true;
+                     t.m_TipModel_01 = Ref<game::DrawTipModelControl>(
+                         t.gameObject()->AddComponent<game::DrawTipModelControl>());
+                 },
+                 [](const game::DrawGesturesTip& clone, const game::DrawGesturesTip& from) {
+                     EXPECT_EQ(clone.m_TipRoot_01.get(), from.m_TipRoot_01.get());
+                     EXPECT_TRUE(clone.m_IntroMode);
+                     EXPECT_FALSE(clone.m_TipModel_01);
+                 })},
+            {"game::TamingGameControl",
+             Members<game::TamingGameControl>(
+                 [](game::TamingGameControl& c) {
+                     c.intervalTime = 0.5f;
+                     c.heartCount = 1;
+                     c.count = 7;
+                     c.isTamingGame = true;
+                 },
+                 [](const game::TamingGameControl& clone, const game::TamingGameControl&) {
+                     EXPECT_EQ(clone.intervalTime, 0.5f);
+                     EXPECT_EQ(clone.heartCount, game::TamingGameControl::kHearts);
+                     EXPECT_EQ(clone.count, game::TamingGameControl::kStartRounds);
+                     EXPECT_FALSE(clone.isTamingGame);
+                 })},
+            {"game::FCLoadMoreButton",
+             Members<game::FCLoadMoreButton>(
+                 [](game::FCLoadMoreButton& b) {
+                     b.m_Loading = Ref<GameObject>(b.gameObject());
+                     b.OnClickAction = [](game::FCLoadMoreButton*) {};
+                 },
+                 [](const game::FCLoadMoreButton& clone, const game::FCLoadMoreButton& from) {
+                     EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::FCLoadingButton",
+             Members<game::FCLoadingButton>(
+                 [](game::FCLoadingButton& b) {
+                     b.OnClickAction = [] {};
+                     b.SetInLoading(true);
+                     b.m_Loading = Ref<GameObject>(b.gameObject());
+                 },
+                 [](const game::FCLoadingButton& clone, const game::FCLoadingButton& from) {
+                     EXPECT_EQ(clone.m_Loading.get(), from.m_Loading.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                     EXPECT_FALSE(clone.InLoading());
+                 })},
+            {"game::DressNeedSkillItem",
+             Members<game::DressNeedSkillItem>(
+                 [](game::DressNeedSkillItem& i) {
+                     i.bgFromColor.r = 9;
+                     i.needValue = 40;
+                     i.isMatched = true;
+                 },
+                 [](const game::DressNeedSkillItem& clone, const game::DressNeedSkillItem&) {
+                     EXPECT_EQ(clone.bgFromColor.r, 9);
+                     EXPECT_EQ(clone.needValue, 1);
+                     EXPECT_FALSE(clone.isMatch());
+                 })},
+            {"game::FCOutfitPreviewPopup",
+             Members<game::FCOutfitPreviewPopup>(
+                 [](game::FCOutfitPreviewPopup& p) {
+                     p.m_DressItemsRoot = Ref<Transform>(p.transform());
+                     p.m_HasSaveBarPos = true;
+                 },
+                 [](const game::FCOutfitPreviewPopup& clone, const game::FCOutfitPreviewPopup& from) {
+                     EXPECT_EQ(clone.m_DressItemsRoot.get(), from.m_DressItemsRoot.get());
+                     EXPECT_FALSE(clone.m_HasSaveBarPos);
+                     EXPECT_EQ(clone.poseIndex(), -1);
+                 })},
+            {"game::FCRankEventItemView",
+             Members<game::FCRankEventItemView>(
+                 [](game::FCRankEventItemView& v) {
+                     v.m_HeadDefault = Ref<GameObject>(v.gameObject());
+                     v.m_RankIndex = 5;
+                     v.OnClickAction = [](game::FCRankEventItemView*) {};
+                 },
+                 [](const game::FCRankEventItemView& clone, const game::FCRankEventItemView& from) {
+                     EXPECT_EQ(clone.m_HeadDefault.get(), from.m_HeadDefault.get());
+                     EXPECT_EQ(clone.RankIndex(), 0);
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::PlayerProfilePopup",
+             Members<game::PlayerProfilePopup>(
+                 [](game::PlayerProfilePopup& p) { p.SetUserID("another rider"); },
+                 [](const game::PlayerProfilePopup& clone, const game::PlayerProfilePopup&) {
+                     EXPECT_TRUE(clone.UserID().empty())
+                         << "whose profile a clone shows is set when it opens";
+                 })},
+            {"game::FashionContestModule",
+             Members<game::FashionContestModule>(
+                 [](game::FashionContestModule& m) {
+                     static const std::vector<Ref<game::FCUIPosition>> positions;
+                     m.PositionList = &positions;
+                 },
+                 [](const game::FashionContestModule& clone, const game::FashionContestModule&) {
+                     EXPECT_EQ(clone.PositionList, nullptr);
+                 })},
+            {"game::MapFashioncontestEnterPopup",
+             Members<game::MapFashioncontestEnterPopup>(
+                 [](game::MapFashioncontestEnterPopup& p) {
+                     p.m_NormalRoot = Ref<GameObject>(p.gameObject());
+                     p.EnterAction = [](const online::FashionContestItemData&) {};
+                 },
+                 [](const game::MapFashioncontestEnterPopup& clone,
+                    const game::MapFashioncontestEnterPopup& from) {
+                     EXPECT_EQ(clone.m_NormalRoot.get(), from.m_NormalRoot.get());
+                     EXPECT_FALSE(clone.EnterAction);
+                 })},
+            {"game::FCRankGeneralItemView",
+             Members<game::FCRankGeneralItemView>(
+                 [](game::FCRankGeneralItemView& v) {
+                     v.m_Normal = Ref<GameObject>(v.gameObject());
+                     v.OnClickAction = [](game::FCRankGeneralItemView*) {};
+                 },
+                 [](const game::FCRankGeneralItemView& clone, const game::FCRankGeneralItemView& from) {
+                     EXPECT_EQ(clone.m_Normal.get(), from.m_Normal.get());
+                     EXPECT_FALSE(clone.OnClickAction);
+                 })},
+            {"game::FCRankGeneralGroup",
+             Members<game::FCRankGeneralGroup>(
+                 [](game::FCRankGeneralGroup& g) { g.title = "a template's board"; },
+                 [](const game::FCRankGeneralGroup& clone, const game::FCRankGeneralGroup&) {
+                     EXPECT_TRUE(clone.title.empty());
+                 })},
+            {"game::FCOutfitScrollView",
+             Members<game::FCOutfitScrollView>(
+                 [](game::FCOutfitScrollView& v) {
+                     v.CountPerRow = 3;
+                     v.mLoadingTipStatus = game::FCOutfitScrollView::LoadingTipStatus::WaitLoad;
+                     v.LoadMoreAction = [] {};
+                 },
+                 [](const game::FCOutfitScrollView& clone, const game::FCOutfitScrollView&) {
+                     EXPECT_EQ(clone.ItemCountPerRow(), 3);
+                     EXPECT_EQ(clone.mLoadingTipStatus, game::FCOutfitScrollView::LoadingTipStatus::None);
+                     EXPECT_FALSE(clone.LoadMoreAction);
+                 })},
+            {"game::FCLoopListView",
+             Members<game::FCLoopListView>(
+                 [](game::FCLoopListView& v) {
+                     v.m_ItemPrefabs = {Ref<GameObject>(v.gameObject())};
+                     v.mOnEndDragAction = [] {};
+                 },
+                 [](const game::FCLoopListView& clone, const game::FCLoopListView& from) {
+                     ASSERT_EQ(clone.m_ItemPrefabs.size(), 1u);
+                     EXPECT_EQ(clone.m_ItemPrefabs[0].get(), from.gameObject());
+                     EXPECT_FALSE(clone.mOnEndDragAction);
+                     EXPECT_FALSE(clone.ListViewInited());
+                 })},
+            {"game::FCLeaderboardsButton",
+             Members<game::FCLeaderboardsButton>(
+                 [](game::FCLeaderboardsButton& b) {
+                     b.m_Selected = Ref<GameObject>(b.gameObject());
+                     b.OnClickAction = [] {};
+                 },
+                 [](const game::FCLeaderboardsButton& clone, const game::FCLeaderboardsButton& from) {
+                     EXPECT_EQ(clone.m_Selected.get(), from.m_Selected.get());
+                     EXPECT_FALSE(clone.OnClickAction);
                  })},
         };
         rows.merge(MapAndStoreRows());
