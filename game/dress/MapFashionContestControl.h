@@ -8,6 +8,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "online/contest/game/FCShowContestButtonSingal.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -27,7 +28,24 @@ class MapFashionContestButton;
 class MapFashionContestPopup;
 class FCUIPosition;
 
-class MapFashionContestControl : public fw::GameView {
+// What a MapFashionContestControl is given and does once it runs; a clone of its template starts
+// without it.
+struct MapFashionContestControlRun {
+    std::shared_ptr<online::FCShowContestButtonSingal> buttonShowSingal;
+    bool m_HasAddedRecommendPopup = false;
+};
+
+struct MapFashionContestControlHeld {
+    // The signal listened to (the injected one, else the module's).
+    std::shared_ptr<online::FCShowContestButtonSingal> _buttonShowSingal;
+    inject::ListenerId _buttonShowListener = 0;
+    inject::ListenerId _levelUpListener = 0;
+    engine::Coroutine _fly;
+};
+
+class MapFashionContestControl : public fw::GameView,
+                                 public base::FreshOnCopyFields<MapFashionContestControlRun>,
+                                 private base::FreshOnCopyFields<MapFashionContestControlHeld> {
     HF_COMPONENT(MapFashionContestControl, "game::MapFashionContestControl")
     HF_INJECTABLE(MapFashionContestControl, fw::GameView);
 
@@ -38,17 +56,14 @@ public:
 
     MapFashionContestControl() = default;
     // A copy keeps the scene's references, never the original's subscriptions.
-    MapFashionContestControl(const MapFashionContestControl& other)
-        : fw::GameView(other), m_UIRoot(other.m_UIRoot), m_ButtonFashionContest(other.m_ButtonFashionContest),
-          m_PositionList(other.m_PositionList) {}
+    MapFashionContestControl(const MapFashionContestControl&) = default;
 
-    HF_INJECT_OPTIONAL(std::shared_ptr<online::FCShowContestButtonSingal>, buttonShowSingal);
+    HF_INJECT_OPTIONAL_HELD(std::shared_ptr<online::FCShowContestButtonSingal>, buttonShowSingal);
 
     // Parent of the button's fly-in copy.
     engine::Ref<engine::Transform> m_UIRoot;
     engine::Ref<MapFashionContestButton> m_ButtonFashionContest;
     std::vector<engine::Ref<FCUIPosition>> m_PositionList;
-    bool m_HasAddedRecommendPopup = false;
 
     // The intro is due before level 6 once (from level 3) and from level 6 once.
     static bool IsIntroDue(int level, const online::FashionContestSaveData& save);
@@ -79,12 +94,6 @@ private:
     void RequestData();
     engine::Routine RequestNotificationData();
     engine::Routine FlyButtonIn(engine::Ref<engine::GameObject> copy);
-
-    // The signal listened to (the injected one, else the module's).
-    std::shared_ptr<online::FCShowContestButtonSingal> _buttonShowSingal;
-    inject::ListenerId _buttonShowListener = 0;
-    inject::ListenerId _levelUpListener = 0;
-    engine::Coroutine _fly;
 };
 
 } // namespace game

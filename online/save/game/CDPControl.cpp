@@ -47,10 +47,8 @@ std::string CDPControlLogText(const CDPData& data) {
 
 } // namespace
 
-CDPControl::CDPControl() : _bridge(std::make_shared<CDPLmkBridge>()) {}
-
-// A copy gets its own seam, not the template's.
-CDPControl::CDPControl(const CDPControl& other) : fw::GameView(other), _bridge(std::make_shared<CDPLmkBridge>()) {}
+// Each control, a copy too, gets its own seam, not the template's.
+CDPControlHeld::CDPControlHeld() : _bridge(std::make_shared<CDPLmkBridge>()) {}
 
 CDPControl* CDPControl::Instance() {
     return Live().live.get();

@@ -12,6 +12,8 @@
 #include "online/save/game/CDPDataUpdatedSignal.h"
 #include "online/save/game/CDPStateModel.h"
 #include "online/save/game/ICDPBridge.h"
+#include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/OptionalInject.h"
 
 #include <memory>
@@ -21,7 +23,31 @@
 
 namespace online {
 
-class CDPControl : public fw::GameView {
+// What a CDPControl is given once it is injected; a clone of its template starts without it.
+struct CDPControlRun {
+    std::shared_ptr<CDPStateModel> StateModel;
+    std::shared_ptr<CDPDataUpdatedSignal> DataUpdatedSignal;
+};
+
+// What a CDPControl holds once it runs; a clone starts afresh, with a store seam of its own.
+struct CDPControlHeld {
+    CDPControlHeld();
+    CDPControlHeld(CDPControlHeld&&) noexcept = default;
+
+    bool _isListening = false;
+    bool _isStoreChangeNotResponded = false;
+    std::optional<CDPData> _localData;
+    std::optional<CDPData> _remoteData;
+    bool _isDataUpdated = false;
+    std::shared_ptr<ICDPBridge> _bridge;
+    base::EventToken _updateToken = 0;
+    base::EventToken _storeChangeToken = 0;
+    bool _isDuplicate = false;
+};
+
+class CDPControl : public fw::GameView,
+                   public base::FreshOnCopyFields<CDPControlRun>,
+                   private base::FreshOnCopyFields<CDPControlHeld> {
     HF_COMPONENT(CDPControl, "online::CDPControl")
     HF_INJECTABLE(CDPControl, fw::GameView);
 
@@ -29,14 +55,14 @@ public:
     static constexpr const char* REMOTE_DATA_KEY = "cdpState";
     static constexpr const char* BAAS_DEVICE_ID_KEY = "baasDeviceId";
 
-    CDPControl();
-    CDPControl(const CDPControl& other);
+    CDPControl() = default;
+    CDPControl(const CDPControl&) = default;
 
     // The live control, or none.
     static CDPControl* Instance();
 
-    HF_INJECT_OPTIONAL(std::shared_ptr<CDPStateModel>, StateModel);
-    HF_INJECT_OPTIONAL(std::shared_ptr<CDPDataUpdatedSignal>, DataUpdatedSignal);
+    HF_INJECT_OPTIONAL_HELD(std::shared_ptr<CDPStateModel>, StateModel);
+    HF_INJECT_OPTIONAL_HELD(std::shared_ptr<CDPDataUpdatedSignal>, DataUpdatedSignal);
 
     bool IsSyncEnabled();
     void set_IsSyncEnabled(bool enabled);
@@ -90,16 +116,6 @@ private:
     static CDPDataHeader GetDataHeader(const std::optional<CDPData>& data);
     void OnCDPStoreChange(const std::vector<std::string>& keysChanged, bool serverChange);
     void OnCDPUpdate(const std::vector<std::string>& keysUpdated);
-
-    bool _isListening = false;
-    bool _isStoreChangeNotResponded = false;
-    std::optional<CDPData> _localData;
-    std::optional<CDPData> _remoteData;
-    bool _isDataUpdated = false;
-    std::shared_ptr<ICDPBridge> _bridge;
-    base::EventToken _updateToken = 0;
-    base::EventToken _storeChangeToken = 0;
-    bool _isDuplicate = false;
 };
 
 } // namespace online
