@@ -106,8 +106,8 @@ std::string Describe(const game::BuildingStateStruct* state) {
     if (state == nullptr) {
         return "no state";
     }
-    return base::Format("level {0}, work {1}, upgrade {2}", state->Level, StatusName(state->NormalState.State),
-                        StatusName(state->UpgradeState.State));
+    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
+                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
 }
 
 // The whole days (at least one, at most a month) until the later of the building's running timers
@@ -150,7 +150,8 @@ engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string n
     }
     if (panel && state() != nullptr && state()->UpgradeState.State == Status::Finish) {
         // A finished upgrade is collected by a tap on its building.
-        engine::Routine tap = TapBuilding("the " + name + " to collect its upgrade", panel->buildingTag.get());
+        engine::Routine tap =
+            TapBuilding("the " + name + " to collect its upgrade", panel->buildingTag.get());
         co_yield std::move(tap);
         if (Failed()) {
             co_return;
@@ -158,7 +159,8 @@ engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string n
         co_yield engine::WaitForSeconds{0.5f};
     }
     if (panel && state() != nullptr && state()->NormalState.State == Status::Finish) {
-        engine::Routine press = PressPanelButton(panel.get(), "workFinishBtn", Paths("WorkFinish/workFinishBtn"));
+        engine::Routine press =
+            PressPanelButton(panel.get(), "workFinishBtn", Paths("WorkFinish/workFinishBtn"));
         co_yield std::move(press);
         if (Failed()) {
             co_return;

@@ -236,7 +236,8 @@ engine::Routine TrainingRoad::Play() {
         TrainingRoadLog("the horse ring is built for the road (level 1)");
     }
     {
-        engine::Routine idle = ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::HorseRing), "horse ring");
+        engine::Routine idle =
+            ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::HorseRing), "horse ring");
         co_yield std::move(idle);
     }
     if (ScriptedPlayer::Failed()) {

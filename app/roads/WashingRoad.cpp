@@ -84,7 +84,8 @@ engine::Routine WashingRoad::Run() {
         Log("the cleaning centre is not built: nothing to wash");
         co_return;
     }
-    co_yield ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::CleaningCenter), "cleaning centre");
+    co_yield ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::CleaningCenter),
+                                              "cleaning centre");
     if (ScriptedPlayer::Failed()) {
         co_return;
     }

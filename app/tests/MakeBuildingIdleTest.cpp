@@ -41,7 +41,8 @@ void PrintTo(const IdleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MakeBuildingIdleTest : public mapflowtest::MapWorldTest, public ::testing::WithParamInterface<IdleCase> {
+class MakeBuildingIdleTest : public mapflowtest::MapWorldTest,
+                             public ::testing::WithParamInterface<IdleCase> {
 protected:
     void StartMap() {
         binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
@@ -118,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdleCase{"ARunningTraining", BuildingType::HorseRing, "horse ring", true, false, 0.5, 1, 1,
                  "ScriptedPlayer: tap the panel button \"workFinishBtn\""},
         IdleCase{"AStableResting", BuildingType::Stable, "stable", true, false, 0.2, 1, 1, nullptr},
-        IdleCase{"AnUpgradeOfMoreThanTwoDays", BuildingType::CleaningCenter, "cleaning centre", false, true, 60.0, 3,
-                 2, "ScriptedPlayer: tap the cleaning centre to collect its upgrade on the map"},
+        IdleCase{"AnUpgradeOfMoreThanTwoDays", BuildingType::CleaningCenter, "cleaning centre", false, true,
+                 60.0, 3, 2, "ScriptedPlayer: tap the cleaning centre to collect its upgrade on the map"},
         IdleCase{"AnIdleRing", BuildingType::HorseRing, "horse ring", false, false, 0.0, 0, 1, nullptr}),
     [](const ::testing::TestParamInfo<IdleCase>& info) { return std::string(info.param.name); });
 
