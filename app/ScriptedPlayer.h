@@ -107,6 +107,13 @@ public:
     // `tapped` (and does nothing) unless its panel shows the button, which the caller then stands
     // in for by a direct call.
     static engine::Routine EnterBuilding(int buildingType, std::string name, bool* tapped);
+    // Makes the built building idle as a player who comes back later finds it: a work or an upgrade
+    // still running is finished by moving the clock on (a set-up, logged: a day, or the whole days
+    // its longer timer still needs), the building manager's check runs, and what finished is
+    // collected as a player collects it: a finished upgrade by a tap on the building, a finished work
+    // by a tap on the panel's collect button. Fails the run (naming `name`) when the building is
+    // still not idle after that.
+    static engine::Routine MakeBuildingIdle(int buildingType, std::string name);
     // How long PressPanelButton waits for the panel to show the button.
     static constexpr float kPanelButtonSeconds = 3.0f;
     // Where a panel shows its buttons: the upgrade button of a built building or the build button

@@ -5,6 +5,8 @@
 #include "framework/services/sound/SoundManager.h"
 #include "framework/services/sound/SoundManagerPlayer.h"
 #include "game/core/BuildingStateStruct.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/map/BuildingStateManager.h"
 #include "game/map/MainSceneBuildingTag.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
@@ -30,8 +32,10 @@
 #include "runtime/engine/scenes/SceneManager.h"
 #include "runtime/engine/time/Time.h"
 #include "studio/core/MirraMainController.h"
+#include "studio/core/modules/MirraRoot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -78,7 +82,98 @@ std::optional<engine::Vector2> BuildingOnScreen(const game::MainSceneBuildingTag
     return at;
 }
 
+game::MainSceneBuildingUiInfo* PanelOf(int buildingType) {
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (static_cast<int>(tag->buildingType) == buildingType && tag->uiInfo) {
+            return tag->uiInfo.get();
+        }
+    }
+    return nullptr;
+}
+
+const char* StatusName(game::BuildingState::Status status) {
+    switch (status) {
+    case game::BuildingState::Status::Idle:
+        return "idle";
+    case game::BuildingState::Status::Progress:
+        return "running";
+    default:
+        return "finished";
+    }
+}
+
+std::string Describe(const game::BuildingStateStruct* state) {
+    if (state == nullptr) {
+        return "no state";
+    }
+    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
+                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
+}
+
+// The whole days (at least one, at most a month) until the later of the building's running timers
+// ends.
+int DaysLeft(const game::BuildingStateStruct& state, base::DateTime now) {
+    double seconds = 0.0;
+    if (state.IsInWorking()) {
+        seconds = std::max(seconds, (state.NormalState.CountDownEndTime - now).TotalSeconds());
+    }
+    if (state.IsInUpgrade()) {
+        seconds = std::max(seconds, (state.UpgradeState.CountDownEndTime - now).TotalSeconds());
+    }
+    return static_cast<int>(std::clamp(std::ceil(seconds / 86400.0), 1.0, 30.0));
+}
+
 } // namespace
+
+engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string name) {
+    using Status = game::BuildingState::Status;
+    const std::string step = "make the " + name + " idle";
+    const auto type = static_cast<game::BuildingType>(buildingType);
+    auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
+    auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
+    engine::Ref<game::MainSceneBuildingUiInfo> panel(PanelOf(buildingType));
+    const auto state = [&buildings, type] { return buildings->GetBuildingStateStruct(type); };
+    if (!record || !buildings || !panel || state() == nullptr) {
+        Fail(step, "no game record, building manager, state or panel for it");
+        co_return;
+    }
+    if (state()->IsBusying()) {
+        const int days = DaysLeft(*state(), record->nowTime());
+        Log("the " + name + " is busy (" + Describe(state()) + "): the player comes back later");
+        SetUpDirectly(base::Format("the clock moves {0} {1} on", days, days == 1 ? "day" : "days"),
+                      "the " + name + "'s work or upgrade ends only with time, which the run does not wait",
+                      [&] { record->set_timeOffset(record->timeOffset() + days * 24 * 3600); });
+        buildings->DoCheckBuildingState();
+        // The panel answers the finished timers in the frame after.
+        co_yield nullptr;
+        Log("the clock has moved on: the " + name + " has " + Describe(state()));
+    }
+    if (panel && state() != nullptr && state()->UpgradeState.State == Status::Finish) {
+        // A finished upgrade is collected by a tap on its building.
+        engine::Routine tap =
+            TapBuilding("the " + name + " to collect its upgrade", panel->buildingTag.get());
+        co_yield std::move(tap);
+        if (Failed()) {
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+    if (panel && state() != nullptr && state()->NormalState.State == Status::Finish) {
+        engine::Routine press =
+            PressPanelButton(panel.get(), "workFinishBtn", Paths("WorkFinish/workFinishBtn"));
+        co_yield std::move(press);
+        if (Failed()) {
+            co_return;
+        }
+        co_yield engine::WaitForSeconds{0.5f};
+    }
+    if (state() == nullptr || state()->NormalState.State != Status::Idle ||
+        state()->UpgradeState.State != Status::Idle) {
+        Fail(step, "it is still not idle: " + Describe(state()));
+        co_return;
+    }
+    Log("the " + name + " is idle: " + Describe(state()));
+}
 
 engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSceneBuildingTag* building,
                                             float seconds) {

@@ -270,8 +270,8 @@ engine::Routine Play() {
         Log("no built stable on the map: nothing to show");
         co_return;
     }
-    if (state->NormalState.State != Status::Idle) {
-        Log("the stable is busy: " + Timer());
+    co_yield ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::Stable), "stable");
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     if (game::GameGoodsControl* goods = game::GameGoodsControl::Instance()) {

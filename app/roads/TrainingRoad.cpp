@@ -220,7 +220,7 @@ engine::Routine TrainingRoad::Play() {
     co_yield engine::WaitForSeconds{0.5f};
     auto buildings = studio::MirraRoot::TryGetInstance<BuildingStateManager>();
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
-    BuildingStateStruct* ring =
+    const BuildingStateStruct* ring =
         buildings ? buildings->GetBuildingStateStruct(BuildingType::HorseRing) : nullptr;
     if (ring == nullptr || !record) {
         TrainingRoadLog("no horse ring on the farm: nothing to show");
@@ -233,11 +233,14 @@ engine::Routine TrainingRoad::Play() {
         buildings->DoStartUpgrade(BuildingType::HorseRing, 0);
         buildings->DoUpgradeComplete(BuildingType::HorseRing);
         buildings->DoUpgradeRecover(BuildingType::HorseRing);
-        ring = buildings->GetBuildingStateStruct(BuildingType::HorseRing);
         TrainingRoadLog("the horse ring is built for the road (level 1)");
     }
-    if (ring->NormalState.State != Status::Idle) {
-        TrainingRoadLog("the horse ring is busy: " + RingTimer());
+    {
+        engine::Routine idle =
+            ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::HorseRing), "horse ring");
+        co_yield std::move(idle);
+    }
+    if (ScriptedPlayer::Failed()) {
         co_return;
     }
     TrainingRoadLog("entering the horse ring: " + Rewards());

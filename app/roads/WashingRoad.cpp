@@ -61,34 +61,6 @@ int WaterHeld() {
     return entry != nullptr ? entry->count : 0;
 }
 
-// The centre idle: a rest or an upgrade still running is finished by moving the clock on a day,
-// and what finished is collected from the panel.
-engine::Routine MakeIdle(game::GameRecordStateModel& record, game::BuildingStateManager& buildings) {
-    game::MainSceneBuildingUiInfo* panel = CentrePanel();
-    game::BuildingStateStruct* state = panel != nullptr ? panel->buildingState() : nullptr;
-    if (state == nullptr) {
-        co_return;
-    }
-    if (state->NormalState.State == Status::Progress || state->UpgradeState.State == Status::Progress) {
-        ScriptedPlayer::SetUpDirectly(
-            "the clock moves a day on",
-            "the cleaning centre's rest or upgrade ends only with time, which the run does not wait",
-            [&] { record.set_timeOffset(record.timeOffset() + 24 * 3600); });
-        buildings.DoCheckBuildingState();
-        Log("the clock moves a day on: cleaning centre " + TimerText(record, state));
-    }
-    if (state->UpgradeState.State == Status::Finish) {
-        // A finished upgrade is collected by a tap on its building.
-        engine::Routine step = ScriptedPlayer::TapBuilding("the cleaning centre", panel->buildingTag.get());
-        co_yield std::move(step);
-        co_yield engine::WaitForSeconds{0.5f};
-    }
-    if (state->NormalState.State == Status::Finish) {
-        co_yield ScriptedPlayer::PressPanelButton(panel, "workFinishBtn", ScriptedPlayer::Paths("WorkFinish/workFinishBtn"));
-        co_yield engine::WaitForSeconds{0.5f};
-    }
-}
-
 } // namespace
 
 engine::Routine WashingRoad::Run() {
@@ -112,7 +84,11 @@ engine::Routine WashingRoad::Run() {
         Log("the cleaning centre is not built: nothing to wash");
         co_return;
     }
-    co_yield MakeIdle(*record, *buildings);
+    co_yield ScriptedPlayer::MakeBuildingIdle(static_cast<int>(BuildingType::CleaningCenter),
+                                              "cleaning centre");
+    if (ScriptedPlayer::Failed()) {
+        co_return;
+    }
     Log("cleaning centre before the wash: " + TimerText(*record, CentrePanel()->buildingState()));
 
     const int xpBefore = record->xp();

@@ -472,7 +472,8 @@ protected:
         return program.Execute(std::nullopt, std::chrono::seconds(1100));
     }
 
-    // A run that ends by itself with exit 0, and no road logged a failed step.
+    // A run that ends by itself with exit 0, no road logged a failed step, and no object was put
+    // in a layer outside the engine's 32 (a layer name the engine does not know reads as -1).
     static void ExpectPlayed(const RunResult& run, const std::string& which) {
         SCOPED_TRACE(which);
         const std::string tail = run.log.substr(run.log.size() > 20000 ? run.log.size() - 20000 : 0);
@@ -485,6 +486,9 @@ protected:
             << "a road ended early\n"
             << tail;
         EXPECT_FALSE(LinesWith(run.log, {"ScriptedPlayer: on the map"}).empty()) << tail;
+        for (const std::string& line : LinesWith(run.log, {"The layer needs to be in the range [0...31]"})) {
+            ADD_FAILURE() << line;
+        }
         ExpectNoEscapedException(run.log);
     }
 };

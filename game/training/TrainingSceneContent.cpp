@@ -176,8 +176,8 @@ void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder
 
 // The scene's buttons stand on its screen canvas: the two trainings side by side in the middle of
 // the choice screen with the trick and taming games below them, the way back in the top left corner
-// (the choice screen's to the map, the training's to the choice screen), and the timer panel at the
-// top with its rush button.
+// (the choice screen's to the map, the training's to the choice screen), the taming game's four way
+// buttons as a cross in the lower half, and the timer panel at the top with its rush button.
 void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* panel) {
     constexpr engine::Vector2 kChoiceSize{400.0f, 400.0f};
     constexpr engine::Vector2 kGameSize{400.0f, 160.0f};
@@ -193,7 +193,7 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
             SceneUiCanvas::Place(control->gameObject(), size, anchor, at);
         }
     };
-    for (const char* layer : {"SelectUI", "TrainingBackBtn"}) {
+    for (const char* layer : {"SelectUI", "TrainingBackBtn", "TamingGame", "TamingGame/TamingUI"}) {
         if (engine::Transform* group = root->Find(layer)) {
             PopupTemplates::EnsureRect(group->gameObject());
         }
@@ -206,6 +206,14 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
           {250.0f, -400.0f});
     place("SelectUI/BackToSelect", kBackSize, kTopLeft, {kBackInset, -kBackInset});
     place("TrainingBackBtn/homeBtn", kBackSize, kTopLeft, {kBackInset, -kBackInset});
+    constexpr engine::Vector2 kWaySize{220.0f, 220.0f};
+    constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+    constexpr float kCrossY = 520.0f;
+    constexpr float kCrossArm = 250.0f;
+    place("TamingGame/TamingUI/Top", kWaySize, kBottom, {0.0f, kCrossY + kCrossArm});
+    place("TamingGame/TamingUI/Down", kWaySize, kBottom, {0.0f, kCrossY - kCrossArm});
+    place("TamingGame/TamingUI/Left", kWaySize, kBottom, {-kCrossArm, kCrossY});
+    place("TamingGame/TamingUI/Right", kWaySize, kBottom, {kCrossArm, kCrossY});
     // The panel is a frame without a picture (it slides to its place when the training runs); only
     // its rush button takes a touch.
     auto* frame = panel->gameObject()->AddComponent<engine::RectTransform>();

@@ -1,7 +1,11 @@
 // The trick-drawing game played from the ring's choice screen: prompts, judged strokes, hearts, the
 // progress bar, its rewards, its failure and retry, and normal time at every way out; the taming
-// game played the same way with the scene's own arrow board.
+// game played the same way with the scene's own arrow board. A lost game's popup answers taps on its
+// buttons where they show.
 #include "game/training/tests/TrainingSceneFixture.h"
+#include "game/training/TrainingPopupFailView.h"
+#include "game/ui/PopupTemplates.h"
+#include "studio/core/scenes/MirraSceneSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,8 @@ protected:
         run_ = std::make_shared<game::TrainingData>();
         binder().Bind<game::TrainingData>().ToValue(run_);
         binder().Bind<studio::MirraUIButtonClickSignal>().ToSingleton();
+        // The signal by which the scene closes the open popups, as the program's start binds it.
+        binder().Bind<studio::MirraRemovePopupSignal>().ToSingleton();
         prompts_ =
             game::GameSignals::PlayDrawSingal().AddListener([this](int index) { shown_.push_back(index); });
     }
@@ -61,6 +67,29 @@ protected:
     static float Bar(game::TrainingSceneManager* ring) {
         auto* bar = engine::Object::FindObjectOfType<game::TrainingProcessView>();
         return bar != nullptr ? bar->value : -1.0f;
+    }
+    // A finger's tap at the centre of the control where it shows.
+    void TapOnScreen(const engine::GameObject* control) {
+        ASSERT_NE(control, nullptr);
+        std::string why;
+        ASSERT_TRUE(game::ScreenTouch::Tap(control, &why)) << why;
+        StepFrames(3);
+    }
+    static engine::GameObject* SceneControl(const std::string& path) {
+        return game::ScreenTouch::FindInScenes("Training", "TrainingCanvas/" + path);
+    }
+    // The lost game's popup, open; none when none is open.
+    static game::TrainingPopupFailView* FailPopup() {
+        auto* popup = engine::Object::FindObjectOfType<game::TrainingPopupFailView>();
+        return popup != nullptr && !popup->isClosed() ? popup : nullptr;
+    }
+    // Taps the open fail popup's button `key` once the popup's entrance has played.
+    void TapFailPopupButton(const char* key) {
+        engine::Ref<game::TrainingPopupFailView> popup(FailPopup());
+        ASSERT_TRUE(popup) << "no fail popup is open";
+        StepUntil([&] { return !popup || popup->handleBackEvent; }, 5);
+        ASSERT_TRUE(popup);
+        TapOnScreen(game::ScreenTouch::Find(game::PopupTemplates::Body(*popup), key));
     }
 
     std::shared_ptr<game::TrainingData> run_;
@@ -154,9 +183,10 @@ TEST_F(TrickGameSceneTest, ThreeMissesFailTheTrickGameARetryPlaysItAgainAndHomeM
     ring->trainingButton->consumeGold = cost;
     record().set_energy(cost + 5);
     record().SaveState();
-    ring->OnButtonClickWithButtonName("TryAgain");
+    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
     StepSeconds(2.0f);
     EXPECT_EQ(Reloaded().energy, 5) << "the retry is paid";
+    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
     EXPECT_TRUE(ring->dancePlaying()) << "the trick game plays again";
     EXPECT_NE(ring->gameState, game::TrainingGameState::Training) << "no run without the ring's timer";
     ASSERT_TRUE(Tip(ring));
@@ -164,7 +194,7 @@ TEST_F(TrickGameSceneTest, ThreeMissesFailTheTrickGameARetryPlaysItAgainAndHomeM
 
     ASSERT_TRUE(NextPrompt());
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), game::DanceControl::kSlowTimeScale);
-    ring->OnButtonClickWithButtonName("homeBtn");
+    TapOnScreen(SceneControl("TrainingBackBtn/homeBtn"));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "home mid-prompt";
     EXPECT_FLOAT_EQ(run_->trainingTimeScale, 1.0f);
     StepSeconds(1.0f);
@@ -174,6 +204,52 @@ TEST_F(TrickGameSceneTest, ThreeMissesFailTheTrickGameARetryPlaysItAgainAndHomeM
     const std::size_t prompts = shown_.size();
     StepSeconds(10.0f);
     EXPECT_EQ(shown_.size(), prompts);
+    LeaveScene();
+}
+
+// A player who draws nothing loses the trick game: the prompts run out one heart after another. A
+// tap on the fail popup's retry button pays and plays the game again from its first heart; after a
+// second loss a tap on the popup's home button leads back to the choice screen at normal time.
+TEST_F(TrickGameSceneTest, APlayerWhoDrawsNothingLosesAndTheFailPopupsButtonsAnswerTaps) {
+    record().SetData(game::DanceControl::kGuideKey, false);
+    game::TrainingSceneManager* ring = EnterRing();
+    StepSeconds(1.0f);
+    const auto loseByDrawingNothing = [&] {
+        for (int i = 0; i < 600 && FailPopup() == nullptr; ++i) {
+            StepSeconds(0.05f);
+        }
+        StepSeconds(1.0f);
+    };
+    TapOnScreen(SceneControl(std::string("SelectUI/") + game::TrainingSceneManager::kDanceButton));
+    ASSERT_TRUE(ring->dancePlaying()) << "the choice screen's button starts the trick game";
+
+    loseByDrawingNothing();
+    ASSERT_NE(FailPopup(), nullptr) << "the game is lost";
+    EXPECT_TRUE(Dance(ring)->complete);
+    EXPECT_FALSE(Dance(ring)->m_UIRoot) << "the prompts and hearts are gone";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    const int cost = 10;
+    ring->trainingButton->consumeGold = cost;
+    record().set_energy(cost + 5);
+    record().SaveState();
+    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
+    StepSeconds(2.0f);
+    EXPECT_EQ(Reloaded().energy, 5) << "the retry is paid and stored";
+    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
+    EXPECT_TRUE(ring->dancePlaying()) << "the trick game plays again";
+    EXPECT_EQ(AliveHearts(Tip(ring)), 3);
+    EXPECT_FLOAT_EQ(Bar(ring), 0.0f);
+    EXPECT_FALSE(ring->selectUI->activeSelf());
+
+    loseByDrawingNothing();
+    ASSERT_NE(FailPopup(), nullptr) << "lost again";
+    TapFailPopupButton(game::TrainingPopupFailView::kHomeKey);
+    StepSeconds(1.0f);
+    EXPECT_EQ(FailPopup(), nullptr) << "home closes the popup";
+    EXPECT_FALSE(ring->dancePlaying());
+    EXPECT_TRUE(ring->selectUI->activeSelf()) << "back on the choice screen";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Reloaded().energy, 5) << "going home pays nothing";
     LeaveScene();
 }
 
@@ -226,25 +302,42 @@ TEST_F(TrickGameSceneTest,
     EXPECT_FALSE(ring->tamingPlaying());
     EXPECT_TRUE(ring->selectUI->activeSelf());
 
-    // Three arrows left to time out lose the game; the retry plays it again.
-    ring->OnButtonClickWithButtonName(game::TrainingSceneManager::kTamingButton);
-    ASSERT_TRUE(ring->tamingPlaying());
-    StepSeconds(8.0f);
+    // Three taps on wrong arrows of the board lose the game; a tap on the popup's retry button plays
+    // it again.
+    TapOnScreen(SceneControl(std::string("SelectUI/") + game::TrainingSceneManager::kTamingButton));
+    ASSERT_TRUE(ring->tamingPlaying()) << "the choice screen's button starts the taming game";
+    for (int miss = 0; miss < 3 && taming->heartCount > 0; ++miss) {
+        game::TamingItemControl* arrow = nullptr;
+        for (int frame = 0; frame < 5 * 60 && arrow == nullptr; ++frame) {
+            StepFrames(1);
+            arrow = AskedArrow(taming);
+        }
+        ASSERT_NE(arrow, nullptr) << "miss " << miss;
+        const int wrong = (arrow->direction + 1) % 4;
+        for (const auto& button : taming->directionBtn) {
+            if (button->GetComponent<game::TamingItemControl>()->direction == wrong) {
+                TapOnScreen(button.get());
+            }
+        }
+    }
+    StepSeconds(1.0f);
     EXPECT_EQ(taming->heartCount, 0);
-    EXPECT_GT(game::ComPopupManager::Instance()->PopupCount(), 0) << "the fail popup";
+    ASSERT_NE(FailPopup(), nullptr) << "the game is lost";
     EXPECT_FALSE(taming->TamingUI->activeSelf());
     const int cost = 10;
     ring->tamingButton->consumeGold = cost;
     record().set_energy(cost);
     record().SaveState();
-    ring->OnButtonClickWithButtonName("TryAgain");
+    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
     StepSeconds(2.0f);
-    EXPECT_EQ(Reloaded().energy, 0);
+    EXPECT_EQ(Reloaded().energy, 0) << "the retry is paid and stored";
+    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
     EXPECT_TRUE(ring->tamingPlaying());
     EXPECT_TRUE(taming->isTamingGame) << "the taming game again";
+    EXPECT_TRUE(taming->TamingUI->activeSelf());
     EXPECT_EQ(taming->heartCount, 3);
     EXPECT_NE(ring->gameState, game::TrainingGameState::Training) << "no run without the ring's timer";
-    ring->OnButtonClickWithButtonName("homeBtn");
+    TapOnScreen(SceneControl("TrainingBackBtn/homeBtn"));
     StepSeconds(1.0f);
     EXPECT_FALSE(ring->tamingPlaying());
     EXPECT_FALSE(taming->TamingUI->activeSelf());
