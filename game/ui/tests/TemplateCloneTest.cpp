@@ -10,17 +10,30 @@
 #include "game/care/CleanStableControl.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/MiniGameSceneManager.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRewardData.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/FCOutfitListPopups.h"
 #include "game/dress/GameVotePanel.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/ComSiloUpdatePopup.h"
+#include "game/map/GameBuildingModelCreator.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
+#include "game/map/GameCarRewardPopup.h"
+#include "game/map/GameCarSendPopup.h"
+#include "game/map/GameTruckRvButton.h"
+#include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
 #include "game/map/MainScenePlanListView.h"
+#include "game/map/MainSceneTrainingGirl.h"
+#include "game/map/NeedGoodsElement.h"
+#include "game/map/ProduceQueData.h"
 #include "game/map/RoleAiBehavior.h"
 #include "game/progress/missions/UiMissionControl.h"
 #include "game/store/ads/MirraAdsControl.h"
@@ -35,6 +48,8 @@
 #include "game/training/TrainingGirlSceneManager.h"
 #include "game/training/TrainingSceneManager.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/world/GameRoleControl.h"
+#include "runtime/engine/anim/Animator.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -42,6 +57,9 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
 #include "runtime/inject/View.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
@@ -464,6 +482,116 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_EQ(c.shieldCanvas.get(), nullptr);
                 EXPECT_EQ(c.introBgm, "intro_music");
             }),
+        Own<game::GameBuildingModelCreator>(
+            [](game::GameBuildingModelCreator& c) {
+                c.m_InternalBuild = game::BuildingType::HorseRing;
+                c.buildingMap[game::BuildingType::HorseRing] = HolderOf(c);
+            },
+            [](const game::GameBuildingModelCreator& c) {
+                EXPECT_EQ(c.m_InternalBuild, game::BuildingType::HorseRing);
+                EXPECT_TRUE(c.buildingMap.empty()) << "a clone builds its own models";
+            }),
+        {game::NeedGoodsElement::kTypeName,
+         Members<game::NeedGoodsElement>(
+             [](game::NeedGoodsElement& c) {
+                 c._mainIcon = c.gameObject()->AddComponent<engine::Image>();
+                 c.goodType = "Carrot";
+                 c.goodCount = 3;
+                 c.goodEnough = true;
+             },
+             [](const game::NeedGoodsElement& clone, const game::NeedGoodsElement& from) {
+                 EXPECT_EQ(clone._mainIcon.get(), from._mainIcon.get());
+                 EXPECT_TRUE(clone.goodType.empty());
+                 EXPECT_EQ(clone.goodCount, 0);
+                 EXPECT_FALSE(clone.goodEnough);
+             })},
+        Own<game::GameUpgradeBuildingBuyGoodsPopup>(
+            [](game::GameUpgradeBuildingBuyGoodsPopup& c) {
+                c.missingCoins = 40;
+                c.gemPrice = 7;
+                c.HadBuyGoods.Subscribe([](bool) {});
+            },
+            [](const game::GameUpgradeBuildingBuyGoodsPopup& c) {
+                EXPECT_EQ(c.missingCoins, 40);
+                EXPECT_EQ(c.gemPrice, 7);
+                EXPECT_EQ(c.HadBuyGoods.ListenerCount(), 0u);
+            }),
+        {game::MainSceneTrainingGirl::kTypeName,
+         Members<game::MainSceneTrainingGirl>(
+             [](game::MainSceneTrainingGirl& c) {
+                 c.horseAnimator = c.gameObject()->AddComponent<engine::Animator>();
+                 c.rider = c.gameObject()->AddComponent<game::GameRoleControl>();
+             },
+             [](const game::MainSceneTrainingGirl& clone, const game::MainSceneTrainingGirl& from) {
+                 EXPECT_EQ(clone.horseAnimator.get(), from.horseAnimator.get());
+                 EXPECT_EQ(clone.rider.get(), nullptr) << "a clone makes its own rider";
+                 EXPECT_FALSE(clone.isTraining());
+             })},
+        Own<game::ComBuildingBusyPopup>(
+            [](game::ComBuildingBusyPopup& c) {
+                c.buildingState.Type_ = game::BuildingType::HorseRing;
+                c.selfState = game::BuildingStateStruct{};
+                c.speedUpEvent.Subscribe([](bool) {});
+            },
+            [](const game::ComBuildingBusyPopup& c) {
+                EXPECT_EQ(c.buildingState.Type_, game::BuildingType::HorseRing);
+                EXPECT_TRUE(c.selfState.has_value());
+                EXPECT_EQ(c.speedUpEvent.ListenerCount(), 0u);
+            }),
+        {game::GameCarRewardPopup::kTypeName,
+         Members<game::GameCarRewardPopup>(
+             [](game::GameCarRewardPopup& c) {
+                 c.flagUi1 = c.gameObject()->AddComponent<engine::CanvasGroup>();
+                 c.selfCanvas = c.gameObject()->AddComponent<engine::Canvas>();
+                 c._GameCarRewardData.rewardContent = "Coin:5";
+             },
+             [](const game::GameCarRewardPopup& clone, const game::GameCarRewardPopup& from) {
+                 EXPECT_EQ(clone.flagUi1.get(), from.flagUi1.get());
+                 EXPECT_EQ(clone.selfCanvas.get(), nullptr) << "a clone finds its canvas when it starts";
+                 EXPECT_TRUE(clone._GameCarRewardData.rewardContent.empty());
+             })},
+        Own<game::GameTruckRvButton>(
+            [](game::GameTruckRvButton& c) {
+                c.skipTimeMinute = 30;
+                c.RvReadyEvent.Subscribe([](bool) {});
+            },
+            [](const game::GameTruckRvButton& c) {
+                EXPECT_EQ(c.skipTimeMinute, 30);
+                EXPECT_EQ(c.RvReadyEvent.ListenerCount(), 0u);
+            }),
+        Own<game::BuildingStateManager>(
+            [](game::BuildingStateManager& c) {
+                c.QueControl.BuildQueDic[game::BuildingType::HorseRing] = game::ProduceQueData{};
+                c.MiniGameCompleteSignal.AddListener([](game::BuildingType, game::ActivityType) {});
+            },
+            [](const game::BuildingStateManager& c) {
+                EXPECT_EQ(c.QueControl.BuildQueDic.count(game::BuildingType::HorseRing), 1u);
+                EXPECT_EQ(c.MiniGameCompleteSignal.listenerCount(), 0u);
+                EXPECT_FALSE(c.inited());
+            }),
+        Own<game::ComSiloUpdatePopup>(
+            [](game::ComSiloUpdatePopup& c) {
+                c.buildingState.Level = 4;
+                c.speedUpEvent.Subscribe([](bool) {});
+            },
+            [](const game::ComSiloUpdatePopup& c) {
+                EXPECT_EQ(c.buildingState.Level, 4);
+                EXPECT_EQ(c.speedUpEvent.ListenerCount(), 0u);
+            }),
+        {game::GameCarSendPopup::kTypeName,
+         Members<game::GameCarSendPopup>(
+             [](game::GameCarSendPopup& c) {
+                 c.iconImage = c.gameObject()->AddComponent<engine::Image>();
+                 c.canSend = true;
+                 c.tGLDTime = 90;
+                 c.OnSendColose.Subscribe([](bool) {});
+             },
+             [](const game::GameCarSendPopup& clone, const game::GameCarSendPopup& from) {
+                 EXPECT_EQ(clone.iconImage.get(), from.iconImage.get());
+                 EXPECT_FALSE(clone.canSend);
+                 EXPECT_EQ(clone.tGLDTime, 0);
+                 EXPECT_EQ(clone.OnSendColose.ListenerCount(), 0u);
+             })},
     };
 }
 
