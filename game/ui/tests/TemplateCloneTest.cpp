@@ -35,7 +35,17 @@
 #include "game/map/NeedGoodsElement.h"
 #include "game/map/ProduceQueData.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UISatisfactionControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
+#include "game/progress/rewards/LevelUpPopup.h"
+#include "game/progress/rewards/LevelUpUnlockPopup.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/store/core/GameConnectivityManager.h"
 #include "game/store/core/MirraLockableStateControl.h"
@@ -60,6 +70,7 @@
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/CanvasGroup.h"
 #include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/inject/View.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
@@ -591,6 +602,134 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                  EXPECT_FALSE(clone.canSend);
                  EXPECT_EQ(clone.tGLDTime, 0);
                  EXPECT_EQ(clone.OnSendColose.ListenerCount(), 0u);
+             })},
+        Own<game::UISatisfactionControl>(
+            [](game::UISatisfactionControl& c) {
+                c._hidePos = -120.0f;
+                c.texSize = 64;
+                c._isShowing = true;
+                c._icon = c.gameObject()->AddComponent<engine::Image>();
+            },
+            [](const game::UISatisfactionControl& c) {
+                EXPECT_EQ(c._hidePos, -120.0f);
+                EXPECT_EQ(c.texSize, 64);
+                EXPECT_FALSE(c._isShowing);
+                EXPECT_EQ(c._icon.get(), nullptr);
+            }),
+        Own<game::UiEnergyControl>(
+            [](game::UiEnergyControl& c) {
+                c.canShowPackPopup = true;
+                c.curPercent = 0.5f;
+                c.valueText = "9/40";
+                c.countdownVisible = true;
+            },
+            [](const game::UiEnergyControl& c) {
+                EXPECT_TRUE(c.canShowPackPopup);
+                EXPECT_EQ(c.curPercent, 0.0f);
+                EXPECT_TRUE(c.valueText.empty());
+                EXPECT_FALSE(c.countdownVisible);
+            }),
+        Own<game::SatisfactionManager>(
+            [](game::SatisfactionManager& c) {
+                c.MaxSatisfaction = 50;
+                c.LastRecordSatisfactionValue = 12;
+                c.CurState = game::BarState::Red;
+            },
+            [](const game::SatisfactionManager& c) {
+                EXPECT_EQ(c.MaxSatisfaction, 0) << "a clone reads the tables when it awakes";
+                EXPECT_EQ(c.LastRecordSatisfactionValue, -1);
+                EXPECT_EQ(c.CurState, game::BarState::Green);
+                EXPECT_EQ(c.haveInitKey, "SatisfactionInit");
+            }),
+        Own<game::UiDiamondControl>(
+            [](game::UiDiamondControl& c) {
+                c.updateUiOnStart = false;
+                c.curDiamondValue = 5;
+                c.runningCounts = 2;
+            },
+            [](const game::UiDiamondControl& c) {
+                EXPECT_FALSE(c.updateUiOnStart);
+                EXPECT_EQ(c.curDiamondValue, 0);
+                EXPECT_EQ(c.runningCounts, 0);
+            }),
+        Own<game::UiJumpControl>(
+            [](game::UiJumpControl& c) {
+                c.fillSpeed = 4.0f;
+                c.maxLv = 3;
+                c.curLv = 2;
+                c.fillStatus = game::UiJumpControl::FillStatus::Fill;
+            },
+            [](const game::UiJumpControl& c) {
+                EXPECT_EQ(c.fillSpeed, 4.0f);
+                EXPECT_EQ(c.maxLv, 3);
+                EXPECT_EQ(c.curLv, 0);
+                EXPECT_EQ(c.fillStatus, game::UiJumpControl::FillStatus::None);
+            }),
+        Own<game::UiXpControl>(
+            [](game::UiXpControl& c) {
+                c.fillSpeed = 3.0f;
+                c.ForceRefuse = true;
+                c.set_canShowLvPop(true);
+                c.maxLv = 9;
+                c.fillStatus = game::UiXpControl::FillStatus::LvUp;
+            },
+            [](const game::UiXpControl& c) {
+                EXPECT_EQ(c.fillSpeed, 3.0f);
+                EXPECT_TRUE(c.ForceRefuse);
+                EXPECT_TRUE(c.canShowLvPop());
+                EXPECT_EQ(c.maxLv, 0);
+                EXPECT_EQ(c.fillStatus, game::UiXpControl::FillStatus::None);
+            }),
+        {game::LevelUpPopup::kTypeName,
+         Members<game::LevelUpPopup>(
+             [](game::LevelUpPopup& c) {
+                 c.lvText = c.gameObject()->AddComponent<engine::Text>();
+                 c.curLevel = 7;
+                 c.unlockActivity.push_back("Jumping");
+             },
+             [](const game::LevelUpPopup& clone, const game::LevelUpPopup& from) {
+                 EXPECT_EQ(clone.lvText.get(), from.lvText.get());
+                 EXPECT_EQ(clone.curLevel, 2);
+                 EXPECT_TRUE(clone.unlockActivity.empty());
+             })},
+        Own<game::ComGiftRewardTool>(
+            [](game::ComGiftRewardTool& c) {
+                c.saveRewardAtStart = false;
+                c.showDelayTime = 1.5f;
+                c.rewardData = game::GameRewardData{};
+                c.rewardAmount = 3;
+            },
+            [](const game::ComGiftRewardTool& c) {
+                EXPECT_FALSE(c.saveRewardAtStart);
+                EXPECT_EQ(c.showDelayTime, 1.5f);
+                EXPECT_FALSE(c.rewardData.has_value()) << "a clone is given its own reward";
+                EXPECT_EQ(c.rewardAmount, 0);
+            }),
+        {game::ComEnergyNotEnoughPopupView::kTypeName,
+         Members<game::ComEnergyNotEnoughPopupView>(
+             [](game::ComEnergyNotEnoughPopupView& c) {
+                 c.costDiamondText = c.gameObject()->AddComponent<engine::Text>();
+                 c.needEnergy = 5;
+                 c.closeResultAc = [](int) {};
+                 c.CheckValueNotCallBackEvent = false;
+             },
+             [](const game::ComEnergyNotEnoughPopupView& clone, const game::ComEnergyNotEnoughPopupView& from) {
+                 EXPECT_EQ(clone.costDiamondText.get(), from.costDiamondText.get());
+                 EXPECT_EQ(clone.needEnergy, 0);
+                 EXPECT_FALSE(static_cast<bool>(clone.closeResultAc));
+                 EXPECT_TRUE(clone.CheckValueNotCallBackEvent);
+             })},
+        {game::LevelUpUnlockPopup::kTypeName,
+         Members<game::LevelUpUnlockPopup>(
+             [](game::LevelUpUnlockPopup& c) {
+                 c.itemParent = c.transform();
+                 c.curLv = 5;
+                 c.unlockBuildings.push_back(game::BuildingType::HorseRing);
+             },
+             [](const game::LevelUpUnlockPopup& clone, const game::LevelUpUnlockPopup& from) {
+                 EXPECT_EQ(clone.itemParent.get(), from.transform());
+                 EXPECT_EQ(clone.curLv, 1);
+                 EXPECT_TRUE(clone.unlockBuildings.empty());
              })},
     };
 }
