@@ -14,6 +14,7 @@
 #include "game/core/BuildingStateStruct.h"
 #include "game/map/ProduceQueData.h"
 #include "game/map/QueControl.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/inject/Signal.h"
 
@@ -27,15 +28,38 @@ namespace game {
 struct BuildingRecordData;
 class PlayerAction;
 
-class BuildingStateManager : public engine::MonoBehaviour {
+// What a BuildingStateManager holds once it runs; a clone of its template starts without it.
+struct BuildingStateManagerRun {
+    // (building, activity) when a work timer completed.
+    inject::Signal<BuildingType, ActivityType> MiniGameCompleteSignal;
+    // (building) when its upgrade completed.
+    inject::Signal<BuildingType> UpgradeCompleteSignal;
+    // (building, from state, to state) of a work timer.
+    inject::Signal<BuildingType, BuildingState::Status, BuildingState::Status> BuildingMiniGameStateChageSignal;
+    // (building, from state, to state) of an upgrade timer.
+    inject::Signal<BuildingType, BuildingState::Status, BuildingState::Status>
+        BuildingUpgradeStateChageSignal;
+};
+
+struct BuildingStateManagerHeld {
+    bool _inited = false;
+    bool _checkBegun = false;
+    int _saveInterval = 0;
+    int _frames = 0;
+    int _checks = 0;
+    bool _saveOwed = false;
+    int _saveCount = 0;
+};
+
+class BuildingStateManager : public engine::MonoBehaviour,
+                             public base::FreshOnCopyFields<BuildingStateManagerRun>,
+                             private base::FreshOnCopyFields<BuildingStateManagerHeld> {
     HF_COMPONENT(BuildingStateManager, "game::BuildingStateManager")
 public:
     static constexpr int CheckFrameInterval = 11;
 
     BuildingStateManager() = default;
-    BuildingStateManager(const BuildingStateManager& other)
-        : engine::MonoBehaviour(other), QueControl(other.QueControl), _states(other._states),
-          _keptLevels(other._keptLevels) {}
+    BuildingStateManager(const BuildingStateManager&) = default;
 
     // The building types the manager keeps states for: 1 to 16 but the competition.
     static const std::vector<BuildingType>& initTypes();
@@ -143,17 +167,6 @@ public:
     static std::optional<BuildingRecordData> ReadCloudCopy(const std::string& json, const base::DateTime& now,
                                                            std::string* why);
 
-    // --- Signals ---
-    // (building, activity) when a work timer completed.
-    inject::Signal<BuildingType, ActivityType> MiniGameCompleteSignal;
-    // (building) when its upgrade completed.
-    inject::Signal<BuildingType> UpgradeCompleteSignal;
-    // (building, from state, to state) of a work timer.
-    inject::Signal<BuildingType, BuildingState::Status, BuildingState::Status> BuildingMiniGameStateChageSignal;
-    // (building, from state, to state) of an upgrade timer.
-    inject::Signal<BuildingType, BuildingState::Status, BuildingState::Status>
-        BuildingUpgradeStateChageSignal;
-
     void Start() override;
     void Update() override;
 
@@ -177,13 +190,6 @@ private:
     std::map<BuildingType, BuildingStateStruct> _states;
     // Stored levels above the design table's top, written back in place of the top.
     std::map<BuildingType, int> _keptLevels;
-    bool _inited = false;
-    bool _checkBegun = false;
-    int _saveInterval = 0;
-    int _frames = 0;
-    int _checks = 0;
-    bool _saveOwed = false;
-    int _saveCount = 0;
 };
 
 } // namespace game

@@ -8,21 +8,32 @@
 #include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 #include <optional>
 
 namespace game {
 
-class ComBuildingBusyPopup : public ComPopupBase {
+// What a ComBuildingBusyPopup holds once it runs; a clone of its template starts without it.
+struct ComBuildingBusyPopupRun {
+    base::Event<bool> speedUpEvent;
+};
+
+struct ComBuildingBusyPopupHeld {
+    bool _reported = false;
+};
+
+class ComBuildingBusyPopup : public ComPopupBase,
+                             public base::FreshOnCopyFields<ComBuildingBusyPopupRun>,
+                             private base::FreshOnCopyFields<ComBuildingBusyPopupHeld> {
     HF_COMPONENT(ComBuildingBusyPopup, "game::ComBuildingBusyPopup")
 public:
     static constexpr const char* kTemplatePath = "ComBuildingBusyPopup";
     static constexpr const char* kSpeedUpButton = "SpeedUpBtn";
 
     ComBuildingBusyPopup() = default;
-    ComBuildingBusyPopup(const ComBuildingBusyPopup& other)
-        : ComPopupBase(other), selfState(other.selfState), buildingState(other.buildingState) {}
+    ComBuildingBusyPopup(const ComBuildingBusyPopup&) = default;
 
     // Shows the popup (hide type HideAll) for the busy building with the action on its speed-up
     // event; null (logged by the popup manager) when the template is missing. The action then never
@@ -34,7 +45,6 @@ public:
     // popup opened.
     std::optional<BuildingStateStruct> selfState;
     BuildingStateStruct buildingState;
-    base::Event<bool> speedUpEvent;
 
     // The gems that finish the busy building's work now (the price of the time left).
     int SpeedUpPrice();
@@ -53,7 +63,6 @@ public:
 private:
     // Raises the speed-up event once, then drops its listeners.
     void Report(bool success);
-    bool _reported = false;
 };
 
 } // namespace game

@@ -6,19 +6,30 @@
 #include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 
 namespace game {
 
-class ComSiloUpdatePopup : public ComPopupBase {
+// What a ComSiloUpdatePopup holds once it runs; a clone of its template starts without it.
+struct ComSiloUpdatePopupRun {
+    base::Event<bool> speedUpEvent;
+};
+
+struct ComSiloUpdatePopupHeld {
+    bool _used = false;
+};
+
+class ComSiloUpdatePopup : public ComPopupBase,
+                           public base::FreshOnCopyFields<ComSiloUpdatePopupRun>,
+                           private base::FreshOnCopyFields<ComSiloUpdatePopupHeld> {
     HF_COMPONENT(ComSiloUpdatePopup, "game::ComSiloUpdatePopup")
 public:
     static constexpr const char* kSpeedUpButton = "SpeedUpBtn";
 
     ComSiloUpdatePopup() = default;
-    ComSiloUpdatePopup(const ComSiloUpdatePopup& other)
-        : ComPopupBase(other), buildingState(other.buildingState) {}
+    ComSiloUpdatePopup(const ComSiloUpdatePopup&) = default;
 
     // Shows the popup for the building (hide type HideAll) with the action on its speed-up event;
     // null (logged by the popup manager) when the template is missing.
@@ -26,7 +37,6 @@ public:
 
     // The busy building, as it was when the popup opened.
     BuildingStateStruct buildingState;
-    base::Event<bool> speedUpEvent;
 
     // The gems that finish the upgrade now (the price of the time left).
     int SpeedUpPrice();
@@ -37,9 +47,6 @@ public:
     bool SpeedUp();
     // The speed-up button runs SpeedUp.
     void ClickChildBtn(const std::string& buttonName) override;
-
-private:
-    bool _used = false;
 };
 
 } // namespace game

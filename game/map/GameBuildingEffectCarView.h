@@ -6,6 +6,7 @@
 // Owned by the engine with the truck building.
 
 #include "game/map/GameBuildingEffectBaseView.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace engine {
 class Animator;
@@ -16,13 +17,20 @@ namespace game {
 class GameCarGoodsRunEffectControl;
 class GameCarStopSignView;
 
-class GameBuildingEffectCarView : public GameBuildingEffectBaseView {
+// What a GameBuildingEffectCarView holds once it runs; a clone of its template starts without it.
+struct GameBuildingEffectCarViewHeld {
+    engine::Ref<GameCarStopSignView> stopSign_;
+    engine::Ref<GameCarGoodsRunEffectControl> runEffect_;
+    bool waitGoOutEnd_ = false;
+};
+
+class GameBuildingEffectCarView : public GameBuildingEffectBaseView,
+                                  private base::FreshOnCopyFields<GameBuildingEffectCarViewHeld> {
     HF_COMPONENT(GameBuildingEffectCarView, "game::GameBuildingEffectCarView")
 
 public:
     GameBuildingEffectCarView() = default;
-    GameBuildingEffectCarView(const GameBuildingEffectCarView& other)
-        : GameBuildingEffectBaseView(other), carAnimator(other.carAnimator) {}
+    GameBuildingEffectCarView(const GameBuildingEffectCarView&) = default;
 
     // The truck's animator ("goout", "comein"); the first animator under the view when not set.
     engine::Ref<engine::Animator> carAnimator;
@@ -38,10 +46,6 @@ protected:
 private:
     engine::Animator* CarAnimator();
     GameCarGoodsRunEffectControl* RunEffect();
-
-    engine::Ref<GameCarStopSignView> stopSign_;
-    engine::Ref<GameCarGoodsRunEffectControl> runEffect_;
-    bool waitGoOutEnd_ = false;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // finished delivery's goods box sits on the truck. Owned by the engine with the scene object.
 
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,19 +19,22 @@ class GameObject;
 
 namespace game {
 
-class GameBuildingModelCreator : public engine::MonoBehaviour {
+// What a GameBuildingModelCreator holds once it runs; a clone of its template starts without it.
+struct GameBuildingModelCreatorRun {
+    // The model of each building built so far.
+    std::map<BuildingType, engine::Ref<engine::GameObject>> buildingMap;
+};
+
+class GameBuildingModelCreator : public engine::MonoBehaviour,
+                                 public base::FreshOnCopyFields<GameBuildingModelCreatorRun> {
     HF_COMPONENT(GameBuildingModelCreator, "game::GameBuildingModelCreator")
 
 public:
     GameBuildingModelCreator() = default;
-    GameBuildingModelCreator(const GameBuildingModelCreator& other)
-        : engine::MonoBehaviour(other), m_InternalBuild(other.m_InternalBuild),
-          m_UseEnvironment(other.m_UseEnvironment) {}
+    GameBuildingModelCreator(const GameBuildingModelCreator&) = default;
 
     BuildingType m_InternalBuild = BuildingType::None; // None: every building
     bool m_UseEnvironment = false;
-    // The model of each building built so far.
-    std::map<BuildingType, engine::Ref<engine::GameObject>> buildingMap;
 
     // The model's resource ("BuildingPrefabs/Model/Truck") and its surroundings' ("..._Environment").
     static std::string ModelPath(BuildingType type);

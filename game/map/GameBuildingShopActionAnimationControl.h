@@ -4,6 +4,7 @@
 // record key "dailyDealTipKey", from the second launch on, while the store is not open) and while a
 // Christmas outfit sale waits to be seen. Owned by the engine with the map's store building.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -13,7 +14,15 @@ class GameObject;
 
 namespace game {
 
-class GameBuildingShopActionAnimationControl : public engine::MonoBehaviour {
+// What a GameBuildingShopActionAnimationControl holds once it runs; a clone of its template starts
+// without it.
+struct GameBuildingShopActionAnimationControlHeld {
+    bool pulsing_ = false;
+};
+
+class GameBuildingShopActionAnimationControl
+    : public engine::MonoBehaviour,
+      private base::FreshOnCopyFields<GameBuildingShopActionAnimationControlHeld> {
     HF_COMPONENT(GameBuildingShopActionAnimationControl, "game::GameBuildingShopActionAnimationControl")
 
 public:
@@ -24,8 +33,7 @@ public:
     static constexpr float kPulseTime = 0.75f;
 
     GameBuildingShopActionAnimationControl() = default;
-    GameBuildingShopActionAnimationControl(const GameBuildingShopActionAnimationControl& other)
-        : engine::MonoBehaviour(other), storeTipUi(other.storeTipUi) {}
+    GameBuildingShopActionAnimationControl(const GameBuildingShopActionAnimationControl&) = default;
 
     engine::Ref<engine::GameObject> storeTipUi;
 
@@ -34,9 +42,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    bool pulsing_ = false;
 };
 
 } // namespace game

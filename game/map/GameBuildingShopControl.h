@@ -7,6 +7,7 @@
 
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -16,13 +17,20 @@ class GameObject;
 
 namespace game {
 
-class GameBuildingShopControl : public engine::MonoBehaviour {
+// What a GameBuildingShopControl holds once it runs; a clone of its template starts without it.
+struct GameBuildingShopControlHeld {
+    bool open_ = false;
+    base::EventToken clickToken_ = 0;
+    base::EventToken panelToken_ = 0;
+};
+
+class GameBuildingShopControl : public engine::MonoBehaviour,
+                                private base::FreshOnCopyFields<GameBuildingShopControlHeld> {
     HF_COMPONENT(GameBuildingShopControl, "game::GameBuildingShopControl")
 
 public:
     GameBuildingShopControl() = default;
-    GameBuildingShopControl(const GameBuildingShopControl& other)
-        : engine::MonoBehaviour(other), shopPanel(other.shopPanel) {}
+    GameBuildingShopControl(const GameBuildingShopControl&) = default;
 
     // The building the shop's tip points at when it opens next (None: no tip).
     static BuildingType& tipBuilding();
@@ -40,11 +48,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    bool open_ = false;
-    base::EventToken clickToken_ = 0;
-    base::EventToken panelToken_ = 0;
 };
 
 } // namespace game

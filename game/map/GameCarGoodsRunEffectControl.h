@@ -4,6 +4,7 @@
 // after 7.5 s, all stopped 10 s later. Coming back: big smoke for 10 s, then small smoke for 10 s.
 // A new sequence stops the one running. Owned by the engine with the truck model.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Coroutine.h"
@@ -17,14 +18,18 @@ class ParticleSystem;
 
 namespace game {
 
-class GameCarGoodsRunEffectControl : public engine::MonoBehaviour {
+// What a GameCarGoodsRunEffectControl holds once it runs; a clone of its template starts without it.
+struct GameCarGoodsRunEffectControlHeld {
+    engine::Coroutine running_;
+};
+
+class GameCarGoodsRunEffectControl : public engine::MonoBehaviour,
+                                     private base::FreshOnCopyFields<GameCarGoodsRunEffectControlHeld> {
     HF_COMPONENT(GameCarGoodsRunEffectControl, "game::GameCarGoodsRunEffectControl")
 
 public:
     GameCarGoodsRunEffectControl() = default;
-    GameCarGoodsRunEffectControl(const GameCarGoodsRunEffectControl& other)
-        : engine::MonoBehaviour(other), m_BigSomkes(other.m_BigSomkes), m_SmillSomkes(other.m_SmillSomkes),
-          m_Stones(other.m_Stones) {}
+    GameCarGoodsRunEffectControl(const GameCarGoodsRunEffectControl&) = default;
 
     static constexpr const char* kEffectPath = "_Car/CarRunEffect";
 
@@ -42,9 +47,6 @@ public:
     void PlaySmallSmkoe();
     engine::Routine PlayOut();
     engine::Routine PlayIn();
-
-private:
-    engine::Coroutine running_;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameRewardData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -19,7 +20,14 @@ class Transform;
 
 namespace game {
 
-class GameCarRewardPopup : public ComPopupBase {
+// What a GameCarRewardPopup holds once it runs; a clone of its template starts without it.
+struct GameCarRewardPopupRun {
+    engine::Ref<engine::Canvas> selfCanvas;
+    // Not filled by the popup: the box reads the truck's gift from the tables.
+    GameRewardData _GameCarRewardData;
+};
+
+class GameCarRewardPopup : public ComPopupBase, public base::FreshOnCopyFields<GameCarRewardPopupRun> {
     HF_COMPONENT(GameCarRewardPopup, "game::GameCarRewardPopup")
 
 public:
@@ -28,8 +36,7 @@ public:
     static constexpr int kOpenedSortingOrder = 20;
 
     GameCarRewardPopup() = default;
-    GameCarRewardPopup(const GameCarRewardPopup& other)
-        : ComPopupBase(other), flagUi1(other.flagUi1), flagUi2(other.flagUi2) {}
+    GameCarRewardPopup(const GameCarRewardPopup&) = default;
 
     // (closed) raised with true when the popup closes; may have no handler.
     static base::Event<bool>& OnCarRewardPopupClose();
@@ -38,11 +45,8 @@ public:
     // template is missing (logged).
     static GameCarRewardPopup* ShowPopup(engine::Transform* parent = nullptr);
 
-    engine::Ref<engine::Canvas> selfCanvas;
     engine::Ref<engine::CanvasGroup> flagUi1;
     engine::Ref<engine::CanvasGroup> flagUi2;
-    // Not filled by the popup: the box reads the truck's gift from the tables.
-    GameRewardData _GameCarRewardData;
 
     void Start() override;
     void OnShowFinished() override;

@@ -6,6 +6,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -17,24 +18,26 @@ class Text;
 
 namespace game {
 
-class GameCarSendPopup : public ComPopupBase {
+// What a GameCarSendPopup holds once it runs; a clone of its template starts without it.
+struct GameCarSendPopupRun {
+    // (sent) raised once when the popup closes.
+    base::Event<bool> OnSendColose;
+    bool canSend = false;
+    int tGLDTime = 0; // delivery seconds
+};
+
+class GameCarSendPopup : public ComPopupBase, public base::FreshOnCopyFields<GameCarSendPopupRun> {
     HF_COMPONENT(GameCarSendPopup, "game::GameCarSendPopup")
 
 public:
     GameCarSendPopup() = default;
-    GameCarSendPopup(const GameCarSendPopup& other)
-        : ComPopupBase(other), m_DeliveryTime(other.m_DeliveryTime), iconImage(other.iconImage) {}
+    GameCarSendPopup(const GameCarSendPopup&) = default;
 
     static constexpr const char* kPath = "_Car/GameCarSendPopup";
     static constexpr int DELIVERYTIME = 180;
 
-    // (sent) raised once when the popup closes.
-    base::Event<bool> OnSendColose;
-
     engine::Ref<engine::Text> m_DeliveryTime;
     engine::Ref<engine::Image> iconImage;
-    bool canSend = false;
-    int tGLDTime = 0; // delivery seconds
 
     void ShowPopup() override;
     void InitCarUI();

@@ -6,6 +6,7 @@
 // under the panel's video bar.
 
 #include "game/store/ads/GameComRvBtn.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -15,7 +16,13 @@ class Text;
 
 namespace game {
 
-class GameTruckRvButton : public GameComRvBtn {
+// What a GameTruckRvButton holds once it runs; a clone of its template starts without it.
+struct GameTruckRvButtonRun {
+    // (ready) raised on every readiness change and once when the button starts.
+    base::Event<bool> RvReadyEvent;
+};
+
+class GameTruckRvButton : public GameComRvBtn, public base::FreshOnCopyFields<GameTruckRvButtonRun> {
     HF_COMPONENT(GameTruckRvButton, "game::GameTruckRvButton")
     HF_INJECTABLE(GameTruckRvButton, GameComRvBtn);
 
@@ -23,13 +30,10 @@ public:
     static constexpr const char* kPath = "UI/TruckRvBtn";
 
     GameTruckRvButton() = default;
-    GameTruckRvButton(const GameTruckRvButton& other)
-        : GameComRvBtn(other), skipTimeText(other.skipTimeText), skipTimeMinute(other.skipTimeMinute) {}
+    GameTruckRvButton(const GameTruckRvButton&) = default;
 
     engine::Ref<engine::Text> skipTimeText;
     int skipTimeMinute = 0;
-    // (ready) raised on every readiness change and once when the button starts.
-    base::Event<bool> RvReadyEvent;
 
     // The label for that many minutes: the localised "txt_agegate_skip" in lower case, then "30m".
     static std::string SkipText(int minutes);

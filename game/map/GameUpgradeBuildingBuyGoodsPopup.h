@@ -9,6 +9,7 @@
 #include "game/core/BuildingStateStruct.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -21,16 +22,26 @@ class Text;
 
 namespace game {
 
-class GameUpgradeBuildingBuyGoodsPopup : public ComPopupBase {
+// What a GameUpgradeBuildingBuyGoodsPopup holds once it runs; a clone of its template starts without it.
+struct GameUpgradeBuildingBuyGoodsPopupRun {
+    base::Event<bool> HadBuyGoods;
+};
+
+struct GameUpgradeBuildingBuyGoodsPopupHeld {
+    bool _used = false;
+};
+
+class GameUpgradeBuildingBuyGoodsPopup
+    : public ComPopupBase,
+      public base::FreshOnCopyFields<GameUpgradeBuildingBuyGoodsPopupRun>,
+      private base::FreshOnCopyFields<GameUpgradeBuildingBuyGoodsPopupHeld> {
     HF_COMPONENT(GameUpgradeBuildingBuyGoodsPopup, "game::GameUpgradeBuildingBuyGoodsPopup")
 public:
     static constexpr const char* kTemplatePath = "GameUpgradeBuildingBuyGoodsPopup";
     static constexpr const char* kBuyButton = "BuyBtn";
 
     GameUpgradeBuildingBuyGoodsPopup() = default;
-    GameUpgradeBuildingBuyGoodsPopup(const GameUpgradeBuildingBuyGoodsPopup& other)
-        : ComPopupBase(other), m_GemsNeedText(other.m_GemsNeedText), buildingState(other.buildingState),
-          missingGoods(other.missingGoods), missingCoins(other.missingCoins), gemPrice(other.gemPrice) {}
+    GameUpgradeBuildingBuyGoodsPopup(const GameUpgradeBuildingBuyGoodsPopup&) = default;
 
     // Shows the popup (hide type HideAll) for what the building's next level lacks, with the action
     // on HadBuyGoods; null (logged by the popup manager) when the template is missing.
@@ -44,7 +55,6 @@ public:
     std::vector<GameGoodsData> missingGoods;
     int missingCoins = 0;
     int gemPrice = 0;
-    base::Event<bool> HadBuyGoods;
 
     // The buy button's text for the price (red while the gems fall short).
     std::string BuyButtonText() const;
@@ -57,7 +67,6 @@ public:
 
 private:
     void Price();
-    bool _used = false;
 };
 
 } // namespace game

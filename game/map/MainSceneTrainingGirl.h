@@ -6,6 +6,7 @@
 
 #include "game/core/BuildingState.h"
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -21,17 +22,28 @@ class BuildingStateManager;
 class GameRoleControl;
 class TrainingGirlMiniGame;
 
-class MainSceneTrainingGirl : public engine::MonoBehaviour {
+// What a MainSceneTrainingGirl holds once it runs; a clone of its template starts without it.
+struct MainSceneTrainingGirlRun {
+    engine::Ref<GameRoleControl> rider;
+    engine::Ref<TrainingGirlMiniGame> miniGame;
+};
+
+struct MainSceneTrainingGirlHeld {
+    engine::Ref<BuildingStateManager> m_Buildings;
+    std::uint64_t m_Listener = 0;
+    bool m_Training = false;
+};
+
+class MainSceneTrainingGirl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<MainSceneTrainingGirlRun>,
+                              private base::FreshOnCopyFields<MainSceneTrainingGirlHeld> {
     HF_COMPONENT(MainSceneTrainingGirl, "game::MainSceneTrainingGirl")
 public:
     MainSceneTrainingGirl() = default;
-    MainSceneTrainingGirl(const MainSceneTrainingGirl& other)
-        : engine::MonoBehaviour(other), horseAnimator(other.horseAnimator) {}
+    MainSceneTrainingGirl(const MainSceneTrainingGirl&) = default;
 
     // The centre's horse (a scene value; may be missing).
     engine::Ref<engine::Animator> horseAnimator;
-    engine::Ref<GameRoleControl> rider;
-    engine::Ref<TrainingGirlMiniGame> miniGame;
 
     // The girl trains now.
     bool isTraining() const { return m_Training; }
@@ -45,10 +57,6 @@ protected:
 private:
     void OnStateChange(BuildingType type, BuildingState::Status from, BuildingState::Status to);
     GameRoleControl* EnsureRider();
-
-    engine::Ref<BuildingStateManager> m_Buildings;
-    std::uint64_t m_Listener = 0;
-    bool m_Training = false;
 };
 
 } // namespace game

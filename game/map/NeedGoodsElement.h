@@ -3,6 +3,7 @@
 // ("<held>" green when enough, red when short, then "/<needed>") that info panels list for what
 // a step costs. Made from the template "UI/needGoodsItem"; owners call UpdateUI when goods change.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -16,7 +17,15 @@ class Transform;
 
 namespace game {
 
-class NeedGoodsElement : public engine::MonoBehaviour {
+// What a NeedGoodsElement holds once it runs; a clone of its template starts without it.
+struct NeedGoodsElementRun {
+    std::string goodType;
+    int goodCount = 0;
+    // Whether the inventory held enough at the last refresh.
+    bool goodEnough = false;
+};
+
+class NeedGoodsElement : public engine::MonoBehaviour, public base::FreshOnCopyFields<NeedGoodsElementRun> {
     HF_COMPONENT(NeedGoodsElement, "game::NeedGoodsElement")
 public:
     static constexpr const char* kTemplatePath = "UI/needGoodsItem";
@@ -24,9 +33,7 @@ public:
     static constexpr const char* kShortColor = "FF0000";
 
     NeedGoodsElement() = default;
-    NeedGoodsElement(const NeedGoodsElement& other)
-        : engine::MonoBehaviour(other), _mainIcon(other._mainIcon), _needCount(other._needCount),
-          _curCount(other._curCount) {}
+    NeedGoodsElement(const NeedGoodsElement&) = default;
 
     // A new element under parent for that many of the goods; initialised. Null (logged) when the
     // element cannot be made.
@@ -36,11 +43,6 @@ public:
     engine::Ref<engine::Image> _mainIcon;
     engine::Ref<engine::Text> _needCount;
     engine::Ref<engine::Text> _curCount;
-
-    std::string goodType;
-    int goodCount = 0;
-    // Whether the inventory held enough at the last refresh.
-    bool goodEnough = false;
 
     // The goods' icon at native size, then UpdateUI.
     void Init();

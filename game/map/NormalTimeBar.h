@@ -22,8 +22,7 @@ class NormalTimeBar : public fw::GameView {
 
 public:
     NormalTimeBar() = default;
-    NormalTimeBar(const NormalTimeBar& other)
-        : fw::GameView(other), progress(other.progress), timeText(other.timeText), rushText(other.rushText) {}
+    NormalTimeBar(const NormalTimeBar&) = default;
 
     engine::Ref<engine::Image> progress;
     engine::Ref<engine::Text> timeText;

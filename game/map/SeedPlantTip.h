@@ -22,8 +22,7 @@ public:
     static constexpr float kRise = 0.5f;     // local units risen over the duration
 
     SeedPlantTip() = default;
-    SeedPlantTip(const SeedPlantTip& other)
-        : engine::MonoBehaviour(other), _image(other._image), _start(other._start), _elapsed(other._elapsed) {}
+    SeedPlantTip(const SeedPlantTip&) = default;
 
     // The goods icon of the name at offset under the parent; null without a parent.
     static SeedPlantTip* Create(const std::string& goodName, engine::Transform* parent, engine::Vector3 offset);

@@ -16,7 +16,7 @@ class UpgradeRefusalPopup : public ComPopupBase {
     HF_COMPONENT(UpgradeRefusalPopup, "game::UpgradeRefusalPopup")
 public:
     UpgradeRefusalPopup() = default;
-    UpgradeRefusalPopup(const UpgradeRefusalPopup& other) : ComPopupBase(other) {}
+    UpgradeRefusalPopup(const UpgradeRefusalPopup&) = default;
 
     void ClickChildBtn(const std::string& buttonName) override {
         if (buttonName == "OkBtn") {

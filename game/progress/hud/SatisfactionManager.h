@@ -7,6 +7,7 @@
 // world). Its two class-wide signals carry the feature switch and redraw requests.
 
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "runtime/engine/routines/Routine.h"
@@ -41,14 +42,32 @@ struct SatisfactionGLD {
     int Max() const;
 };
 
-class SatisfactionManager : public engine::MonoBehaviour {
+// What a SatisfactionManager holds once it runs; a clone of its template starts without it.
+struct SatisfactionManagerRun {
+    std::string haveInitKey = "SatisfactionInit";
+    std::string recordTimeKey = "recordTimeKey";
+    base::DateTime _lastAutoReduceTime;
+    long long nextCheckTime = 0;
+    int AutoReduceIntervalMinute = 0;
+    int MaxSatisfaction = 0;
+    int LastRecordSatisfactionValue = -1;
+    SatisfactionGLD _satisfactionGld;
+    BarState CurState = BarState::Green;
+};
+
+struct SatisfactionManagerHeld {
+    engine::Coroutine _checkRoutine;
+};
+
+class SatisfactionManager : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<SatisfactionManagerRun>,
+                            private base::FreshOnCopyFields<SatisfactionManagerHeld> {
     HF_COMPONENT(SatisfactionManager, "game::SatisfactionManager")
 public:
     static constexpr long long kIdleCheckSeconds = 10;
 
     SatisfactionManager() = default;
-    SatisfactionManager(const SatisfactionManager& other)
-        : engine::MonoBehaviour(other), m_FunctionEnable(other.m_FunctionEnable) {}
+    SatisfactionManager(const SatisfactionManager&) = default;
 
     // The live manager, or none.
     static SatisfactionManager* Instance();
@@ -64,16 +83,6 @@ public:
     // Reads the stored form, and the culture texts older versions wrote ("12/27/2026 5:56:16 PM",
     // "27.12.2026 17:56:16", ...). False for anything else.
     static bool ParseRecordTime(const std::string& text, base::DateTime& result);
-
-    std::string haveInitKey = "SatisfactionInit";
-    std::string recordTimeKey = "recordTimeKey";
-    base::DateTime _lastAutoReduceTime;
-    long long nextCheckTime = 0;
-    int AutoReduceIntervalMinute = 0;
-    int MaxSatisfaction = 0;
-    int LastRecordSatisfactionValue = -1;
-    SatisfactionGLD _satisfactionGld;
-    BarState CurState = BarState::Green;
 
     int Value();
     int IncreaseValue() const { return _satisfactionGld.IncreaseValue; }
@@ -124,7 +133,6 @@ private:
     engine::Routine CheckLoop();
 
     bool m_FunctionEnable = false;
-    engine::Coroutine _checkRoutine;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // band; on every satisfaction change it also asks the building's icons to look again. Set up in
 // the map scene; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
@@ -16,13 +17,17 @@ namespace game {
 
 class MainSceneBuildingUiInfo;
 
-class SatisfactionTip : public engine::MonoBehaviour {
+// What a SatisfactionTip holds once it runs; a clone of its template starts without it.
+struct SatisfactionTipHeld {
+    bool _listening = false;
+    inject::ListenerId _listener = 0;
+};
+
+class SatisfactionTip : public engine::MonoBehaviour, private base::FreshOnCopyFields<SatisfactionTipHeld> {
     HF_COMPONENT(SatisfactionTip, "game::SatisfactionTip")
 public:
     SatisfactionTip() = default;
-    SatisfactionTip(const SatisfactionTip& other)
-        : engine::MonoBehaviour(other), mainIcon(other.mainIcon), Root(other.Root), Animator(other.Animator),
-          UiInfo(other.UiInfo) {}
+    SatisfactionTip(const SatisfactionTip&) = default;
 
     engine::Ref<engine::GameObject> mainIcon;
     engine::Ref<engine::GameObject> Root;
@@ -36,8 +41,6 @@ protected:
 
 private:
     void Refresh();
-    bool _listening = false;
-    inject::ListenerId _listener = 0;
 };
 
 } // namespace game

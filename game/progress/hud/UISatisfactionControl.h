@@ -7,6 +7,7 @@
 // redraws on every change the manager announces. The class-wide instance is the bar that awoke
 // first and still lives; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
@@ -28,7 +29,23 @@ namespace game {
 class GameRoleControl;
 enum class BarState;
 
-class UISatisfactionControl : public engine::MonoBehaviour {
+// What a UISatisfactionControl holds once it runs; a clone of its template starts without it.
+struct UISatisfactionControlRun {
+    engine::Ref<engine::Image> _icon;
+    engine::Color _targetColor;
+    bool _isShowing = false;
+};
+
+struct UISatisfactionControlHeld {
+    bool m_ShowsFeature = false;
+    bool _listening = false;
+    inject::ListenerId _valueListener = 0;
+    engine::Color _startColor;
+};
+
+class UISatisfactionControl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<UISatisfactionControlRun>,
+                              private base::FreshOnCopyFields<UISatisfactionControlHeld> {
     HF_COMPONENT(UISatisfactionControl, "game::UISatisfactionControl")
 public:
     static constexpr const char* icon_green = "UI/icon_Mood_green";
@@ -40,11 +57,7 @@ public:
     static constexpr float kSlideInSeconds = 0.25f;
 
     UISatisfactionControl();
-    UISatisfactionControl(const UISatisfactionControl& other)
-        : engine::MonoBehaviour(other), _progress(other._progress), _horsePic(other._horsePic),
-          _hidePos(other._hidePos), _showPos(other._showPos), DefaultShow(other.DefaultShow),
-          _greenColor(other._greenColor), _yellowColor(other._yellowColor), _redColor(other._redColor),
-          texSize(other.texSize), avatarSize(other.avatarSize) {}
+    UISatisfactionControl(const UISatisfactionControl&) = default;
 
     // The live bar, or none.
     static UISatisfactionControl* instance();
@@ -64,9 +77,6 @@ public:
     engine::Color _greenColor;
     engine::Color _yellowColor;
     engine::Color _redColor;
-    engine::Ref<engine::Image> _icon;
-    engine::Color _targetColor;
-    bool _isShowing = false;
     int texSize = 200;
     int avatarSize = 82;
 
@@ -97,11 +107,6 @@ private:
     engine::Routine UpdateStateRoutine(float waitTime);
     engine::Routine ShotRoutine(engine::Ref<GameRoleControl> role, engine::Ref<engine::Camera> camera);
     engine::Texture2D* CaptureFace(engine::Camera* camera);
-
-    bool m_ShowsFeature = false;
-    bool _listening = false;
-    inject::ListenerId _valueListener = 0;
-    engine::Color _startColor;
 };
 
 } // namespace game

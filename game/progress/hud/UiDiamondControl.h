@@ -5,6 +5,7 @@
 // registered bar is instance(); injected view owned by the engine, main thread.
 
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 namespace engine {
 class Animator;
@@ -12,7 +13,24 @@ class Animator;
 
 namespace game {
 
-class UiDiamondControl : public ComUiBarBase {
+// What a UiDiamondControl holds once it runs; a clone of its template starts without it.
+struct UiDiamondControlRun {
+    int curDiamondValue = 0;
+    int diamondToValue = 0;
+    bool isEffecting = false;
+    int runningCounts = 0;
+    std::string valueText;
+    engine::Ref<engine::Animator> iconAnim;
+};
+
+struct UiDiamondControlHeld {
+    int _priceListener = -1;
+    bool _listening = false;
+};
+
+class UiDiamondControl : public ComUiBarBase,
+                         public base::FreshOnCopyFields<UiDiamondControlRun>,
+                         private base::FreshOnCopyFields<UiDiamondControlHeld> {
     HF_COMPONENT(UiDiamondControl, "game::UiDiamondControl")
     HF_INJECTABLE(UiDiamondControl, ComUiBarBase);
 
@@ -20,8 +38,7 @@ public:
     static constexpr float kCountTime = kCountSeconds;
 
     UiDiamondControl() = default;
-    UiDiamondControl(const UiDiamondControl& other)
-        : ComUiBarBase(other), updateUiOnStart(other.updateUiOnStart) {}
+    UiDiamondControl(const UiDiamondControl&) = default;
 
     // The bar on screen, or null.
     static UiDiamondControl* instance() { return InstanceOf<UiDiamondControl>(); }
@@ -49,14 +66,8 @@ public:
     void ClickWholeBtn();
     void UpdatePriceEvent();
 
-    int curDiamondValue = 0;
-    int diamondToValue = 0;
-    bool isEffecting = false;
-    int runningCounts = 0;
     // Whether the bar counts to the record value when it starts.
     bool updateUiOnStart = true;
-    std::string valueText;
-    engine::Ref<engine::Animator> iconAnim;
 
 protected:
     void Start() override;
@@ -67,8 +78,6 @@ protected:
 
 private:
     void Show(int value);
-    int _priceListener = -1;
-    bool _listening = false;
 };
 
 } // namespace game

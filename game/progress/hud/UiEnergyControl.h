@@ -7,6 +7,7 @@
 // owned by the engine, main thread.
 
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -16,7 +17,20 @@ class Animator;
 
 namespace game {
 
-class UiEnergyControl : public ComUiBarBase {
+// What a UiEnergyControl holds once it runs; a clone of its template starts without it.
+struct UiEnergyControlRun {
+    // What the bar shows: the fraction, "energy/max" and the countdown (visible only while regenerating).
+    float curPercent = 0.0f;
+    float fillAmount = 0.0f;
+    std::string valueText;
+    std::string oldTimeText;
+    bool countdownVisible = false;
+    bool isEffecting = false;
+    // Icon animator; its bool "PlayEffect" is set while energy is low.
+    engine::Ref<engine::Animator> iconAnim;
+};
+
+class UiEnergyControl : public ComUiBarBase, public base::FreshOnCopyFields<UiEnergyControlRun> {
     HF_COMPONENT(UiEnergyControl, "game::UiEnergyControl")
     HF_INJECTABLE(UiEnergyControl, ComUiBarBase);
 
@@ -26,8 +40,7 @@ public:
     static constexpr int kLowEnergy = 10;
 
     UiEnergyControl() = default;
-    UiEnergyControl(const UiEnergyControl& other)
-        : ComUiBarBase(other), canShowPackPopup(other.canShowPackPopup) {}
+    UiEnergyControl(const UiEnergyControl&) = default;
 
     // The bar on screen, or null.
     static UiEnergyControl* instance() { return InstanceOf<UiEnergyControl>(); }
@@ -57,18 +70,9 @@ public:
     // energy / maximum; a full bar when there is no maximum.
     static float Fraction(int energy, int energyMax);
 
-    // What the bar shows: the fraction, "energy/max" and the countdown (visible only while regenerating).
-    float curPercent = 0.0f;
-    float fillAmount = 0.0f;
-    std::string valueText;
-    std::string oldTimeText;
-    bool countdownVisible = false;
-    bool isEffecting = false;
     // The energy pack popup may open: the map allows it once its start-up is done and forbids it
     // when play on the map ends.
     bool canShowPackPopup = false;
-    // Icon animator; its bool "PlayEffect" is set while energy is low.
-    engine::Ref<engine::Animator> iconAnim;
 
 protected:
     void Start() override;

@@ -12,6 +12,7 @@
 #include "game/core/GameSkillRecord.h"
 #include "game/core/SkillState.h"
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/json/JsonMapper.h"
 
 #include <functional>
@@ -25,15 +26,40 @@ namespace game {
 
 class BuildingStateManager;
 
-class UiSkillBarBase : public ComUiBarBase {
+// Where the bar's fill stands.
+enum class SkillBarFillStatus { None = 0, Fill = 1, LvUp = 2 };
+
+// What a UiSkillBarBase holds once it runs; a clone of its template starts without it.
+struct UiSkillBarBaseRun {
+    // The record's skill, taken when the bar starts.
+    SkillState curSkillState;
+    std::string valueText;
+    float fillBar = 0.0f;
+    std::string lvText;
+    int curGetXp = 0;
+    int curLv = 0;
+    int curXp = 0;
+    SkillBarFillStatus fillStatus = SkillBarFillStatus::None;
+    float fillToValue = 0.0f;
+    bool isEffecting = false;
+};
+
+struct UiSkillBarBaseHeld {
+    engine::Ref<BuildingStateManager> _buildings;
+    inject::ListenerId _upgradeListener = 0;
+    bool _listening = false;
+};
+
+class UiSkillBarBase : public ComUiBarBase,
+                       public base::FreshOnCopyFields<UiSkillBarBaseRun>,
+                       private base::FreshOnCopyFields<UiSkillBarBaseHeld> {
     HF_INJECTABLE(UiSkillBarBase, ComUiBarBase);
 
 public:
-    enum class FillStatus { None = 0, Fill = 1, LvUp = 2 };
+    using FillStatus = SkillBarFillStatus;
 
     UiSkillBarBase() = default;
-    UiSkillBarBase(const UiSkillBarBase& other)
-        : ComUiBarBase(other), fillSpeed(other.fillSpeed), maxLv(other.maxLv), iconAnim(other.iconAnim) {}
+    UiSkillBarBase(const UiSkillBarBase&) = default;
 
     // One save's conversion of skill experience into levels.
     struct SkillGain {
@@ -78,20 +104,9 @@ public:
     // The per-frame fill.
     void Update() override;
 
-    // The record's skill, taken when the bar starts.
-    SkillState curSkillState;
-    std::string valueText;
-    float fillBar = 0.0f;
-    std::string lvText;
     float fillSpeed = 2.0f;
-    int curGetXp = 0;
-    int curLv = 0;
-    int curXp = 0;
-    FillStatus fillStatus = FillStatus::None;
-    float fillToValue = 0.0f;
     // The highest skill level the building allows now.
     int maxLv = 0;
-    bool isEffecting = false;
     engine::Ref<engine::Animator> iconAnim;
 
     // The record's skill; a missing or broken record reads as a new horse's.
@@ -118,9 +133,6 @@ protected:
 private:
     const SkillLevelData* Row(int pLv);
     BuildingStateManager* Buildings();
-    engine::Ref<BuildingStateManager> _buildings;
-    inject::ListenerId _upgradeListener = 0;
-    bool _listening = false;
 };
 
 } // namespace game

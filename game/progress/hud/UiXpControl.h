@@ -9,6 +9,7 @@
 
 #include "game/ui/ComUiBarBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/inject/Signal.h"
 
 #include <map>
@@ -22,20 +23,43 @@ namespace game {
 
 class ComPopupBase;
 
-class UiXpControl : public ComUiBarBase {
+// Where the bar's fill stands.
+enum class XpBarFillStatus { None = 0, Fill = 1, LvUp = 2 };
+
+// What a UiXpControl holds once it runs; a clone of its template starts without it.
+struct UiXpControlRun {
+    // What the bar shows.
+    std::string valueText;
+    float fillAmount = 0.0f;
+    int curGetXp = 0;
+    int curLv = 0;
+    int curXp = 0;
+    XpBarFillStatus fillStatus = XpBarFillStatus::None;
+    float fillToValue = 0.0f;
+    // Level ceiling of saves and fills; the largest int once registered (levels are not capped).
+    int maxLv = 0;
+    // The level-up popup this bar opened, while it exists.
+    engine::Ref<ComPopupBase> curLvUpPopup;
+    bool isEffecting = false;
+};
+
+struct UiXpControlHeld {
+    bool _popupUnavailable = false;
+};
+
+class UiXpControl : public ComUiBarBase,
+                    public base::FreshOnCopyFields<UiXpControlRun>,
+                    private base::FreshOnCopyFields<UiXpControlHeld> {
     HF_COMPONENT(UiXpControl, "game::UiXpControl")
     HF_INJECTABLE(UiXpControl, ComUiBarBase);
 
 public:
     static constexpr const char* kLevelUpPopup = "LevelUpPopup";
 
-    enum class FillStatus { None = 0, Fill = 1, LvUp = 2 };
+    using FillStatus = XpBarFillStatus;
 
     UiXpControl() = default;
-    UiXpControl(const UiXpControl& other)
-        : ComUiBarBase(other), fillSpeed(other.fillSpeed), maxPercent(other.maxPercent),
-          starAnim(other.starAnim), ForceRefuse(other.ForceRefuse), showComSoonTip(other.showComSoonTip),
-          _canShowLvPop(other._canShowLvPop) {}
+    UiXpControl(const UiXpControl&) = default;
 
     // The bar on screen, or null.
     static UiXpControl* instance() { return InstanceOf<UiXpControl>(); }
@@ -85,26 +109,13 @@ public:
     bool canShowLvPop() const { return _canShowLvPop; }
     void set_canShowLvPop(bool value) { _canShowLvPop = value; }
 
-    // What the bar shows.
-    std::string valueText;
-    float fillAmount = 0.0f;
     float fillSpeed = 2.0f;
-    int curGetXp = 0;
-    int curLv = 0;
-    int curXp = 0;
-    FillStatus fillStatus = FillStatus::None;
-    float fillToValue = 0.0f;
     float maxPercent = 0.91f;
-    // Level ceiling of saves and fills; the largest int once registered (levels are not capped).
-    int maxLv = 0;
     engine::Ref<engine::Animator> starAnim;
-    // The level-up popup this bar opened, while it exists.
-    engine::Ref<ComPopupBase> curLvUpPopup;
     // While set, AddValueForSave adds nothing to the record (a saving fly effect only animates).
     bool ForceRefuse = false;
     // The bar's coming-soon tip shows; the map lowers its mission bar under it meanwhile.
     bool showComSoonTip = false;
-    bool isEffecting = false;
 
     // The per-frame step: the popup of a queued level once the shown level caught up, else the fill.
     void Update() override;
@@ -119,7 +130,6 @@ private:
     // Opens the popup of the first queued level; true when one opened.
     bool OpenQueuedPopup();
     bool _canShowLvPop = false;
-    bool _popupUnavailable = false;
 };
 
 } // namespace game

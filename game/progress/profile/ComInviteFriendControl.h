@@ -4,6 +4,7 @@
 // that opens the invite popup. Owned by the engine with its screen.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
@@ -17,16 +18,21 @@ class Transform;
 
 namespace game {
 
-class ComInviteFriendControl : public fw::GameView {
+// What a ComInviteFriendControl holds once it runs; a clone of its template starts without it.
+struct ComInviteFriendControlHeld {
+    inject::ListenerId inviteListener_{};
+    bool listening_ = false;
+};
+
+class ComInviteFriendControl : public fw::GameView,
+                               private base::FreshOnCopyFields<ComInviteFriendControlHeld> {
     HF_COMPONENT(ComInviteFriendControl, "game::ComInviteFriendControl")
 public:
     static constexpr const char* kItemTemplate = "ComInviteFrinendItem";
     static constexpr const char* kInvitePopup = "ComInviteFriendPopup";
 
     ComInviteFriendControl() = default;
-    ComInviteFriendControl(const ComInviteFriendControl& other)
-        : fw::GameView(other), receiveGrid(other.receiveGrid), sentGrid(other.sentGrid),
-          receiveIds(other.receiveIds) {}
+    ComInviteFriendControl(const ComInviteFriendControl&) = default;
 
     engine::Ref<engine::Transform> receiveGrid;
     engine::Ref<engine::Transform> sentGrid;
@@ -40,10 +46,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    inject::ListenerId inviteListener_{};
-    bool listening_ = false;
 };
 
 } // namespace game

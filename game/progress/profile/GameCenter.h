@@ -6,6 +6,7 @@
 // screen.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -21,16 +22,20 @@ class MirraUINormalButton;
 
 namespace game {
 
-class GameCenter : public fw::GameView {
+// What a GameCenter holds once it runs; a clone of its template starts without it.
+struct GameCenterHeld {
+    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal_;
+    inject::ListenerId clickListener_{};
+};
+
+class GameCenter : public fw::GameView, private base::FreshOnCopyFields<GameCenterHeld> {
     HF_COMPONENT(GameCenter, "game::GameCenter")
 public:
     static constexpr const char* kLeaderboardKey = "Profile_GameCenter";
     static constexpr const char* kAchievementKey = "Profile_Achievement";
 
     GameCenter() = default;
-    GameCenter(const GameCenter& other)
-        : fw::GameView(other), GameCenterIOS(other.GameCenterIOS), GameCenterGP(other.GameCenterGP),
-          LeaderBoardGP(other.LeaderBoardGP) {}
+    GameCenter(const GameCenter&) = default;
 
     engine::Ref<engine::GameObject> GameCenterIOS;
     engine::Ref<engine::GameObject> GameCenterGP;
@@ -42,9 +47,6 @@ protected:
 
 private:
     void OnButtonClick(studio::MirraUINormalButton* button);
-
-    std::shared_ptr<studio::MirraUIButtonClickSignal> uiButtonClickSignal_;
-    inject::ListenerId clickListener_{};
 };
 
 } // namespace game

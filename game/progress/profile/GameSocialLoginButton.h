@@ -4,6 +4,7 @@
 // network's login-completed signal. Social ids reach the log only masked. Owned by the engine with
 // its screen.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -20,12 +21,18 @@ class SocialNetworkLoginCompletedSignal;
 
 namespace game {
 
-class GameSocialLoginButton : public studio::MirraUINormalButton {
+// What a GameSocialLoginButton holds once it runs; a clone of its template starts without it.
+struct GameSocialLoginButtonHeld {
+    std::shared_ptr<fw::SocialNetworkLoginCompletedSignal> loginSignal_;
+    inject::ListenerId loginListener_{};
+};
+
+class GameSocialLoginButton : public studio::MirraUINormalButton,
+                              private base::FreshOnCopyFields<GameSocialLoginButtonHeld> {
     HF_COMPONENT(GameSocialLoginButton, "game::GameSocialLoginButton")
 public:
     GameSocialLoginButton() = default;
-    GameSocialLoginButton(const GameSocialLoginButton& other)
-        : studio::MirraUINormalButton(other), connectedUi(other.connectedUi) {}
+    GameSocialLoginButton(const GameSocialLoginButton&) = default;
 
     engine::Ref<engine::GameObject> connectedUi;
 
@@ -40,9 +47,6 @@ protected:
 
 private:
     void OnFacebookLoginResult(bool success, std::string message);
-
-    std::shared_ptr<fw::SocialNetworkLoginCompletedSignal> loginSignal_;
-    inject::ListenerId loginListener_{};
 };
 
 } // namespace game

@@ -14,8 +14,7 @@ class SettingOpenFacebookButton : public studio::MirraUINormalButton {
     HF_COMPONENT(SettingOpenFacebookButton, "game::SettingOpenFacebookButton")
 public:
     SettingOpenFacebookButton() = default;
-    SettingOpenFacebookButton(const SettingOpenFacebookButton& other)
-        : studio::MirraUINormalButton(other), pageId(other.pageId), webURL(other.webURL) {}
+    SettingOpenFacebookButton(const SettingOpenFacebookButton&) = default;
 
     std::string pageId = "quillmoorfarm";
     std::string webURL = "https://www.facebook.com/quillmoorfarm";

@@ -13,6 +13,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/ui/RoleData.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "runtime/engine/math/Rect.h"
@@ -29,7 +30,13 @@ namespace game {
 
 class GameRoleControl;
 
-class UiProfileControl : public fw::GameView {
+// What a UiProfileControl holds once it runs; a clone of its template starts without it.
+struct UiProfileControlHeld {
+    engine::Ref<engine::Texture2D> shownTexture_;
+    bool registered_ = false;
+};
+
+class UiProfileControl : public fw::GameView, private base::FreshOnCopyFields<UiProfileControlHeld> {
     HF_COMPONENT(UiProfileControl, "game::UiProfileControl")
 public:
     static constexpr const char* kProfilePopup = "ComProfilePopup";
@@ -39,9 +46,7 @@ public:
     static constexpr int kMaxPictureSide = 1024;
 
     UiProfileControl() = default;
-    UiProfileControl(const UiProfileControl& other)
-        : fw::GameView(other), roleImage(other.roleImage), girlTexSize(other.girlTexSize),
-          horseTexSize(other.horseTexSize), avatarSize(other.avatarSize) {}
+    UiProfileControl(const UiProfileControl&) = default;
 
     // The registered control, or null.
     static UiProfileControl* instance();
@@ -95,8 +100,8 @@ private:
                                       int depthBuffer);
     void ShowOnButton(engine::Texture2D* texture);
 
-    engine::Ref<engine::Texture2D> shownTexture_;
-    bool registered_ = false;
+    // The control's own flag, not the view's of the same name.
+    using base::FreshOnCopyFields<UiProfileControlHeld>::registered_;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PrePopHideType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -19,7 +20,28 @@ class Text;
 
 namespace game {
 
-class ComEnergyNotEnoughPopupView : public ComPopupBase {
+// What a ComEnergyNotEnoughPopupView holds once it runs; a clone of its template starts without it.
+struct ComEnergyNotEnoughPopupViewRun {
+    int needEnergy = 0;
+    int offsetEnergy = 0;
+    int needDiamond = 0;
+    bool purchaseResult = false;
+    // Told 1 (bought) or 0 when the popup closes; may be empty.
+    std::function<void(int)> closeResultAc;
+    bool CheckValueNotCallBackEvent = true;
+    std::string _notificationsKey = "NotificationsKey";
+    bool _CanSendDDNAClose = true;
+};
+
+struct ComEnergyNotEnoughPopupViewHeld {
+    bool _buying = false;
+    bool _priceListening = false;
+    inject::ListenerId _priceListener = 0;
+};
+
+class ComEnergyNotEnoughPopupView : public ComPopupBase,
+                                    public base::FreshOnCopyFields<ComEnergyNotEnoughPopupViewRun>,
+                                    private base::FreshOnCopyFields<ComEnergyNotEnoughPopupViewHeld> {
     HF_COMPONENT(ComEnergyNotEnoughPopupView, "game::ComEnergyNotEnoughPopupView")
 public:
     static constexpr const char* kTemplatePath = "ComEnergyNotEnoughPopup";
@@ -27,8 +49,7 @@ public:
 
     ComEnergyNotEnoughPopupView() = default;
     // A copy (Instantiate) takes the template's widgets, not the shortage.
-    ComEnergyNotEnoughPopupView(const ComEnergyNotEnoughPopupView& other)
-        : ComPopupBase(other), costDiamondText(other.costDiamondText) {}
+    ComEnergyNotEnoughPopupView(const ComEnergyNotEnoughPopupView&) = default;
 
     // The shown popup, or none when the template or the popup stack is missing (logged). Without a
     // result action the popup was opened by the plain check (CheckValueNotCallBackEvent).
@@ -38,16 +59,7 @@ public:
     // The price label "{2}  <color=#{1}>{0}</color>" of a price, the gems held and the buy word.
     static std::string PriceText(int needDiamond, int diamonds, const std::string& buyWord);
 
-    int needEnergy = 0;
     engine::Ref<engine::Text> costDiamondText;
-    int offsetEnergy = 0;
-    int needDiamond = 0;
-    bool purchaseResult = false;
-    // Told 1 (bought) or 0 when the popup closes; may be empty.
-    std::function<void(int)> closeResultAc;
-    bool CheckValueNotCallBackEvent = true;
-    std::string _notificationsKey = "NotificationsKey";
-    bool _CanSendDDNAClose = true;
 
     void Start() override;
     void ClickChildBtn(const std::string& buttonName) override;
@@ -58,10 +70,6 @@ public:
 private:
     void Buy();
     void UpdatePrice();
-
-    bool _buying = false;
-    bool _priceListening = false;
-    inject::ListenerId _priceListener = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // lives and dies with its ComGiftRewardPopup (the popup's template holds both).
 
 #include "game/core/GameRewardData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -24,7 +25,23 @@ namespace game {
 class ComFlyEffectTool;
 struct LevelUpRewardItemData;
 
-class ComGiftRewardTool : public engine::MonoBehaviour {
+// What a ComGiftRewardTool holds once it runs; a clone of its template starts without it.
+struct ComGiftRewardToolRun {
+    // The bundle shown (and granted with saveRewardAtStart); none: the popup closes at its start.
+    std::optional<GameRewardData> rewardData;
+    // Entries still in the box.
+    int rewardAmount = 0;
+};
+
+struct ComGiftRewardToolHeld {
+    // The tap area's button reaches ClickGiftBox (wired once, at the first InitUis).
+    bool _tapListening = false;
+    std::vector<std::string> _shot;
+};
+
+class ComGiftRewardTool : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<ComGiftRewardToolRun>,
+                          private base::FreshOnCopyFields<ComGiftRewardToolHeld> {
     HF_COMPONENT(ComGiftRewardTool, "game::ComGiftRewardTool")
 public:
     // Between two entries leaving the box.
@@ -34,19 +51,12 @@ public:
     static constexpr float kUnlockIconScale = 0.6f;
 
     ComGiftRewardTool() = default;
-    ComGiftRewardTool(const ComGiftRewardTool& other)
-        : engine::MonoBehaviour(other), saveRewardAtStart(other.saveRewardAtStart), m_AutoOpen(other.m_AutoOpen),
-          showDelayTime(other.showDelayTime), clickGiftBtn(other.clickGiftBtn), rewardPanel(other.rewardPanel),
-          rewardAmountText(other.rewardAmountText), unlockText(other.unlockText) {}
+    ComGiftRewardTool(const ComGiftRewardTool&) = default;
 
-    // The bundle shown (and granted with saveRewardAtStart); none: the popup closes at its start.
-    std::optional<GameRewardData> rewardData;
     bool saveRewardAtStart = true;
     // Every entry comes out without a tap.
     bool m_AutoOpen = false;
     float showDelayTime = 0.2f;
-    // Entries still in the box.
-    int rewardAmount = 0;
 
     engine::Ref<engine::GameObject> clickGiftBtn;
     engine::Ref<engine::GameObject> rewardPanel;
@@ -73,8 +83,6 @@ public:
     const std::vector<std::string>& shotEntries() const { return _shot; }
 
 private:
-    // The tap area's button reaches ClickGiftBox (wired once, at the first InitUis).
-    bool _tapListening = false;
     void PlayShootAnim();
     ComFlyEffectTool* CreateRewardPrefab(const std::string& key, int amount);
     // A general or unlock reward card under the tool, filled from the record, at scale 0.
@@ -83,8 +91,6 @@ private:
     void FlyItems(engine::GameObject* card);
     // Hands a popped-out icon to its bar; keys no bar knows go to the experience bar and grant nothing.
     static void SendToBar(ComFlyEffectTool* icon, const std::string& key);
-
-    std::vector<std::string> _shot;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/ClothesData.h"
 #include "game/core/BuildingType.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -26,7 +27,24 @@ namespace game {
 class ComGiftRewardPopup;
 class GameRecordStateModel;
 
-class LevelUpPopup : public ComPopupBase {
+// What a LevelUpPopup holds once it runs; a clone of its template starts without it.
+struct LevelUpPopupRun {
+    int curLevel = 2;
+    engine::Ref<engine::Canvas> selfCanvas;
+    std::vector<ClothesDataPtr> unlockClothes;
+    std::vector<BuildingType> unlockAllTypes;
+    std::vector<std::string> unlockActivity;
+    // The gift box this popup opened (empty once it is gone).
+    engine::Ref<ComGiftRewardPopup> giftBox;
+};
+
+struct LevelUpPopupHeld {
+    bool _closeRequested = false;
+};
+
+class LevelUpPopup : public ComPopupBase,
+                     public base::FreshOnCopyFields<LevelUpPopupRun>,
+                     private base::FreshOnCopyFields<LevelUpPopupHeld> {
     HF_COMPONENT(LevelUpPopup, "game::LevelUpPopup")
 public:
     static constexpr const char* kTemplatePath = "LevelUpPopup";
@@ -35,8 +53,7 @@ public:
     static constexpr int kStarterPackHours = 48;
 
     LevelUpPopup() = default;
-    LevelUpPopup(const LevelUpPopup& other)
-        : ComPopupBase(other), lvText(other.lvText), flagUi1(other.flagUi1), flagUi2(other.flagUi2) {}
+    LevelUpPopup(const LevelUpPopup&) = default;
 
     // Shows the popup for the level on the popup stack (hiding everything); none when the template or
     // the stack is missing (logged).
@@ -49,17 +66,9 @@ public:
     static std::vector<ClothesDataPtr> UsableClothes(std::vector<ClothesDataPtr> clothes, bool riderHouseBuilt,
                                                      bool horseHouseBuilt);
 
-    int curLevel = 2;
     engine::Ref<engine::Text> lvText;
-    engine::Ref<engine::Canvas> selfCanvas;
     engine::Ref<engine::CanvasGroup> flagUi1;
     engine::Ref<engine::CanvasGroup> flagUi2;
-    std::vector<ClothesDataPtr> unlockClothes;
-    std::vector<BuildingType> unlockAllTypes;
-    std::vector<std::string> unlockActivity;
-
-    // The gift box this popup opened (empty once it is gone).
-    engine::Ref<ComGiftRewardPopup> giftBox;
 
     void Start() override;
     void OnShowFinished() override;
@@ -75,8 +84,6 @@ private:
     void CollectUnlocks(GameRecordStateModel& record);
     static void PutBarsBack();
     void FinishClose();
-
-    bool _closeRequested = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/ClothesData.h"
 #include "game/core/BuildingType.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -21,7 +22,15 @@ class Transform;
 
 namespace game {
 
-class LevelUpUnlockPopup : public ComPopupBase {
+// What a LevelUpUnlockPopup holds once it runs; a clone of its template starts without it.
+struct LevelUpUnlockPopupRun {
+    int curLv = 1;
+    std::vector<ClothesDataPtr> unlockClothes;
+    std::vector<BuildingType> unlockBuildings;
+    std::vector<std::string> unlockActivity;
+};
+
+class LevelUpUnlockPopup : public ComPopupBase, public base::FreshOnCopyFields<LevelUpUnlockPopupRun> {
     HF_COMPONENT(LevelUpUnlockPopup, "game::LevelUpUnlockPopup")
 public:
     static constexpr const char* kItemTemplatePath = "LevelUpUnlockItem";
@@ -29,17 +38,12 @@ public:
     static constexpr float kIconHeight = 110.0f;
 
     LevelUpUnlockPopup() = default;
-    LevelUpUnlockPopup(const LevelUpUnlockPopup& other)
-        : ComPopupBase(other), titleText(other.titleText), itemParent(other.itemParent) {}
+    LevelUpUnlockPopup(const LevelUpUnlockPopup&) = default;
 
     // Loads the sprite into the image at native size, scaled so the icon stands 110 units high; a
     // missing sprite leaves the image as it is.
     static void SetIcon(engine::Image* image, const std::string& iconPath);
 
-    int curLv = 1;
-    std::vector<ClothesDataPtr> unlockClothes;
-    std::vector<BuildingType> unlockBuildings;
-    std::vector<std::string> unlockActivity;
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Transform> itemParent;
 

@@ -10,10 +10,12 @@
 #include "game/care/CleanStableControl.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/MiniGameSceneManager.h"
+#include "game/core/BuildingStateStruct.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRewardData.h"
 #include "game/core/UpdateRvStatusSignal.h"
 #include "game/dress/DressNeedSkillItem.h"
 #include "game/dress/DressSceneManager.h"
@@ -30,12 +32,33 @@
 #include "game/dress/GameVotePanel.h"
 #include "game/dress/MapFashionContestPopup.h"
 #include "game/dress/PlayerProfilePopup.h"
+#include "game/map/BuildingStateManager.h"
+#include "game/map/ComBuildingBusyPopup.h"
+#include "game/map/ComSiloUpdatePopup.h"
+#include "game/map/GameBuildingModelCreator.h"
 #include "game/map/GameBuildingUIHorseShoesControl.h"
+#include "game/map/GameCarRewardPopup.h"
+#include "game/map/GameCarSendPopup.h"
+#include "game/map/GameTruckRvButton.h"
+#include "game/map/GameUpgradeBuildingBuyGoodsPopup.h"
 #include "game/map/MainSceneBuildingUiInfo.h"
 #include "game/map/MainSceneManager.h"
 #include "game/map/MainScenePlanListView.h"
+#include "game/map/MainSceneTrainingGirl.h"
+#include "game/map/NeedGoodsElement.h"
+#include "game/map/ProduceQueData.h"
 #include "game/map/RoleAiBehavior.h"
+#include "game/progress/hud/SatisfactionManager.h"
+#include "game/progress/hud/UISatisfactionControl.h"
+#include "game/progress/hud/UiDiamondControl.h"
+#include "game/progress/hud/UiEnergyControl.h"
+#include "game/progress/hud/UiJumpControl.h"
+#include "game/progress/hud/UiXpControl.h"
 #include "game/progress/missions/UiMissionControl.h"
+#include "game/progress/rewards/ComEnergyNotEnoughPopupView.h"
+#include "game/progress/rewards/ComGiftRewardTool.h"
+#include "game/progress/rewards/LevelUpPopup.h"
+#include "game/progress/rewards/LevelUpUnlockPopup.h"
 #include "game/store/ads/MirraAdsControl.h"
 #include "game/store/core/GameConnectivityManager.h"
 #include "game/store/core/MirraLockableStateControl.h"
@@ -75,6 +98,10 @@
 #include "runtime/engine/core/Templates.h"
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/math/Vector3.h"
+#include "runtime/engine/ui/Canvas.h"
+#include "runtime/engine/ui/CanvasGroup.h"
+#include "runtime/engine/ui/Image.h"
+#include "runtime/engine/ui/Text.h"
 #include "runtime/inject/View.h"
 #include "studio/core/scenes/MirraGenericSceneBase.h"
 #include "studio/core/scenes/MirraSceneSignals.h"
@@ -808,6 +835,244 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_EQ(c.shieldCanvas.get(), nullptr);
                 EXPECT_EQ(c.introBgm, "intro_music");
             }),
+        Own<game::GameBuildingModelCreator>(
+            [](game::GameBuildingModelCreator& c) {
+                c.m_InternalBuild = game::BuildingType::HorseRing;
+                c.buildingMap[game::BuildingType::HorseRing] = HolderOf(c);
+            },
+            [](const game::GameBuildingModelCreator& c) {
+                EXPECT_EQ(c.m_InternalBuild, game::BuildingType::HorseRing);
+                EXPECT_TRUE(c.buildingMap.empty()) << "a clone builds its own models";
+            }),
+        {game::NeedGoodsElement::kTypeName,
+         Members<game::NeedGoodsElement>(
+             [](game::NeedGoodsElement& c) {
+                 c._mainIcon = c.gameObject()->AddComponent<engine::Image>();
+                 c.goodType = "Carrot";
+                 c.goodCount = 3;
+                 c.goodEnough = true;
+             },
+             [](const game::NeedGoodsElement& clone, const game::NeedGoodsElement& from) {
+                 EXPECT_EQ(clone._mainIcon.get(), from._mainIcon.get());
+                 EXPECT_TRUE(clone.goodType.empty());
+                 EXPECT_EQ(clone.goodCount, 0);
+                 EXPECT_FALSE(clone.goodEnough);
+             })},
+        Own<game::GameUpgradeBuildingBuyGoodsPopup>(
+            [](game::GameUpgradeBuildingBuyGoodsPopup& c) {
+                c.missingCoins = 40;
+                c.gemPrice = 7;
+                c.HadBuyGoods.Subscribe([](bool) {});
+            },
+            [](const game::GameUpgradeBuildingBuyGoodsPopup& c) {
+                EXPECT_EQ(c.missingCoins, 40);
+                EXPECT_EQ(c.gemPrice, 7);
+                EXPECT_EQ(c.HadBuyGoods.ListenerCount(), 0u);
+            }),
+        {game::MainSceneTrainingGirl::kTypeName,
+         Members<game::MainSceneTrainingGirl>(
+             [](game::MainSceneTrainingGirl& c) {
+                 c.horseAnimator = c.gameObject()->AddComponent<engine::Animator>();
+                 c.rider = c.gameObject()->AddComponent<game::GameRoleControl>();
+             },
+             [](const game::MainSceneTrainingGirl& clone, const game::MainSceneTrainingGirl& from) {
+                 EXPECT_EQ(clone.horseAnimator.get(), from.horseAnimator.get());
+                 EXPECT_EQ(clone.rider.get(), nullptr) << "a clone makes its own rider";
+                 EXPECT_FALSE(clone.isTraining());
+             })},
+        Own<game::ComBuildingBusyPopup>(
+            [](game::ComBuildingBusyPopup& c) {
+                c.buildingState.Type_ = game::BuildingType::HorseRing;
+                c.selfState = game::BuildingStateStruct{};
+                c.speedUpEvent.Subscribe([](bool) {});
+            },
+            [](const game::ComBuildingBusyPopup& c) {
+                EXPECT_EQ(c.buildingState.Type_, game::BuildingType::HorseRing);
+                EXPECT_TRUE(c.selfState.has_value());
+                EXPECT_EQ(c.speedUpEvent.ListenerCount(), 0u);
+            }),
+        {game::GameCarRewardPopup::kTypeName,
+         Members<game::GameCarRewardPopup>(
+             [](game::GameCarRewardPopup& c) {
+                 c.flagUi1 = c.gameObject()->AddComponent<engine::CanvasGroup>();
+                 c.selfCanvas = c.gameObject()->AddComponent<engine::Canvas>();
+                 c._GameCarRewardData.rewardContent = "Coin:5";
+             },
+             [](const game::GameCarRewardPopup& clone, const game::GameCarRewardPopup& from) {
+                 EXPECT_EQ(clone.flagUi1.get(), from.flagUi1.get());
+                 EXPECT_EQ(clone.selfCanvas.get(), nullptr) << "a clone finds its canvas when it starts";
+                 EXPECT_TRUE(clone._GameCarRewardData.rewardContent.empty());
+             })},
+        Own<game::GameTruckRvButton>(
+            [](game::GameTruckRvButton& c) {
+                c.skipTimeMinute = 30;
+                c.RvReadyEvent.Subscribe([](bool) {});
+            },
+            [](const game::GameTruckRvButton& c) {
+                EXPECT_EQ(c.skipTimeMinute, 30);
+                EXPECT_EQ(c.RvReadyEvent.ListenerCount(), 0u);
+            }),
+        Own<game::BuildingStateManager>(
+            [](game::BuildingStateManager& c) {
+                c.QueControl.BuildQueDic[game::BuildingType::HorseRing] = game::ProduceQueData{};
+                c.MiniGameCompleteSignal.AddListener([](game::BuildingType, game::ActivityType) {});
+            },
+            [](const game::BuildingStateManager& c) {
+                EXPECT_EQ(c.QueControl.BuildQueDic.count(game::BuildingType::HorseRing), 1u);
+                EXPECT_EQ(c.MiniGameCompleteSignal.listenerCount(), 0u);
+                EXPECT_FALSE(c.inited());
+            }),
+        Own<game::ComSiloUpdatePopup>(
+            [](game::ComSiloUpdatePopup& c) {
+                c.buildingState.Level = 4;
+                c.speedUpEvent.Subscribe([](bool) {});
+            },
+            [](const game::ComSiloUpdatePopup& c) {
+                EXPECT_EQ(c.buildingState.Level, 4);
+                EXPECT_EQ(c.speedUpEvent.ListenerCount(), 0u);
+            }),
+        {game::GameCarSendPopup::kTypeName,
+         Members<game::GameCarSendPopup>(
+             [](game::GameCarSendPopup& c) {
+                 c.iconImage = c.gameObject()->AddComponent<engine::Image>();
+                 c.canSend = true;
+                 c.tGLDTime = 90;
+                 c.OnSendColose.Subscribe([](bool) {});
+             },
+             [](const game::GameCarSendPopup& clone, const game::GameCarSendPopup& from) {
+                 EXPECT_EQ(clone.iconImage.get(), from.iconImage.get());
+                 EXPECT_FALSE(clone.canSend);
+                 EXPECT_EQ(clone.tGLDTime, 0);
+                 EXPECT_EQ(clone.OnSendColose.ListenerCount(), 0u);
+             })},
+        Own<game::UISatisfactionControl>(
+            [](game::UISatisfactionControl& c) {
+                c._hidePos = -120.0f;
+                c.texSize = 64;
+                c._isShowing = true;
+                c._icon = c.gameObject()->AddComponent<engine::Image>();
+            },
+            [](const game::UISatisfactionControl& c) {
+                EXPECT_EQ(c._hidePos, -120.0f);
+                EXPECT_EQ(c.texSize, 64);
+                EXPECT_FALSE(c._isShowing);
+                EXPECT_EQ(c._icon.get(), nullptr);
+            }),
+        Own<game::UiEnergyControl>(
+            [](game::UiEnergyControl& c) {
+                c.canShowPackPopup = true;
+                c.curPercent = 0.5f;
+                c.valueText = "9/40";
+                c.countdownVisible = true;
+            },
+            [](const game::UiEnergyControl& c) {
+                EXPECT_TRUE(c.canShowPackPopup);
+                EXPECT_EQ(c.curPercent, 0.0f);
+                EXPECT_TRUE(c.valueText.empty());
+                EXPECT_FALSE(c.countdownVisible);
+            }),
+        Own<game::SatisfactionManager>(
+            [](game::SatisfactionManager& c) {
+                c.MaxSatisfaction = 50;
+                c.LastRecordSatisfactionValue = 12;
+                c.CurState = game::BarState::Red;
+            },
+            [](const game::SatisfactionManager& c) {
+                EXPECT_EQ(c.MaxSatisfaction, 0) << "a clone reads the tables when it awakes";
+                EXPECT_EQ(c.LastRecordSatisfactionValue, -1);
+                EXPECT_EQ(c.CurState, game::BarState::Green);
+                EXPECT_EQ(c.haveInitKey, "SatisfactionInit");
+            }),
+        Own<game::UiDiamondControl>(
+            [](game::UiDiamondControl& c) {
+                c.updateUiOnStart = false;
+                c.curDiamondValue = 5;
+                c.runningCounts = 2;
+            },
+            [](const game::UiDiamondControl& c) {
+                EXPECT_FALSE(c.updateUiOnStart);
+                EXPECT_EQ(c.curDiamondValue, 0);
+                EXPECT_EQ(c.runningCounts, 0);
+            }),
+        Own<game::UiJumpControl>(
+            [](game::UiJumpControl& c) {
+                c.fillSpeed = 4.0f;
+                c.maxLv = 3;
+                c.curLv = 2;
+                c.fillStatus = game::UiJumpControl::FillStatus::Fill;
+            },
+            [](const game::UiJumpControl& c) {
+                EXPECT_EQ(c.fillSpeed, 4.0f);
+                EXPECT_EQ(c.maxLv, 3);
+                EXPECT_EQ(c.curLv, 0);
+                EXPECT_EQ(c.fillStatus, game::UiJumpControl::FillStatus::None);
+            }),
+        Own<game::UiXpControl>(
+            [](game::UiXpControl& c) {
+                c.fillSpeed = 3.0f;
+                c.ForceRefuse = true;
+                c.set_canShowLvPop(true);
+                c.maxLv = 9;
+                c.fillStatus = game::UiXpControl::FillStatus::LvUp;
+            },
+            [](const game::UiXpControl& c) {
+                EXPECT_EQ(c.fillSpeed, 3.0f);
+                EXPECT_TRUE(c.ForceRefuse);
+                EXPECT_TRUE(c.canShowLvPop());
+                EXPECT_EQ(c.maxLv, 0);
+                EXPECT_EQ(c.fillStatus, game::UiXpControl::FillStatus::None);
+            }),
+        {game::LevelUpPopup::kTypeName,
+         Members<game::LevelUpPopup>(
+             [](game::LevelUpPopup& c) {
+                 c.lvText = c.gameObject()->AddComponent<engine::Text>();
+                 c.curLevel = 7;
+                 c.unlockActivity.push_back("Jumping");
+             },
+             [](const game::LevelUpPopup& clone, const game::LevelUpPopup& from) {
+                 EXPECT_EQ(clone.lvText.get(), from.lvText.get());
+                 EXPECT_EQ(clone.curLevel, 2);
+                 EXPECT_TRUE(clone.unlockActivity.empty());
+             })},
+        Own<game::ComGiftRewardTool>(
+            [](game::ComGiftRewardTool& c) {
+                c.saveRewardAtStart = false;
+                c.showDelayTime = 1.5f;
+                c.rewardData = game::GameRewardData{};
+                c.rewardAmount = 3;
+            },
+            [](const game::ComGiftRewardTool& c) {
+                EXPECT_FALSE(c.saveRewardAtStart);
+                EXPECT_EQ(c.showDelayTime, 1.5f);
+                EXPECT_FALSE(c.rewardData.has_value()) << "a clone is given its own reward";
+                EXPECT_EQ(c.rewardAmount, 0);
+            }),
+        {game::ComEnergyNotEnoughPopupView::kTypeName,
+         Members<game::ComEnergyNotEnoughPopupView>(
+             [](game::ComEnergyNotEnoughPopupView& c) {
+                 c.costDiamondText = c.gameObject()->AddComponent<engine::Text>();
+                 c.needEnergy = 5;
+                 c.closeResultAc = [](int) {};
+                 c.CheckValueNotCallBackEvent = false;
+             },
+             [](const game::ComEnergyNotEnoughPopupView& clone, const game::ComEnergyNotEnoughPopupView& from) {
+                 EXPECT_EQ(clone.costDiamondText.get(), from.costDiamondText.get());
+                 EXPECT_EQ(clone.needEnergy, 0);
+                 EXPECT_FALSE(static_cast<bool>(clone.closeResultAc));
+                 EXPECT_TRUE(clone.CheckValueNotCallBackEvent);
+             })},
+        {game::LevelUpUnlockPopup::kTypeName,
+         Members<game::LevelUpUnlockPopup>(
+             [](game::LevelUpUnlockPopup& c) {
+                 c.itemParent = c.transform();
+                 c.curLv = 5;
+                 c.unlockBuildings.push_back(game::BuildingType::HorseRing);
+             },
+             [](const game::LevelUpUnlockPopup& clone, const game::LevelUpUnlockPopup& from) {
+                 EXPECT_EQ(clone.itemParent.get(), from.transform());
+                 EXPECT_EQ(clone.curLv, 1);
+                 EXPECT_TRUE(clone.unlockBuildings.empty());
+             })},
     };
 }
 
