@@ -34,7 +34,16 @@
 #include "game/training/FreeRideSceneManager.h"
 #include "game/training/TrainingGirlSceneManager.h"
 #include "game/training/TrainingSceneManager.h"
+#include "game/ui/ComDialogPlane.h"
+#include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
+#include "game/ui/DialogUnit.h"
+#include "game/ui/MirraHandTipView.h"
+#include "game/ui/SpriteAnimation.h"
+#include "game/ui/promotions/PromoReceiver.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -463,6 +472,84 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_TRUE(c.curBgMusic.empty());
                 EXPECT_EQ(c.shieldCanvas.get(), nullptr);
                 EXPECT_EQ(c.introBgm, "intro_music");
+            }),
+        Own<game::MirraHandTipView>(
+            [](game::MirraHandTipView& c) {
+                c.index = 4;
+                c.Show(true, {});
+            },
+            [](const game::MirraHandTipView& c) {
+                EXPECT_EQ(c.index, 4);
+                EXPECT_FALSE(c.isShowing());
+            }),
+        Own<game::DialogUnit>(
+            [](game::DialogUnit& c) { c.ChoiceRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::DialogUnit& c) { EXPECT_NE(c.ChoiceRoot.get(), nullptr); }),
+        Own<game::PromoReceiver>([](game::PromoReceiver& c) { c.maxGems = 7; },
+                                 [](const game::PromoReceiver& c) { EXPECT_EQ(c.maxGems, 7); }),
+        Own<game::PromoUiPanel>(
+            [](game::PromoUiPanel& c) {
+                c.diamondBar =
+                    engine::Ref<game::ComUiBarBase>(c.gameObject()->AddComponent<game::ComUiBarBase>());
+            },
+            [](const game::PromoUiPanel& c) {
+                EXPECT_NE(c.diamondBar.get(), nullptr);
+                EXPECT_FALSE(c.HasCurrentBar());
+            }),
+        Own<game::ComUiBarBase>(
+            [](game::ComUiBarBase& c) {
+                c.showPosY = 3.0f;
+                c.maxTxt = "a template's max";
+                c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+                c.curFlyUi = engine::Ref<game::ComFlyEffectTool>(
+                    c.gameObject()->AddComponent<game::ComFlyEffectTool>());
+                c.set_playAudio(false);
+            },
+            [](const game::ComUiBarBase& c) {
+                EXPECT_EQ(c.showPosY, 3.0f);
+                EXPECT_EQ(c.maxTxt, "a template's max");
+                EXPECT_EQ(c.recordStateModel, nullptr);
+                EXPECT_FALSE(c.curFlyUi);
+                EXPECT_TRUE(c.playAudio());
+            }),
+        Own<game::ComPopupManager>(
+            [](game::ComPopupManager& c) {
+                c.uiRootWidth = engine::Ref<engine::Transform>(c.transform());
+                c.ShowPopupCallback = [](game::ComPopupBase*) {};
+                c.WillClosePopupCallback = [](game::ComPopupBase*) {};
+            },
+            [](const game::ComPopupManager& c) {
+                EXPECT_NE(c.uiRootWidth.get(), nullptr);
+                EXPECT_FALSE(static_cast<bool>(c.ShowPopupCallback));
+                EXPECT_FALSE(static_cast<bool>(c.WillClosePopupCallback));
+            }),
+        Own<game::SpriteAnimation>(
+            [](game::SpriteAnimation& c) {
+                c.frameTime = 0.5f;
+                c.onFinished = [] {};
+            },
+            [](const game::SpriteAnimation& c) {
+                EXPECT_EQ(c.frameTime, 0.5f);
+                EXPECT_FALSE(static_cast<bool>(c.onFinished));
+                EXPECT_FALSE(c.isPlaying());
+            }),
+        Own<game::ComDialogPlane>(
+            [](game::ComDialogPlane& c) { c.ContentRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::ComDialogPlane& c) {
+                EXPECT_NE(c.ContentRoot.get(), nullptr);
+                EXPECT_TRUE(c.dialogName().empty());
+            }),
+        Own<game::ComFlyEffectTool>(
+            [](game::ComFlyEffectTool& c) {
+                c.flyValue = 5;
+                c.selfType = "Coin";
+                c.endFlyEvent.Subscribe([](game::ComFlyEffectTool*) {});
+            },
+            [](const game::ComFlyEffectTool& c) {
+                EXPECT_EQ(c.flyValue, 5);
+                EXPECT_EQ(c.selfType, "Coin");
+                EXPECT_EQ(c.endFlyEvent.ListenerCount(), 0u);
+                EXPECT_FALSE(c.landed());
             }),
     };
 }
