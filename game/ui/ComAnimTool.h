@@ -19,8 +19,7 @@ class ComAnimTool : public engine::MonoBehaviour {
     HF_COMPONENT(ComAnimTool, "game::ComAnimTool")
 public:
     ComAnimTool() = default;
-    ComAnimTool(const ComAnimTool& other)
-        : engine::MonoBehaviour(other), animator(other.animator), curState(other.curState) {}
+    ComAnimTool(const ComAnimTool&) = default;
 
     // The UI object's animator; the object's own when none is set.
     engine::Ref<engine::Animator> animator;

@@ -5,6 +5,7 @@
 // selectChoiceEvent, and after the last line the end action runs and the plane removes itself.
 // Owned by the engine under its parent.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,14 +20,18 @@ namespace game {
 
 class DialogTextControl;
 
-class ComDialogPlane : public engine::MonoBehaviour {
+// The dialog a ComDialogPlane plays; a clone of its template starts without one.
+struct ComDialogPlaneHeld {
+    std::string m_DialogName;
+};
+
+class ComDialogPlane : public engine::MonoBehaviour, private base::FreshOnCopyFields<ComDialogPlaneHeld> {
     HF_COMPONENT(ComDialogPlane, "game::ComDialogPlane")
 public:
     static constexpr const char* kTemplatePath = "ComDialogPlane";
 
     ComDialogPlane() = default;
-    ComDialogPlane(const ComDialogPlane& other)
-        : engine::MonoBehaviour(other), ContentRoot(other.ContentRoot), textControl(other.textControl) {}
+    ComDialogPlane(const ComDialogPlane&) = default;
 
     // The plane playing the dialog under the parent (the scene's root when none). None (logged) for a
     // refused name, a missing or malformed dialog or no template; the end action is not run then, so
@@ -41,9 +46,6 @@ public:
     const std::string& dialogName() const { return m_DialogName; }
     // The player tapped the dialog.
     void OnTap();
-
-private:
-    std::string m_DialogName;
 };
 
 } // namespace game

@@ -26,10 +26,7 @@ class ComDragUiTool : public engine::MonoBehaviour,
     HF_COMPONENT(ComDragUiTool, "game::ComDragUiTool")
 public:
     ComDragUiTool() = default;
-    ComDragUiTool(const ComDragUiTool& other)
-        : engine::MonoBehaviour(other), moveUi(other.moveUi), fromScale(other.fromScale),
-          toScale(other.toScale), dragOffsetVec(other.dragOffsetVec), uiCam(other.uiCam),
-          enableDrag(other.enableDrag) {}
+    ComDragUiTool(const ComDragUiTool&) = default;
 
     // The icon that moves; its own object when none is set.
     engine::Ref<engine::Transform> moveUi;

@@ -8,6 +8,7 @@
 // effect played. All timing runs on unscaled time: a reward shown under a pause still lands.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -21,9 +22,25 @@ class Transform;
 
 namespace game {
 
+class ComFlyEffectTool;
 class ComUiBarBase;
 
-class ComFlyEffectTool : public engine::MonoBehaviour {
+// What a ComFlyEffectTool holds once it flies; a clone of its template starts without it.
+struct ComFlyEffectToolRun {
+    // Raised with the icon when it lands.
+    base::Event<ComFlyEffectTool*> endFlyEvent;
+};
+
+struct ComFlyEffectToolHeld {
+    // What AddEffect wants done at the landing (also when the icon goes before it landed).
+    std::function<void()> _landAction;
+    bool _started = false;
+    bool _landed = false;
+};
+
+class ComFlyEffectTool : public engine::MonoBehaviour,
+                         public base::FreshOnCopyFields<ComFlyEffectToolRun>,
+                         private base::FreshOnCopyFields<ComFlyEffectToolHeld> {
     HF_COMPONENT(ComFlyEffectTool, "game::ComFlyEffectTool")
 public:
     // The flight itself, from the start of the move to the landing.
@@ -35,11 +52,7 @@ public:
     static constexpr const char* kTemplatePath = "FlyIconPrefab";
 
     ComFlyEffectTool() = default;
-    ComFlyEffectTool(const ComFlyEffectTool& other)
-        : engine::MonoBehaviour(other), flyValue(other.flyValue), flyDelay(other.flyDelay),
-          delay(other.delay), showScale(other.showScale), targetScale(other.targetScale),
-          autoScale(other.autoScale), autoFlyAtStart(other.autoFlyAtStart), selfType(other.selfType),
-          sortLayer(other.sortLayer), toPos(other.toPos) {}
+    ComFlyEffectTool(const ComFlyEffectTool&) = default;
 
     int flyValue = 0;
     float flyDelay = 0.0f;
@@ -53,8 +66,6 @@ public:
     std::string selfType;
     int sortLayer = 0;
     engine::Vector3 toPos = engine::Vector3::zero();
-    // Raised with the icon when it lands.
-    base::Event<ComFlyEffectTool*> endFlyEvent;
 
     static constexpr float kScaleTime = 0.2f;
 
@@ -99,10 +110,6 @@ protected:
 private:
     void Fly();
     void Land();
-    // What AddEffect wants done at the landing (also when the icon goes before it landed).
-    std::function<void()> _landAction;
-    bool _started = false;
-    bool _landed = false;
 };
 
 } // namespace game

@@ -17,9 +17,7 @@ class ComFollowTool : public engine::MonoBehaviour {
     HF_COMPONENT(ComFollowTool, "game::ComFollowTool")
 public:
     ComFollowTool() = default;
-    ComFollowTool(const ComFollowTool& other)
-        : engine::MonoBehaviour(other), followTrans(other.followTrans), offset(other.offset),
-          enableFollow(other.enableFollow) {}
+    ComFollowTool(const ComFollowTool&) = default;
 
     engine::Ref<engine::Transform> followTrans;
     engine::Vector3 offset = engine::Vector3::zero();

@@ -15,6 +15,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "game/ui/PrePopHideType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/singleton/MonoSingleton.h"
@@ -30,8 +31,23 @@ class Transform;
 
 namespace game {
 
+// What a ComPopupManager holds once it runs; a clone of its template starts without it.
+struct ComPopupManagerRun {
+    using PopupAction = std::function<void(ComPopupBase*)>;
+
+    // Called with a popup when it shows, and before it closes.
+    PopupAction ShowPopupCallback;
+    PopupAction WillClosePopupCallback;
+};
+
+struct ComPopupManagerHeld {
+    std::vector<engine::Ref<ComPopupBase>> _stack;
+};
+
 class ComPopupManager : public studio::MonoDefaultSingleton<ComPopupManager>,
-                        public studio::IMonoSingletonAwakeHandler {
+                        public studio::IMonoSingletonAwakeHandler,
+                        public base::FreshOnCopyFields<ComPopupManagerRun>,
+                        private base::FreshOnCopyFields<ComPopupManagerHeld> {
     HF_COMPONENT(ComPopupManager, "game::ComPopupManager")
 public:
     // The layout the popups' canvas scales to fit (the popups are laid out for it).
@@ -41,17 +57,13 @@ public:
     static constexpr int kSortingOrder = 100;
     static constexpr int kOnTopSortingOrder = 200;
 
-    using PopupAction = std::function<void(ComPopupBase*)>;
+    using PopupAction = ComPopupManagerRun::PopupAction;
 
     ComPopupManager() = default;
-    ComPopupManager(const ComPopupManager& other)
-        : studio::MonoDefaultSingleton<ComPopupManager>(other), uiRootWidth(other.uiRootWidth) {}
+    ComPopupManager(const ComPopupManager&) = default;
 
     // Where popups go without a parent; the manager's own object when unset.
     engine::Ref<engine::Transform> uiRootWidth;
-    // Called with a popup when it shows, and before it closes.
-    PopupAction ShowPopupCallback;
-    PopupAction WillClosePopupCallback;
 
     // The shown popup's base (one is added when the template has none), or none when the template
     // is missing. The callback runs right after the push, before the popup's first frame.
@@ -113,7 +125,6 @@ private:
     void Remove(ComPopupBase* popup);
     // Applies the hide types of the stack from the top down.
     void Refresh();
-    std::vector<engine::Ref<ComPopupBase>> _stack;
 };
 
 } // namespace game

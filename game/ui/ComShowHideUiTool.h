@@ -16,9 +16,7 @@ class ComShowHideUiTool : public engine::MonoBehaviour {
     HF_COMPONENT(ComShowHideUiTool, "game::ComShowHideUiTool")
 public:
     ComShowHideUiTool() = default;
-    ComShowHideUiTool(const ComShowHideUiTool& other)
-        : engine::MonoBehaviour(other), uiName(other.uiName), showPos(other.showPos), hidePos(other.hidePos),
-          isShow(other.isShow) {}
+    ComShowHideUiTool(const ComShowHideUiTool&) = default;
 
     // The part's name for MoveUi; its object's name when empty.
     std::string uiName;

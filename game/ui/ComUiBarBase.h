@@ -11,6 +11,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameRecordStateModel.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/Hook.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -31,16 +32,29 @@ class ComFlyEffectTool;
 // drops of 50 or more; small spends count silently.
 bool CountPlaysSound(long long shown, long long target);
 
-class ComUiBarBase : public fw::GameView {
+// What a ComUiBarBase holds once it runs; a clone of its template starts without it.
+struct ComUiBarBaseRun {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    // The icon flying to the bar now (the last one started).
+    engine::Ref<ComFlyEffectTool> curFlyUi;
+};
+
+struct ComUiBarBaseHeld {
+    bool _playAudio = true;
+    bool _registered = false;
+    int _sortLayer = 0;
+    bool _atTopLayer = false;
+};
+
+class ComUiBarBase : public fw::GameView,
+                     public base::FreshOnCopyFields<ComUiBarBaseRun>,
+                     private base::FreshOnCopyFields<ComUiBarBaseHeld> {
     HF_COMPONENT(ComUiBarBase, "game::ComUiBarBase")
     HF_INJECTABLE(ComUiBarBase, fw::GameView);
 
 public:
     ComUiBarBase() = default;
-    ComUiBarBase(const ComUiBarBase& other)
-        : fw::GameView(other), flyIcon(other.flyIcon), showPosY(other.showPosY), hidePosY(other.hidePosY),
-          maxTxt(other.maxTxt), maxLayer(other.maxLayer), updateInstance(other.updateInstance),
-          _shownValue(other._shownValue) {}
+    ComUiBarBase(const ComUiBarBase&) = default;
 
     // Canvas sorting orders: bars draw at the default layer, above popups while rewards fly in.
     static constexpr int oldMaxLayer = 25;
@@ -48,7 +62,7 @@ public:
     // Passed to HideUiAtLowLayer to put a bar back on its default layer.
     static constexpr int kDefaultLayer = -1000;
 
-    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+    HF_INJECT_HELD(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
     // Adds the amount (negative to spend) to the record value and saves the record.
     virtual void AddValueForSave(int pValue);
@@ -81,8 +95,6 @@ public:
     // Where reward icons land: the bar's icon, else the bar itself.
     engine::Ref<engine::Transform> flyIcon;
     engine::Transform* FlyTarget() const;
-    // The icon flying to the bar now (the last one started).
-    engine::Ref<ComFlyEffectTool> curFlyUi;
     // Local heights of the bar slid in and slid out.
     float showPosY = 0.0f;
     float hidePosY = 0.0f;
@@ -156,10 +168,6 @@ private:
     static ComUiBarBase* Claimed(std::type_index type);
     static engine::Ref<ComUiBarBase>& Slot(std::type_index type);
     int _shownValue = 0;
-    bool _playAudio = true;
-    bool _registered = false;
-    int _sortLayer = 0;
-    bool _atTopLayer = false;
 };
 
 } // namespace game

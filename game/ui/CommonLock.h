@@ -17,9 +17,7 @@ class CommonLock : public engine::MonoBehaviour {
     HF_COMPONENT(CommonLock, "game::CommonLock")
 public:
     CommonLock() = default;
-    CommonLock(const CommonLock& other)
-        : engine::MonoBehaviour(other), lockObj(other.lockObj), levelText(other.levelText),
-          isLock(other.isLock), lockLevel(other.lockLevel) {}
+    CommonLock(const CommonLock&) = default;
 
     // The padlock (shown while locked) and its level label.
     engine::Ref<engine::GameObject> lockObj;

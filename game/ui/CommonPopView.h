@@ -21,8 +21,7 @@ class CommonPopView : public engine::MonoBehaviour {
     HF_COMPONENT(CommonPopView, "game::CommonPopView")
 public:
     CommonPopView() = default;
-    CommonPopView(const CommonPopView& other)
-        : engine::MonoBehaviour(other), contentText(other.contentText), showTime(other.showTime) {}
+    CommonPopView(const CommonPopView&) = default;
 
     static constexpr const char* kTemplatePath = "CommonPop";
 

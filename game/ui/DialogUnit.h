@@ -4,6 +4,7 @@
 // reports a pressed choice by its index. Part of the dialog popup's and the dialog plane's
 // hierarchies; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,17 +20,20 @@ class Transform;
 
 namespace game {
 
-class DialogUnit : public engine::MonoBehaviour {
+// The choices a DialogUnit shows; a clone of its template starts with none of its own.
+struct DialogUnitHeld {
+    std::vector<engine::Ref<engine::Button>> m_ChoiceButtons;
+    std::function<void(int)> m_OnPick;
+};
+
+class DialogUnit : public engine::MonoBehaviour, private base::FreshOnCopyFields<DialogUnitHeld> {
     HF_COMPONENT(DialogUnit, "game::DialogUnit")
 public:
     // The bubble on its own, for screens that place one themselves.
     static constexpr const char* kTemplatePath = "DialogUnit";
 
     DialogUnit() = default;
-    // A copy starts with no choices of its own.
-    DialogUnit(const DialogUnit& other)
-        : engine::MonoBehaviour(other), Content(other.Content), NameText(other.NameText),
-          ChoiceRoot(other.ChoiceRoot) {}
+    DialogUnit(const DialogUnit&) = default;
 
     // Builds a bubble (name, content, choice row) under the parent; for the dialog templates.
     static DialogUnit* Build(engine::Transform* parent);
@@ -45,10 +49,6 @@ public:
     void SetChoices(const std::vector<std::string>& captions, std::function<void(int)> onPick);
     // The choice buttons now shown, in order.
     std::vector<engine::Button*> ChoiceButtons();
-
-private:
-    std::vector<engine::Ref<engine::Button>> m_ChoiceButtons;
-    std::function<void(int)> m_OnPick;
 };
 
 } // namespace game

@@ -14,8 +14,7 @@ class GameUINormalButton : public studio::MirraUINormalButton {
 
 public:
     GameUINormalButton() = default;
-    GameUINormalButton(const GameUINormalButton& other)
-        : studio::MirraUINormalButton(other), handleEvents(other.handleEvents) {}
+    GameUINormalButton(const GameUINormalButton&) = default;
 
     bool handleEvents = true;
     engine::UnityEvent<> onClickEvent;

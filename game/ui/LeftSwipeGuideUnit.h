@@ -19,8 +19,7 @@ public:
     static constexpr float kSwipeTime = 1.0f;
 
     LeftSwipeGuideUnit() = default;
-    LeftSwipeGuideUnit(const LeftSwipeGuideUnit& other)
-        : engine::MonoBehaviour(other), hand(other.hand), ScreenWidth(other.ScreenWidth) {}
+    LeftSwipeGuideUnit(const LeftSwipeGuideUnit&) = default;
 
     // The hand; the unit's own object when none is set.
     engine::Ref<engine::Transform> hand;

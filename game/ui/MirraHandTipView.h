@@ -5,6 +5,7 @@
 // own index while it is enabled. Owned by the engine; it lives with its object.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -18,15 +19,22 @@ class Transform;
 
 namespace game {
 
-class MirraHandTipView : public engine::MonoBehaviour {
+// What a MirraHandTipView holds once it runs; a clone of its template starts without it.
+struct MirraHandTipViewHeld {
+    bool _showing = false;
+    bool _local = true;
+    base::EventToken _showToken = 0;
+    base::EventToken _hideToken = 0;
+};
+
+class MirraHandTipView : public engine::MonoBehaviour, private base::FreshOnCopyFields<MirraHandTipViewHeld> {
     HF_COMPONENT(MirraHandTipView, "game::MirraHandTipView")
 public:
     // Seconds from one point to the next.
     static constexpr float kStepTime = 0.5f;
 
     MirraHandTipView() = default;
-    MirraHandTipView(const MirraHandTipView& other)
-        : engine::MonoBehaviour(other), index(other.index), hand(other.hand) {}
+    MirraHandTipView(const MirraHandTipView&) = default;
 
     int index = 0;
     // The hand that shows and moves (a child, so the view keeps listening while it is hidden); the
@@ -52,10 +60,6 @@ protected:
 private:
     engine::Transform* HandTransform() const;
     void Place(engine::Vector3 point);
-    bool _showing = false;
-    bool _local = true;
-    base::EventToken _showToken = 0;
-    base::EventToken _hideToken = 0;
 };
 
 } // namespace game

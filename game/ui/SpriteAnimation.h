@@ -4,6 +4,7 @@
 // enabled, then stays on its last frame and runs onFinished. Owned by the engine; it lives with its
 // object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -17,13 +18,25 @@ class Sprite;
 
 namespace game {
 
-class SpriteAnimation : public engine::MonoBehaviour {
+// What a SpriteAnimation is given once it runs; a clone of its template starts without it.
+struct SpriteAnimationRun {
+    std::function<void()> onFinished;
+};
+
+struct SpriteAnimationHeld {
+    bool _playing = false;
+    int _frame = 0;
+    int _loops = 0;
+    float _elapsed = 0.0f;
+};
+
+class SpriteAnimation : public engine::MonoBehaviour,
+                        public base::FreshOnCopyFields<SpriteAnimationRun>,
+                        private base::FreshOnCopyFields<SpriteAnimationHeld> {
     HF_COMPONENT(SpriteAnimation, "game::SpriteAnimation")
 public:
     SpriteAnimation() = default;
-    SpriteAnimation(const SpriteAnimation& other)
-        : engine::MonoBehaviour(other), image(other.image), sprites(other.sprites), frameTime(other.frameTime),
-          LoopTimes(other.LoopTimes), ignoreTimeScale(other.ignoreTimeScale) {}
+    SpriteAnimation(const SpriteAnimation&) = default;
 
     // The image the frames go to; the object's own image when none is set.
     engine::Ref<engine::Image> image;
@@ -31,7 +44,6 @@ public:
     float frameTime = 0.1f;
     int LoopTimes = 0;
     bool ignoreTimeScale = true;
-    std::function<void()> onFinished;
 
     // From the first frame again.
     void Play();
@@ -47,10 +59,6 @@ protected:
 
 private:
     void ShowFrame();
-    bool _playing = false;
-    int _frame = 0;
-    int _loops = 0;
-    float _elapsed = 0.0f;
 };
 
 } // namespace game

@@ -21,9 +21,7 @@ class GameUIAlertViewContentAdjuster : public engine::MonoBehaviour {
 
 public:
     GameUIAlertViewContentAdjuster() = default;
-    GameUIAlertViewContentAdjuster(const GameUIAlertViewContentAdjuster& other)
-        : engine::MonoBehaviour(other), title(other.title), message(other.message), buttonOne(other.buttonOne),
-          buttonTwo(other.buttonTwo), buttonOffsetX(other.buttonOffsetX) {}
+    GameUIAlertViewContentAdjuster(const GameUIAlertViewContentAdjuster&) = default;
 
     // Each button's label sits inside its button object (the label's parent).
     engine::Ref<engine::Text> title;

@@ -4,6 +4,7 @@
 // the icon pictures it found with a fade, and asks the ads control for the shelf when tapped.
 // Owned by the engine; it lives in its screen.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -19,22 +20,29 @@ class Transform;
 
 namespace game {
 
-class MirraMoreAppButton : public studio::MirraUINormalButton {
+// What a MirraMoreAppButton holds once it runs; a clone of its template starts without it.
+struct MirraMoreAppButtonRun {
+    int curDiplayIconIndex = 0;
+    float checkTime = 0.0f; // unscaled time of the next readiness check
+};
+
+struct MirraMoreAppButtonHeld {
+    engine::Coroutine displayImageCoro;
+    bool m_Started = false;
+};
+
+class MirraMoreAppButton : public studio::MirraUINormalButton,
+                           public base::FreshOnCopyFields<MirraMoreAppButtonRun>,
+                           private base::FreshOnCopyFields<MirraMoreAppButtonHeld> {
     HF_COMPONENT(MirraMoreAppButton, "game::MirraMoreAppButton")
     HF_INJECTABLE(MirraMoreAppButton, studio::MirraUINormalButton);
 
 public:
     MirraMoreAppButton() = default;
-    MirraMoreAppButton(const MirraMoreAppButton& other)
-        : studio::MirraUINormalButton(other), mIconRawTexture(other.mIconRawTexture),
-          iconTexturesList(other.iconTexturesList), iconPathPrefix(other.iconPathPrefix),
-          iconNumLimit(other.iconNumLimit), showPosVec(other.showPosVec), hidePosVec(other.hidePosVec),
-          mTargetTransform(other.mTargetTransform), mIsNeedShow(other.mIsNeedShow),
-          hideIfNotReady(other.hideIfNotReady) {}
+    MirraMoreAppButton(const MirraMoreAppButton&) = default;
 
     engine::Ref<engine::RawImage> mIconRawTexture;
     std::vector<engine::Ref<engine::Texture2D>> iconTexturesList;
-    int curDiplayIconIndex = 0;
     std::string iconPathPrefix = "icon_moreapps_";
     int iconNumLimit = 10;
     engine::Vector3 showPosVec{-61.0f, 50.0f, 0.0f};
@@ -42,7 +50,6 @@ public:
     engine::Ref<engine::Transform> mTargetTransform;
     bool mIsNeedShow = true;
     bool hideIfNotReady = true;
-    float checkTime = 0.0f; // unscaled time of the next readiness check
 
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kFadeSeconds = 0.25f;
@@ -65,8 +72,6 @@ private:
     void StartDisplay();
     void SlideTo(const engine::Vector3& target, bool elastic);
     void ShowIcon(engine::Texture2D* icon);
-    engine::Coroutine displayImageCoro;
-    bool m_Started = false;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // Owned by the engine; it lives with its object.
 
 #include "framework/kernel/injection/GameView.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -19,18 +20,19 @@ class MirraStoreUpdateStateSignal;
 
 namespace game {
 
-class CommonIAPPrice : public fw::GameView {
+// What a CommonIAPPrice holds once it runs; a clone of its template starts without it.
+struct CommonIAPPriceRun {
+    // Found in the game context when the listeners are added, unless set before.
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> m_UpdateStateSingal;
+};
+
+class CommonIAPPrice : public fw::GameView, public base::FreshOnCopyFields<CommonIAPPriceRun> {
     HF_COMPONENT(CommonIAPPrice, "game::CommonIAPPrice")
     HF_INJECTABLE(CommonIAPPrice, fw::GameView);
 
 public:
     CommonIAPPrice() = default;
-    CommonIAPPrice(const CommonIAPPrice& other)
-        : fw::GameView(other), m_StoreID(other.m_StoreID), m_price(other.m_price),
-          useISOCurrencySymbol(other.useISOCurrencySymbol) {}
-
-    // Found in the game context when the listeners are added, unless set before.
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> m_UpdateStateSingal;
+    CommonIAPPrice(const CommonIAPPrice&) = default;
 
     // Set in the template.
     studio::MirraStoreID m_StoreID = studio::MirraStoreID::SilverSpinTheWheel;

@@ -3,6 +3,7 @@
 // template "GameConnectivityTipPopup" without a parent; its OK button closes it, closing destroys
 // it and OnCloseAction runs when it goes. Owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -14,20 +15,24 @@ class Button;
 
 namespace game {
 
-class GameConnectivityTipPopup : public engine::MonoBehaviour {
+// What a GameConnectivityTipPopup holds once it runs; a clone of its template starts without it.
+struct GameConnectivityTipPopupRun {
+    std::function<void()> OnCloseAction;
+};
+
+class GameConnectivityTipPopup : public engine::MonoBehaviour,
+                                 public base::FreshOnCopyFields<GameConnectivityTipPopupRun> {
     HF_COMPONENT(GameConnectivityTipPopup, "game::GameConnectivityTipPopup")
 public:
     static constexpr const char* kTemplatePath = "GameConnectivityTipPopup";
 
     GameConnectivityTipPopup() = default;
-    GameConnectivityTipPopup(const GameConnectivityTipPopup& other)
-        : engine::MonoBehaviour(other), m_ButtonOK(other.m_ButtonOK) {}
+    GameConnectivityTipPopup(const GameConnectivityTipPopup&) = default;
 
     // None (logged) when the template cannot be made.
     static GameConnectivityTipPopup* Create();
 
     engine::Ref<engine::Button> m_ButtonOK;
-    std::function<void()> OnCloseAction;
 
     void Close();
     void Start() override;

@@ -17,9 +17,7 @@ class GameNoadsButton : public MirraNoadsButton {
 
 public:
     GameNoadsButton() = default;
-    GameNoadsButton(const GameNoadsButton& other)
-        : MirraNoadsButton(other), nameText(other.nameText), lockPosY(other.lockPosY),
-          unlockPosY(other.unlockPosY), originBg(other.originBg), purchesBg(other.purchesBg) {}
+    GameNoadsButton(const GameNoadsButton&) = default;
 
     // Set in the template.
     engine::Ref<engine::Text> nameText;

@@ -6,6 +6,7 @@
 // by the engine; it lives with its popup.
 
 #include "game/store/core/MirraMiniStoreOpenType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/store/MirraStoreID.h"
 #include "studio/ui/MirraGenericPopupBase.h"
@@ -24,14 +25,21 @@ namespace game {
 
 class StoreClickSignal;
 
-class MiniStoreManager : public studio::MirraGenericPopupBase {
+// What a MiniStoreManager holds once it runs; a clone of its template starts without it.
+struct MiniStoreManagerRun {
+    // Found in the game context when the listeners are added, unless set before.
+    std::shared_ptr<studio::MirraStoreUpdateStateSignal> storeUpdateStateSignal;
+    std::shared_ptr<StoreClickSignal> storeClickSignal;
+};
+
+class MiniStoreManager : public studio::MirraGenericPopupBase,
+                         public base::FreshOnCopyFields<MiniStoreManagerRun> {
     HF_COMPONENT(MiniStoreManager, "game::MiniStoreManager")
     HF_INJECTABLE(MiniStoreManager, studio::MirraGenericPopupBase);
 
 public:
     MiniStoreManager() = default;
-    MiniStoreManager(const MiniStoreManager& other)
-        : studio::MirraGenericPopupBase(other), m_ItemsParent(other.m_ItemsParent) {}
+    MiniStoreManager(const MiniStoreManager&) = default;
 
     // Class-wide per engine world; written by the opener.
     static MirraMiniStoreOpenType MiniStoreOpenType();
@@ -42,9 +50,6 @@ public:
     // Writes both fields, then opens "Store_Mini" without mask and without sound.
     static void ShowMiniStorePopup(studio::MirraStoreID id, MirraMiniStoreOpenType openType);
 
-    // Found in the game context when the listeners are added, unless set before.
-    std::shared_ptr<studio::MirraStoreUpdateStateSignal> storeUpdateStateSignal;
-    std::shared_ptr<StoreClickSignal> storeClickSignal;
     // Set in the template: the parent of the item buttons.
     engine::Ref<engine::GameObject> m_ItemsParent;
 

@@ -4,6 +4,7 @@
 // it grows in place. Opened through ShowMainStorePopup. Owned by the engine; it lives with its
 // popup.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -19,15 +20,21 @@ namespace game {
 
 class StoreClickSignal;
 
-class MirraMainStorePopManager : public studio::MirraGenericPopupBase {
+// What a MirraMainStorePopManager holds once it runs; a clone of its template starts without it.
+struct MirraMainStorePopManagerRun {
+    // Found in the game context when the listeners are added, unless set before.
+    std::shared_ptr<StoreClickSignal> storeClickSignal;
+    engine::Vector3 m_StartPos = engine::Vector3::zero();
+};
+
+class MirraMainStorePopManager : public studio::MirraGenericPopupBase,
+                                 public base::FreshOnCopyFields<MirraMainStorePopManagerRun> {
     HF_COMPONENT(MirraMainStorePopManager, "game::MirraMainStorePopManager")
     HF_INJECTABLE(MirraMainStorePopManager, studio::MirraGenericPopupBase);
 
 public:
     MirraMainStorePopManager();
-    MirraMainStorePopManager(const MirraMainStorePopManager& other)
-        : studio::MirraGenericPopupBase(other), m_ClickButtonPos(other.m_ClickButtonPos),
-          m_RestoreBtn(other.m_RestoreBtn) {}
+    MirraMainStorePopManager(const MirraMainStorePopManager&) = default;
 
     // Class-wide per engine world; written by the opener, read by nothing in the popup.
     static studio::MirraStoreID MiniStoreID();
@@ -38,10 +45,7 @@ public:
     // open.
     static MirraMainStorePopManager* ShowMainStorePopup(engine::Vector3 clickPosition, studio::MirraStoreID id);
 
-    // Found in the game context when the listeners are added, unless set before.
-    std::shared_ptr<StoreClickSignal> storeClickSignal;
     engine::Vector3 m_ClickButtonPos = engine::Vector3::zero();
-    engine::Vector3 m_StartPos = engine::Vector3::zero();
     engine::Ref<engine::GameObject> m_RestoreBtn;
 
     void ShowPopup() override;

@@ -6,6 +6,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "online/liveops/FestivalName.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -19,7 +20,20 @@ class Text;
 
 namespace game {
 
-class ComSpecialSaleTipPopup : public ComPopupBase {
+// What a ComSpecialSaleTipPopup holds once it runs; a clone of its template starts without it.
+struct ComSpecialSaleTipPopupRun {
+    bool festivalEnable = false;
+    bool goStore = false;
+};
+
+struct ComSpecialSaleTipPopupHeld {
+    inject::ListenerId _festivalListener = 0;
+    bool _listening = false;
+};
+
+class ComSpecialSaleTipPopup : public ComPopupBase,
+                               public base::FreshOnCopyFields<ComSpecialSaleTipPopupRun>,
+                               private base::FreshOnCopyFields<ComSpecialSaleTipPopupHeld> {
     HF_COMPONENT(ComSpecialSaleTipPopup, "game::ComSpecialSaleTipPopup")
 public:
     static constexpr const char* kPurchaseButton = "purchaseBtn";
@@ -27,17 +41,13 @@ public:
     static constexpr int kDiscountPackIndex = 3;
 
     ComSpecialSaleTipPopup() = default;
-    ComSpecialSaleTipPopup(const ComSpecialSaleTipPopup& other)
-        : ComPopupBase(other), _type(other._type), contentText(other.contentText), timeText(other.timeText),
-          hideUis(other.hideUis), shopSource(other.shopSource) {}
+    ComSpecialSaleTipPopup(const ComSpecialSaleTipPopup&) = default;
 
     online::FestivalName _type = online::FestivalName::ChristmasSale;
     engine::Ref<engine::Text> contentText;
     engine::Ref<engine::Text> timeText;
     std::vector<engine::Ref<engine::GameObject>> hideUis;
     std::string shopSource = "ChristmasSalePopup";
-    bool festivalEnable = false;
-    bool goStore = false;
 
     // The discount fraction as the percent the content shows (0.3 -> "30").
     static std::string DiscountPercentText(float fraction);
@@ -58,8 +68,8 @@ public:
     void OnDestroy() override;
 
 private:
-    inject::ListenerId _festivalListener = 0;
-    bool _listening = false;
+    // The popup's own listening flag, not its base's.
+    using ComSpecialSaleTipPopupHeld::_listening;
 };
 
 } // namespace game

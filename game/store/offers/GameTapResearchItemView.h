@@ -5,6 +5,7 @@
 // Owned by the engine; it lives in the tiles' container.
 
 #include "platform/services/GameTapResearchControl.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -19,19 +20,30 @@ class Text;
 
 namespace game {
 
+class GameTapResearchItemView;
 class GameUINormalButton;
 
-class GameTapResearchItemView : public engine::MonoBehaviour {
+// What a GameTapResearchItemView holds once it runs; a clone of its template starts without it.
+struct GameTapResearchItemViewRun {
+    std::function<void(GameTapResearchItemView*)> OnClickAction;
+};
+
+struct GameTapResearchItemViewHeld {
+    platform::GameTapResearchControl::Placement m_Placement;
+    bool m_Enabled = false;
+    bool m_ClickHooked = false;
+};
+
+class GameTapResearchItemView : public engine::MonoBehaviour,
+                                public base::FreshOnCopyFields<GameTapResearchItemViewRun>,
+                                private base::FreshOnCopyFields<GameTapResearchItemViewHeld> {
     HF_COMPONENT(GameTapResearchItemView, "game::GameTapResearchItemView")
 
 public:
     using Placement = platform::GameTapResearchControl::Placement;
 
     GameTapResearchItemView() = default;
-    GameTapResearchItemView(const GameTapResearchItemView& other)
-        : engine::MonoBehaviour(other), m_CurrencyName(other.m_CurrencyName), m_TextReward(other.m_TextReward),
-          m_ImageReward(other.m_ImageReward), m_Button(other.m_Button), m_TargetEnable(other.m_TargetEnable),
-          m_TargetDisable(other.m_TargetDisable) {}
+    GameTapResearchItemView(const GameTapResearchItemView&) = default;
 
     std::string m_CurrencyName;
     engine::Ref<engine::Text> m_TextReward;
@@ -39,7 +51,6 @@ public:
     engine::Ref<GameUINormalButton> m_Button;
     engine::Ref<engine::GameObject> m_TargetEnable;
     engine::Ref<engine::GameObject> m_TargetDisable;
-    std::function<void(GameTapResearchItemView*)> OnClickAction;
 
     const std::string& PlacementID() const { return m_Placement.placementIdentifier; }
     const std::string& CurrencyName() const { return m_CurrencyName; }
@@ -59,9 +70,6 @@ protected:
 
 private:
     void KillTweens();
-    Placement m_Placement;
-    bool m_Enabled = false;
-    bool m_ClickHooked = false;
 };
 
 } // namespace game

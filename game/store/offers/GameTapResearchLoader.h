@@ -5,6 +5,7 @@
 // dismissed. Owned by the engine; it lives on the container object of its screen.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
@@ -23,13 +24,22 @@ namespace game {
 
 class GameTapResearchItemView;
 
-class GameTapResearchLoader : public engine::MonoBehaviour {
+// What a GameTapResearchLoader holds once it runs; a clone of its template starts without it.
+struct GameTapResearchLoaderHeld {
+    engine::Ref<engine::RectTransform> m_RectTransform;
+    bool m_InStartInit = false;
+    // Leave the control's events when the loader goes.
+    base::Subscription m_AvailableSubscription;
+    base::Subscription m_DismissedSubscription;
+};
+
+class GameTapResearchLoader : public engine::MonoBehaviour,
+                              private base::FreshOnCopyFields<GameTapResearchLoaderHeld> {
     HF_COMPONENT(GameTapResearchLoader, "game::GameTapResearchLoader")
 
 public:
     GameTapResearchLoader() = default;
-    GameTapResearchLoader(const GameTapResearchLoader& other)
-        : engine::MonoBehaviour(other), m_ItemViewList(other.m_ItemViewList) {}
+    GameTapResearchLoader(const GameTapResearchLoader&) = default;
 
     static constexpr float kColumnWidth = 300.0f;
     static constexpr std::array<engine::Vector2, 2> m_PosArray_2{engine::Vector2{0.0f, 151.0f},
@@ -50,12 +60,6 @@ protected:
 
 private:
     static platform::GameTapResearchControl& m_TRControl();
-
-    engine::Ref<engine::RectTransform> m_RectTransform;
-    bool m_InStartInit = false;
-    // Leave the control's events when the loader goes.
-    base::Subscription m_AvailableSubscription;
-    base::Subscription m_DismissedSubscription;
 };
 
 } // namespace game

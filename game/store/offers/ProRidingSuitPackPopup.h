@@ -6,6 +6,7 @@
 
 #include "game/core/ClothesData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -19,27 +20,35 @@ namespace game {
 
 class SpecialOfferOutfitItemControl;
 
-class ProRidingSuitPackPopup : public ComPopupBase {
+// What a ProRidingSuitPackPopup holds once it runs; a clone of its template starts without it.
+struct ProRidingSuitPackPopupRun {
+    // The pack's clothes, set by the opener.
+    std::vector<ClothesDataPtr> tryClothesDatas;
+    float timeCounter = 0.0f;
+};
+
+struct ProRidingSuitPackPopupHeld {
+    bool _bought = false;
+};
+
+class ProRidingSuitPackPopup : public ComPopupBase,
+                               public base::FreshOnCopyFields<ProRidingSuitPackPopupRun>,
+                               private base::FreshOnCopyFields<ProRidingSuitPackPopupHeld> {
     HF_COMPONENT(ProRidingSuitPackPopup, "game::ProRidingSuitPackPopup")
 public:
     static constexpr float kCountdownInterval = 0.1f;
 
     ProRidingSuitPackPopup() = default;
-    ProRidingSuitPackPopup(const ProRidingSuitPackPopup& other)
-        : ComPopupBase(other), allItems(other.allItems), gemText(other.gemText),
-          originGemText(other.originGemText), timeText(other.timeText) {}
+    ProRidingSuitPackPopup(const ProRidingSuitPackPopup&) = default;
 
     // Opens the pack's template (its analytics name + "Popup", looked up among the shipped
     // templates) with the pack's clothes; none (logged) for an unknown pack or template.
     static ProRidingSuitPackPopup* Open(const std::string& tag);
 
-    // The pack's clothes, set by the opener.
-    std::vector<ClothesDataPtr> tryClothesDatas;
     std::vector<engine::Ref<SpecialOfferOutfitItemControl>> allItems;
     engine::Ref<engine::Text> gemText;
     engine::Ref<engine::Text> originGemText;
     engine::Ref<engine::Text> timeText;
-    float timeCounter = 0.0f;
 
     // The pack's tag (that of the first cloth).
     std::string Tag() const;
@@ -53,7 +62,6 @@ public:
 
 private:
     void RefreshPrices();
-    bool _bought = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/store/core/MirraMiniStoreOpenType.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Coroutine.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -24,7 +25,15 @@ class Text;
 
 namespace game {
 
-class SceneLockManager : public studio::MirraGenericPopupBase {
+// What a SceneLockManager holds once it runs; a clone of its template starts without it.
+struct SceneLockManagerHeld {
+    bool m_OpeningMiniStore = false;
+    engine::Coroutine m_CountRoutine;
+    inject::ListenerId m_ClosedListener = 0;
+};
+
+class SceneLockManager : public studio::MirraGenericPopupBase,
+                         private base::FreshOnCopyFields<SceneLockManagerHeld> {
     HF_COMPONENT(SceneLockManager, "game::SceneLockManager")
     HF_INJECTABLE(SceneLockManager, studio::MirraGenericPopupBase);
 
@@ -32,11 +41,7 @@ public:
     using MiniStoreOpener = std::function<void(studio::MirraStoreID, MirraMiniStoreOpenType)>;
 
     SceneLockManager() = default;
-    SceneLockManager(const SceneLockManager& other)
-        : studio::MirraGenericPopupBase(other), homeButton(other.homeButton), backButton(other.backButton),
-          autoOpenDelay(other.autoOpenDelay), AutoOpenMiniStore(other.AutoOpenMiniStore),
-          m_CountTimeText(other.m_CountTimeText), countDownPanel(other.countDownPanel),
-          needCountDownScene(other.needCountDownScene) {}
+    SceneLockManager(const SceneLockManager&) = default;
 
     // The store item whose purchase unlocks the scene; the time the scene unlocks by itself.
     static studio::MirraStoreID OpenMiniStoreID();
@@ -80,10 +85,6 @@ private:
     engine::Routine TimeCount();
     engine::Routine AutoOpen();
     void StartCountDown();
-
-    bool m_OpeningMiniStore = false;
-    engine::Coroutine m_CountRoutine;
-    inject::ListenerId m_ClosedListener = 0;
 };
 
 } // namespace game

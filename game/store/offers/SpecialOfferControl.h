@@ -13,6 +13,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameRewardData.h"
 #include "game/progress/rewards/GiftType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -29,7 +30,19 @@ class Text;
 
 namespace game {
 
-class SpecialOfferControl : public fw::GameView {
+// What a SpecialOfferControl holds once it runs; a clone of its template starts without it.
+struct SpecialOfferControlRun {
+    // The step read at the last refresh.
+    int curSpecialOfferStatus = -1;
+};
+
+struct SpecialOfferControlHeld {
+    bool _registered = false;
+};
+
+class SpecialOfferControl : public fw::GameView,
+                            public base::FreshOnCopyFields<SpecialOfferControlRun>,
+                            private base::FreshOnCopyFields<SpecialOfferControlHeld> {
     HF_COMPONENT(SpecialOfferControl, "game::SpecialOfferControl")
     HF_INJECTABLE(SpecialOfferControl, fw::GameView);
 
@@ -47,18 +60,13 @@ public:
     static constexpr float kButtonsHeight = 160.0f;
 
     SpecialOfferControl() = default;
-    SpecialOfferControl(const SpecialOfferControl& other)
-        : fw::GameView(other), starterPackUi(other.starterPackUi),
-          starterPackTimeText(other.starterPackTimeText), specialOfferUi(other.specialOfferUi),
-          specialOfferTimeText(other.specialOfferTimeText), _layoutElement(other._layoutElement) {}
+    SpecialOfferControl(const SpecialOfferControl&) = default;
 
     engine::Ref<engine::GameObject> starterPackUi;
     engine::Ref<engine::Text> starterPackTimeText;
     engine::Ref<engine::GameObject> specialOfferUi;
     engine::Ref<engine::Text> specialOfferTimeText;
     engine::Ref<engine::LayoutElement> _layoutElement;
-    // The step read at the last refresh.
-    int curSpecialOfferStatus = -1;
 
     // The registered map control, or none.
     static SpecialOfferControl* Instance();
@@ -121,9 +129,6 @@ public:
 protected:
     void OnRegister() override;
     void OnUnRegister() override;
-
-private:
-    bool _registered = false;
 };
 
 } // namespace game

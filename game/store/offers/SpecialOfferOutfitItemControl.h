@@ -22,9 +22,7 @@ public:
     static constexpr float kOwnedAlpha = 0.39f;
 
     SpecialOfferOutfitItemControl() = default;
-    SpecialOfferOutfitItemControl(const SpecialOfferOutfitItemControl& other)
-        : fw::GameView(other), id(other.id), iconImage(other.iconImage), selected(other.selected),
-          light(other.light) {}
+    SpecialOfferOutfitItemControl(const SpecialOfferOutfitItemControl&) = default;
 
     std::string id;
     engine::Ref<engine::Image> iconImage;

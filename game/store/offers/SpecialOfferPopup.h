@@ -9,6 +9,7 @@
 #include "framework/services/store/BuyItemResult.h"
 #include "game/core/GameRewardData.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 #include "studio/core/store/MirraStoreID.h"
@@ -22,7 +23,23 @@ class Text;
 
 namespace game {
 
-class SpecialOfferPopup : public ComPopupBase {
+// What a SpecialOfferPopup holds once it runs; a clone of its template starts without it.
+struct SpecialOfferPopupRun {
+    GameRewardData rewardData;
+    int curSpecialOfferPurchaseStatus = -1;
+    bool havePurchased = false;
+    bool isPurchasing = false;
+    float timeCounter = 0.0f;
+};
+
+struct SpecialOfferPopupHeld {
+    bool _storeListening = false;
+    inject::ListenerId _storeListener = 0;
+};
+
+class SpecialOfferPopup : public ComPopupBase,
+                          public base::FreshOnCopyFields<SpecialOfferPopupRun>,
+                          private base::FreshOnCopyFields<SpecialOfferPopupHeld> {
     HF_COMPONENT(SpecialOfferPopup, "game::SpecialOfferPopup")
 public:
     static constexpr const char* kPurchaseButton = "purchaseBtn";
@@ -30,11 +47,7 @@ public:
 
     SpecialOfferPopup() = default;
     // A copy (Instantiate) takes the template's widgets and store id, not the state.
-    SpecialOfferPopup(const SpecialOfferPopup& other)
-        : ComPopupBase(other), btnStoreId(other.btnStoreId), priceText(other.priceText),
-          timeText(other.timeText), discountText(other.discountText), gemRewardText(other.gemRewardText),
-          coinRewardText(other.coinRewardText), energyRewardText(other.energyRewardText),
-          nailText(other.nailText), ironText(other.ironText) {}
+    SpecialOfferPopup(const SpecialOfferPopup&) = default;
 
     // The registered popup, or none.
     static SpecialOfferPopup* Instance();
@@ -55,12 +68,6 @@ public:
     engine::Ref<engine::Text> nailText;
     engine::Ref<engine::Text> ironText;
 
-    GameRewardData rewardData;
-    int curSpecialOfferPurchaseStatus = -1;
-    bool havePurchased = false;
-    bool isPurchasing = false;
-    float timeCounter = 0.0f;
-
     void ClickChildBtn(const std::string& buttonName) override;
     void PurchaseStorePack();
     bool IsPurchased();
@@ -75,8 +82,6 @@ public:
 
 private:
     void SetUp();
-    bool _storeListening = false;
-    inject::ListenerId _storeListener = 0;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/store/BuyItemResult.h"
 #include "game/core/GameRewardData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/store/MirraStoreID.h"
 
@@ -20,7 +21,23 @@ class Text;
 
 namespace game {
 
-class SpecialOfferStoreUiControl : public fw::GameView {
+// What a SpecialOfferStoreUiControl holds once it runs; a clone of its template starts without it.
+struct SpecialOfferStoreUiControlRun {
+    GameRewardData rewardData;
+    int curSpecialOfferPurchaseStatus = -1;
+    bool havePurchased = false;
+    bool isPurchasing = false;
+    float timeCounter = 0.0f;
+};
+
+struct SpecialOfferStoreUiControlHeld {
+    bool _zGroup = false;
+    bool _closing = false;
+};
+
+class SpecialOfferStoreUiControl : public fw::GameView,
+                                   public base::FreshOnCopyFields<SpecialOfferStoreUiControlRun>,
+                                   private base::FreshOnCopyFields<SpecialOfferStoreUiControlHeld> {
     HF_COMPONENT(SpecialOfferStoreUiControl, "game::SpecialOfferStoreUiControl")
     HF_INJECTABLE(SpecialOfferStoreUiControl, fw::GameView);
 
@@ -30,10 +47,7 @@ public:
     static constexpr float kShrinkSeconds = 0.5f;
 
     SpecialOfferStoreUiControl() = default;
-    SpecialOfferStoreUiControl(const SpecialOfferStoreUiControl& other)
-        : fw::GameView(other), btnStoreId(other.btnStoreId), priceText(other.priceText),
-          timeText(other.timeText), discountText(other.discountText), gemRewardText(other.gemRewardText),
-          coinRewardText(other.coinRewardText), energyRewardText(other.energyRewardText) {}
+    SpecialOfferStoreUiControl(const SpecialOfferStoreUiControl&) = default;
 
     studio::MirraStoreID btnStoreId = studio::MirraStoreID::None;
     engine::Ref<engine::Text> priceText;
@@ -42,11 +56,6 @@ public:
     engine::Ref<engine::Text> gemRewardText;
     engine::Ref<engine::Text> coinRewardText;
     engine::Ref<engine::Text> energyRewardText;
-    GameRewardData rewardData;
-    int curSpecialOfferPurchaseStatus = -1;
-    bool havePurchased = false;
-    bool isPurchasing = false;
-    float timeCounter = 0.0f;
 
     void ClickChildBtn(const std::string& buttonName);
     void PurchaseStorePack();
@@ -59,10 +68,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-private:
-    bool _zGroup = false;
-    bool _closing = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/TimeSpan.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -24,7 +25,23 @@ namespace game {
 class GameComRvBtn;
 class GameRecordStateModel;
 
-class StoreDailyDealUiControl : public fw::GameView {
+// What a StoreDailyDealUiControl holds once it runs; a clone of its template starts without it.
+struct StoreDailyDealUiControlRun {
+    std::shared_ptr<GameRecordStateModel> recordStateModel;
+    // 1 while the ready pulse runs, 0 after it stopped.
+    int animStatus = -1;
+    float timeCounter = 0.0f;
+};
+
+struct StoreDailyDealUiControlHeld {
+    base::EventToken _resultToken = 0;
+    base::EventToken _clickToken = 0;
+    bool _subscribed = false;
+};
+
+class StoreDailyDealUiControl : public fw::GameView,
+                                public base::FreshOnCopyFields<StoreDailyDealUiControlRun>,
+                                private base::FreshOnCopyFields<StoreDailyDealUiControlHeld> {
     HF_COMPONENT(StoreDailyDealUiControl, "game::StoreDailyDealUiControl")
     HF_INJECTABLE(StoreDailyDealUiControl, fw::GameView);
 
@@ -36,12 +53,9 @@ public:
     static constexpr float kPulseScale = 0.95f;
 
     StoreDailyDealUiControl() = default;
-    StoreDailyDealUiControl(const StoreDailyDealUiControl& other)
-        : fw::GameView(other), rvOfferKey(other.rvOfferKey), gldTimeDurationKey(other.gldTimeDurationKey),
-          ddnaClickName(other.ddnaClickName), rvBtn(other.rvBtn), uiParent(other.uiParent),
-          finishedUi(other.finishedUi), timeText(other.timeText), rvIconParent(other.rvIconParent) {}
+    StoreDailyDealUiControl(const StoreDailyDealUiControl&) = default;
 
-    HF_INJECT(std::shared_ptr<GameRecordStateModel>, recordStateModel);
+    HF_INJECT_HELD(std::shared_ptr<GameRecordStateModel>, recordStateModel);
 
     std::string rvOfferKey = kDailyDealKey;
     // The tile's section in "giftboxes".
@@ -52,9 +66,6 @@ public:
     engine::Ref<engine::GameObject> finishedUi;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::GameObject> rvIconParent;
-    // 1 while the ready pulse runs, 0 after it stopped.
-    int animStatus = -1;
-    float timeCounter = 0.0f;
 
     void InitUiStatus();
     void OnRvResult(bool pRes);
@@ -72,9 +83,6 @@ protected:
 private:
     std::shared_ptr<GameRecordStateModel> Record();
     void StopPulse();
-    base::EventToken _resultToken = 0;
-    base::EventToken _clickToken = 0;
-    bool _subscribed = false;
 };
 
 } // namespace game

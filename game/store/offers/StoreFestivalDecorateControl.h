@@ -6,6 +6,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "online/liveops/FestivalName.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -24,7 +25,21 @@ class GameBEStoreDecorateView;
 
 namespace game {
 
-class StoreFestivalDecorateControl : public fw::GameView {
+// What a StoreFestivalDecorateControl holds once it runs; a clone of its template starts without it.
+struct StoreFestivalDecorateControlRun {
+    std::map<online::FestivalName, std::vector<engine::Ref<engine::GameObject>>> _festivalDecDic;
+    // The background sprite last chosen.
+    std::string currentBg;
+};
+
+struct StoreFestivalDecorateControlHeld {
+    inject::ListenerId _festivalListener = 0;
+    bool _listening = false;
+};
+
+class StoreFestivalDecorateControl : public fw::GameView,
+                                     public base::FreshOnCopyFields<StoreFestivalDecorateControlRun>,
+                                     private base::FreshOnCopyFields<StoreFestivalDecorateControlHeld> {
     HF_COMPONENT(StoreFestivalDecorateControl, "game::StoreFestivalDecorateControl")
     HF_INJECTABLE(StoreFestivalDecorateControl, fw::GameView);
 
@@ -32,17 +47,12 @@ public:
     static constexpr const char* kNormalBg = "StoreBg_Normal";
 
     StoreFestivalDecorateControl() = default;
-    StoreFestivalDecorateControl(const StoreFestivalDecorateControl& other)
-        : fw::GameView(other), _decorateRoot(other._decorateRoot), _decorateBgRoot(other._decorateBgRoot),
-          _bgImage(other._bgImage), m_GameBEStoreDecorateView(other.m_GameBEStoreDecorateView) {}
+    StoreFestivalDecorateControl(const StoreFestivalDecorateControl&) = default;
 
     engine::Ref<engine::Transform> _decorateRoot;
     engine::Ref<engine::Transform> _decorateBgRoot;
     std::vector<engine::Ref<engine::Image>> _bgImage;
     engine::Ref<game::GameBEStoreDecorateView> m_GameBEStoreDecorateView;
-    std::map<online::FestivalName, std::vector<engine::Ref<engine::GameObject>>> _festivalDecDic;
-    // The background sprite last chosen.
-    std::string currentBg;
 
     void RefreshUI();
     void OnFestivalChange(const std::string& festival);
@@ -55,8 +65,6 @@ private:
     void CreateDecorations(online::FestivalName festival);
     engine::GameObject* MakeDecoration(const std::string& name, engine::Transform* parent);
     void SetBackground(const std::string& sprite);
-    inject::ListenerId _festivalListener = 0;
-    bool _listening = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/ClothesData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -21,23 +22,8 @@ namespace game {
 
 class SpecialOfferOutfitItemControl;
 
-class StoreSpecialOfferOutfitUIControl : public fw::GameView {
-    HF_COMPONENT(StoreSpecialOfferOutfitUIControl, "game::StoreSpecialOfferOutfitUIControl")
-    HF_INJECTABLE(StoreSpecialOfferOutfitUIControl, fw::GameView);
-
-public:
-    static constexpr const char* kPurchaseButton = "purchaseBtn";
-    static constexpr float kTileStep = 460.0f;
-
-    StoreSpecialOfferOutfitUIControl() = default;
-    StoreSpecialOfferOutfitUIControl(const StoreSpecialOfferOutfitUIControl& other)
-        : fw::GameView(other), allItems(other.allItems), gemText(other.gemText),
-          originGemText(other.originGemText), timeText(other.timeText) {}
-
-    std::vector<engine::Ref<SpecialOfferOutfitItemControl>> allItems;
-    engine::Ref<engine::Text> gemText;
-    engine::Ref<engine::Text> originGemText;
-    engine::Ref<engine::Text> timeText;
+// What a StoreSpecialOfferOutfitUIControl holds once it runs; a clone of its template starts without it.
+struct StoreSpecialOfferOutfitUIControlRun {
     // Position among the store's outfit tiles, from 1, and the pack's tag; set by the store.
     int index = 1;
     std::string packName;
@@ -49,6 +35,30 @@ public:
     std::function<void(int index)> onTileClosed;
     // The store's side of a gem shortage: switch to its gems tab. May be empty.
     std::function<void()> onGemsShort;
+};
+
+struct StoreSpecialOfferOutfitUIControlHeld {
+    bool _closing = false;
+};
+
+class StoreSpecialOfferOutfitUIControl
+    : public fw::GameView,
+      public base::FreshOnCopyFields<StoreSpecialOfferOutfitUIControlRun>,
+      private base::FreshOnCopyFields<StoreSpecialOfferOutfitUIControlHeld> {
+    HF_COMPONENT(StoreSpecialOfferOutfitUIControl, "game::StoreSpecialOfferOutfitUIControl")
+    HF_INJECTABLE(StoreSpecialOfferOutfitUIControl, fw::GameView);
+
+public:
+    static constexpr const char* kPurchaseButton = "purchaseBtn";
+    static constexpr float kTileStep = 460.0f;
+
+    StoreSpecialOfferOutfitUIControl() = default;
+    StoreSpecialOfferOutfitUIControl(const StoreSpecialOfferOutfitUIControl&) = default;
+
+    std::vector<engine::Ref<SpecialOfferOutfitItemControl>> allItems;
+    engine::Ref<engine::Text> gemText;
+    engine::Ref<engine::Text> originGemText;
+    engine::Ref<engine::Text> timeText;
 
     void ClickChildBtn(const std::string& buttonName);
     void BuyOutfit();
@@ -57,9 +67,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-private:
-    bool _closing = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/SpecialOfferPackData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -17,7 +18,24 @@ class Text;
 
 namespace game {
 
-class VipStoreItemPack : public fw::GameView {
+// What a VipStoreItemPack holds once it runs; a clone of its template starts without it.
+struct VipStoreItemPackRun {
+    std::string itemPackName;
+    int gem = 0;
+    bool isPurches = false;
+    engine::Ref<engine::GameObject> doneEffect;
+    std::string DDNAkey;
+};
+
+struct VipStoreItemPackHeld {
+    inject::ListenerId _closedListener = 0;
+    bool _listening = false;
+    bool _buyListening = false;
+};
+
+class VipStoreItemPack : public fw::GameView,
+                         public base::FreshOnCopyFields<VipStoreItemPackRun>,
+                         private base::FreshOnCopyFields<VipStoreItemPackHeld> {
     HF_COMPONENT(VipStoreItemPack, "game::VipStoreItemPack")
     HF_INJECTABLE(VipStoreItemPack, fw::GameView);
 
@@ -25,20 +43,13 @@ public:
     static constexpr const char* kDoneEffect = "vipStoreItemPurchaed";
 
     VipStoreItemPack() = default;
-    VipStoreItemPack(const VipStoreItemPack& other)
-        : fw::GameView(other), gemText(other.gemText), titleText(other.titleText), doneObj(other.doneObj),
-          buyButton(other.buyButton) {}
+    VipStoreItemPack(const VipStoreItemPack&) = default;
 
-    std::string itemPackName;
-    int gem = 0;
     engine::Ref<engine::Text> gemText;
     engine::Ref<engine::Text> titleText;
-    bool isPurches = false;
     engine::Ref<engine::GameObject> doneObj;
-    engine::Ref<engine::GameObject> doneEffect;
     // The tile's buy button: a tap on it runs OnButtonClick.
     engine::Ref<engine::GameObject> buyButton;
-    std::string DDNAkey;
 
     void InitPack(const SpecialOfferPackData& pack);
     void OnButtonClick();
@@ -54,9 +65,6 @@ protected:
 private:
     void CreateDoneEffect();
     void ApplyHorseLook();
-    inject::ListenerId _closedListener = 0;
-    bool _listening = false;
-    bool _buyListening = false;
 };
 
 } // namespace game

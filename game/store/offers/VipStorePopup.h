@@ -7,6 +7,7 @@
 
 #include "game/ui/ComPopupBase.h"
 #include "online/liveops/FestivalName.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -22,7 +23,12 @@ namespace game {
 
 class VipStoreItemPack;
 
-class VipStorePopup : public ComPopupBase {
+// What a VipStorePopup holds once it runs; a clone of its template starts without it.
+struct VipStorePopupRun {
+    bool goStore = false;
+};
+
+class VipStorePopup : public ComPopupBase, public base::FreshOnCopyFields<VipStorePopupRun> {
     HF_COMPONENT(VipStorePopup, "game::VipStorePopup")
 public:
     static constexpr const char* kTemplatePath = "VipStorePopup";
@@ -31,16 +37,13 @@ public:
     static constexpr const char* kGetMoreGemsButton = "GetMoreGems";
 
     VipStorePopup() = default;
-    VipStorePopup(const VipStorePopup& other)
-        : ComPopupBase(other), m_VipStoreType(other.m_VipStoreType), timeText(other.timeText),
-          content(other.content), leftRight(other.leftRight), shopSource(other.shopSource) {}
+    VipStorePopup(const VipStorePopup&) = default;
 
     online::FestivalName m_VipStoreType = online::FestivalName::VIPStore;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::GameObject> leftRight;
     std::string shopSource = "NewVipStore";
-    bool goStore = false;
 
     // The pack tags of the popup's festival, in display order.
     std::vector<std::string> PackList() const;

@@ -10,6 +10,7 @@
 #include "game/core/GameGoodsData.h"
 #include "game/ui/ComPopupBase.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 
 #include <cstdint>
@@ -23,16 +24,36 @@ class Transform;
 
 namespace game {
 
-class CommonBuyGoodsPopup : public ComPopupBase {
+// What a CommonBuyGoodsPopup holds once it runs; a clone of its template starts without it.
+struct CommonBuyGoodsPopupRun {
+    base::Event<bool> HadBuyGoods;
+    // Missing goods without a price row: while any is listed nothing is sold.
+    std::vector<std::string> unpricedGoods;
+    // The gem balance the price text was written for (-1: not yet).
+    int CacheDiamond = -1;
+    bool hasBuyEnoughMaterial = false;
+    bool CanSendDDNAClick = true;
+};
+
+struct CommonBuyGoodsPopupHeld {
+    bool _used = false;
+    bool _started = false;
+    bool _barsLowered = false;
+    bool _closeHandled = false;
+    bool _listening = false;
+    std::uint64_t _priceListener = 0;
+};
+
+class CommonBuyGoodsPopup : public ComPopupBase,
+                            public base::FreshOnCopyFields<CommonBuyGoodsPopupRun>,
+                            private base::FreshOnCopyFields<CommonBuyGoodsPopupHeld> {
     HF_COMPONENT(CommonBuyGoodsPopup, "game::CommonBuyGoodsPopup")
 public:
     static constexpr const char* kTemplatePath = "UI/CommonBuyGoodsPopup";
     static constexpr const char* kItemTemplatePath = "UpgradeBuildingBuyGoodsItem";
 
     CommonBuyGoodsPopup() = default;
-    CommonBuyGoodsPopup(const CommonBuyGoodsPopup& other)
-        : ComPopupBase(other), m_GemsNeedText(other.m_GemsNeedText), m_UpgradeItemRoot(other.m_UpgradeItemRoot),
-          needGoods(other.needGoods), missingGoods(other.missingGoods), gemPrice(other.gemPrice) {}
+    CommonBuyGoodsPopup(const CommonBuyGoodsPopup&) = default;
 
     // Shows the popup (hide type HideGrayBg) for the goods needed; null (logged by the popup
     // manager) when the template is missing.
@@ -41,18 +62,10 @@ public:
     engine::Ref<engine::Text> m_GemsNeedText;
     engine::Ref<engine::Transform> m_UpgradeItemRoot;
 
-    base::Event<bool> HadBuyGoods;
-
     // What the caller needs, what the inventory lacks of it, and the gems that buy the lack.
     base::OrderedMap<std::string, int> needGoods;
     std::vector<GameGoodsData> missingGoods;
     int gemPrice = 0;
-    // Missing goods without a price row: while any is listed nothing is sold.
-    std::vector<std::string> unpricedGoods;
-    // The gem balance the price text was written for (-1: not yet).
-    int CacheDiamond = -1;
-    bool hasBuyEnoughMaterial = false;
-    bool CanSendDDNAClick = true;
 
     // The buy button: reports the click; short of gems opens the store's gem section and stays;
     // else buys (BuyClick).
@@ -75,6 +88,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The popup's own listening flag, not its base's.
+    using CommonBuyGoodsPopupHeld::_listening;
+
     void Price();
     void AddGoodsItems();
     // Puts the wallet bars the popup raised back below the popups, once.
@@ -82,12 +98,6 @@ private:
     // Automated play: presses buy after a second of blocked touch, on showing and again when the
     // store it opened closed with enough gems.
     engine::Routine AutoBuy();
-    bool _used = false;
-    bool _started = false;
-    bool _barsLowered = false;
-    bool _closeHandled = false;
-    bool _listening = false;
-    std::uint64_t _priceListener = 0;
 };
 
 } // namespace game

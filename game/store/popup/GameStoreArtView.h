@@ -25,8 +25,7 @@ public:
     static constexpr const char* kTemplatePath = "BEStore_StoreArt";
 
     GameStoreArtView() = default;
-    GameStoreArtView(const GameStoreArtView& other)
-        : engine::MonoBehaviour(other), m_AnchorRectTrans(other.m_AnchorRectTrans), m_IconImg(other.m_IconImg) {}
+    GameStoreArtView(const GameStoreArtView&) = default;
 
     // The art under parent, pinned at the anchor's point; without art data only the pinned frame.
     // None (logged) when the template cannot be made.

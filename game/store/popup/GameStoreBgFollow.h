@@ -15,8 +15,7 @@ class GameStoreBgFollow : public engine::MonoBehaviour {
     HF_COMPONENT(GameStoreBgFollow, "game::GameStoreBgFollow")
 public:
     GameStoreBgFollow() = default;
-    GameStoreBgFollow(const GameStoreBgFollow& other)
-        : engine::MonoBehaviour(other), m_FollowTarget(other.m_FollowTarget) {}
+    GameStoreBgFollow(const GameStoreBgFollow&) = default;
 
     engine::Ref<engine::Transform> m_FollowTarget;
 

@@ -6,6 +6,7 @@
 
 #include "game/core/StoreRewardType.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <functional>
 
@@ -25,33 +26,38 @@ struct StoreTradeRow {
     int price = 0;
 };
 
-class StoreBuyConfirmPopView : public ComPopupBase {
+// What a StoreBuyConfirmPopView holds once it runs; a clone of its template starts without it.
+struct StoreBuyConfirmPopViewRun {
+    // Hears the row this popup was opened for.
+    std::function<void(const StoreTradeRow&)> ConfirmBtnEvent;
+};
+
+struct StoreBuyConfirmPopViewHeld {
+    StoreTradeRow _row;
+    bool _confirmed = false;
+};
+
+class StoreBuyConfirmPopView : public ComPopupBase,
+                               public base::FreshOnCopyFields<StoreBuyConfirmPopViewRun>,
+                               private base::FreshOnCopyFields<StoreBuyConfirmPopViewHeld> {
     HF_COMPONENT(StoreBuyConfirmPopView, "game::StoreBuyConfirmPopView")
 public:
     static constexpr const char* kTemplatePath = "StoreBuyConfirmPop";
     static constexpr const char* kItemTemplatePath = "StoreBuyConfirmPopItem";
 
     StoreBuyConfirmPopView() = default;
-    StoreBuyConfirmPopView(const StoreBuyConfirmPopView& other)
-        : ComPopupBase(other), ContentText(other.ContentText), ContentImg(other.ContentImg),
-          Content(other.Content), DiamondCount(other.DiamondCount) {}
+    StoreBuyConfirmPopView(const StoreBuyConfirmPopView&) = default;
 
     engine::Ref<engine::Text> ContentText;
     engine::Ref<engine::Image> ContentImg;
     engine::Ref<engine::Transform> Content;
     engine::Ref<engine::Text> DiamondCount;
-    // Hears the row this popup was opened for.
-    std::function<void(const StoreTradeRow&)> ConfirmBtnEvent;
 
     void StoreBuyConfirmPopInit(int count, StoreRewardType type, int price, int rank);
     const StoreTradeRow& row() const { return _row; }
     // Hands the row to ConfirmBtnEvent once, then closes.
     void ConfirmBtnClick();
     void ClickChildBtn(const std::string& buttonName) override;
-
-private:
-    StoreTradeRow _row;
-    bool _confirmed = false;
 };
 
 } // namespace game

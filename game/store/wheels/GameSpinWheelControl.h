@@ -4,6 +4,7 @@
 // prize slot (itemNumber) and grants; this wheel neither rolls nor grants. Owned by the engine, on
 // the wheel's object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/AnimationCurve.h"
@@ -18,20 +19,28 @@ class GameObject;
 
 namespace game {
 
-class GameSpinWheelControl : public engine::MonoBehaviour {
+// What a GameSpinWheelControl holds once it runs; a clone of its template starts without it.
+struct GameSpinWheelControlRun {
+    bool spinning = false;
+    float anglePerItem = 0.0f;
+};
+
+struct GameSpinWheelControlHeld {
+    std::optional<int> wonPrize_;
+};
+
+class GameSpinWheelControl : public engine::MonoBehaviour,
+                             public base::FreshOnCopyFields<GameSpinWheelControlRun>,
+                             private base::FreshOnCopyFields<GameSpinWheelControlHeld> {
     HF_COMPONENT(GameSpinWheelControl, "game::GameSpinWheelControl")
 
 public:
     GameSpinWheelControl() = default;
-    GameSpinWheelControl(const GameSpinWheelControl& other)
-        : engine::MonoBehaviour(other), prize(other.prize), animationCurves(other.animationCurves),
-          spinCollider(other.spinCollider), randomTime(other.randomTime), itemNumber(other.itemNumber) {}
+    GameSpinWheelControl(const GameSpinWheelControl&) = default;
 
     std::vector<int> prize;
     std::vector<engine::AnimationCurve> animationCurves;
     engine::Ref<engine::GameObject> spinCollider; // turns with the wheel, so its pins tick
-    bool spinning = false;
-    float anglePerItem = 0.0f;
     float randomTime = 0.0f;
     int itemNumber = 0;
 
@@ -46,7 +55,6 @@ public:
 
 private:
     engine::Routine DoSpin(float time, float maxAngle);
-    std::optional<int> wonPrize_;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // wheel. Owned by the engine; it lives on the game's popup stack.
 
 #include "game/store/wheels/GameWheelBasePopup.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <string>
@@ -16,7 +17,15 @@ class GameObject;
 
 namespace game {
 
-class GameSpinWheelPopupControl : public GameWheelBasePopup {
+// What a GameSpinWheelPopupControl holds once it runs; a clone of its template starts without it.
+struct GameSpinWheelPopupControlRun {
+    bool m_InClosePopup = false;
+    // The premium popup the closing sequence opened (empty when none).
+    engine::Ref<ComPopupBase> m_PremiumPopup;
+};
+
+class GameSpinWheelPopupControl : public GameWheelBasePopup,
+                                  public base::FreshOnCopyFields<GameSpinWheelPopupControlRun> {
     HF_COMPONENT(GameSpinWheelPopupControl, "game::GameSpinWheelPopupControl")
 public:
     // The popup's template name, which is also its popup key.
@@ -31,16 +40,12 @@ public:
     static constexpr float kAvatarExitSeconds = 0.6f;
 
     GameSpinWheelPopupControl() = default;
-    GameSpinWheelPopupControl(const GameSpinWheelPopupControl& other)
-        : GameWheelBasePopup(other), handTip(other.handTip), mask(other.mask), closeBtn(other.closeBtn) {}
+    GameSpinWheelPopupControl(const GameSpinWheelPopupControl&) = default;
 
     engine::Ref<engine::GameObject> handTip;
     engine::Ref<engine::GameObject> mask;
     // Hidden when the closing sequence starts, so it is not pressed again.
     engine::Ref<engine::GameObject> closeBtn;
-    bool m_InClosePopup = false;
-    // The premium popup the closing sequence opened (empty when none).
-    engine::Ref<ComPopupBase> m_PremiumPopup;
 
     // Grants one daily reward: coins, gems and energy into the wallet (energy may pass its maximum,
     // the bars count up when the reward flies), any other name into the goods without the silo check.

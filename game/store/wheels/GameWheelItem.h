@@ -4,6 +4,7 @@
 // doubled premium wheel each view doubles its amount with a swell of its text (PlayDouble). Owned by
 // the engine under the wheel popup's slot parent.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -18,19 +19,22 @@ class Transform;
 
 namespace game {
 
-class GameWheelItem : public engine::MonoBehaviour {
+// What a GameWheelItem holds once it runs; a clone of its template starts without it.
+struct GameWheelItemRun {
+    int m_Count = 0;
+};
+
+class GameWheelItem : public engine::MonoBehaviour, public base::FreshOnCopyFields<GameWheelItemRun> {
     HF_COMPONENT(GameWheelItem, "game::GameWheelItem")
 public:
     static constexpr const char* kSpinItemTemplate = "spinWheelItem";
     static constexpr const char* kPremiumItemTemplate = "premiunWheelItem";
 
     GameWheelItem() = default;
-    GameWheelItem(const GameWheelItem& other)
-        : engine::MonoBehaviour(other), m_TextReward(other.m_TextReward), m_ImageReward(other.m_ImageReward) {}
+    GameWheelItem(const GameWheelItem&) = default;
 
     engine::Ref<engine::Text> m_TextReward;
     engine::Ref<engine::Image> m_ImageReward;
-    int m_Count = 0;
 
     // A slot view from its template under the parent; null (logged) when the template is missing.
     static GameWheelItem* CreateSpinItem(engine::Transform* parent);

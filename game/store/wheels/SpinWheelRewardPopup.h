@@ -6,6 +6,7 @@
 // on the popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector3.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -15,19 +16,29 @@ namespace game {
 
 class ComUiBarBase;
 
-class SpinWheelRewardPopup : public ComPopupBase {
-    HF_COMPONENT(SpinWheelRewardPopup, "game::SpinWheelRewardPopup")
-public:
-    SpinWheelRewardPopup() = default;
-    SpinWheelRewardPopup(const SpinWheelRewardPopup& other)
-        : ComPopupBase(other), delayCloseTime(other.delayCloseTime) {}
-
+// What a SpinWheelRewardPopup holds once it runs; a clone of its template starts without it.
+struct SpinWheelRewardPopupRun {
     std::string RewardCountText;
-    int delayCloseTime = 2;
     std::string awardName;
     int awardValue = 0;
     bool isShow = false;
     bool isHideUI = true;
+};
+
+struct SpinWheelRewardPopupHeld {
+    bool _closedListening = false;
+    inject::ListenerId _closedListener = 0;
+};
+
+class SpinWheelRewardPopup : public ComPopupBase,
+                             public base::FreshOnCopyFields<SpinWheelRewardPopupRun>,
+                             private base::FreshOnCopyFields<SpinWheelRewardPopupHeld> {
+    HF_COMPONENT(SpinWheelRewardPopup, "game::SpinWheelRewardPopup")
+public:
+    SpinWheelRewardPopup() = default;
+    SpinWheelRewardPopup(const SpinWheelRewardPopup&) = default;
+
+    int delayCloseTime = 2;
     // The flying icon's start scale; the wheel sets it to 1.5. Per engine world.
     static engine::Vector3 flyUiScale();
     static void set_flyUiScale(engine::Vector3 scale);
@@ -45,10 +56,6 @@ public:
 protected:
     void AddListeners() override;
     void RemoveListeners() override;
-
-private:
-    bool _closedListening = false;
-    inject::ListenerId _closedListener = 0;
 };
 
 } // namespace game

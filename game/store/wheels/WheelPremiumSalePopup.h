@@ -11,8 +11,7 @@ class WheelPremiumSalePopup : public ComSpecialSaleTipPopup {
 
 public:
     WheelPremiumSalePopup() = default;
-    WheelPremiumSalePopup(const WheelPremiumSalePopup& other)
-        : ComSpecialSaleTipPopup(other), m_ParticlelLight(other.m_ParticlelLight) {}
+    WheelPremiumSalePopup(const WheelPremiumSalePopup&) = default;
 
     engine::Ref<engine::GameObject> m_ParticlelLight;
 

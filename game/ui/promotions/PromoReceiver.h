@@ -9,6 +9,7 @@
 // promotion as the payload gives it. A component on the push adapter's object, owned by the engine.
 
 #include "platform/messaging/IDDNAPushReceiver.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 #include <set>
@@ -30,7 +31,14 @@ struct PromoData {
     std::string ToString() const;
 };
 
-class PromoReceiver : public engine::MonoBehaviour, public platform::IDDNAPushReceiver {
+// The promotions a PromoReceiver is delivering; a clone of its template starts with none.
+struct PromoReceiverHeld {
+    std::set<std::string> _inDelivery;
+};
+
+class PromoReceiver : public engine::MonoBehaviour,
+                      public platform::IDDNAPushReceiver,
+                      private base::FreshOnCopyFields<PromoReceiverHeld> {
     HF_COMPONENT(PromoReceiver, "platform::PromoReceiver")
 public:
     static constexpr const char* TypeName = "PromoReceiver";
@@ -61,9 +69,7 @@ public:
     static constexpr std::size_t kMaxRememberedPromos = 100;
 
     PromoReceiver() = default;
-    PromoReceiver(const PromoReceiver& other)
-        : engine::MonoBehaviour(other), maxGems(other.maxGems), maxCoins(other.maxCoins),
-          maxEnergy(other.maxEnergy) {}
+    PromoReceiver(const PromoReceiver&) = default;
 
     // The largest amount one promotion may grant, per currency.
     int maxGems = 500;
@@ -90,8 +96,6 @@ private:
     int MaxValue(const std::string& promoType) const;
     engine::Routine DeliverPromo(PromoData data, std::string key);
     static bool GrantIntoRecord(const std::string& rewardKind, int value);
-
-    std::set<std::string> _inDelivery;
 };
 
 } // namespace game

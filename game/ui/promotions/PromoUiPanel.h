@@ -8,6 +8,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "framework/services/KernelServices.h"
 #include "game/ui/ComUiBarBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 
 #include <functional>
@@ -16,15 +17,24 @@
 
 namespace game {
 
-class PromoUiPanel : public fw::GameView, public fw::IBackButtonListener {
+// What a PromoUiPanel holds once it shows a promotion; a clone of its template starts without it.
+struct PromoUiPanelHeld {
+    engine::Ref<game::ComUiBarBase> _currUiBar;
+    std::string _currRewardType;
+    int _currRewardValue = 0;
+    std::shared_ptr<fw::IBackButtonService> _backButtonService;
+    bool _listening = false;
+};
+
+class PromoUiPanel : public fw::GameView,
+                     public fw::IBackButtonListener,
+                     private base::FreshOnCopyFields<PromoUiPanelHeld> {
     HF_COMPONENT(PromoUiPanel, "platform::PromoUiPanel")
     HF_INJECTABLE(PromoUiPanel, fw::GameView);
 
 public:
     PromoUiPanel() = default;
-    PromoUiPanel(const PromoUiPanel& other)
-        : fw::GameView(other), diamondBar(other.diamondBar), coinBar(other.coinBar),
-          energyBar(other.energyBar) {}
+    PromoUiPanel(const PromoUiPanel&) = default;
 
     // "Gem", "Coin" or "Energy"; any other kind shows every bar and has no current one.
     void Init(const std::string& rewardType);
@@ -47,13 +57,6 @@ public:
     engine::Ref<game::ComUiBarBase> energyBar;
 
     void OnDestroy() override;
-
-private:
-    engine::Ref<game::ComUiBarBase> _currUiBar;
-    std::string _currRewardType;
-    int _currRewardValue = 0;
-    std::shared_ptr<fw::IBackButtonService> _backButtonService;
-    bool _listening = false;
 };
 
 } // namespace game

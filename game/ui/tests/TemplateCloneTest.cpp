@@ -60,12 +60,38 @@
 #include "game/progress/rewards/LevelUpPopup.h"
 #include "game/progress/rewards/LevelUpUnlockPopup.h"
 #include "game/store/ads/MirraAdsControl.h"
+#include "game/store/ads/MirraMoreAppButton.h"
+#include "game/store/core/CommonIAPPrice.h"
 #include "game/store/core/GameConnectivityManager.h"
+#include "game/store/core/GameConnectivityTipPopup.h"
+#include "game/store/core/MiniStoreManager.h"
 #include "game/store/core/MirraLockableStateControl.h"
+#include "game/store/core/MirraMainStorePopManager.h"
 #include "game/store/core/MirraStoreControl.h"
 #include "game/store/core/MirraStoreControl_old.h"
+#include "game/store/core/StoreClickSignal.h"
 #include "game/store/core/StoreItemStateListener.h"
+#include "game/store/offers/ComSpecialSaleTipPopup.h"
+#include "game/store/offers/GameTapResearchItemView.h"
+#include "game/store/offers/GameTapResearchLoader.h"
+#include "game/store/offers/ProRidingSuitPackPopup.h"
+#include "game/store/offers/SceneLockManager.h"
+#include "game/store/offers/SpecialOfferControl.h"
+#include "game/store/offers/SpecialOfferOutfitItemControl.h"
+#include "game/store/offers/SpecialOfferPopup.h"
+#include "game/store/offers/SpecialOfferStoreUiControl.h"
+#include "game/store/offers/StoreDailyDealUiControl.h"
+#include "game/store/offers/StoreFestivalDecorateControl.h"
+#include "game/store/offers/StoreSpecialOfferOutfitUIControl.h"
+#include "game/store/offers/VipStoreItemPack.h"
+#include "game/store/offers/VipStorePopup.h"
+#include "game/store/popup/CommonBuyGoodsPopup.h"
 #include "game/store/popup/GameStorePopup.h"
+#include "game/store/popup/StoreBuyConfirmPopView.h"
+#include "game/store/wheels/GameSpinWheelControl.h"
+#include "game/store/wheels/GameSpinWheelPopupControl.h"
+#include "game/store/wheels/GameWheelItem.h"
+#include "game/store/wheels/SpinWheelRewardPopup.h"
 #include "game/training/CollectionItem.h"
 #include "game/training/DrawGesturesTip.h"
 #include "game/training/DrawTest.h"
@@ -87,7 +113,16 @@
 #include "game/training/TrainingSceneManager.h"
 #include "game/training/TrainningStateControl.h"
 #include "game/training/UpSwipeGuideUnit.h"
+#include "game/ui/ComDialogPlane.h"
+#include "game/ui/ComFlyEffectTool.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/ui/ComPopupManager.h"
+#include "game/ui/ComUiBarBase.h"
+#include "game/ui/DialogUnit.h"
+#include "game/ui/MirraHandTipView.h"
+#include "game/ui/SpriteAnimation.h"
+#include "game/ui/promotions/PromoReceiver.h"
+#include "game/ui/promotions/PromoUiPanel.h"
 #include "game/world/GameRoleControl.h"
 #include "online/contest/game/FashionContestItemData.h"
 #include "runtime/engine/anim/Animator.h"
@@ -1073,6 +1108,320 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                  EXPECT_EQ(clone.curLv, 1);
                  EXPECT_TRUE(clone.unlockBuildings.empty());
              })},
+        Own<game::MirraHandTipView>(
+            [](game::MirraHandTipView& c) {
+                c.index = 4;
+                c.Show(true, {});
+            },
+            [](const game::MirraHandTipView& c) {
+                EXPECT_EQ(c.index, 4);
+                EXPECT_FALSE(c.isShowing());
+            }),
+        Own<game::DialogUnit>(
+            [](game::DialogUnit& c) { c.ChoiceRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::DialogUnit& c) { EXPECT_NE(c.ChoiceRoot.get(), nullptr); }),
+        Own<game::PromoReceiver>([](game::PromoReceiver& c) { c.maxGems = 7; },
+                                 [](const game::PromoReceiver& c) { EXPECT_EQ(c.maxGems, 7); }),
+        Own<game::PromoUiPanel>(
+            [](game::PromoUiPanel& c) {
+                c.diamondBar =
+                    engine::Ref<game::ComUiBarBase>(c.gameObject()->AddComponent<game::ComUiBarBase>());
+            },
+            [](const game::PromoUiPanel& c) {
+                EXPECT_NE(c.diamondBar.get(), nullptr);
+                EXPECT_FALSE(c.HasCurrentBar());
+            }),
+        Own<game::ComUiBarBase>(
+            [](game::ComUiBarBase& c) {
+                c.showPosY = 3.0f;
+                c.maxTxt = "a template's max";
+                c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+                c.curFlyUi = engine::Ref<game::ComFlyEffectTool>(
+                    c.gameObject()->AddComponent<game::ComFlyEffectTool>());
+                c.set_playAudio(false);
+            },
+            [](const game::ComUiBarBase& c) {
+                EXPECT_EQ(c.showPosY, 3.0f);
+                EXPECT_EQ(c.maxTxt, "a template's max");
+                EXPECT_EQ(c.recordStateModel, nullptr);
+                EXPECT_FALSE(c.curFlyUi);
+                EXPECT_TRUE(c.playAudio());
+            }),
+        Own<game::ComPopupManager>(
+            [](game::ComPopupManager& c) {
+                c.uiRootWidth = engine::Ref<engine::Transform>(c.transform());
+                c.ShowPopupCallback = [](game::ComPopupBase*) {};
+                c.WillClosePopupCallback = [](game::ComPopupBase*) {};
+            },
+            [](const game::ComPopupManager& c) {
+                EXPECT_NE(c.uiRootWidth.get(), nullptr);
+                EXPECT_FALSE(static_cast<bool>(c.ShowPopupCallback));
+                EXPECT_FALSE(static_cast<bool>(c.WillClosePopupCallback));
+            }),
+        Own<game::SpriteAnimation>(
+            [](game::SpriteAnimation& c) {
+                c.frameTime = 0.5f;
+                c.onFinished = [] {};
+            },
+            [](const game::SpriteAnimation& c) {
+                EXPECT_EQ(c.frameTime, 0.5f);
+                EXPECT_FALSE(static_cast<bool>(c.onFinished));
+                EXPECT_FALSE(c.isPlaying());
+            }),
+        Own<game::ComDialogPlane>(
+            [](game::ComDialogPlane& c) { c.ContentRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::ComDialogPlane& c) {
+                EXPECT_NE(c.ContentRoot.get(), nullptr);
+                EXPECT_TRUE(c.dialogName().empty());
+            }),
+        Own<game::ComFlyEffectTool>(
+            [](game::ComFlyEffectTool& c) {
+                c.flyValue = 5;
+                c.selfType = "Coin";
+                c.endFlyEvent.Subscribe([](game::ComFlyEffectTool*) {});
+            },
+            [](const game::ComFlyEffectTool& c) {
+                EXPECT_EQ(c.flyValue, 5);
+                EXPECT_EQ(c.selfType, "Coin");
+                EXPECT_EQ(c.endFlyEvent.ListenerCount(), 0u);
+                EXPECT_FALSE(c.landed());
+            }),
+        Own<game::VipStorePopup>(
+            [](game::VipStorePopup& c) {
+                c.shopSource = "a template's shop";
+                c.goStore = true;
+            },
+            [](const game::VipStorePopup& c) {
+                EXPECT_EQ(c.shopSource, "a template's shop");
+                EXPECT_FALSE(c.goStore);
+            }),
+        Own<game::GameTapResearchLoader>(
+            [](game::GameTapResearchLoader& c) {
+                c.m_ItemViewList = {engine::Ref<game::GameTapResearchItemView>(
+                    c.gameObject()->AddComponent<game::GameTapResearchItemView>())};
+            },
+            [](const game::GameTapResearchLoader& c) { EXPECT_EQ(c.m_ItemViewList.size(), 1u); }),
+        Own<game::ComSpecialSaleTipPopup>(
+            [](game::ComSpecialSaleTipPopup& c) {
+                c.shopSource = "a template's shop";
+                c.festivalEnable = true;
+                c.goStore = true;
+            },
+            [](const game::ComSpecialSaleTipPopup& c) {
+                EXPECT_EQ(c.shopSource, "a template's shop");
+                EXPECT_FALSE(c.festivalEnable);
+                EXPECT_FALSE(c.goStore);
+            }),
+        Own<game::VipStoreItemPack>(
+            [](game::VipStoreItemPack& c) {
+                c.buyButton = HolderOf(c);
+                c.itemPackName = "a pack";
+                c.gem = 40;
+            },
+            [](const game::VipStoreItemPack& c) {
+                EXPECT_NE(c.buyButton.get(), nullptr);
+                EXPECT_TRUE(c.itemPackName.empty());
+                EXPECT_EQ(c.gem, 0);
+            }),
+        Own<game::SpecialOfferStoreUiControl>(
+            [](game::SpecialOfferStoreUiControl& c) {
+                c.btnStoreId = studio::MirraStoreID::SilverSpinTheWheel;
+                c.havePurchased = true;
+                c.timeCounter = 3.0f;
+            },
+            [](const game::SpecialOfferStoreUiControl& c) {
+                EXPECT_EQ(c.btnStoreId, studio::MirraStoreID::SilverSpinTheWheel);
+                EXPECT_FALSE(c.havePurchased);
+                EXPECT_EQ(c.timeCounter, 0.0f);
+                EXPECT_FALSE(c.closing());
+            }),
+        Own<game::StoreFestivalDecorateControl>(
+            [](game::StoreFestivalDecorateControl& c) {
+                c._decorateRoot = engine::Ref<engine::Transform>(c.transform());
+                c.currentBg = "a template's background";
+            },
+            [](const game::StoreFestivalDecorateControl& c) {
+                EXPECT_NE(c._decorateRoot.get(), nullptr);
+                EXPECT_TRUE(c.currentBg.empty());
+            }),
+        Own<game::SpecialOfferControl>(
+            [](game::SpecialOfferControl& c) {
+                c.starterPackUi = HolderOf(c);
+                c.curSpecialOfferStatus = 5;
+            },
+            [](const game::SpecialOfferControl& c) {
+                EXPECT_NE(c.starterPackUi.get(), nullptr);
+                EXPECT_EQ(c.curSpecialOfferStatus, -1);
+            }),
+        Own<game::SpecialOfferPopup>(
+            [](game::SpecialOfferPopup& c) {
+                c.btnStoreId = studio::MirraStoreID::SilverSpinTheWheel;
+                c.curSpecialOfferPurchaseStatus = 2;
+                c.isPurchasing = true;
+            },
+            [](const game::SpecialOfferPopup& c) {
+                EXPECT_EQ(c.btnStoreId, studio::MirraStoreID::SilverSpinTheWheel);
+                EXPECT_EQ(c.curSpecialOfferPurchaseStatus, -1);
+                EXPECT_FALSE(c.isPurchasing);
+            }),
+        Own<game::StoreDailyDealUiControl>(
+            [](game::StoreDailyDealUiControl& c) {
+                c.rvOfferKey = "a template's deal";
+                c.recordStateModel = std::make_shared<game::GameRecordStateModel>();
+                c.animStatus = 1;
+            },
+            [](const game::StoreDailyDealUiControl& c) {
+                EXPECT_EQ(c.rvOfferKey, "a template's deal");
+                EXPECT_EQ(c.recordStateModel, nullptr);
+                EXPECT_EQ(c.animStatus, -1);
+            }),
+        Own<game::StoreSpecialOfferOutfitUIControl>(
+            [](game::StoreSpecialOfferOutfitUIControl& c) {
+                c.allItems = {engine::Ref<game::SpecialOfferOutfitItemControl>(
+                    c.gameObject()->AddComponent<game::SpecialOfferOutfitItemControl>())};
+                c.index = 3;
+                c.packName = "a pack";
+                c.onTileClosed = [](int) {};
+            },
+            [](const game::StoreSpecialOfferOutfitUIControl& c) {
+                EXPECT_EQ(c.allItems.size(), 1u);
+                EXPECT_EQ(c.index, 1);
+                EXPECT_TRUE(c.packName.empty());
+                EXPECT_FALSE(static_cast<bool>(c.onTileClosed));
+            }),
+        Own<game::ProRidingSuitPackPopup>(
+            [](game::ProRidingSuitPackPopup& c) {
+                c.allItems = {engine::Ref<game::SpecialOfferOutfitItemControl>(
+                    c.gameObject()->AddComponent<game::SpecialOfferOutfitItemControl>())};
+                c.tryClothesDatas.resize(1);
+                c.timeCounter = 3.0f;
+            },
+            [](const game::ProRidingSuitPackPopup& c) {
+                EXPECT_EQ(c.allItems.size(), 1u);
+                EXPECT_TRUE(c.tryClothesDatas.empty());
+                EXPECT_EQ(c.timeCounter, 0.0f);
+                EXPECT_FALSE(c.bought());
+            }),
+        Own<game::SceneLockManager>([](game::SceneLockManager& c) { c.autoOpenDelay = 7.0f; },
+                                    [](const game::SceneLockManager& c) {
+                                        EXPECT_EQ(c.autoOpenDelay, 7.0f);
+                                        EXPECT_FALSE(c.OpeningMiniStore());
+                                    }),
+        Own<game::GameTapResearchItemView>(
+            [](game::GameTapResearchItemView& c) {
+                c.m_CurrencyName = "Gem";
+                c.OnClickAction = [](game::GameTapResearchItemView*) {};
+            },
+            [](const game::GameTapResearchItemView& c) {
+                EXPECT_EQ(c.CurrencyName(), "Gem");
+                EXPECT_FALSE(static_cast<bool>(c.OnClickAction));
+                EXPECT_FALSE(c.IsEnabled());
+            }),
+        Own<game::SpinWheelRewardPopup>(
+            [](game::SpinWheelRewardPopup& c) {
+                c.delayCloseTime = 6;
+                c.awardName = "Coin";
+                c.isHideUI = false;
+            },
+            [](const game::SpinWheelRewardPopup& c) {
+                EXPECT_EQ(c.delayCloseTime, 6);
+                EXPECT_TRUE(c.awardName.empty());
+                EXPECT_TRUE(c.isHideUI);
+            }),
+        Own<game::GameSpinWheelControl>(
+            [](game::GameSpinWheelControl& c) {
+                c.randomTime = 2.0f;
+                c.spinning = true;
+                c.anglePerItem = 45.0f;
+            },
+            [](const game::GameSpinWheelControl& c) {
+                EXPECT_EQ(c.randomTime, 2.0f);
+                EXPECT_FALSE(c.spinning);
+                EXPECT_EQ(c.anglePerItem, 0.0f);
+                EXPECT_FALSE(c.WonPrize().has_value());
+            }),
+        Own<game::GameSpinWheelPopupControl>(
+            [](game::GameSpinWheelPopupControl& c) {
+                c.handTip = HolderOf(c);
+                c.m_InClosePopup = true;
+            },
+            [](const game::GameSpinWheelPopupControl& c) {
+                EXPECT_NE(c.handTip.get(), nullptr);
+                EXPECT_FALSE(c.m_InClosePopup);
+                EXPECT_FALSE(c.m_PremiumPopup);
+            }),
+        Own<game::GameWheelItem>([](game::GameWheelItem& c) { c.m_Count = 8; },
+                                 [](const game::GameWheelItem& c) { EXPECT_EQ(c.m_Count, 0); }),
+        Own<game::StoreBuyConfirmPopView>(
+            [](game::StoreBuyConfirmPopView& c) {
+                c.Content = engine::Ref<engine::Transform>(c.transform());
+                c.ConfirmBtnEvent = [](const game::StoreTradeRow&) {};
+            },
+            [](const game::StoreBuyConfirmPopView& c) {
+                EXPECT_NE(c.Content.get(), nullptr);
+                EXPECT_FALSE(static_cast<bool>(c.ConfirmBtnEvent));
+            }),
+        Own<game::CommonBuyGoodsPopup>(
+            [](game::CommonBuyGoodsPopup& c) {
+                c.gemPrice = 12;
+                c.CacheDiamond = 30;
+                c.CanSendDDNAClick = false;
+                c.HadBuyGoods.Subscribe([](bool) {});
+            },
+            [](const game::CommonBuyGoodsPopup& c) {
+                EXPECT_EQ(c.gemPrice, 12);
+                EXPECT_EQ(c.CacheDiamond, -1);
+                EXPECT_TRUE(c.CanSendDDNAClick);
+                EXPECT_EQ(c.HadBuyGoods.ListenerCount(), 0u);
+            }),
+        Own<game::MirraMainStorePopManager>(
+            [](game::MirraMainStorePopManager& c) {
+                c.m_ClickButtonPos = engine::Vector3(1.0f, 2.0f, 3.0f);
+                c.storeClickSignal = std::make_shared<game::StoreClickSignal>();
+                c.m_StartPos = engine::Vector3(4.0f, 5.0f, 6.0f);
+            },
+            [](const game::MirraMainStorePopManager& c) {
+                EXPECT_EQ(c.m_ClickButtonPos.z, 3.0f);
+                EXPECT_EQ(c.storeClickSignal, nullptr) << "found in the clone's own context";
+                EXPECT_EQ(c.m_StartPos, engine::Vector3::zero());
+            }),
+        Own<game::GameConnectivityTipPopup>(
+            [](game::GameConnectivityTipPopup& c) { c.OnCloseAction = [] {}; },
+            [](const game::GameConnectivityTipPopup& c) {
+                EXPECT_FALSE(static_cast<bool>(c.OnCloseAction));
+            }),
+        Own<game::CommonIAPPrice>(
+            [](game::CommonIAPPrice& c) {
+                c.m_StoreID = studio::MirraStoreID::None;
+                c.m_UpdateStateSingal = std::make_shared<studio::MirraStoreUpdateStateSignal>();
+            },
+            [](const game::CommonIAPPrice& c) {
+                EXPECT_EQ(c.m_StoreID, studio::MirraStoreID::None);
+                EXPECT_EQ(c.m_UpdateStateSingal, nullptr) << "found in the clone's own context";
+            }),
+        Own<game::MiniStoreManager>(
+            [](game::MiniStoreManager& c) {
+                c.m_ItemsParent = HolderOf(c);
+                c.storeUpdateStateSignal = std::make_shared<studio::MirraStoreUpdateStateSignal>();
+                c.storeClickSignal = std::make_shared<game::StoreClickSignal>();
+            },
+            [](const game::MiniStoreManager& c) {
+                EXPECT_NE(c.m_ItemsParent.get(), nullptr);
+                EXPECT_EQ(c.storeUpdateStateSignal, nullptr);
+                EXPECT_EQ(c.storeClickSignal, nullptr);
+            }),
+        Own<game::MirraMoreAppButton>(
+            [](game::MirraMoreAppButton& c) {
+                c.iconNumLimit = 3;
+                c.curDiplayIconIndex = 2;
+                c.checkTime = 9.0f;
+            },
+            [](const game::MirraMoreAppButton& c) {
+                EXPECT_EQ(c.iconNumLimit, 3);
+                EXPECT_EQ(c.curDiplayIconIndex, 0);
+                EXPECT_EQ(c.checkTime, 0.0f);
+                EXPECT_FALSE(c.IsDisplaying());
+            }),
     };
 }
 
