@@ -7,7 +7,26 @@
 // and runtime members it starts afresh.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "game/care/ActivityBase.h"
+#include "game/care/ActivityFillBar.h"
+#include "game/care/ActivityHartUiControl.h"
+#include "game/care/BucketItemControl.h"
+#include "game/care/BucketView.h"
+#include "game/care/BuyFeedFoodsPopView.h"
 #include "game/care/CleanStableControl.h"
+#include "game/care/CleanStableItemControl.h"
+#include "game/care/CleaningLeafFollow.h"
+#include "game/care/FeedFtueHandAni.h"
+#include "game/care/FeedGuideControl.h"
+#include "game/care/FeedHorseListItemView.h"
+#include "game/care/FeedHorseView.h"
+#include "game/care/FeedPlanItemView.h"
+#include "game/care/GameFeedStirItem.h"
+#include "game/care/ShowerItemControl.h"
+#include "game/care/ShowerPlayerControl.h"
+#include "game/care/StableClevisDragTool.h"
+#include "game/care/ToFeedPopup.h"
+#include "game/care/WheatStackDragTool.h"
 #include "game/competition/CompetitionSceneManager.h"
 #include "game/competition/MiniGameSceneManager.h"
 #include "game/core/GameGenericSceneBase.h"
@@ -35,6 +54,7 @@
 #include "game/training/TrainingGirlSceneManager.h"
 #include "game/training/TrainingSceneManager.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
 #include "runtime/engine/core/ComponentType.h"
@@ -463,6 +483,189 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_TRUE(c.curBgMusic.empty());
                 EXPECT_EQ(c.shieldCanvas.get(), nullptr);
                 EXPECT_EQ(c.introBgm, "intro_music");
+            }),
+        Own<game::ActivityBase>([](game::ActivityBase& c) { c.curStatus = game::GameStatus::Play; },
+                                [](const game::ActivityBase& c) {
+                                    EXPECT_EQ(c.curStatus, game::GameStatus::Play);
+                                    EXPECT_EQ(c.countDownpopup.get(), nullptr);
+                                }),
+        Own<game::ActivityFillBar>(
+            [](game::ActivityFillBar& c) {
+                c.maxValue = 50.0f;
+                c.isPlaying = true;
+                c.onFullBarEvent.Subscribe([] {});
+            },
+            [](const game::ActivityFillBar& c) {
+                EXPECT_EQ(c.maxValue, 50.0f);
+                EXPECT_FALSE(c.isPlaying);
+                EXPECT_EQ(c.onFullBarEvent.ListenerCount(), 0u);
+            }),
+        Own<game::ActivityHartUiControl>(
+            [](game::ActivityHartUiControl& c) {
+                c.curHartNum = 2;
+                c.onLoseAllHartEvent = [] {};
+            },
+            [](const game::ActivityHartUiControl& c) {
+                EXPECT_EQ(c.curHartNum, 2);
+                EXPECT_FALSE(static_cast<bool>(c.onLoseAllHartEvent));
+            }),
+        Own<game::BucketItemControl>(
+            [](game::BucketItemControl& c) {
+                c.screenZ = 9.0f;
+                c.isFinsh = true;
+            },
+            [](const game::BucketItemControl& c) {
+                EXPECT_EQ(c.screenZ, 9.0f);
+                EXPECT_FALSE(c.isFinsh);
+            }),
+        Own<game::BucketView>(
+            [](game::BucketView& c) {
+                c.relateBuildingType = game::BuildingType::HorseHouse;
+                c.state = game::BucketView::Full;
+                c.onDrag = true;
+                c.FeedAniEvent.Subscribe([] {});
+            },
+            [](const game::BucketView& c) {
+                EXPECT_EQ(c.relateBuildingType, game::BuildingType::HorseHouse);
+                EXPECT_EQ(c.state, game::BucketView::Intro);
+                EXPECT_FALSE(c.onDrag);
+                EXPECT_EQ(c.FeedAniEvent.ListenerCount(), 0u);
+            }),
+        Own<game::BuyFeedFoodsPopView>(
+            [](game::BuyFeedFoodsPopView& c) {
+                c.ItemContent = engine::Ref<engine::Transform>(c.transform());
+                c.shoesCountInt = 5;
+                c._CanSendDDNAClick = false;
+                c.buyBtnEvent = [] { return true; };
+            },
+            [](const game::BuyFeedFoodsPopView& c) {
+                EXPECT_NE(c.ItemContent.get(), nullptr);
+                EXPECT_EQ(c.shoesCountInt, 0);
+                EXPECT_TRUE(c._CanSendDDNAClick);
+                EXPECT_FALSE(static_cast<bool>(c.buyBtnEvent));
+            }),
+        Own<game::CleanStableItemControl>(
+            [](game::CleanStableItemControl& c) {
+                c.pooImg = HolderOf(c);
+                c.isClick = false;
+                c.isInit = true;
+                c.OnTapRightAction.Subscribe([] {});
+            },
+            [](const game::CleanStableItemControl& c) {
+                EXPECT_NE(c.pooImg.get(), nullptr);
+                EXPECT_TRUE(c.isClick);
+                EXPECT_FALSE(c.isInit);
+                EXPECT_EQ(c.OnTapRightAction.ListenerCount(), 0u);
+            }),
+        Own<game::CleaningLeafFollow>(
+            [](game::CleaningLeafFollow& c) {
+                c.followBoneName = "a template's bone";
+                c.isAdd = true;
+            },
+            [](const game::CleaningLeafFollow& c) {
+                EXPECT_EQ(c.followBoneName, "a template's bone");
+                EXPECT_FALSE(c.isAdd);
+            }),
+        Own<game::FeedFtueHandAni>([](game::FeedFtueHandAni& c) { c.timeDuration = 0.5f; },
+                                   [](const game::FeedFtueHandAni& c) {
+                                       EXPECT_EQ(c.timeDuration, 0.5f);
+                                       EXPECT_EQ(c.shownFrame(), -1);
+                                   }),
+        Own<game::FeedGuideControl>(
+            [](game::FeedGuideControl& c) {
+                c.hand = HolderOf(c);
+                c.shouldShowTip = false;
+                c.ftueFeedEnd = true;
+            },
+            [](const game::FeedGuideControl& c) {
+                EXPECT_NE(c.hand.get(), nullptr);
+                EXPECT_TRUE(c.shouldShowTip);
+                EXPECT_FALSE(c.ftueFeedEnd);
+            }),
+        Own<game::FeedHorseListItemView>(
+            [](game::FeedHorseListItemView& c) {
+                c.enableColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+                c.foodNum = 3;
+                c.itemName = "Carrot";
+                c.relateBuildingType = game::BuildingType::HorseHouse;
+            },
+            [](const game::FeedHorseListItemView& c) {
+                EXPECT_EQ(c.enableColor.r, 1.0f);
+                EXPECT_EQ(c.foodNum, 0);
+                EXPECT_TRUE(c.itemName.empty());
+                EXPECT_EQ(c.relateBuildingType, game::BuildingType::FeedingHouse);
+            }),
+        Own<game::FeedHorseView>(
+            [](game::FeedHorseView& c) {
+                c.PlanList = HolderOf(c);
+                c.AllFoodsDic["Carrot"];
+            },
+            [](const game::FeedHorseView& c) {
+                EXPECT_NE(c.PlanList.get(), nullptr);
+                EXPECT_TRUE(c.AllFoodsDic.empty());
+            }),
+        Own<game::FeedPlanItemView>([](game::FeedPlanItemView& c) { c.set_Name("Carrot"); },
+                                    [](const game::FeedPlanItemView& c) { EXPECT_TRUE(c.Name().empty()); }),
+        Own<game::GameFeedStirItem>(
+            [](game::GameFeedStirItem& c) {
+                c.m_InDrag = false;
+                c.OnProcessFill = [] {};
+            },
+            [](const game::GameFeedStirItem& c) {
+                EXPECT_FALSE(c.m_InDrag);
+                EXPECT_FALSE(static_cast<bool>(c.OnProcessFill));
+            }),
+        Own<game::ShowerItemControl>(
+            [](game::ShowerItemControl& c) {
+                c.cost = 7;
+                c.isFinish = true;
+                c.audioTimer = 9.0f;
+                c.waterEnough = true;
+            },
+            [](const game::ShowerItemControl& c) {
+                EXPECT_EQ(c.cost, 7);
+                EXPECT_FALSE(c.isFinish);
+                EXPECT_EQ(c.audioTimer, 0.5f);
+                EXPECT_FALSE(c.haveEnoughGoods());
+            }),
+        Own<game::ShowerPlayerControl>(
+            [](game::ShowerPlayerControl& c) { c.animRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::ShowerPlayerControl& c) {
+                EXPECT_NE(c.animRoot.get(), nullptr);
+                EXPECT_EQ(c.horse0Control.get(), nullptr);
+            }),
+        Own<game::StableClevisDragTool>(
+            [](game::StableClevisDragTool& c) {
+                c.triggerArea = 10.0f;
+                c.isDragEnd = true;
+                c.lastTip = "a template's tip";
+                c.onWorkEvent.Subscribe([] {});
+            },
+            [](const game::StableClevisDragTool& c) {
+                EXPECT_EQ(c.triggerArea, 10.0f);
+                EXPECT_FALSE(c.isDragEnd);
+                EXPECT_TRUE(c.lastTip.empty());
+                EXPECT_EQ(c.onWorkEvent.ListenerCount(), 0u);
+            }),
+        Own<game::ToFeedPopup>(
+            [](game::ToFeedPopup& c) {
+                c._targetSceneId = studio::MirraSceneID::Map;
+                c._enterTip = "a template's tip";
+            },
+            [](const game::ToFeedPopup& c) {
+                EXPECT_EQ(c._targetSceneId, studio::MirraSceneID::None);
+                EXPECT_TRUE(c._enterTip.empty());
+            }),
+        Own<game::WheatStackDragTool>(
+            [](game::WheatStackDragTool& c) {
+                c.enableChecking = true;
+                c.isDragEnd = true;
+                c.onWorkEvent.Subscribe([](game::StackItemControl*) {});
+            },
+            [](const game::WheatStackDragTool& c) {
+                EXPECT_TRUE(c.enableChecking);
+                EXPECT_FALSE(c.isDragEnd);
+                EXPECT_EQ(c.onWorkEvent.ListenerCount(), 0u);
             }),
     };
 }
