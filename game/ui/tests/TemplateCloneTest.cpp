@@ -27,8 +27,18 @@
 #include "game/care/StableClevisDragTool.h"
 #include "game/care/ToFeedPopup.h"
 #include "game/care/WheatStackDragTool.h"
+#include "game/competition/BetterGearPopup.h"
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/CountDownProgress.h"
+#include "game/competition/DemandCell.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/competition/LabelNeededControl.h"
+#include "game/competition/LevelItem.h"
 #include "game/competition/MiniGameSceneManager.h"
+#include "game/competition/MiniGameVSView.h"
+#include "game/competition/NeedElement.h"
+#include "game/competition/NoEnergyTip.h"
+#include "game/competition/SelectLumoraUIControl.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
@@ -666,6 +676,91 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_TRUE(c.enableChecking);
                 EXPECT_FALSE(c.isDragEnd);
                 EXPECT_EQ(c.onWorkEvent.ListenerCount(), 0u);
+            }),
+        Own<game::NoEnergyTip>(
+            [](game::NoEnergyTip& c) { c.OnStart = [] {}; },
+            [](const game::NoEnergyTip& c) { EXPECT_FALSE(static_cast<bool>(c.OnStart)); }),
+        Own<game::MiniGameVSView>(
+            [](game::MiniGameVSView& c) {
+                c.letterScale = 2.0f;
+                c.shown = true;
+                c.VSShowEndEvent.Subscribe([] {});
+            },
+            [](const game::MiniGameVSView& c) {
+                EXPECT_EQ(c.letterScale, 1.0f);
+                EXPECT_FALSE(c.shown);
+                EXPECT_EQ(c.VSShowEndEvent.ListenerCount(), 0u);
+            }),
+        Own<game::DemandCell>(
+            [](game::DemandCell& c) {
+                c.data.BestFitCloth = "a template's cloth";
+                c.haveSet = true;
+                c.isFit = true;
+            },
+            [](const game::DemandCell& c) {
+                EXPECT_EQ(c.data.BestFitCloth, "a template's cloth");
+                EXPECT_FALSE(c.haveSet);
+                EXPECT_FALSE(c.isFit);
+            }),
+        Own<game::SelectLumoraUIControl>(
+            [](game::SelectLumoraUIControl& c) {
+                c.selectedImage = HolderOf(c);
+                c.unselectScale = 0.5f;
+                c.selected = true;
+                c.haveInit = true;
+            },
+            [](const game::SelectLumoraUIControl& c) {
+                EXPECT_NE(c.selectedImage.get(), nullptr);
+                EXPECT_EQ(c.unselectScale, 0.9f);
+                EXPECT_FALSE(c.selected);
+                EXPECT_FALSE(c.haveInit);
+            }),
+        Own<game::LevelItem>([](game::LevelItem&) {},
+                             [](const game::LevelItem& c) {
+                                 EXPECT_EQ(c.index(), 0);
+                                 EXPECT_EQ(c.state(), game::LevelState::Ready);
+                             }),
+        Own<game::BetterGearPopup>([](game::BetterGearPopup&) {},
+                                   [](const game::BetterGearPopup& c) { EXPECT_TRUE(c.need().empty()); }),
+        Own<game::CountDownProgress>(
+            [](game::CountDownProgress& c) {
+                c._istime = true;
+                c.OnOver = [] {};
+                c.BeginCountDown();
+            },
+            [](const game::CountDownProgress& c) {
+                EXPECT_TRUE(c._istime);
+                EXPECT_FALSE(static_cast<bool>(c.OnOver));
+                EXPECT_FALSE(c.doCountDown());
+            }),
+        Own<game::NeedElement>([](game::NeedElement& c) { c._itemNameSuffix = "a template's suffix"; },
+                               [](const game::NeedElement& c) {
+                                   EXPECT_EQ(c._itemNameSuffix, "a template's suffix");
+                                   EXPECT_TRUE(c.needData().empty());
+                               }),
+        Own<game::LabelNeededControl>(
+            [](game::LabelNeededControl& c) {
+                c._bgTransform = engine::Ref<engine::Transform>(c.transform());
+                c._NeedStruct.emplace_back();
+                c.backgroundHeight = 170.0f;
+            },
+            [](const game::LabelNeededControl& c) {
+                EXPECT_NE(c._bgTransform.get(), nullptr);
+                EXPECT_TRUE(c._NeedStruct.empty());
+                EXPECT_EQ(c.backgroundHeight, 0.0f);
+            }),
+        Own<game::DressageSelectCompetitionUIControl>(
+            [](game::DressageSelectCompetitionUIControl& c) {
+                c.m_root = engine::Ref<engine::Transform>(c.transform());
+                c.m_needGuide = true;
+                c.m_localPosY = 1.0f;
+                c.BackBtnEvent = [] {};
+            },
+            [](const game::DressageSelectCompetitionUIControl& c) {
+                EXPECT_NE(c.m_root.get(), nullptr);
+                EXPECT_FALSE(c.m_needGuide);
+                EXPECT_EQ(c.m_localPosY, 681.0f);
+                EXPECT_FALSE(static_cast<bool>(c.BackBtnEvent));
             }),
     };
 }
