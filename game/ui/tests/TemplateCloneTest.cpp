@@ -39,10 +39,13 @@
 #include "game/competition/NeedElement.h"
 #include "game/competition/NoEnergyTip.h"
 #include "game/competition/SelectLumoraUIControl.h"
+#include "game/core/ABTestManager.h"
+#include "game/core/ComAssetBundleManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/core/analytics/GameDDNALoadingTime.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/FCOutfitListPopups.h"
 #include "game/dress/GameVotePanel.h"
@@ -64,6 +67,7 @@
 #include "game/training/TrainingGirlSceneManager.h"
 #include "game/training/TrainingSceneManager.h"
 #include "game/ui/ComPopupBase.h"
+#include "game/world/ComHorseFootAudio.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/core/Behaviour.h"
 #include "runtime/engine/core/Component.h"
@@ -761,6 +765,33 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_FALSE(c.m_needGuide);
                 EXPECT_EQ(c.m_localPosY, 681.0f);
                 EXPECT_FALSE(static_cast<bool>(c.BackBtnEvent));
+            }),
+        Own<game::ABTestManager>(
+            [](game::ABTestManager& c) {
+                c.set_allABTestReady(true);
+                c.OnCompleteAction.Subscribe([] {});
+            },
+            [](const game::ABTestManager& c) {
+                EXPECT_FALSE(c.allABTestReady());
+                EXPECT_EQ(c.OnCompleteAction.ListenerCount(), 0u);
+            }),
+        Own<game::ComAssetBundleManager>(
+            [](game::ComAssetBundleManager& c) { c.remoteServerBase = "a template's server"; },
+            [](const game::ComAssetBundleManager& c) {
+                EXPECT_EQ(c.remoteServerBase, "a template's server");
+                EXPECT_FALSE(c.IsBundleInProgress("a bundle"));
+            }),
+        Own<game::GameDDNALoadingTime>(
+            [](game::GameDDNALoadingTime& c) { c.eventName = "a template's event"; },
+            [](const game::GameDDNALoadingTime& c) { EXPECT_EQ(c.eventName, "a template's event"); }),
+        Own<game::ComHorseFootAudio>(
+            [](game::ComHorseFootAudio& c) {
+                c.enableAudio = false;
+                c.OnLand.Subscribe([](engine::GameObject*) {});
+            },
+            [](const game::ComHorseFootAudio& c) {
+                EXPECT_FALSE(c.enableAudio);
+                EXPECT_EQ(c.OnLand.ListenerCount(), 0u);
             }),
     };
 }
