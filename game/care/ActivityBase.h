@@ -6,6 +6,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/GameStatus.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -15,22 +16,24 @@ class ActivityFillBar;
 class ActivityHartUiControl;
 class TimeCountDownPopup;
 
-class ActivityBase : public fw::GameView {
+// What an ActivityBase holds once it runs; a clone of its template starts without it.
+struct ActivityBaseRun {
+    // The countdown before play, while it is shown.
+    engine::Ref<TimeCountDownPopup> countDownpopup;
+};
+
+class ActivityBase : public fw::GameView, public base::FreshOnCopyFields<ActivityBaseRun> {
     HF_COMPONENT(ActivityBase, "game::ActivityBase")
     HF_INJECTABLE(ActivityBase, fw::GameView);
 
 public:
     ActivityBase() = default;
-    ActivityBase(const ActivityBase& other)
-        : fw::GameView(other), curStatus(other.curStatus), fillBar(other.fillBar),
-          heartUiControl(other.heartUiControl) {}
+    ActivityBase(const ActivityBase&) = default;
 
     GameStatus curStatus = GameStatus::PrepareStart;
     // Either may be absent; the activity then plays without it.
     engine::Ref<ActivityFillBar> fillBar;
     engine::Ref<ActivityHartUiControl> heartUiControl;
-    // The countdown before play, while it is shown.
-    engine::Ref<TimeCountDownPopup> countDownpopup;
 
     // Playing and no popup open: every per-frame input handler returns at once otherwise.
     bool canOperate() const;

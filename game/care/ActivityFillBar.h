@@ -7,6 +7,7 @@
 
 #include "framework/kernel/injection/GameView.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
 #include "runtime/inject/Signal.h"
@@ -21,7 +22,26 @@ namespace game {
 
 class GameGlobalData;
 
-class ActivityFillBar : public fw::GameView {
+// What an ActivityFillBar holds once it runs; a clone of its template starts without it.
+struct ActivityFillBarRun {
+    // Holds isFillAddEffect, set while a fill step animates.
+    // Found in the game context when the view registers (none without one).
+    std::shared_ptr<GameGlobalData> globalData;
+    base::Event<> onFullBarEvent;
+    // An icon animation step runs.
+    bool isPlaying = false;
+};
+
+struct ActivityFillBarHeld {
+    inject::ListenerId m_FillListener = 0;
+    float m_VisibleFill = 0.0f;
+    // The effect flag while no global data is bound (a bar on its own in a tool scene).
+    bool m_LocalFillEffect = false;
+};
+
+class ActivityFillBar : public fw::GameView,
+                        public base::FreshOnCopyFields<ActivityFillBarRun>,
+                        private base::FreshOnCopyFields<ActivityFillBarHeld> {
     HF_COMPONENT(ActivityFillBar, "game::ActivityFillBar")
     HF_INJECTABLE(ActivityFillBar, fw::GameView);
 
@@ -30,24 +50,15 @@ public:
     static constexpr float kStepHoldSeconds = 0.3f;
 
     ActivityFillBar() = default;
-    ActivityFillBar(const ActivityFillBar& other)
-        : fw::GameView(other), fillUi(other.fillUi), curValue(other.curValue), maxValue(other.maxValue),
-          toPercent(other.toPercent), speed(other.speed) {}
-
-    // Holds isFillAddEffect, set while a fill step animates.
-    // Found in the game context when the view registers (none without one).
-    std::shared_ptr<GameGlobalData> globalData;
+    ActivityFillBar(const ActivityFillBar&) = default;
 
     engine::Ref<engine::Image> fillUi;
     float curValue = 0.0f;
     float maxValue = 100.0f;
     // The fill amount the visible bar moves to: curValue / maxValue.
     float toPercent = 0.0f;
-    base::Event<> onFullBarEvent;
     // Visible fill per second.
     float speed = 0.2f;
-    // An icon animation step runs.
-    bool isPlaying = false;
 
     bool isCompleted() const { return curValue >= maxValue; }
     // The visible fill amount (0 without the bar image).
@@ -71,11 +82,6 @@ private:
     void OnProcessBarFill(int amount);
     void set_isFillAddEffect(bool value);
     bool isFillAddEffect() const;
-
-    inject::ListenerId m_FillListener = 0;
-    float m_VisibleFill = 0.0f;
-    // The effect flag while no global data is bound (a bar on its own in a tool scene).
-    bool m_LocalFillEffect = false;
 };
 
 } // namespace game

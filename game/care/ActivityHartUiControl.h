@@ -4,6 +4,7 @@
 // heart object carries a canvas group (shown at alpha 1) and an image that darkens when it is lost.
 // A plain scene component owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
@@ -17,20 +18,24 @@ class GameObject;
 
 namespace game {
 
-class ActivityHartUiControl : public engine::MonoBehaviour {
+// What an ActivityHartUiControl holds once it runs; a clone of its template starts without it.
+struct ActivityHartUiControlRun {
+    std::function<void()> onLoseAllHartEvent;
+};
+
+class ActivityHartUiControl : public engine::MonoBehaviour,
+                              public base::FreshOnCopyFields<ActivityHartUiControlRun> {
     HF_COMPONENT(ActivityHartUiControl, "game::ActivityHartUiControl")
 
 public:
     ActivityHartUiControl() = default;
-    ActivityHartUiControl(const ActivityHartUiControl& other)
-        : engine::MonoBehaviour(other), hartUis(other.hartUis), curHartNum(other.curHartNum) {}
+    ActivityHartUiControl(const ActivityHartUiControl&) = default;
 
     // The tint of a lost heart.
     static engine::Color LostHeartColor() { return engine::Color(0.0f, 0.0f, 0.0f, 64.0f / 255.0f); }
 
     std::vector<engine::Ref<engine::GameObject>> hartUis;
     int curHartNum = 1;
-    std::function<void()> onLoseAllHartEvent;
 
     bool isLose() const { return curHartNum < 1; }
 

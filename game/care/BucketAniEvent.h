@@ -14,8 +14,7 @@ class BucketAniEvent : public engine::MonoBehaviour {
     HF_COMPONENT(BucketAniEvent, "game::BucketAniEvent")
 public:
     BucketAniEvent() = default;
-    BucketAniEvent(const BucketAniEvent& other)
-        : engine::MonoBehaviour(other), buView(other.buView), introSeconds(other.introSeconds) {}
+    BucketAniEvent(const BucketAniEvent&) = default;
 
     engine::Ref<BucketView> buView;
     // Length of the bucket's intro animation.

@@ -5,6 +5,7 @@
 // to detect). Once GameSignals::FeedSignal has been raised the button hides until enabled again.
 // Owned by the engine; it lives with its object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
@@ -18,7 +19,22 @@ class Transform;
 
 namespace game {
 
-class BucketItemControl : public studio::MirraUIDragButton {
+// What a BucketItemControl holds once it runs; a clone of its template starts without it.
+struct BucketItemControlRun {
+    // Feeding done.
+    bool isFinsh = false;
+};
+
+struct BucketItemControlHeld {
+    inject::ListenerId m_FeedListener = 0;
+    // Screen point where the running drag began; the bucket is put back in front of it.
+    engine::Vector2 m_DragStartScreen;
+    bool m_Returning = false;
+};
+
+class BucketItemControl : public studio::MirraUIDragButton,
+                          public base::FreshOnCopyFields<BucketItemControlRun>,
+                          private base::FreshOnCopyFields<BucketItemControlHeld> {
     HF_COMPONENT(BucketItemControl, "game::BucketItemControl")
     HF_INJECTABLE(BucketItemControl, studio::MirraUIDragButton);
 
@@ -29,14 +45,10 @@ public:
     static constexpr float kCarriedScale = 0.8f;
 
     BucketItemControl() = default;
-    BucketItemControl(const BucketItemControl& other)
-        : studio::MirraUIDragButton(other), woodObj(other.woodObj), buketObj(other.buketObj),
-          screenZ(other.screenZ) {}
+    BucketItemControl(const BucketItemControl&) = default;
 
     // The board that slides with the button.
     engine::Ref<engine::Transform> woodObj;
-    // Feeding done.
-    bool isFinsh = false;
     // The 3D bucket carried; set by the activities.
     engine::Ref<engine::GameObject> buketObj;
     // Depth in front of the camera at which the bucket follows the finger.
@@ -58,11 +70,6 @@ protected:
 
 private:
     engine::Routine BucketMoveBack();
-
-    inject::ListenerId m_FeedListener = 0;
-    // Screen point where the running drag began; the bucket is put back in front of it.
-    engine::Vector2 m_DragStartScreen;
-    bool m_Returning = false;
 };
 
 } // namespace game

@@ -27,8 +27,7 @@ public:
     static constexpr float kMaxWidth = 590.0f;
 
     BucketListView() = default;
-    BucketListView(const BucketListView& other)
-        : engine::MonoBehaviour(other), content(other.content), relateBuildingType(other.relateBuildingType) {}
+    BucketListView(const BucketListView&) = default;
 
     engine::Ref<engine::Transform> content;
     BuildingType relateBuildingType = BuildingType::FeedingHouse;

@@ -8,6 +8,7 @@
 #include "game/care/FeedHorseFoodsData.h"
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -28,10 +29,29 @@ namespace game {
 class FeedGuideControl;
 class FeedHorseView;
 
+// What a BucketView holds once it runs; a clone of its template starts without it.
+struct BucketViewRun {
+    // A BucketView::State.
+    int state = 0;
+    // Run when the full bucket is dropped on the trough.
+    base::Event<> FeedAniEvent;
+    engine::Ref<engine::GameObject> bucketObj3d;
+    engine::Ref<engine::GameObject> scrollList;
+    base::OrderedMap<std::string, FeedHorseFoodsData> BucketDic;
+    engine::Vector3 startPos;
+    bool onDrag = false;
+};
+
+struct BucketViewHeld {
+    bool _uiShowed = false;
+};
+
 class BucketView : public engine::MonoBehaviour,
                    public engine::IBeginDragHandler,
                    public engine::IDragHandler,
-                   public engine::IEndDragHandler {
+                   public engine::IEndDragHandler,
+                   public base::FreshOnCopyFields<BucketViewRun>,
+                   private base::FreshOnCopyFields<BucketViewHeld> {
     HF_COMPONENT(BucketView, "game::BucketView")
 public:
     using FoodsDic = base::OrderedMap<std::string, FeedHorseFoodsData>;
@@ -43,29 +63,17 @@ public:
     enum State { Intro = 0, ListOpen = 1, Full = 2 };
 
     BucketView() = default;
-    BucketView(const BucketView& other)
-        : engine::MonoBehaviour(other), scrollListParent(other.scrollListParent), Board(other.Board),
-          BucketObj(other.BucketObj), feedHorseView(other.feedHorseView), food_img(other.food_img),
-          GuideControl(other.GuideControl), relateBuildingType(other.relateBuildingType),
-          sceneCamera(other.sceneCamera) {}
+    BucketView(const BucketView&) = default;
 
-    int state = Intro;
-    // Run when the full bucket is dropped on the trough.
-    base::Event<> FeedAniEvent;
-    engine::Ref<engine::GameObject> bucketObj3d;
-    engine::Ref<engine::GameObject> scrollList;
     engine::Ref<engine::Transform> scrollListParent;
     engine::Ref<engine::GameObject> Board;
     engine::Ref<engine::GameObject> BucketObj;
     engine::Ref<FeedHorseView> feedHorseView;
-    FoodsDic BucketDic;
     engine::Ref<engine::Image> food_img;
     engine::Ref<FeedGuideControl> GuideControl;
     BuildingType relateBuildingType = BuildingType::FeedingHouse;
     // The camera of the 3D scene the trough is cast against (the main camera when none).
     engine::Ref<engine::Camera> sceneCamera;
-    engine::Vector3 startPos;
-    bool onDrag = false;
 
     bool uiShowed() const { return _uiShowed; }
     void set_uiShowed(bool shown) { _uiShowed = shown; }
@@ -95,7 +103,6 @@ protected:
 
 private:
     void SetBoard(bool carried);
-    bool _uiShowed = false;
 };
 
 } // namespace game

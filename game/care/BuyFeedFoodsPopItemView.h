@@ -23,8 +23,7 @@ public:
     static constexpr const char* kTemplatePath = "BuyFeedFoodsPopItem";
 
     BuyFeedFoodsPopItemView() = default;
-    BuyFeedFoodsPopItemView(const BuyFeedFoodsPopItemView& other)
-        : engine::MonoBehaviour(other), img(other.img), Text(other.Text) {}
+    BuyFeedFoodsPopItemView(const BuyFeedFoodsPopItemView&) = default;
 
     engine::Ref<engine::Image> img;
     engine::Ref<engine::Text> Text;

@@ -7,6 +7,7 @@
 // it lives on the game's popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/inject/Signal.h"
 
@@ -22,7 +23,24 @@ namespace game {
 
 class BuyFeedFoodsPopItemView;
 
-class BuyFeedFoodsPopView : public ComPopupBase {
+// What a BuyFeedFoodsPopView holds once it runs; a clone of its template starts without it.
+struct BuyFeedFoodsPopViewRun {
+    // The purchase; true when it happened.
+    std::function<bool()> buyBtnEvent;
+    int shoesCountInt = 0;
+    // Until a purchase closes the popup: the close is reported when it goes.
+    bool _CanSendDDNAClick = true;
+};
+
+struct BuyFeedFoodsPopViewHeld {
+    inject::ListenerId _priceListener = 0;
+    bool _listening = false;
+    bool _unregistered = false;
+};
+
+class BuyFeedFoodsPopView : public ComPopupBase,
+                            public base::FreshOnCopyFields<BuyFeedFoodsPopViewRun>,
+                            private base::FreshOnCopyFields<BuyFeedFoodsPopViewHeld> {
     HF_COMPONENT(BuyFeedFoodsPopView, "game::BuyFeedFoodsPopView")
 public:
     static constexpr const char* kBuyButton = "buyBtn";
@@ -31,16 +49,10 @@ public:
     static constexpr float kBarSeconds = 0.25f;
 
     BuyFeedFoodsPopView() = default;
-    BuyFeedFoodsPopView(const BuyFeedFoodsPopView& other)
-        : ComPopupBase(other), shoesCount(other.shoesCount), ItemContent(other.ItemContent) {}
+    BuyFeedFoodsPopView(const BuyFeedFoodsPopView&) = default;
 
     // The buy button's price text.
     engine::Ref<engine::Text> shoesCount;
-    // The purchase; true when it happened.
-    std::function<bool()> buyBtnEvent;
-    int shoesCountInt = 0;
-    // Until a purchase closes the popup: the close is reported when it goes.
-    bool _CanSendDDNAClick = true;
     engine::Ref<engine::Transform> ItemContent;
 
     void SetShoesCount(int count);
@@ -59,9 +71,8 @@ protected:
 private:
     // Leaving the popup stack: the price listener goes and the shop's visit ends.
     void OnUnRegister();
-    inject::ListenerId _priceListener = 0;
-    bool _listening = false;
-    bool _unregistered = false;
+    // Its own flag, not the popup base's.
+    using BuyFeedFoodsPopViewHeld::_listening;
 };
 
 } // namespace game

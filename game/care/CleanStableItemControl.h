@@ -5,6 +5,7 @@
 // are ignored. Owned by the engine; CleanStableControl drives the cells of the grid in play.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/ui/MirraUINormalButton.h"
 
@@ -15,23 +16,27 @@ class Image;
 
 namespace game {
 
-class CleanStableItemControl : public studio::MirraUINormalButton {
-    HF_COMPONENT(CleanStableItemControl, "game::CleanStableItemControl")
-    HF_INJECTABLE(CleanStableItemControl, studio::MirraUINormalButton);
-
-public:
-    CleanStableItemControl() = default;
-    CleanStableItemControl(const CleanStableItemControl& other)
-        : studio::MirraUINormalButton(other), pooImg(other.pooImg), grassImg(other.grassImg) {}
-
-    engine::Ref<engine::GameObject> pooImg;
-    // The grass cover; its image is the graphic switched on and off.
-    engine::Ref<engine::GameObject> grassImg;
+// What a CleanStableItemControl holds once it runs; a clone of its template starts without it.
+struct CleanStableItemControlRun {
     bool isHasPool = false;
     base::Event<> OnTapErrorAction;
     base::Event<> OnTapRightAction;
     bool isClick = true;
     bool isInit = false;
+};
+
+class CleanStableItemControl : public studio::MirraUINormalButton,
+                               public base::FreshOnCopyFields<CleanStableItemControlRun> {
+    HF_COMPONENT(CleanStableItemControl, "game::CleanStableItemControl")
+    HF_INJECTABLE(CleanStableItemControl, studio::MirraUINormalButton);
+
+public:
+    CleanStableItemControl() = default;
+    CleanStableItemControl(const CleanStableItemControl&) = default;
+
+    engine::Ref<engine::GameObject> pooImg;
+    // The grass cover; its image is the graphic switched on and off.
+    engine::Ref<engine::GameObject> grassImg;
 
     void InitItem(bool hasPool);
     // The dung heap pops in.

@@ -4,24 +4,28 @@
 // Animations or scenes may place it; the washing flow does not. Owned by the engine, on the leaf.
 
 #include "game/ui/ComFollowTool.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
 namespace game {
 
-class CleaningLeafFollow : public ComFollowTool {
+// What a CleaningLeafFollow holds once it runs; a clone of its template starts without it.
+struct CleaningLeafFollowRun {
+    // The leaf has dropped (AddRigidbody ran).
+    bool isAdd = false;
+};
+
+class CleaningLeafFollow : public ComFollowTool, public base::FreshOnCopyFields<CleaningLeafFollowRun> {
     HF_COMPONENT(CleaningLeafFollow, "game::CleaningLeafFollow")
 public:
     static constexpr float kFadeSeconds = 0.8f;
 
     CleaningLeafFollow() = default;
-    CleaningLeafFollow(const CleaningLeafFollow& other)
-        : ComFollowTool(other), followBoneName(other.followBoneName) {}
+    CleaningLeafFollow(const CleaningLeafFollow&) = default;
 
     // The bone followed, found anywhere under the parent given to SetFollowTrans.
     std::string followBoneName;
-    // The leaf has dropped (AddRigidbody ran).
-    bool isAdd = false;
 
     // Follows the node named followBoneName under parent; none found leaves the target empty.
     void SetFollowTrans(engine::Transform* parent);

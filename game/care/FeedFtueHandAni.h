@@ -3,6 +3,7 @@
 // and washing): a drag gesture played frame by frame, or a sideways shake on one frame. Placed on
 // the hand object by the scene; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/render/Sprite.h"
 #include "runtime/engine/core/Ref.h"
@@ -16,7 +17,12 @@ class Sprite;
 
 namespace game {
 
-class FeedFtueHandAni : public engine::MonoBehaviour {
+// What a FeedFtueHandAni holds once it runs; a clone of its template starts without it.
+struct FeedFtueHandAniHeld {
+    int _shownFrame = -1;
+};
+
+class FeedFtueHandAni : public engine::MonoBehaviour, private base::FreshOnCopyFields<FeedFtueHandAniHeld> {
     HF_COMPONENT(FeedFtueHandAni, "game::FeedFtueHandAni")
 public:
     static constexpr float kShakeOffset = 80.0f;
@@ -25,9 +31,7 @@ public:
     static constexpr int kShakeFrame = 5;
 
     FeedFtueHandAni() = default;
-    FeedFtueHandAni(const FeedFtueHandAni& other)
-        : engine::MonoBehaviour(other), m_Sprites(other.m_Sprites), timeDuration(other.timeDuration),
-          StartFarme(other.StartFarme) {}
+    FeedFtueHandAni(const FeedFtueHandAni&) = default;
 
     std::vector<engine::Ref<engine::Sprite>> m_Sprites;
     float timeDuration = 0.1f;
@@ -49,7 +53,6 @@ private:
     void Stop();
     engine::Routine DragFrames();
     engine::Routine Shake();
-    int _shownFrame = -1;
 };
 
 } // namespace game

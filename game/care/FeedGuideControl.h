@@ -4,6 +4,7 @@
 // to the trough; each loop repeats until the player's own drag stops it. Placed on the feeding
 // panel; owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -18,17 +19,21 @@ namespace game {
 class BucketView;
 class FeedFtueHandAni;
 
-class FeedGuideControl : public engine::MonoBehaviour {
+// What a FeedGuideControl holds once it runs; a clone of its template starts without it.
+struct FeedGuideControlRun {
+    bool NeedGuideFlowStep = false;
+    bool shouldShowTip = true;
+    bool ftueFeedEnd = false;
+};
+
+class FeedGuideControl : public engine::MonoBehaviour, public base::FreshOnCopyFields<FeedGuideControlRun> {
     HF_COMPONENT(FeedGuideControl, "game::FeedGuideControl")
 public:
     static constexpr const char* kLoop1 = "playFtue1Later";
     static constexpr const char* kLoop2 = "playFtue2Later";
 
     FeedGuideControl() = default;
-    FeedGuideControl(const FeedGuideControl& other)
-        : engine::MonoBehaviour(other), hand(other.hand), ani(other.ani), scrollerListPos(other.scrollerListPos),
-          buckePos(other.buckePos), bowlPos(other.bowlPos), FtueBackBtn(other.FtueBackBtn),
-          bucketView(other.bucketView), sceneCamera(other.sceneCamera) {}
+    FeedGuideControl(const FeedGuideControl&) = default;
 
     engine::Ref<engine::GameObject> hand;
     engine::Ref<FeedFtueHandAni> ani;
@@ -39,9 +44,6 @@ public:
     engine::Ref<BucketView> bucketView;
     // The 3D scene's camera that projects the trough (the main camera when none).
     engine::Ref<engine::Camera> sceneCamera;
-    bool NeedGuideFlowStep = false;
-    bool shouldShowTip = true;
-    bool ftueFeedEnd = false;
 
     // With the guide wanted: hides the back button, waits a second, shows the hand and starts the
     // first loop.

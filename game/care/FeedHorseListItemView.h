@@ -6,6 +6,7 @@
 // the missing units for sale. Made from "ScrollItemPrefab" by BucketListView; owned by the engine.
 
 #include "game/core/BuildingType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Color.h"
 #include "studio/ui/MirraScrollDragButton.h"
@@ -21,7 +22,22 @@ namespace game {
 
 class FeedHorseView;
 
-class FeedHorseListItemView : public studio::MirraScrollDragButton {
+// What a FeedHorseListItemView holds once it runs; a clone of its template starts without it.
+struct FeedHorseListItemViewRun {
+    bool isLock = false;
+    int needCount = 0;
+    int TotalCount = 0;
+    int buyPrice = 0;
+    int foodNum = 0;
+    std::string itemName;
+    engine::Ref<FeedHorseView> feedView;
+    BuildingType relateBuildingType = BuildingType::FeedingHouse;
+    bool triggerMove = false;
+    bool IsTriggerBucket = false;
+};
+
+class FeedHorseListItemView : public studio::MirraScrollDragButton,
+                              public base::FreshOnCopyFields<FeedHorseListItemViewRun> {
     HF_COMPONENT(FeedHorseListItemView, "game::FeedHorseListItemView")
     HF_INJECTABLE(FeedHorseListItemView, studio::MirraScrollDragButton);
 
@@ -30,25 +46,13 @@ public:
     static constexpr const char* kBucketName = "Bucket";
 
     FeedHorseListItemView() = default;
-    FeedHorseListItemView(const FeedHorseListItemView& other)
-        : studio::MirraScrollDragButton(other), img(other.img), dragImg(other.dragImg), text(other.text),
-          materialImg(other.materialImg), enableColor(other.enableColor) {}
+    FeedHorseListItemView(const FeedHorseListItemView&) = default;
 
     engine::Ref<engine::Image> img;
     engine::Ref<engine::Image> dragImg;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Image> materialImg;
-    bool isLock = false;
-    int needCount = 0;
-    int TotalCount = 0;
-    int buyPrice = 0;
-    int foodNum = 0;
-    std::string itemName;
-    engine::Ref<FeedHorseView> feedView;
     engine::Color enableColor{80.0f / 255.0f, 43.0f / 255.0f, 101.0f / 255.0f, 1.0f};
-    BuildingType relateBuildingType = BuildingType::FeedingHouse;
-    bool triggerMove = false;
-    bool IsTriggerBucket = false;
 
     // The stock label and the object's name.
     void RefreshStatus();

@@ -6,6 +6,7 @@
 // engine.
 
 #include "game/care/FeedHorseFoodsData.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/base/OrderedMap.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
@@ -22,23 +23,27 @@ class BucketView;
 class FeedGuideControl;
 class FeedHorseListItemView;
 
-class FeedHorseView : public engine::MonoBehaviour {
+// What a FeedHorseView holds once it runs; a clone of its template starts without it.
+struct FeedHorseViewRun {
+    using FoodsDic = base::OrderedMap<std::string, FeedHorseFoodsData>;
+
+    FoodsDic BaseAllFoodsDic;
+    FoodsDic BaseNeedFeedDic;
+    FoodsDic AllFoodsDic;
+    FoodsDic NeedFeedDic;
+};
+
+class FeedHorseView : public engine::MonoBehaviour, public base::FreshOnCopyFields<FeedHorseViewRun> {
     HF_COMPONENT(FeedHorseView, "game::FeedHorseView")
 public:
     using FoodsDic = base::OrderedMap<std::string, FeedHorseFoodsData>;
 
     FeedHorseView() = default;
-    FeedHorseView(const FeedHorseView& other)
-        : engine::MonoBehaviour(other), PlanList(other.PlanList), bucketView(other.bucketView),
-          GuideControl(other.GuideControl) {}
+    FeedHorseView(const FeedHorseView&) = default;
 
     engine::Ref<engine::GameObject> PlanList;
     engine::Ref<BucketView> bucketView;
     engine::Ref<FeedGuideControl> GuideControl;
-    FoodsDic BaseAllFoodsDic;
-    FoodsDic BaseNeedFeedDic;
-    FoodsDic AllFoodsDic;
-    FoodsDic NeedFeedDic;
 
     void InitData(const FoodsDic& foods, const FoodsDic& plan);
     // Copies the base tables, builds the plan list and makes the food list object.

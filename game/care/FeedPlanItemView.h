@@ -3,6 +3,7 @@
 // plan still misses, or a tick once none is missing. Made by FeedPlanView from "PlanItemPrefab";
 // owned by the engine.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -15,15 +16,20 @@ class Text;
 
 namespace game {
 
-class FeedPlanItemView : public engine::MonoBehaviour {
+// What a FeedPlanItemView holds once it runs; a clone of its template starts without it.
+struct FeedPlanItemViewHeld {
+    int _needFoodNum = 0;
+    std::string _name;
+};
+
+class FeedPlanItemView : public engine::MonoBehaviour, private base::FreshOnCopyFields<FeedPlanItemViewHeld> {
     HF_COMPONENT(FeedPlanItemView, "game::FeedPlanItemView")
 public:
     static constexpr const char* kTemplatePath = "PlanItemPrefab";
     static constexpr float kTickSeconds = 0.3f;
 
     FeedPlanItemView() = default;
-    FeedPlanItemView(const FeedPlanItemView& other)
-        : engine::MonoBehaviour(other), img(other.img), text(other.text), CompleteImg(other.CompleteImg) {}
+    FeedPlanItemView(const FeedPlanItemView&) = default;
 
     engine::Ref<engine::Image> img;
     engine::Ref<engine::Text> text;
@@ -43,8 +49,6 @@ protected:
 
 private:
     void Refresh();
-    int _needFoodNum = 0;
-    std::string _name;
 };
 
 } // namespace game

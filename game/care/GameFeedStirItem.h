@@ -4,6 +4,7 @@
 // (GameSignals::RotateStainSignal) and, once the bar's target is full, calls OnProcessFill (on every
 // later move too, until it is removed). Owned by the engine; it lives with its object.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/ui/EventInterfaces.h"
 #include "studio/ui/MirraUINormalButton.h"
@@ -14,10 +15,16 @@ namespace game {
 
 class ActivityFillBar;
 
+// What a GameFeedStirItem holds once it runs; a clone of its template starts without it.
+struct GameFeedStirItemRun {
+    std::function<void()> OnProcessFill;
+};
+
 class GameFeedStirItem : public studio::MirraUINormalButton,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public base::FreshOnCopyFields<GameFeedStirItemRun> {
     HF_COMPONENT(GameFeedStirItem, "game::GameFeedStirItem")
     HF_INJECTABLE(GameFeedStirItem, studio::MirraUINormalButton);
 
@@ -26,11 +33,9 @@ public:
     static constexpr float kPointsPerSecond = 40.0f;
 
     GameFeedStirItem() = default;
-    GameFeedStirItem(const GameFeedStirItem& other)
-        : studio::MirraUINormalButton(other), fillBar(other.fillBar), m_InDrag(other.m_InDrag) {}
+    GameFeedStirItem(const GameFeedStirItem&) = default;
 
     engine::Ref<ActivityFillBar> fillBar;
-    std::function<void()> OnProcessFill;
     bool m_InDrag = true;
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;

@@ -19,9 +19,7 @@ class GameStableSelectUI : public studio::MirraUINormalButton {
 
 public:
     GameStableSelectUI() = default;
-    GameStableSelectUI(const GameStableSelectUI& other)
-        : studio::MirraUINormalButton(other), type(other.type), missionTip(other.missionTip),
-          noMissionTip(other.noMissionTip) {}
+    GameStableSelectUI(const GameStableSelectUI&) = default;
 
     ActivityType type = ActivityType::None;
     engine::Ref<engine::GameObject> missionTip;

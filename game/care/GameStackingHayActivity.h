@@ -18,8 +18,7 @@ class GameStackingHayActivity : public ActivityBase {
 
 public:
     GameStackingHayActivity() = default;
-    GameStackingHayActivity(const GameStackingHayActivity& other)
-        : ActivityBase(other), rotateParent(other.rotateParent), rotateCurve(other.rotateCurve) {}
+    GameStackingHayActivity(const GameStackingHayActivity&) = default;
 
     // Scene data the activity keeps but does not use.
     engine::Ref<engine::Transform> rotateParent;

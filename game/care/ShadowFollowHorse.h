@@ -17,9 +17,7 @@ class ShadowFollowHorse : public engine::MonoBehaviour {
     HF_COMPONENT(ShadowFollowHorse, "game::ShadowFollowHorse")
 public:
     ShadowFollowHorse() = default;
-    ShadowFollowHorse(const ShadowFollowHorse& other)
-        : engine::MonoBehaviour(other), followTrans(other.followTrans), offset(other.offset),
-          enableFollow(other.enableFollow), followY(other.followY) {}
+    ShadowFollowHorse(const ShadowFollowHorse&) = default;
 
     engine::Ref<engine::Transform> followTrans;
     engine::Vector3 offset = engine::Vector3::zero();

@@ -8,6 +8,7 @@
 // panel and finds its scene manager when it starts.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 #include "studio/ui/MirraUIDragButton.h"
@@ -22,7 +23,29 @@ namespace game {
 class CleanSceneManager;
 class ShowerPlayerControl;
 
-class ShowerItemControl : public studio::MirraUIDragButton {
+// What a ShowerItemControl holds once it runs; a clone of its template starts without it.
+struct ShowerItemControlRun {
+    // Raised with true while the brush scrubs the horse, false when it rests or leaves it.
+    base::Event<bool> OnCleanEvent;
+    bool isFinish = false;
+    bool haveShowEffect = false;
+    engine::Ref<CleanSceneManager> sceneManager;
+    engine::Vector3 lastPos = engine::Vector3::zero();
+    bool isPlaying = false;
+    bool audioIsCountDown = false;
+    float audioTimer = 0.5f;
+    bool ParticleStopCountDown = false;
+    float timer = 0.0f;
+    bool waterEnough = false;
+};
+
+struct ShowerItemControlHeld {
+    bool m_BackRunning = false;
+};
+
+class ShowerItemControl : public studio::MirraUIDragButton,
+                          public base::FreshOnCopyFields<ShowerItemControlRun>,
+                          private base::FreshOnCopyFields<ShowerItemControlHeld> {
     HF_COMPONENT(ShowerItemControl, "game::ShowerItemControl")
     HF_INJECTABLE(ShowerItemControl, studio::MirraUIDragButton);
 
@@ -43,32 +66,17 @@ public:
     static constexpr const char* kShortColor = "FF0000";
 
     ShowerItemControl() = default;
-    ShowerItemControl(const ShowerItemControl& other)
-        : studio::MirraUIDragButton(other), horsePlayerControl(other.horsePlayerControl), woodBg(other.woodBg),
-          woodBgPosY(other.woodBgPosY), DustObj(other.DustObj), intervalTime(other.intervalTime),
-          waterPlane(other.waterPlane), waterCost(other.waterCost), cost(other.cost) {}
+    ShowerItemControl(const ShowerItemControl&) = default;
 
     engine::Ref<ShowerPlayerControl> horsePlayerControl;
     engine::Ref<engine::GameObject> woodBg;
     float woodBgPosY = -10.0f;
-    // Raised with true while the brush scrubs the horse, false when it rests or leaves it.
-    base::Event<bool> OnCleanEvent;
-    bool isFinish = false;
-    bool haveShowEffect = false;
-    engine::Ref<CleanSceneManager> sceneManager;
-    engine::Vector3 lastPos = engine::Vector3::zero();
     engine::Ref<engine::GameObject> DustObj;
     // Scrubbing time before the water is shown running out of the brush.
     float intervalTime = 1.0f;
-    bool isPlaying = false;
-    bool audioIsCountDown = false;
-    float audioTimer = 0.5f;
-    bool ParticleStopCountDown = false;
-    float timer = 0.0f;
     engine::Ref<engine::GameObject> waterPlane;
     engine::Ref<engine::Text> waterCost;
     int cost = 0;
-    bool waterEnough = false;
 
     void OnMCDragStart(engine::PointerEventData& eventData) override;
     void OnMCDragMove(engine::PointerEventData& eventData) override;
@@ -103,7 +111,6 @@ private:
     void StopLoopSound();
     void MoveTray(float y);
     void PlayHorse(const char* state);
-    bool m_BackRunning = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 // horse, and the horse it made goes with animRoot.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -22,7 +23,20 @@ namespace game {
 
 class GameRoleControl;
 
-class ShowerPlayerControl : public engine::MonoBehaviour {
+// What a ShowerPlayerControl holds once it runs; a clone of its template starts without it.
+struct ShowerPlayerControlRun {
+    engine::Ref<GameRoleControl> horse0Control;
+    engine::Ref<engine::Animator> horseAnim;
+};
+
+struct ShowerPlayerControlHeld {
+    base::Subscription m_EnterConnection;
+    base::Subscription m_ExitConnection;
+};
+
+class ShowerPlayerControl : public engine::MonoBehaviour,
+                            public base::FreshOnCopyFields<ShowerPlayerControlRun>,
+                            private base::FreshOnCopyFields<ShowerPlayerControlHeld> {
     HF_COMPONENT(ShowerPlayerControl, "game::ShowerPlayerControl")
 public:
     // Below this first-time flow step the fixed first-time horse is washed.
@@ -33,13 +47,10 @@ public:
     static constexpr int kPlayerLayerNumber = 12;
 
     ShowerPlayerControl() = default;
-    ShowerPlayerControl(const ShowerPlayerControl& other)
-        : engine::MonoBehaviour(other), animRoot(other.animRoot), moveRoot(other.moveRoot) {}
+    ShowerPlayerControl(const ShowerPlayerControl&) = default;
 
     engine::Ref<engine::Transform> animRoot;
-    engine::Ref<GameRoleControl> horse0Control;
     engine::Ref<engine::Transform> moveRoot;
-    engine::Ref<engine::Animator> horseAnim;
 
     // Creates and places the horse unless it is there (Start calls it; the scene manager may
     // call it first). Answers the horse, or none when it could not be made.
@@ -63,10 +74,6 @@ protected:
 
     virtual void OnAnimStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, const std::string&) {}
     virtual void OnAnimStateExit(engine::Animator&, const engine::AnimatorStateInfo&, const std::string&) {}
-
-private:
-    base::Subscription m_EnterConnection;
-    base::Subscription m_ExitConnection;
 };
 
 } // namespace game

@@ -17,8 +17,7 @@ class ShowerSceneManager : public GameGenericSceneBase {
 
 public:
     ShowerSceneManager() = default;
-    ShowerSceneManager(const ShowerSceneManager& other)
-        : GameGenericSceneBase(other), playerControl(other.playerControl) {}
+    ShowerSceneManager(const ShowerSceneManager&) = default;
 
     engine::Ref<ShowerPlayerControl> playerControl;
 

@@ -9,6 +9,7 @@
 #include "game/core/BuildingType.h"
 #include "game/ui/ComDragUiTool.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -20,7 +21,22 @@ class Text;
 
 namespace game {
 
-class StableClevisDragTool : public ComDragUiTool {
+// What a StableClevisDragTool holds once it runs; a clone of its template starts without it.
+struct StableClevisDragToolRun {
+    base::Event<> onWorkEvent;
+    base::Event<> onPressDownEvent;
+    bool isDragEnd = false;
+    // The last lock tip shown (the build-first or smith text); empty until one was shown.
+    std::string lastTip;
+};
+
+struct StableClevisDragToolHeld {
+    bool _enableChecking = false;
+};
+
+class StableClevisDragTool : public ComDragUiTool,
+                             public base::FreshOnCopyFields<StableClevisDragToolRun>,
+                             private base::FreshOnCopyFields<StableClevisDragToolHeld> {
     HF_COMPONENT(StableClevisDragTool, "game::StableClevisDragTool")
 public:
     static constexpr const char* kGoods = "Horseshoe";
@@ -29,11 +45,7 @@ public:
     static constexpr float kTrayRestY = -35.0f;
 
     StableClevisDragTool() = default;
-    StableClevisDragTool(const StableClevisDragTool& other)
-        : ComDragUiTool(other), isLock(other.isLock), amountText(other.amountText),
-          triggerTrans(other.triggerTrans), triggerArea(other.triggerArea), mainCam(other.mainCam),
-          showPosY(other.showPosY), hidePosY(other.hidePosY), selfCanvas(other.selfCanvas),
-          relatedBuilding(other.relatedBuilding), woodBg(other.woodBg) {}
+    StableClevisDragTool(const StableClevisDragTool&) = default;
 
     bool isLock = true;
     engine::Ref<engine::Text> amountText;
@@ -43,14 +55,9 @@ public:
     engine::Ref<engine::Camera> mainCam;
     float showPosY = 155.0f;
     float hidePosY = -155.0f;
-    base::Event<> onWorkEvent;
-    base::Event<> onPressDownEvent;
     engine::Ref<engine::CanvasGroup> selfCanvas;
     BuildingType relatedBuilding = BuildingType::Smith;
     engine::Ref<engine::GameObject> woodBg;
-    bool isDragEnd = false;
-    // The last lock tip shown (the build-first or smith text); empty until one was shown.
-    std::string lastTip;
 
     bool enableChecking() const { return _enableChecking; }
     void set_enableChecking(bool value) { _enableChecking = value; }
@@ -78,7 +85,6 @@ private:
     int Owned() const;
     void MoveTo(float y, float seconds, bool show);
     void TweenTray(float y, float seconds);
-    bool _enableChecking = false;
 };
 
 } // namespace game

@@ -18,8 +18,7 @@ public:
     static constexpr int kBaseQueue = 3002;
 
     StackItemControl() = default;
-    StackItemControl(const StackItemControl& other)
-        : engine::MonoBehaviour(other), index(other.index), isNUll(other.isNUll) {}
+    StackItemControl(const StackItemControl&) = default;
 
     int index = 0;
     bool isNUll = false;

@@ -6,6 +6,7 @@
 // game's popup stack.
 
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "studio/core/scenes/MirraSceneID.h"
 
@@ -21,7 +22,16 @@ namespace game {
 
 class GameGlobalData;
 
-class ToFeedPopup : public ComPopupBase {
+// What a ToFeedPopup holds once it runs; a clone of its template starts without it.
+struct ToFeedPopupRun {
+    std::shared_ptr<GameGlobalData> globalData;
+    // Where the popup's go button leads.
+    studio::MirraSceneID _targetSceneId = studio::MirraSceneID::None;
+    // Shown instead of going when the target's building cannot be used; empty when it can.
+    std::string _enterTip;
+};
+
+class ToFeedPopup : public ComPopupBase, public base::FreshOnCopyFields<ToFeedPopupRun> {
     HF_COMPONENT(ToFeedPopup, "game::ToFeedPopup")
 public:
     static constexpr const char* kTemplatePath = "ToFeedPopup";
@@ -29,21 +39,15 @@ public:
     static constexpr const char* kGoButton = "goBtn";
 
     ToFeedPopup() = default;
-    ToFeedPopup(const ToFeedPopup& other)
-        : ComPopupBase(other), _title(other._title), _content(other._content), _icon(other._icon) {}
+    ToFeedPopup(const ToFeedPopup&) = default;
 
     // Opens it (hide type HideAll when pHideBeforePopup, else HideGrayBg) for the scene where the
     // missing power is earned and fills it; none (logged) without a template.
     static ToFeedPopup* Create(bool pHideBeforePopup, studio::MirraSceneID sceneId);
 
-    std::shared_ptr<GameGlobalData> globalData;
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Text> _content;
     engine::Ref<engine::Image> _icon;
-    // Where the popup's go button leads.
-    studio::MirraSceneID _targetSceneId = studio::MirraSceneID::None;
-    // Shown instead of going when the target's building cannot be used; empty when it can.
-    std::string _enterTip;
 
     // Texts, picture, analytics name and the build tip for the target; other targets change nothing.
     void InitUI();

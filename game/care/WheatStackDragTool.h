@@ -7,6 +7,7 @@
 
 #include "game/ui/ComDragUiTool.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/math/Vector2.h"
 
 namespace engine {
@@ -19,7 +20,13 @@ namespace game {
 class StableInfoPanel;
 class StackItemControl;
 
-class WheatStackDragTool : public ComDragUiTool {
+// What a WheatStackDragTool holds once it runs; a clone of its template starts without it.
+struct WheatStackDragToolRun {
+    base::Event<StackItemControl*> onWorkEvent;
+    bool isDragEnd = false;
+};
+
+class WheatStackDragTool : public ComDragUiTool, public base::FreshOnCopyFields<WheatStackDragToolRun> {
     HF_COMPONENT(WheatStackDragTool, "game::WheatStackDragTool")
 public:
     static constexpr const char* kGoods = "Wheat";
@@ -29,10 +36,7 @@ public:
     static constexpr float kRayLength = 1000.0f;
 
     WheatStackDragTool() = default;
-    WheatStackDragTool(const WheatStackDragTool& other)
-        : ComDragUiTool(other), showPosY(other.showPosY), hidePosY(other.hidePosY), selfCanvas(other.selfCanvas),
-          mainCam(other.mainCam), infoPanel(other.infoPanel), offsetPos(other.offsetPos), woodBg(other.woodBg),
-          enableChecking(other.enableChecking) {}
+    WheatStackDragTool(const WheatStackDragTool&) = default;
 
     float showPosY = 155.0f;
     float hidePosY = -155.0f;
@@ -41,9 +45,7 @@ public:
     engine::Ref<StableInfoPanel> infoPanel;
     engine::Vector3 offsetPos = engine::Vector3::zero();
     engine::Ref<engine::GameObject> woodBg;
-    base::Event<StackItemControl*> onWorkEvent;
     bool enableChecking = false;
-    bool isDragEnd = false;
 
     void ShowUi(bool skipAnimation);
     void HideUi(bool skipAnimation);

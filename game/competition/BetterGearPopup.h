@@ -5,6 +5,7 @@
 
 #include "game/core/RoleSkillType.h"
 #include "game/ui/ComPopupBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 #include <utility>
@@ -18,15 +19,22 @@ namespace game {
 
 class NeedElement;
 
-class BetterGearPopup : public ComPopupBase {
+// What a BetterGearPopup holds once it runs; a clone of its template starts without it.
+struct BetterGearPopupHeld {
+    using Needs = std::vector<std::pair<RoleSkillType, int>>;
+
+    Needs _need;
+    int _curSelectID = 0;
+};
+
+class BetterGearPopup : public ComPopupBase, private base::FreshOnCopyFields<BetterGearPopupHeld> {
     HF_COMPONENT(BetterGearPopup, "game::BetterGearPopup")
 public:
     static constexpr const char* kTemplatePath = "NeedBetterGearPopup";
     using Needs = std::vector<std::pair<RoleSkillType, int>>;
 
     BetterGearPopup() = default;
-    BetterGearPopup(const BetterGearPopup& other)
-        : ComPopupBase(other), _contentText(other._contentText), _needElement(other._needElement) {}
+    BetterGearPopup(const BetterGearPopup&) = default;
 
     static BetterGearPopup* Create(const Needs& needs, int level);
     // "Upgrade your {0} skill to qualify this competition." for who falls short; empty when nobody.
@@ -47,10 +55,6 @@ public:
     void UpdateContent();
     void GoDressScene();
     void ClickChildBtn(const std::string& buttonName) override;
-
-private:
-    Needs _need;
-    int _curSelectID = 0;
 };
 
 } // namespace game

@@ -19,8 +19,7 @@ class CompetitionEnvironmentContent : public engine::MonoBehaviour {
     HF_COMPONENT(CompetitionEnvironmentContent, "game::CompetitionEnvironmentContent")
 public:
     CompetitionEnvironmentContent() = default;
-    CompetitionEnvironmentContent(const CompetitionEnvironmentContent& other)
-        : engine::MonoBehaviour(other) {}
+    CompetitionEnvironmentContent(const CompetitionEnvironmentContent&) = default;
 
     static constexpr int GroundLayer = 9;
 

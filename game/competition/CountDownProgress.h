@@ -5,6 +5,7 @@
 // fill catches up after each loss. OnOver is called once each time the bar runs out: a bar at 0
 // ignores further losses. Owned by the engine; it lives with its scene's display.
 
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -17,16 +18,30 @@ class Text;
 
 namespace game {
 
-class CountDownProgress : public engine::MonoBehaviour {
+// What a CountDownProgress holds once it runs; a clone of its template starts without it.
+struct CountDownProgressRun {
+    // Called once when the amount runs out.
+    std::function<void()> OnOver;
+};
+
+struct CountDownProgressHeld {
+    float _value = 0.0f;
+    float _countDownValue = 0.0f;
+    bool _doCountDown = false;
+    float _whiteBarProgress = 0.0f;
+    bool _showSplashEffect = false;
+};
+
+class CountDownProgress : public engine::MonoBehaviour,
+                          public base::FreshOnCopyFields<CountDownProgressRun>,
+                          private base::FreshOnCopyFields<CountDownProgressHeld> {
     HF_COMPONENT(CountDownProgress, "game::CountDownProgress")
 public:
     // Units per second of real time at which the trail catches up with the fill.
     static constexpr float kTrailSpeed = 5.0f;
 
     CountDownProgress() = default;
-    CountDownProgress(const CountDownProgress& other)
-        : engine::MonoBehaviour(other), _barImage(other._barImage), _whiteBar(other._whiteBar),
-          _infoText(other._infoText), _autoReduse(other._autoReduse), _istime(other._istime) {}
+    CountDownProgress(const CountDownProgress&) = default;
 
     // --- Scene values ---
     engine::Ref<engine::Image> _barImage;
@@ -37,9 +52,6 @@ public:
     bool _autoReduse = false;
     // The text is a time "m:ss" rather than whole points.
     bool _istime = false;
-
-    // Called once when the amount runs out.
-    std::function<void()> OnOver;
 
     // Full = left = v.
     void SetFullProgressValue(float value);
@@ -64,12 +76,6 @@ public:
 private:
     void RunOut();
     void SetTrailVisible(bool visible);
-
-    float _value = 0.0f;
-    float _countDownValue = 0.0f;
-    bool _doCountDown = false;
-    float _whiteBarProgress = 0.0f;
-    bool _showSplashEffect = false;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // popup; owned by the engine, it lives with its parent.
 
 #include "game/competition/LabelDemandStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -20,17 +21,20 @@ namespace game {
 
 class ComAnimTool;
 
-class DemandCell : public engine::MonoBehaviour {
+// What a DemandCell holds once it runs; a clone of its template starts without it.
+struct DemandCellRun {
+    bool haveSet = false;
+    bool isFit = false;
+};
+
+class DemandCell : public engine::MonoBehaviour, public base::FreshOnCopyFields<DemandCellRun> {
     HF_COMPONENT(DemandCell, "game::DemandCell")
 public:
     static constexpr const char* kTemplatePath = "DemandCell";
     static constexpr const char* LinkTip = "addTip";
 
     DemandCell() = default;
-    DemandCell(const DemandCell& other)
-        : engine::MonoBehaviour(other), data(other.data), typeTipPoint(other.typeTipPoint),
-          colorTipPoint(other.colorTipPoint), styleTipPoint(other.styleTipPoint), FitTip(other.FitTip),
-          greenTip(other.greenTip), redTip(other.redTip), animTool(other.animTool) {}
+    DemandCell(const DemandCell&) = default;
 
     LabelDemandStruct data;
     // Where the type, colour and style labels go.
@@ -41,8 +45,6 @@ public:
     engine::Ref<engine::GameObject> greenTip;
     engine::Ref<engine::GameObject> redTip;
     engine::Ref<ComAnimTool> animTool;
-    bool haveSet = false;
-    bool isFit = false;
 
     static DemandCell* Create(const LabelDemandStruct& demand, engine::Transform* parent);
     // Places the demand's label icons at the tip points.

@@ -45,14 +45,6 @@ void SetLocalX(engine::Component* widget, float x) {
 
 } // namespace
 
-DressageSelectCompetitionUIControl::DressageSelectCompetitionUIControl(
-    const DressageSelectCompetitionUIControl& other)
-    : engine::MonoBehaviour(other), _demandUIRoot(other._demandUIRoot), _rewardCount(other._rewardCount),
-      _endTime(other._endTime), m_resetPlane(other.m_resetPlane), ResetTime(other.ResetTime),
-      m_rankButton(other.m_rankButton), m_root(other.m_root), m_canvasGroup(other.m_canvasGroup),
-      m_titleObject(other.m_titleObject), titleImg(other.titleImg), whiteBgImg(other.whiteBgImg),
-      layoutGroup(other.layoutGroup) {}
-
 std::optional<DressageCompetiitonSaveData> DressageSelectCompetitionUIControl::curSaveData() {
     return DressageCompetitionDataManager::CurSaveData();
 }

@@ -9,6 +9,7 @@
 #include "game/competition/CompetitionDemand.h"
 #include "game/competition/DressagaRankData.h"
 #include "runtime/base/DateTime.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
@@ -34,7 +35,36 @@ class CompetitionDemandElement;
 class DressageCompetiitonSaveData;
 class DressageRankView;
 
-class DressageSelectCompetitionUIControl : public engine::MonoBehaviour {
+// What a DressageSelectCompetitionUIControl holds once it runs; a clone of its template starts without it.
+struct DressageSelectCompetitionUIControlRun {
+    // The rank widgets (the gift bar and the short list), made once by Init through the rank
+    // control's own builders.
+    engine::Ref<DressageRankView> RankGiftBarControl;
+    engine::Ref<DressageRankView> RankMiniUiControl;
+    engine::Ref<ComDialogPlane> m_guideDialog;
+    std::map<int, engine::Ref<CompetitionDemandElement>> curDemandElementsDic;
+    std::vector<engine::Ref<engine::Transform>> DemandItemList;
+    bool layoutGroupEnabled = true;
+    bool m_needGuide = false;
+    // The guide dialog reported its end.
+    bool guideDialogEnded = false;
+    std::function<void()> BackBtnEvent;
+    engine::Vector3 m_rankGiftPos{260.7f, 119.8f, 0.0f};
+    engine::Vector3 m_miniRankPos{460.3f, 78.9f, 0.0f};
+    float m_localPosY = 681.0f;
+    float m_animTime = 0.25f;
+};
+
+struct DressageSelectCompetitionUIControlHeld {
+    std::optional<DressagaRankData> _restSeason;
+    std::function<void(int)> _onSelect;
+    std::function<void(CompetitionDemandElement*)> _onSpeedUp;
+};
+
+class DressageSelectCompetitionUIControl
+    : public engine::MonoBehaviour,
+      public base::FreshOnCopyFields<DressageSelectCompetitionUIControlRun>,
+      private base::FreshOnCopyFields<DressageSelectCompetitionUIControlHeld> {
     HF_COMPONENT(DressageSelectCompetitionUIControl, "game::DressageSelectCompetitionUIControl")
 public:
     static constexpr const char* kGuideDialog = "Dialog_DressageGuide";
@@ -44,7 +74,7 @@ public:
     static constexpr float kCardGap = 0.1f;
 
     DressageSelectCompetitionUIControl() = default;
-    DressageSelectCompetitionUIControl(const DressageSelectCompetitionUIControl& other);
+    DressageSelectCompetitionUIControl(const DressageSelectCompetitionUIControl&) = default;
 
     static DressageSelectCompetitionUIControl* instance();
 
@@ -62,29 +92,13 @@ public:
     engine::Ref<engine::Transform> m_titleObject;
     engine::Ref<engine::Transform> titleImg;
     engine::Ref<engine::Transform> whiteBgImg;
-    // The rank widgets (the gift bar and the short list), made once by Init through the rank
-    // control's own builders.
-    engine::Ref<DressageRankView> RankGiftBarControl;
-    engine::Ref<DressageRankView> RankMiniUiControl;
-    engine::Ref<ComDialogPlane> m_guideDialog;
-    std::map<int, engine::Ref<CompetitionDemandElement>> curDemandElementsDic;
-    std::vector<engine::Ref<engine::Transform>> DemandItemList;
     // The cards' horizontal layout: on while cards are built, off while they slide. layoutGroup is
     // the card root's layout component when its template has one.
     engine::Ref<engine::LayoutGroup> layoutGroup;
-    bool layoutGroupEnabled = true;
     void SetLayoutGroupEnabled(bool enabled);
     // The tournament record the screen shows: the live one of the game save (never a copy, so a
     // restored save is shown as it is); none without a game save.
     static std::optional<DressageCompetiitonSaveData> curSaveData();
-    bool m_needGuide = false;
-    // The guide dialog reported its end.
-    bool guideDialogEnded = false;
-    std::function<void()> BackBtnEvent;
-    engine::Vector3 m_rankGiftPos{260.7f, 119.8f, 0.0f};
-    engine::Vector3 m_miniRankPos{460.3f, 78.9f, 0.0f};
-    float m_localPosY = 681.0f;
-    float m_animTime = 0.25f;
     static constexpr const char* m_resetTip = "<color=#502B65>--</color>";
 
     // The season the rest panel shows: the one before the current season, none when not stored.
@@ -131,9 +145,6 @@ protected:
 private:
     void FindParts();
     void ApplyCardState(CompetitionDemandElement& card, int index, const DressageCompetiitonSaveData& save);
-    std::optional<DressagaRankData> _restSeason;
-    std::function<void(int)> _onSelect;
-    std::function<void(CompetitionDemandElement*)> _onSpeedUp;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // with the dress-up step.
 
 #include "game/competition/LabelDemandStruct.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -17,21 +18,25 @@ namespace game {
 
 class DemandCell;
 
-class LabelNeededControl : public engine::MonoBehaviour {
+// What a LabelNeededControl holds once it runs; a clone of its template starts without it.
+struct LabelNeededControlRun {
+    std::vector<LabelDemandStruct> _NeedStruct;
+    std::vector<engine::Ref<DemandCell>> demandCells;
+    // 70 per demand + 100.
+    float backgroundHeight = 0.0f;
+};
+
+class LabelNeededControl : public engine::MonoBehaviour,
+                           public base::FreshOnCopyFields<LabelNeededControlRun> {
     HF_COMPONENT(LabelNeededControl, "game::LabelNeededControl")
 public:
     LabelNeededControl() = default;
-    LabelNeededControl(const LabelNeededControl& other)
-        : engine::MonoBehaviour(other), _bgTransform(other._bgTransform), _layoutGroup(other._layoutGroup) {}
+    LabelNeededControl(const LabelNeededControl&) = default;
 
     // The background; its height follows the demands (when it has a rect).
     engine::Ref<engine::Transform> _bgTransform;
     // Parent of the cells.
     engine::Ref<engine::Transform> _layoutGroup;
-    std::vector<LabelDemandStruct> _NeedStruct;
-    std::vector<engine::Ref<DemandCell>> demandCells;
-    // 70 per demand + 100.
-    float backgroundHeight = 0.0f;
 
     void InitNeed(const std::vector<LabelDemandStruct>& list);
 };

@@ -22,8 +22,7 @@ public:
     static constexpr const char* kTemplatePath = "LabelTextTip";
 
     LabelTextTip() = default;
-    LabelTextTip(const LabelTextTip& other)
-        : engine::MonoBehaviour(other), m_content(other.m_content), m_data(other.m_data) {}
+    LabelTextTip(const LabelTextTip&) = default;
 
     engine::Ref<engine::Text> m_content;
     LabelDemandStruct m_data;

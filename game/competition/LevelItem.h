@@ -5,6 +5,7 @@
 // engine; the popup builds and destroys the nodes.
 
 #include "game/core/LevelInfo.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/ui/MirraUINormalButton.h"
 
 #include <string>
@@ -20,7 +21,15 @@ namespace game {
 // Passed, the newest open level, not yet open.
 enum class LevelState { Over = 0, Start = 1, Ready = 2 };
 
-class LevelItem : public studio::MirraUINormalButton {
+// What a LevelItem holds once it runs; a clone of its template starts without it.
+struct LevelItemHeld {
+    int _index = 0;
+    LevelInfo _info;
+    LevelState _state = LevelState::Ready;
+    std::string _picture;
+};
+
+class LevelItem : public studio::MirraUINormalButton, private base::FreshOnCopyFields<LevelItemHeld> {
     HF_COMPONENT(LevelItem, "game::LevelItem")
 public:
     static constexpr const char* kTemplatePath = "LevelItem";
@@ -28,8 +37,7 @@ public:
     static constexpr const char* kKeyPrefix = "LevelItem_";
 
     LevelItem() = default;
-    LevelItem(const LevelItem& other)
-        : studio::MirraUINormalButton(other), _level(other._level), _icon(other._icon) {}
+    LevelItem(const LevelItem&) = default;
 
     engine::Ref<engine::Text> _level;
     engine::Ref<engine::Image> _icon;
@@ -50,12 +58,6 @@ public:
     const LevelInfo& info() const { return _info; }
     LevelState state() const { return _state; }
     const std::string& picture() const { return _picture; }
-
-private:
-    int _index = 0;
-    LevelInfo _info;
-    LevelState _state = LevelState::Ready;
-    std::string _picture;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // after the show. Part of the match popup's template; owned by the engine.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/routines/Routine.h"
@@ -16,21 +17,24 @@ class Image;
 
 namespace game {
 
-class MiniGameVSView : public engine::MonoBehaviour {
+// What a MiniGameVSView holds once it runs; a clone of its template starts without it.
+struct MiniGameVSViewRun {
+    base::Event<> VSShowEndEvent;
+    bool shown = false;
+    float letterScale = 1;
+};
+
+class MiniGameVSView : public engine::MonoBehaviour, public base::FreshOnCopyFields<MiniGameVSViewRun> {
     HF_COMPONENT(MiniGameVSView, "game::MiniGameVSView")
 public:
     static constexpr float kShowSeconds = 0.5f;
 
     MiniGameVSView() = default;
-    MiniGameVSView(const MiniGameVSView& other)
-        : engine::MonoBehaviour(other), VSAni(other.VSAni), VImg(other.VImg), SImg(other.SImg) {}
+    MiniGameVSView(const MiniGameVSView&) = default;
 
     // The animator (this object's when not set) and the two letters.
     engine::Ref<engine::Animator> VSAni;
     engine::Ref<engine::Image> VImg, SImg;
-    base::Event<> VSShowEndEvent;
-    bool shown = false;
-    float letterScale = 1;
 
     void InitVS();
     void ShowVS();

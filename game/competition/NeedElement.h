@@ -4,6 +4,7 @@
 // component of the row's object; it owns the item objects under its layout.
 
 #include "game/core/RoleSkillType.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/core/Ref.h"
 
@@ -20,14 +21,23 @@ namespace game {
 
 class NeedItem;
 
-class NeedElement : public engine::MonoBehaviour {
+// What a NeedElement holds once it runs; a clone of its template starts without it.
+struct NeedElementHeld {
+    using Needs = std::vector<std::pair<RoleSkillType, int>>;
+
+    Needs _needData;
+    // Items in row order, with the map by type for the updates.
+    std::vector<engine::Ref<NeedItem>> _items;
+    std::map<RoleSkillType, engine::Ref<NeedItem>> _itemDictionary;
+};
+
+class NeedElement : public engine::MonoBehaviour, private base::FreshOnCopyFields<NeedElementHeld> {
     HF_COMPONENT(NeedElement, "game::NeedElement")
 public:
     using Needs = std::vector<std::pair<RoleSkillType, int>>;
 
     NeedElement() = default;
-    NeedElement(const NeedElement& other)
-        : engine::MonoBehaviour(other), _itemLayout(other._itemLayout), _itemNameSuffix(other._itemNameSuffix) {}
+    NeedElement(const NeedElement&) = default;
 
     // --- Template settings ---
     engine::Ref<engine::Transform> _itemLayout;
@@ -47,12 +57,6 @@ public:
 
     NeedItem* Item(RoleSkillType type) const;
     const Needs& needData() const { return _needData; }
-
-private:
-    Needs _needData;
-    // Items in row order, with the map by type for the updates.
-    std::vector<engine::Ref<NeedItem>> _items;
-    std::map<RoleSkillType, engine::Ref<NeedItem>> _itemDictionary;
 };
 
 } // namespace game

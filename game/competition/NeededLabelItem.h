@@ -25,9 +25,7 @@ public:
     static constexpr int kNoClothType = 9999;
 
     NeededLabelItem() = default;
-    NeededLabelItem(const NeededLabelItem& other)
-        : engine::MonoBehaviour(other), _content(other._content), label(other.label),
-          clothTypeLabel(other.clothTypeLabel), isClothType(other.isClothType), iconPath(other.iconPath) {}
+    NeededLabelItem(const NeededLabelItem&) = default;
 
     // The picture showing the icon (the template's "content" child).
     engine::Ref<engine::Image> _content;

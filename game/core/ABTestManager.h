@@ -13,6 +13,7 @@
 #include "game/core/ABTestConfigData.h"
 #include "game/core/ABTestResultManager.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/routines/Routine.h"
 
@@ -21,7 +22,25 @@
 
 namespace game {
 
-class ABTestManager : public engine::MonoBehaviour {
+// What an ABTestManager holds once it runs; a clone of its template starts without it.
+struct ABTestManagerRun {
+    using ItemAction =
+        std::function<void(const ABTestConfigItemData& test, const ABTestResultDataPtr& result)>;
+
+    // The result handler, set by the cover page (one at a time).
+    ItemAction OnItemResultAction;
+    // Raised when a run has completed.
+    base::Event<> OnCompleteAction;
+};
+
+struct ABTestManagerHeld {
+    bool _allABTestReady = false;
+    ABTestResultManager m_ResultManager;
+};
+
+class ABTestManager : public engine::MonoBehaviour,
+                      public base::FreshOnCopyFields<ABTestManagerRun>,
+                      private base::FreshOnCopyFields<ABTestManagerHeld> {
     HF_COMPONENT(ABTestManager, "game::ABTestManager")
 
 public:
@@ -30,8 +49,7 @@ public:
 
     ABTestManager() = default;
     // A copy keeps the configuration; results, handlers and listeners stay with the original.
-    ABTestManager(const ABTestManager& other)
-        : engine::MonoBehaviour(other), m_ConfigData(other.m_ConfigData) {}
+    ABTestManager(const ABTestManager&) = default;
 
     // The manager; made with its configuration on first use. Null without an engine.
     static ABTestManager* Instance();
@@ -50,11 +68,6 @@ public:
     ABTestResultManager& ResultManager() { return m_ResultManager; }
     const std::vector<ABTestConfigItemData>& ConfigItems() const { return m_ConfigData; }
 
-    // The result handler, set by the cover page (one at a time).
-    ItemAction OnItemResultAction;
-    // Raised when a run has completed.
-    base::Event<> OnCompleteAction;
-
 private:
     void LoadConfig();
     engine::Routine RequestABTest();
@@ -64,8 +77,6 @@ private:
     void CompleteRun();
 
     std::vector<ABTestConfigItemData> m_ConfigData;
-    bool _allABTestReady = false;
-    ABTestResultManager m_ResultManager;
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 // off until remoteServerBase is set.
 
 #include "game/core/ComAssetBundleRequest.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "studio/core/singleton/MonoSingleton.h"
 
 #include <functional>
@@ -19,16 +20,24 @@
 
 namespace game {
 
-class ComAssetBundleManager : public studio::MonoDefaultSingleton<ComAssetBundleManager> {
+// What a ComAssetBundleManager holds once it runs; a clone of its template starts without it.
+struct ComAssetBundleManagerHeld {
+    std::vector<std::string> curDoneList;
+    std::vector<std::string> unloadList;
+    std::map<std::string, ComAssetBundleRequestPtr> downloadedDic;
+    std::map<std::string, ComAssetBundleRequestPtr> inPrgressDic;
+    std::map<std::string, ComAssetBundleRequestPtr> unloadDic;
+};
+
+class ComAssetBundleManager : public studio::MonoDefaultSingleton<ComAssetBundleManager>,
+                              private base::FreshOnCopyFields<ComAssetBundleManagerHeld> {
     HF_COMPONENT(ComAssetBundleManager, "game::ComAssetBundleManager")
 public:
     // Called with the bundle (null on failure; valid for the call), the error text and the tag.
     using LoadCallback = std::function<void(engine::AssetBundle*, const std::string&, const std::string&)>;
 
     ComAssetBundleManager() = default;
-    ComAssetBundleManager(const ComAssetBundleManager& other)
-        : studio::MonoDefaultSingleton<ComAssetBundleManager>(other),
-          remoteServerBase(other.remoteServerBase) {}
+    ComAssetBundleManager(const ComAssetBundleManager&) = default;
 
     // A loaded bundle calls back at once (empty error); a running request gets the callback added;
     // otherwise a new request of this source and time-out starts.
@@ -48,13 +57,6 @@ public:
     // The remote bundle server's base URL (a bundle's URL is this + its name); empty keeps the
     // remote source off.
     std::string remoteServerBase;
-
-private:
-    std::vector<std::string> curDoneList;
-    std::vector<std::string> unloadList;
-    std::map<std::string, ComAssetBundleRequestPtr> downloadedDic;
-    std::map<std::string, ComAssetBundleRequestPtr> inPrgressDic;
-    std::map<std::string, ComAssetBundleRequestPtr> unloadDic;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 // source. Owned by the engine, as a component of the horse template's hoof bones.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 
 namespace engine {
@@ -14,22 +15,25 @@ class GameObject;
 
 namespace game {
 
-class ComHorseFootAudio : public engine::MonoBehaviour {
+// What a ComHorseFootAudio holds once it runs; a clone of its template starts without it.
+struct ComHorseFootAudioRun {
+    base::Event<engine::GameObject*> OnLiftoff;
+    base::Event<engine::GameObject*> OnLand;
+    base::Event<engine::GameObject*> OnMove;
+};
+
+class ComHorseFootAudio : public engine::MonoBehaviour, public base::FreshOnCopyFields<ComHorseFootAudioRun> {
     HF_COMPONENT(ComHorseFootAudio, "game::ComHorseFootAudio")
 public:
     ComHorseFootAudio() = default;
     // A copy starts without listeners.
-    ComHorseFootAudio(const ComHorseFootAudio& other)
-        : engine::MonoBehaviour(other), enableAudio(other.enableAudio) {}
+    ComHorseFootAudio(const ComHorseFootAudio&) = default;
 
     // Hoof sounds of every horse; on unless a scene turns them off. Kept per engine world.
     static bool enableSFX();
     static void set_enableSFX(bool enable);
 
     bool enableAudio = true;
-    base::Event<engine::GameObject*> OnLiftoff;
-    base::Event<engine::GameObject*> OnLand;
-    base::Event<engine::GameObject*> OnMove;
 
     void Liftoff();
     void Land();

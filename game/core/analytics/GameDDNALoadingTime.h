@@ -6,6 +6,7 @@
 // The game's start module puts its reporters on its own object; the engine owns them.
 
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/MonoBehaviour.h"
 #include "runtime/engine/scenes/Scene.h"
 
@@ -13,14 +14,21 @@
 
 namespace game {
 
-class GameDDNALoadingTime : public engine::MonoBehaviour {
+// What a GameDDNALoadingTime holds once it runs; a clone of its template starts without it.
+struct GameDDNALoadingTimeHeld {
+    base::Subscription _sceneLoaded;
+    float _fromTime = 0.0f;
+    bool _fromSeen = false;
+    bool _reported = false;
+};
+
+class GameDDNALoadingTime : public engine::MonoBehaviour,
+                            private base::FreshOnCopyFields<GameDDNALoadingTimeHeld> {
     HF_COMPONENT(GameDDNALoadingTime, "analytics::GameDDNALoadingTime")
 public:
     GameDDNALoadingTime() = default;
     // A copy waits afresh: it has seen no scene yet.
-    GameDDNALoadingTime(const GameDDNALoadingTime& other)
-        : engine::MonoBehaviour(other), eventName(other.eventName), fromSceneName(other.fromSceneName),
-          toSceneName(other.toSceneName) {}
+    GameDDNALoadingTime(const GameDDNALoadingTime&) = default;
 
     std::string eventName;
     std::string fromSceneName;
@@ -36,11 +44,6 @@ public:
 private:
     void OnSceneLoaded(const engine::Scene& scene);
     void Report(float fromTime);
-
-    base::Subscription _sceneLoaded;
-    float _fromTime = 0.0f;
-    bool _fromSeen = false;
-    bool _reported = false;
 };
 
 } // namespace game

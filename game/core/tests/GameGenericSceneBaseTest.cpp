@@ -63,7 +63,7 @@ class HookScene : public game::GameGenericSceneBase {
 
 public:
     HookScene() = default;
-    HookScene(const HookScene& o) : game::GameGenericSceneBase(o) {}
+    HookScene(const HookScene&) = default;
 
     void OnPopupClose(const std::string& key) override { Calls().push_back("popup closed " + key); }
     void OnStoreUpdateEvent() override { Calls().push_back("store update"); }
@@ -83,7 +83,7 @@ class TestStartModule : public studio::MirraStartModule {
 
 public:
     TestStartModule() = default;
-    TestStartModule(const TestStartModule& o) : studio::MirraStartModule(o) {}
+    TestStartModule(const TestStartModule&) = default;
 
 protected:
     void InitDatas() override {

@@ -7,16 +7,48 @@
 // and runtime members it starts afresh.
 #include "framework/kernel/injection/GameStateModel.h"
 #include "framework/kernel/injection/GameView.h"
+#include "game/care/ActivityBase.h"
+#include "game/care/ActivityFillBar.h"
+#include "game/care/ActivityHartUiControl.h"
+#include "game/care/BucketItemControl.h"
+#include "game/care/BucketView.h"
+#include "game/care/BuyFeedFoodsPopView.h"
 #include "game/care/CleanStableControl.h"
+#include "game/care/CleanStableItemControl.h"
+#include "game/care/CleaningLeafFollow.h"
+#include "game/care/FeedFtueHandAni.h"
+#include "game/care/FeedGuideControl.h"
+#include "game/care/FeedHorseListItemView.h"
+#include "game/care/FeedHorseView.h"
+#include "game/care/FeedPlanItemView.h"
+#include "game/care/GameFeedStirItem.h"
+#include "game/care/ShowerItemControl.h"
+#include "game/care/ShowerPlayerControl.h"
+#include "game/care/StableClevisDragTool.h"
+#include "game/care/ToFeedPopup.h"
+#include "game/care/WheatStackDragTool.h"
+#include "game/competition/BetterGearPopup.h"
 #include "game/competition/CompetitionSceneManager.h"
+#include "game/competition/CountDownProgress.h"
+#include "game/competition/DemandCell.h"
+#include "game/competition/DressageSelectCompetitionUIControl.h"
+#include "game/competition/LabelNeededControl.h"
+#include "game/competition/LevelItem.h"
 #include "game/competition/MiniGameSceneManager.h"
+#include "game/competition/MiniGameVSView.h"
+#include "game/competition/NeedElement.h"
+#include "game/competition/NoEnergyTip.h"
+#include "game/competition/SelectLumoraUIControl.h"
+#include "game/core/ABTestManager.h"
 #include "game/core/BuildingStateStruct.h"
+#include "game/core/ComAssetBundleManager.h"
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGoodsControl.h"
 #include "game/core/GameGoodsData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRewardData.h"
 #include "game/core/UpdateRvStatusSignal.h"
+#include "game/core/analytics/GameDDNALoadingTime.h"
 #include "game/dress/DressNeedSkillItem.h"
 #include "game/dress/DressSceneManager.h"
 #include "game/dress/FCLeaderboardsPopup.h"
@@ -123,6 +155,7 @@
 #include "game/ui/SpriteAnimation.h"
 #include "game/ui/promotions/PromoReceiver.h"
 #include "game/ui/promotions/PromoUiPanel.h"
+#include "game/world/ComHorseFootAudio.h"
 #include "game/world/GameRoleControl.h"
 #include "online/contest/game/FashionContestItemData.h"
 #include "runtime/engine/anim/Animator.h"
@@ -1421,6 +1454,300 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_EQ(c.curDiplayIconIndex, 0);
                 EXPECT_EQ(c.checkTime, 0.0f);
                 EXPECT_FALSE(c.IsDisplaying());
+        Own<game::ActivityBase>([](game::ActivityBase& c) { c.curStatus = game::GameStatus::Play; },
+                                [](const game::ActivityBase& c) {
+                                    EXPECT_EQ(c.curStatus, game::GameStatus::Play);
+                                    EXPECT_EQ(c.countDownpopup.get(), nullptr);
+                                }),
+        Own<game::ActivityFillBar>(
+            [](game::ActivityFillBar& c) {
+                c.maxValue = 50.0f;
+                c.isPlaying = true;
+                c.onFullBarEvent.Subscribe([] {});
+            },
+            [](const game::ActivityFillBar& c) {
+                EXPECT_EQ(c.maxValue, 50.0f);
+                EXPECT_FALSE(c.isPlaying);
+                EXPECT_EQ(c.onFullBarEvent.ListenerCount(), 0u);
+            }),
+        Own<game::ActivityHartUiControl>(
+            [](game::ActivityHartUiControl& c) {
+                c.curHartNum = 2;
+                c.onLoseAllHartEvent = [] {};
+            },
+            [](const game::ActivityHartUiControl& c) {
+                EXPECT_EQ(c.curHartNum, 2);
+                EXPECT_FALSE(static_cast<bool>(c.onLoseAllHartEvent));
+            }),
+        Own<game::BucketItemControl>(
+            [](game::BucketItemControl& c) {
+                c.screenZ = 9.0f;
+                c.isFinsh = true;
+            },
+            [](const game::BucketItemControl& c) {
+                EXPECT_EQ(c.screenZ, 9.0f);
+                EXPECT_FALSE(c.isFinsh);
+            }),
+        Own<game::BucketView>(
+            [](game::BucketView& c) {
+                c.relateBuildingType = game::BuildingType::HorseHouse;
+                c.state = game::BucketView::Full;
+                c.onDrag = true;
+                c.FeedAniEvent.Subscribe([] {});
+            },
+            [](const game::BucketView& c) {
+                EXPECT_EQ(c.relateBuildingType, game::BuildingType::HorseHouse);
+                EXPECT_EQ(c.state, game::BucketView::Intro);
+                EXPECT_FALSE(c.onDrag);
+                EXPECT_EQ(c.FeedAniEvent.ListenerCount(), 0u);
+            }),
+        Own<game::BuyFeedFoodsPopView>(
+            [](game::BuyFeedFoodsPopView& c) {
+                c.ItemContent = engine::Ref<engine::Transform>(c.transform());
+                c.shoesCountInt = 5;
+                c._CanSendDDNAClick = false;
+                c.buyBtnEvent = [] { return true; };
+            },
+            [](const game::BuyFeedFoodsPopView& c) {
+                EXPECT_NE(c.ItemContent.get(), nullptr);
+                EXPECT_EQ(c.shoesCountInt, 0);
+                EXPECT_TRUE(c._CanSendDDNAClick);
+                EXPECT_FALSE(static_cast<bool>(c.buyBtnEvent));
+            }),
+        Own<game::CleanStableItemControl>(
+            [](game::CleanStableItemControl& c) {
+                c.pooImg = HolderOf(c);
+                c.isClick = false;
+                c.isInit = true;
+                c.OnTapRightAction.Subscribe([] {});
+            },
+            [](const game::CleanStableItemControl& c) {
+                EXPECT_NE(c.pooImg.get(), nullptr);
+                EXPECT_TRUE(c.isClick);
+                EXPECT_FALSE(c.isInit);
+                EXPECT_EQ(c.OnTapRightAction.ListenerCount(), 0u);
+            }),
+        Own<game::CleaningLeafFollow>(
+            [](game::CleaningLeafFollow& c) {
+                c.followBoneName = "a template's bone";
+                c.isAdd = true;
+            },
+            [](const game::CleaningLeafFollow& c) {
+                EXPECT_EQ(c.followBoneName, "a template's bone");
+                EXPECT_FALSE(c.isAdd);
+            }),
+        Own<game::FeedFtueHandAni>([](game::FeedFtueHandAni& c) { c.timeDuration = 0.5f; },
+                                   [](const game::FeedFtueHandAni& c) {
+                                       EXPECT_EQ(c.timeDuration, 0.5f);
+                                       EXPECT_EQ(c.shownFrame(), -1);
+                                   }),
+        Own<game::FeedGuideControl>(
+            [](game::FeedGuideControl& c) {
+                c.hand = HolderOf(c);
+                c.shouldShowTip = false;
+                c.ftueFeedEnd = true;
+            },
+            [](const game::FeedGuideControl& c) {
+                EXPECT_NE(c.hand.get(), nullptr);
+                EXPECT_TRUE(c.shouldShowTip);
+                EXPECT_FALSE(c.ftueFeedEnd);
+            }),
+        Own<game::FeedHorseListItemView>(
+            [](game::FeedHorseListItemView& c) {
+                c.enableColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+                c.foodNum = 3;
+                c.itemName = "Carrot";
+                c.relateBuildingType = game::BuildingType::HorseHouse;
+            },
+            [](const game::FeedHorseListItemView& c) {
+                EXPECT_EQ(c.enableColor.r, 1.0f);
+                EXPECT_EQ(c.foodNum, 0);
+                EXPECT_TRUE(c.itemName.empty());
+                EXPECT_EQ(c.relateBuildingType, game::BuildingType::FeedingHouse);
+            }),
+        Own<game::FeedHorseView>(
+            [](game::FeedHorseView& c) {
+                c.PlanList = HolderOf(c);
+                c.AllFoodsDic["Carrot"];
+            },
+            [](const game::FeedHorseView& c) {
+                EXPECT_NE(c.PlanList.get(), nullptr);
+                EXPECT_TRUE(c.AllFoodsDic.empty());
+            }),
+        Own<game::FeedPlanItemView>([](game::FeedPlanItemView& c) { c.set_Name("Carrot"); },
+                                    [](const game::FeedPlanItemView& c) { EXPECT_TRUE(c.Name().empty()); }),
+        Own<game::GameFeedStirItem>(
+            [](game::GameFeedStirItem& c) {
+                c.m_InDrag = false;
+                c.OnProcessFill = [] {};
+            },
+            [](const game::GameFeedStirItem& c) {
+                EXPECT_FALSE(c.m_InDrag);
+                EXPECT_FALSE(static_cast<bool>(c.OnProcessFill));
+            }),
+        Own<game::ShowerItemControl>(
+            [](game::ShowerItemControl& c) {
+                c.cost = 7;
+                c.isFinish = true;
+                c.audioTimer = 9.0f;
+                c.waterEnough = true;
+            },
+            [](const game::ShowerItemControl& c) {
+                EXPECT_EQ(c.cost, 7);
+                EXPECT_FALSE(c.isFinish);
+                EXPECT_EQ(c.audioTimer, 0.5f);
+                EXPECT_FALSE(c.haveEnoughGoods());
+            }),
+        Own<game::ShowerPlayerControl>(
+            [](game::ShowerPlayerControl& c) { c.animRoot = engine::Ref<engine::Transform>(c.transform()); },
+            [](const game::ShowerPlayerControl& c) {
+                EXPECT_NE(c.animRoot.get(), nullptr);
+                EXPECT_EQ(c.horse0Control.get(), nullptr);
+            }),
+        Own<game::StableClevisDragTool>(
+            [](game::StableClevisDragTool& c) {
+                c.triggerArea = 10.0f;
+                c.isDragEnd = true;
+                c.lastTip = "a template's tip";
+                c.onWorkEvent.Subscribe([] {});
+            },
+            [](const game::StableClevisDragTool& c) {
+                EXPECT_EQ(c.triggerArea, 10.0f);
+                EXPECT_FALSE(c.isDragEnd);
+                EXPECT_TRUE(c.lastTip.empty());
+                EXPECT_EQ(c.onWorkEvent.ListenerCount(), 0u);
+            }),
+        Own<game::ToFeedPopup>(
+            [](game::ToFeedPopup& c) {
+                c._targetSceneId = studio::MirraSceneID::Map;
+                c._enterTip = "a template's tip";
+            },
+            [](const game::ToFeedPopup& c) {
+                EXPECT_EQ(c._targetSceneId, studio::MirraSceneID::None);
+                EXPECT_TRUE(c._enterTip.empty());
+            }),
+        Own<game::WheatStackDragTool>(
+            [](game::WheatStackDragTool& c) {
+                c.enableChecking = true;
+                c.isDragEnd = true;
+                c.onWorkEvent.Subscribe([](game::StackItemControl*) {});
+            },
+            [](const game::WheatStackDragTool& c) {
+                EXPECT_TRUE(c.enableChecking);
+                EXPECT_FALSE(c.isDragEnd);
+                EXPECT_EQ(c.onWorkEvent.ListenerCount(), 0u);
+            }),
+        Own<game::NoEnergyTip>(
+            [](game::NoEnergyTip& c) { c.OnStart = [] {}; },
+            [](const game::NoEnergyTip& c) { EXPECT_FALSE(static_cast<bool>(c.OnStart)); }),
+        Own<game::MiniGameVSView>(
+            [](game::MiniGameVSView& c) {
+                c.letterScale = 2.0f;
+                c.shown = true;
+                c.VSShowEndEvent.Subscribe([] {});
+            },
+            [](const game::MiniGameVSView& c) {
+                EXPECT_EQ(c.letterScale, 1.0f);
+                EXPECT_FALSE(c.shown);
+                EXPECT_EQ(c.VSShowEndEvent.ListenerCount(), 0u);
+            }),
+        Own<game::DemandCell>(
+            [](game::DemandCell& c) {
+                c.data.BestFitCloth = "a template's cloth";
+                c.haveSet = true;
+                c.isFit = true;
+            },
+            [](const game::DemandCell& c) {
+                EXPECT_EQ(c.data.BestFitCloth, "a template's cloth");
+                EXPECT_FALSE(c.haveSet);
+                EXPECT_FALSE(c.isFit);
+            }),
+        Own<game::SelectLumoraUIControl>(
+            [](game::SelectLumoraUIControl& c) {
+                c.selectedImage = HolderOf(c);
+                c.unselectScale = 0.5f;
+                c.selected = true;
+                c.haveInit = true;
+            },
+            [](const game::SelectLumoraUIControl& c) {
+                EXPECT_NE(c.selectedImage.get(), nullptr);
+                EXPECT_EQ(c.unselectScale, 0.9f);
+                EXPECT_FALSE(c.selected);
+                EXPECT_FALSE(c.haveInit);
+            }),
+        Own<game::LevelItem>([](game::LevelItem&) {},
+                             [](const game::LevelItem& c) {
+                                 EXPECT_EQ(c.index(), 0);
+                                 EXPECT_EQ(c.state(), game::LevelState::Ready);
+                             }),
+        Own<game::BetterGearPopup>([](game::BetterGearPopup&) {},
+                                   [](const game::BetterGearPopup& c) { EXPECT_TRUE(c.need().empty()); }),
+        Own<game::CountDownProgress>(
+            [](game::CountDownProgress& c) {
+                c._istime = true;
+                c.OnOver = [] {};
+                c.BeginCountDown();
+            },
+            [](const game::CountDownProgress& c) {
+                EXPECT_TRUE(c._istime);
+                EXPECT_FALSE(static_cast<bool>(c.OnOver));
+                EXPECT_FALSE(c.doCountDown());
+            }),
+        Own<game::NeedElement>([](game::NeedElement& c) { c._itemNameSuffix = "a template's suffix"; },
+                               [](const game::NeedElement& c) {
+                                   EXPECT_EQ(c._itemNameSuffix, "a template's suffix");
+                                   EXPECT_TRUE(c.needData().empty());
+                               }),
+        Own<game::LabelNeededControl>(
+            [](game::LabelNeededControl& c) {
+                c._bgTransform = engine::Ref<engine::Transform>(c.transform());
+                c._NeedStruct.emplace_back();
+                c.backgroundHeight = 170.0f;
+            },
+            [](const game::LabelNeededControl& c) {
+                EXPECT_NE(c._bgTransform.get(), nullptr);
+                EXPECT_TRUE(c._NeedStruct.empty());
+                EXPECT_EQ(c.backgroundHeight, 0.0f);
+            }),
+        Own<game::DressageSelectCompetitionUIControl>(
+            [](game::DressageSelectCompetitionUIControl& c) {
+                c.m_root = engine::Ref<engine::Transform>(c.transform());
+                c.m_needGuide = true;
+                c.m_localPosY = 1.0f;
+                c.BackBtnEvent = [] {};
+            },
+            [](const game::DressageSelectCompetitionUIControl& c) {
+                EXPECT_NE(c.m_root.get(), nullptr);
+                EXPECT_FALSE(c.m_needGuide);
+                EXPECT_EQ(c.m_localPosY, 681.0f);
+                EXPECT_FALSE(static_cast<bool>(c.BackBtnEvent));
+            }),
+        Own<game::ABTestManager>(
+            [](game::ABTestManager& c) {
+                c.set_allABTestReady(true);
+                c.OnCompleteAction.Subscribe([] {});
+            },
+            [](const game::ABTestManager& c) {
+                EXPECT_FALSE(c.allABTestReady());
+                EXPECT_EQ(c.OnCompleteAction.ListenerCount(), 0u);
+            }),
+        Own<game::ComAssetBundleManager>(
+            [](game::ComAssetBundleManager& c) { c.remoteServerBase = "a template's server"; },
+            [](const game::ComAssetBundleManager& c) {
+                EXPECT_EQ(c.remoteServerBase, "a template's server");
+                EXPECT_FALSE(c.IsBundleInProgress("a bundle"));
+            }),
+        Own<game::GameDDNALoadingTime>(
+            [](game::GameDDNALoadingTime& c) { c.eventName = "a template's event"; },
+            [](const game::GameDDNALoadingTime& c) { EXPECT_EQ(c.eventName, "a template's event"); }),
+        Own<game::ComHorseFootAudio>(
+            [](game::ComHorseFootAudio& c) {
+                c.enableAudio = false;
+                c.OnLand.Subscribe([](engine::GameObject*) {});
+            },
+            [](const game::ComHorseFootAudio& c) {
+                EXPECT_FALSE(c.enableAudio);
+                EXPECT_EQ(c.OnLand.ListenerCount(), 0u);
             }),
     };
 }

@@ -1,5 +1,6 @@
 // The game's loading screen: the fill of its transition-in and the instant transition-out.
 #include "game/world/GameSceneTransition.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Random.h"
 #include "runtime/engine/core/Templates.h"
@@ -10,18 +11,22 @@
 
 namespace transitiontest {
 
-class Host : public engine::MonoBehaviour {
+// What a Host noted of its run; a clone starts without it.
+struct HostRun {
+    bool inDone = false;
+    float progressAtEnd = 0.0f;
+};
+
+class Host : public engine::MonoBehaviour, public base::FreshOnCopyFields<HostRun> {
     HF_COMPONENT(Host, "transitiontest::Host")
 public:
     Host() = default;
-    Host(const Host& o) : engine::MonoBehaviour(o) {}
+    Host(const Host&) = default;
     engine::Routine Run(game::GameSceneTransition* t) {
         co_yield t->TransitionInAsync();
         inDone = true;
         progressAtEnd = t->progress();
     }
-    bool inDone = false;
-    float progressAtEnd = 0.0f;
 };
 
 } // namespace transitiontest
