@@ -1454,6 +1454,7 @@ std::map<std::string, OwnMembers> MapAndStoreRows() {
                 EXPECT_EQ(c.curDiplayIconIndex, 0);
                 EXPECT_EQ(c.checkTime, 0.0f);
                 EXPECT_FALSE(c.IsDisplaying());
+            }),
         Own<game::ActivityBase>([](game::ActivityBase& c) { c.curStatus = game::GameStatus::Play; },
                                 [](const game::ActivityBase& c) {
                                     EXPECT_EQ(c.curStatus, game::GameStatus::Play);
