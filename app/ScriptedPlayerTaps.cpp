@@ -177,11 +177,19 @@ engine::Routine ScriptedPlayer::DragControl(std::string what, engine::Ref<engine
 engine::Routine ScriptedPlayer::ScrollIntoView(std::string what, engine::Ref<engine::GameObject> view,
                                                engine::Ref<engine::GameObject> control, int drags) {
     std::string why = "the list or the piece is gone";
+    // A list that is still being laid out (a column switched a moment ago) shows its pieces within
+    // a few seconds; a player waits for it before scrolling.
+    int waits = 0;
     for (int drag = 0; drag <= drags; ++drag) {
         const std::optional<engine::Rect> shown = view ? game::ScreenTouch::ScreenRect(view.get()) : std::nullopt;
         const std::optional<engine::Rect> at = control ? game::ScreenTouch::ScreenRect(control.get()) : std::nullopt;
         if (!shown || !at) {
-            break;
+            if (!view || !control || ++waits > 6) {
+                break;
+            }
+            co_yield engine::WaitForSeconds{0.5f};
+            --drag;
+            continue;
         }
         if (shown->Contains(at->center()) && game::ScreenTouch::Pressable(control.get(), &why)) {
             co_return;

@@ -201,6 +201,14 @@ engine::Routine DressForTheCard(engine::Ref<game::DressageDUControl> step) {
             co_return;
         }
         engine::Ref<game::DressItemBtn> piece(PieceFor(*panel, need, item->id));
+        // A column the tap switched to may still be building its pieces: the player waits for them.
+        for (int wait = 0; wait < 6 && panel && (!piece || !game::ScreenTouch::ScreenRect(piece->gameObject())); ++wait) {
+            co_yield engine::WaitForSeconds{0.5f};
+            piece = engine::Ref<game::DressItemBtn>(panel ? PieceFor(*panel, need, item->id) : nullptr);
+        }
+        if (!panel || !step) {
+            co_return;
+        }
         const std::string id = piece && piece->selfData ? piece->selfData->id : item->id;
         if (piece && !game::ScreenTouch::Pressable(piece->gameObject())) {
             // The list shows its worn piece; the one the card asks for lies further along it.
