@@ -180,11 +180,9 @@ void CompetitionDemandElement::SetRefreshText() {
         left = base::TimeSpan(0);
     }
     refreshTimeText->set_text(GameGlobalData::GetTimeStr(left));
-    // A rest from an extreme table cell lasts longer than an int of seconds: held there, it costs
-    // the last band's price.
-    constexpr double kMaxSeconds = static_cast<double>(std::numeric_limits<int>::max());
-    SpeedUpCost =
-        record->GetDiamonByTime(static_cast<int>(std::min(std::floor(left.TotalSeconds()), kMaxSeconds)));
+    // A rest from an extreme table cell lasts longer than an int of seconds: the price holds it
+    // there, so it costs the last band's price.
+    SpeedUpCost = record->GetDiamonByTime(std::floor(left.TotalSeconds()));
     rushText->set_text(base::Format(kRushFormat, SpeedUpCost, PriceColor(record->diamond() >= SpeedUpCost),
                                     studio::GameLocalization::Get("txt_com_btn_rush")));
 }

@@ -314,9 +314,14 @@ base::DateTime GameRecordStateModel::utcNowTime() {
     return base::AddSaturated(base::DateTime::UtcNow(), base::SaturatedSpanFromSeconds(offset));
 }
 
-int GameRecordStateModel::GetDiamonByTime(int seconds) {
+int GameRecordStateModel::GetDiamonByTime(double seconds) {
     auto* iap = GameAssetsControl::gameIAPLinkedGLD();
-    return iap ? iap->GetGemsNumByTime(seconds) : 0;
+    if (iap == nullptr) {
+        return 0;
+    }
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
+    return iap->GetGemsNumByTime(std::isnan(seconds) ? 0 : static_cast<int>(std::clamp(seconds, kMin, kMax)));
 }
 
 int GameRecordStateModel::Convert(int amount, float ratio) {

@@ -156,7 +156,9 @@ public:
     void set_timeOffset(int seconds) { SetData(timeOffsetKey, seconds); }
 
     // --- Gem prices ---
-    int GetDiamonByTime(int seconds);
+    // The gems a rush of this many seconds costs. The seconds come from a time span (an extreme
+    // table cell can make it longer than an int holds): held to the int's range, not a number as 0.
+    int GetDiamonByTime(double seconds);
     // Rounded up, at least 1 for a positive amount; 0 for none.
     int GetDiamonByCoin(int coins) const { return Convert(coins, diamondToCoin); }
     int GetDiamonByEnergy(int energyAmount) const { return Convert(energyAmount, diamondToEnergy); }

@@ -37,7 +37,7 @@ int ComBuildingBusyPopup::SpeedUpPrice() {
         return 0;
     }
     const double left = (buildingState.NormalState.CountDownEndTime - record->nowTime()).TotalSeconds();
-    return record->GetDiamonByTime(static_cast<int>(std::ceil(std::max(left, 0.0))));
+    return record->GetDiamonByTime(std::ceil(std::max(left, 0.0)));
 }
 
 bool ComBuildingBusyPopup::SpeedUp() {

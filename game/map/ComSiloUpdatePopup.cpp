@@ -36,7 +36,7 @@ int ComSiloUpdatePopup::SpeedUpPrice() {
         return 0;
     }
     const double left = (buildingState.UpgradeState.CountDownEndTime - record->nowTime()).TotalSeconds();
-    return record->GetDiamonByTime(static_cast<int>(std::ceil(std::max(left, 0.0))));
+    return record->GetDiamonByTime(std::ceil(std::max(left, 0.0)));
 }
 
 bool ComSiloUpdatePopup::SpeedUp() {

@@ -60,7 +60,7 @@ std::string MainSceneBuildingBar::PriceText(int price, int gems) {
 int MainSceneBuildingBar::RushPrice(base::TimeSpan remaining) {
     auto record = studio::MirraRoot::TryGetInstance<GameRecordStateModel>();
     const double seconds = std::max(0.0, remaining.TotalSeconds());
-    return record ? record->GetDiamonByTime(static_cast<int>(std::min(seconds, 2147483647.0))) : 0;
+    return record ? record->GetDiamonByTime(seconds) : 0;
 }
 
 void MainSceneBuildingBar::Awake() {

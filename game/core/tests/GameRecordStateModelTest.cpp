@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using game::GameAssetsControl;
@@ -190,6 +192,25 @@ TEST_F(GameRecordStateModelTest, GemPrices) {
     EXPECT_EQ(m.GetDiamonByEnergy(1), 1);
     EXPECT_EQ(m.GetCoinByEnergy(3), 6);
     EXPECT_EQ(m.GetDiamonByTime(100), 0); // no bands in this table
+}
+
+TEST_F(GameRecordStateModelTest, ARushLongerThanAnIntOfSecondsCostsTheLastBandAndNotANumberTheFirst) {
+    GameAssetsControl::InitGLD("IAPLinked",
+                               "Time to gems ratio\nFrom,To,Gems\n0,60,1\n61,600,5\n601+,,10\n\n"
+                               "Currency-Ratio,,Gems-Energy,Gems-Coins\n,,2,100\n",
+                               "");
+    auto& m = Start();
+    const struct {
+        double seconds;
+        int gems;
+    } cases[] = {{30.0, 1},
+                 {3e9, 10},
+                 {std::numeric_limits<double>::infinity(), 10},
+                 {std::numeric_limits<double>::quiet_NaN(), 1},
+                 {-3e9, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(m.GetDiamonByTime(c.seconds), c.gems) << c.seconds << " s";
+    }
 }
 
 TEST_F(GameRecordStateModelTest, ClockOffsetIsSaved) {

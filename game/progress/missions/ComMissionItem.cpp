@@ -276,7 +276,7 @@ int ComMissionItem::RushPrice() {
         return 0;
     }
     const double seconds = shouldShowTime ? std::max(0.0, largest) : sum;
-    return recordStateModel->GetDiamonByTime(static_cast<int>(seconds));
+    return recordStateModel->GetDiamonByTime(std::trunc(seconds));
 }
 
 void ComMissionItem::Update() {

@@ -37,7 +37,7 @@ int ComMissionPopup::DailyRushPrice() {
     }
     const double remaining =
         (recordStateModel->dailyMissionTime() - recordStateModel->nowTime()).TotalSeconds();
-    return recordStateModel->GetDiamonByTime(static_cast<int>(std::max(0.0, remaining)));
+    return recordStateModel->GetDiamonByTime(std::max(0.0, remaining));
 }
 
 void ComMissionPopup::Rush() {
