@@ -7,6 +7,7 @@
 #include "framework/kernel/injection/GameView.h"
 #include "game/core/BuildingType.h"
 #include "runtime/base/Event.h"
+#include "runtime/base/FreshOnCopy.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector3.h"
 
@@ -19,7 +20,14 @@ namespace game {
 class GameTruckRvButton;
 struct BuildingStateStruct;
 
-class BuildingCountDownControl : public fw::GameView {
+// What a BuildingCountDownControl holds once it runs; a clone of its template starts without it.
+struct BuildingCountDownControlHeld {
+    bool acceptsInput_ = false;
+    bool rvWired_ = false;
+    base::Subscription rvSubscription_; // ends with this control, whichever goes first
+};
+
+class BuildingCountDownControl : public fw::GameView, private base::FreshOnCopyFields<BuildingCountDownControlHeld> {
     HF_COMPONENT(BuildingCountDownControl, "game::BuildingCountDownControl")
     HF_INJECTABLE(BuildingCountDownControl, fw::GameView);
 
@@ -27,9 +35,7 @@ public:
     static constexpr float kShowTime = 0.2f;
 
     BuildingCountDownControl() = default;
-    BuildingCountDownControl(const BuildingCountDownControl& other)
-        : fw::GameView(other), BuildingType_(other.BuildingType_), shownPosition(other.shownPosition),
-          timeText(other.timeText), rushText(other.rushText), rvButton(other.rvButton) {}
+    BuildingCountDownControl(const BuildingCountDownControl&) = default;
 
     BuildingType BuildingType_ = BuildingType::None; // the building whose work timer shows
     engine::Vector3 shownPosition = engine::Vector3::zero();
@@ -54,9 +60,6 @@ protected:
 
 private:
     BuildingStateStruct* State() const;
-    bool acceptsInput_ = false;
-    bool rvWired_ = false;
-    base::Subscription rvSubscription_; // ends with this control, whichever goes first
 };
 
 } // namespace game

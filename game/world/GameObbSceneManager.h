@@ -7,6 +7,7 @@
 // the engine; it lives and dies with its scene.
 
 #include "game/core/GameGenericSceneBase.h"
+#include "runtime/base/FreshOnCopy.h"
 
 #include <string>
 
@@ -19,7 +20,14 @@ class IGooglePlayObbDownloader;
 
 namespace game {
 
-class GameObbSceneManager : public GameGenericSceneBase {
+// What the expansion-file scene shows once it runs; a clone of its template starts without it.
+struct GameObbSceneManagerHeld {
+    std::string m_StatusText;
+    float m_Progress = 0.0f;
+    bool m_ChangedScene = false;
+};
+
+class GameObbSceneManager : public GameGenericSceneBase, private base::FreshOnCopyFields<GameObbSceneManagerHeld> {
     HF_COMPONENT(GameObbSceneManager, "game::GameObbSceneManager")
     HF_INJECTABLE(GameObbSceneManager, GameGenericSceneBase);
 
@@ -28,11 +36,8 @@ public:
 
     // The scene opens before the kernel and its injection context exist: nothing to register with.
     GameObbSceneManager() { set_autoRegisterWithContext(false); }
-    GameObbSceneManager(const GameObbSceneManager& other)
-        : GameGenericSceneBase(other), m_ModeSwitch(other.m_ModeSwitch), m_UseObb(other.m_UseObb),
-          initSceneName(other.initSceneName) {
-        set_autoRegisterWithContext(false);
-    }
+    // A clone takes its template's choice not to register, with every other setting.
+    GameObbSceneManager(const GameObbSceneManager&) = default;
 
     // The scene's server-mode switch; none: nothing to wait for.
     engine::Ref<debugtools::ProductionModeSwitch> m_ModeSwitch;
@@ -56,10 +61,6 @@ private:
     engine::Routine PollDownload(platform::IGooglePlayObbDownloader* downloader);
     void ShowStatus(const std::string& key);
     void ChangeScene();
-
-    std::string m_StatusText;
-    float m_Progress = 0.0f;
-    bool m_ChangedScene = false;
 };
 
 } // namespace game
