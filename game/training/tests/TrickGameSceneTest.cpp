@@ -92,6 +92,18 @@ protected:
         TapOnScreen(game::ScreenTouch::Find(game::PopupTemplates::Body(*popup), key));
     }
 
+    // With `energy` in the wallet, taps the fail popup's retry priced at `cost`: the retry is paid
+    // and stored, and the popup closes.
+    void RetryFromTheFailPopup(int& consumeGold, int cost, int energy) {
+        consumeGold = cost;
+        record().set_energy(energy);
+        record().SaveState();
+        TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
+        StepSeconds(2.0f);
+        EXPECT_EQ(Reloaded().energy, energy - cost) << "the retry is paid and stored";
+        EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
+    }
+
     std::shared_ptr<game::TrainingData> run_;
     inject::ListenerId prompts_ = 0;
     std::vector<int> shown_;
@@ -179,14 +191,7 @@ TEST_F(TrickGameSceneTest, ThreeMissesFailTheTrickGameARetryPlaysItAgainAndHomeM
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Bar(ring), 17.0f) << "only the wrong stroke's 0.70 counted";
 
-    const int cost = 10;
-    ring->trainingButton->consumeGold = cost;
-    record().set_energy(cost + 5);
-    record().SaveState();
-    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
-    StepSeconds(2.0f);
-    EXPECT_EQ(Reloaded().energy, 5) << "the retry is paid";
-    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
+    RetryFromTheFailPopup(ring->trainingButton->consumeGold, 10, 15);
     EXPECT_TRUE(ring->dancePlaying()) << "the trick game plays again";
     EXPECT_NE(ring->gameState, game::TrainingGameState::Training) << "no run without the ring's timer";
     ASSERT_TRUE(Tip(ring));
@@ -228,14 +233,7 @@ TEST_F(TrickGameSceneTest, APlayerWhoDrawsNothingLosesAndTheFailPopupsButtonsAns
     EXPECT_TRUE(Dance(ring)->complete);
     EXPECT_FALSE(Dance(ring)->m_UIRoot) << "the prompts and hearts are gone";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    const int cost = 10;
-    ring->trainingButton->consumeGold = cost;
-    record().set_energy(cost + 5);
-    record().SaveState();
-    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
-    StepSeconds(2.0f);
-    EXPECT_EQ(Reloaded().energy, 5) << "the retry is paid and stored";
-    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
+    RetryFromTheFailPopup(ring->trainingButton->consumeGold, 10, 15);
     EXPECT_TRUE(ring->dancePlaying()) << "the trick game plays again";
     EXPECT_EQ(AliveHearts(Tip(ring)), 3);
     EXPECT_FLOAT_EQ(Bar(ring), 0.0f);
@@ -324,14 +322,7 @@ TEST_F(TrickGameSceneTest,
     EXPECT_EQ(taming->heartCount, 0);
     ASSERT_NE(FailPopup(), nullptr) << "the game is lost";
     EXPECT_FALSE(taming->TamingUI->activeSelf());
-    const int cost = 10;
-    ring->tamingButton->consumeGold = cost;
-    record().set_energy(cost);
-    record().SaveState();
-    TapFailPopupButton(game::TrainingPopupFailView::kRetryKey);
-    StepSeconds(2.0f);
-    EXPECT_EQ(Reloaded().energy, 0) << "the retry is paid and stored";
-    EXPECT_EQ(FailPopup(), nullptr) << "the retry closes the popup";
+    RetryFromTheFailPopup(ring->tamingButton->consumeGold, 10, 10);
     EXPECT_TRUE(ring->tamingPlaying());
     EXPECT_TRUE(taming->isTamingGame) << "the taming game again";
     EXPECT_TRUE(taming->TamingUI->activeSelf());
