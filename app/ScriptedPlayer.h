@@ -25,6 +25,7 @@ namespace game {
 class ComPopupBase;
 class MainSceneBuildingTag;
 class MainSceneBuildingUiInfo;
+struct BuildingStateStruct;
 } // namespace game
 
 namespace app {
@@ -114,6 +115,8 @@ public:
     // by a tap on the panel's collect button. Fails the run (naming `name`) when the building is
     // still not idle after that.
     static engine::Routine MakeBuildingIdle(int buildingType, std::string name);
+    // A building's level and the states of its work and upgrade, for the roads' log lines.
+    static std::string DescribeBuilding(const game::BuildingStateStruct* state);
     // How long PressPanelButton waits for the panel to show the button.
     static constexpr float kPanelButtonSeconds = 3.0f;
     // Where a panel shows its buttons: the upgrade button of a built building or the build button

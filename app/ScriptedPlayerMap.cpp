@@ -102,13 +102,6 @@ const char* StatusName(game::BuildingState::Status status) {
     }
 }
 
-std::string Describe(const game::BuildingStateStruct* state) {
-    if (state == nullptr) {
-        return "no state";
-    }
-    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
-                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
-}
 
 // The whole days (at least one, at most a month) until the later of the building's running timers
 // ends.
@@ -125,6 +118,14 @@ int DaysLeft(const game::BuildingStateStruct& state, base::DateTime now) {
 
 } // namespace
 
+std::string ScriptedPlayer::DescribeBuilding(const game::BuildingStateStruct* state) {
+    if (state == nullptr) {
+        return "no state";
+    }
+    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
+                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
+}
+
 engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string name) {
     using Status = game::BuildingState::Status;
     const std::string step = "make the " + name + " idle";
@@ -139,14 +140,14 @@ engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string n
     }
     if (state()->IsBusying()) {
         const int days = DaysLeft(*state(), record->nowTime());
-        Log("the " + name + " is busy (" + Describe(state()) + "): the player comes back later");
+        Log("the " + name + " is busy (" + DescribeBuilding(state()) + "): the player comes back later");
         SetUpDirectly(base::Format("the clock moves {0} {1} on", days, days == 1 ? "day" : "days"),
                       "the " + name + "'s work or upgrade ends only with time, which the run does not wait",
                       [&] { record->set_timeOffset(record->timeOffset() + days * 24 * 3600); });
         buildings->DoCheckBuildingState();
         // The panel answers the finished timers in the frame after.
         co_yield nullptr;
-        Log("the clock has moved on: the " + name + " has " + Describe(state()));
+        Log("the clock has moved on: the " + name + " has " + DescribeBuilding(state()));
     }
     if (panel && state() != nullptr && state()->UpgradeState.State == Status::Finish) {
         // A finished upgrade is collected by a tap on its building.
@@ -169,10 +170,10 @@ engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string n
     }
     if (state() == nullptr || state()->NormalState.State != Status::Idle ||
         state()->UpgradeState.State != Status::Idle) {
-        Fail(step, "it is still not idle: " + Describe(state()));
+        Fail(step, "it is still not idle: " + DescribeBuilding(state()));
         co_return;
     }
-    Log("the " + name + " is idle: " + Describe(state()));
+    Log("the " + name + " is idle: " + DescribeBuilding(state()));
 }
 
 engine::Routine ScriptedPlayer::TapBuilding(std::string what, const game::MainSceneBuildingTag* building,

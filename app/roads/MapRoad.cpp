@@ -41,25 +41,6 @@ void Log(const std::string& text) {
     engine::Debug::Log("MapRoad: " + text);
 }
 
-const char* StatusName(Status s) {
-    switch (s) {
-    case Status::Idle:
-        return "Idle";
-    case Status::Progress:
-        return "Progress";
-    default:
-        return "Finish";
-    }
-}
-
-std::string Describe(const game::BuildingStateStruct* state) {
-    if (state == nullptr) {
-        return "no state";
-    }
-    return base::Format("level {0}, work {1}, upgrade {2}", state->Level,
-                        StatusName(state->NormalState.State), StatusName(state->UpgradeState.State));
-}
-
 game::MainSceneBuildingUiInfo* Panel(BuildingType type) {
     for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
         if (tag->buildingType == type) {
@@ -107,7 +88,7 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
     }
     co_yield engine::WaitForSeconds{0.5f};
     Log(name + (fromShop ? " after the building shop's build event: " : " after the upgrade button: ") +
-        Describe(panel->buildingState()));
+        ScriptedPlayer::DescribeBuilding(panel->buildingState()));
     if (panel->buildingState()->UpgradeState.State == Status::Progress) {
         const int gems = record.diamond();
         co_yield ScriptedPlayer::OpenPanel(panel, name);
@@ -120,7 +101,7 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
         }
         co_yield engine::WaitForSeconds{0.5f};
         Log(base::Format("{0} rushed for {1} gems: {2}", name, gems - record.diamond(),
-                         Describe(panel->buildingState())));
+                         ScriptedPlayer::DescribeBuilding(panel->buildingState())));
     }
     if (panel->buildingState()->UpgradeState.State == Status::Finish) {
         {
@@ -131,7 +112,7 @@ engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
             co_return;
         }
         co_yield engine::WaitForSeconds{1.0f};
-        Log(name + " collected: " + Describe(panel->buildingState()));
+        Log(name + " collected: " + ScriptedPlayer::DescribeBuilding(panel->buildingState()));
     }
     if (panel->buildingState()->Level == level) {
         Log(name + " stays at level " + std::to_string(level));
@@ -174,7 +155,7 @@ engine::Routine MapRoad::Run() {
     }
     for (BuildingType type : kRoadBuildings) {
         Log(game::BuildingTypeName(static_cast<int>(type)) + ": " +
-            Describe(buildings->GetBuildingStateStruct(type)) +
+            ScriptedPlayer::DescribeBuilding(buildings->GetBuildingStateStruct(type)) +
             (Panel(type) != nullptr ? ", panel placed" : ", no panel"));
     }
 
@@ -257,11 +238,11 @@ engine::Routine MapRoad::Run() {
                 }
                 co_yield engine::WaitForSeconds{1.0f};
             }
-            Log("truck after sending: " + Describe(truck->buildingState()));
+            Log("truck after sending: " + ScriptedPlayer::DescribeBuilding(truck->buildingState()));
             const game::BuildingStateStruct* sent = truck->buildingState();
             if (sent != nullptr && sent->NormalState.State == Status::Progress) {
                 PassMinutes(*record, *buildings, 24 * 60);
-                Log("the clock moves a day on: truck " + Describe(truck->buildingState()));
+                Log("the clock moves a day on: truck " + ScriptedPlayer::DescribeBuilding(truck->buildingState()));
             }
             const int runs = record->truckTimes();
             // Back from its run, the truck's panel offers the collect button.
@@ -277,7 +258,7 @@ engine::Routine MapRoad::Run() {
             auto* gift = engine::Object::FindObjectOfType<game::ComGiftRewardPopup>();
             Log(base::Format("truck collected: runs {0} -> {1}, gift box {2}; {3}", runs,
                              record->truckTimes(), gift != nullptr ? "opened" : "not opened",
-                             Describe(truck->buildingState())));
+                             ScriptedPlayer::DescribeBuilding(truck->buildingState())));
             if (gift != nullptr) {
                 engine::Routine step = ScriptedPlayer::ClosePopup("the truck's gift box", gift);
                 co_yield std::move(step);
@@ -286,7 +267,7 @@ engine::Routine MapRoad::Run() {
                 }
             }
         } else {
-            Log("truck not ready to send: " + Describe(state));
+            Log("truck not ready to send: " + ScriptedPlayer::DescribeBuilding(state));
         }
     }
 
@@ -296,7 +277,7 @@ engine::Routine MapRoad::Run() {
         std::vector<int> cells;
         if (crops.empty() || !land->CanPlant(0, crops.front(), cells) || land->LandDatas().empty()) {
             Log(std::string("no plot to plant (greenhouse ") +
-                Describe(buildings->GetBuildingStateStruct(BuildingType::GreenHouse)) + ")");
+                ScriptedPlayer::DescribeBuilding(buildings->GetBuildingStateStruct(BuildingType::GreenHouse)) + ")");
         } else {
             const game::LandStruct plot = land->LandDatas().front();
             ScriptedPlayer::DirectCall("plant and harvest a greenhouse plot",
@@ -365,7 +346,7 @@ engine::Routine MapRoad::Run() {
 
     // Entering a building's scene from its panel: the feeding house's, played through to the map.
     if (game::MainSceneBuildingUiInfo* feeding = Panel(BuildingType::FeedingHouse)) {
-        Log("entering the feeding house: " + Describe(feeding->buildingState()));
+        Log("entering the feeding house: " + ScriptedPlayer::DescribeBuilding(feeding->buildingState()));
         Log("the map road is done; the feeding house's enter button leads to the feeding scene");
         engine::Routine feedingRoad = FeedingRoad::Run();
         co_yield std::move(feedingRoad);
