@@ -26,7 +26,7 @@ set(HF_TEST_COSTS
     ExtremeTables/ExtremeTablesRunTest=150
     # Each case plays the newcomer's and the returning player's runs against the game server.
     ExtremeServer/ExtremeServerRunTest=150
-    MoneyPurchaseModelTest=120
+    MoneyPurchaseModelTest=300
     # The newcomer's and the returning player's runs against both local servers.
     PlantedSecretsRunTest=160
     SceneTableTest=30

@@ -552,7 +552,7 @@ protected:
 };
 
 TEST_F(MoneyPurchaseModelTest, RandomPurchaseSequencesGrantEveryPaidPurchaseOnceAndNothingElse) {
-    const int sequences = FromEnvironment("HF_MONEY_MODEL_SEQUENCES", 120);
+    const int sequences = FromEnvironment("HF_MONEY_MODEL_SEQUENCES", 2000);
     const int firstSeed = FromEnvironment("HF_MONEY_MODEL_SEED", 1);
     for (int seed = firstSeed; seed < firstSeed + sequences; ++seed) {
         std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
