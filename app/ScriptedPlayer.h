@@ -9,6 +9,7 @@
 //
 // The run grants and buys through the SDK stand-ins, so it plays in development builds only.
 
+#include "game/core/BuildingType.h"
 #include "runtime/engine/core/Ref.h"
 #include "runtime/engine/math/Vector2.h"
 #include "runtime/engine/routines/Routine.h"
@@ -115,6 +116,8 @@ public:
     // by a tap on the panel's collect button. Fails the run (naming `name`) when the building is
     // still not idle after that.
     static engine::Routine MakeBuildingIdle(int buildingType, std::string name);
+    // The panel of the building of that type on the map; none when the map shows none.
+    static game::MainSceneBuildingUiInfo* BuildingPanel(game::BuildingType type);
     // A building's level and the states of its work and upgrade, for the roads' log lines.
     static std::string DescribeBuilding(const game::BuildingStateStruct* state);
     // How long PressPanelButton waits for the panel to show the button.

@@ -82,15 +82,6 @@ std::optional<engine::Vector2> BuildingOnScreen(const game::MainSceneBuildingTag
     return at;
 }
 
-game::MainSceneBuildingUiInfo* PanelOf(int buildingType) {
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (static_cast<int>(tag->buildingType) == buildingType && tag->uiInfo) {
-            return tag->uiInfo.get();
-        }
-    }
-    return nullptr;
-}
-
 const char* StatusName(game::BuildingState::Status status) {
     switch (status) {
     case game::BuildingState::Status::Idle:
@@ -101,7 +92,6 @@ const char* StatusName(game::BuildingState::Status status) {
         return "finished";
     }
 }
-
 
 // The whole days (at least one, at most a month) until the later of the building's running timers
 // ends.
@@ -118,6 +108,15 @@ int DaysLeft(const game::BuildingStateStruct& state, base::DateTime now) {
 
 } // namespace
 
+game::MainSceneBuildingUiInfo* ScriptedPlayer::BuildingPanel(game::BuildingType type) {
+    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
+        if (tag->buildingType == type && tag->uiInfo) {
+            return tag->uiInfo.get();
+        }
+    }
+    return nullptr;
+}
+
 std::string ScriptedPlayer::DescribeBuilding(const game::BuildingStateStruct* state) {
     if (state == nullptr) {
         return "no state";
@@ -132,7 +131,8 @@ engine::Routine ScriptedPlayer::MakeBuildingIdle(int buildingType, std::string n
     const auto type = static_cast<game::BuildingType>(buildingType);
     auto record = studio::MirraRoot::TryGetInstance<game::GameRecordStateModel>();
     auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
-    engine::Ref<game::MainSceneBuildingUiInfo> panel(PanelOf(buildingType));
+    engine::Ref<game::MainSceneBuildingUiInfo> panel(
+        BuildingPanel(static_cast<game::BuildingType>(buildingType)));
     const auto state = [&buildings, type] { return buildings->GetBuildingStateStruct(type); };
     if (!record || !buildings || !panel || state() == nullptr) {
         Fail(step, "no game record, building manager, state or panel for it");
@@ -251,13 +251,8 @@ bool ScriptedPlayer::PanelShows(game::MainSceneBuildingUiInfo& panel, const std:
 
 engine::Routine ScriptedPlayer::EnterBuilding(int buildingType, std::string name, bool* tapped) {
     *tapped = false;
-    game::MainSceneBuildingUiInfo* found = nullptr;
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (static_cast<int>(tag->buildingType) == buildingType && tag->uiInfo) {
-            found = tag->uiInfo.get();
-        }
-    }
-    engine::Ref<game::MainSceneBuildingUiInfo> panel(found);
+    engine::Ref<game::MainSceneBuildingUiInfo> panel(
+        BuildingPanel(static_cast<game::BuildingType>(buildingType)));
     if (!panel || panel->buildingState() == nullptr || panel->buildingState()->Level < 1) {
         co_return;
     }

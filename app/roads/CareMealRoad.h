@@ -88,15 +88,6 @@ inline int Satisfaction() {
     return satisfaction != nullptr ? satisfaction->Value() : -1;
 }
 
-inline game::MainSceneBuildingUiInfo* BuildingPanel(game::BuildingType type) {
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (tag->buildingType == type) {
-            return tag->uiInfo.get();
-        }
-    }
-    return nullptr;
-}
-
 // The bucket's centre on the screen, where a carried food is let go.
 inline engine::Vector2 BucketPoint(game::BucketView& bucket) {
     const std::optional<engine::Rect> rect = game::ScreenTouch::ScreenRect(bucket.gameObject());
@@ -154,7 +145,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
         }
         if (state != nullptr && state->NormalState.State == game::BuildingState::Status::Finish) {
             // Collected as a player does: the building's panel, its work-finished button.
-            game::MainSceneBuildingUiInfo* finished = BuildingPanel(road.building);
+            game::MainSceneBuildingUiInfo* finished = ScriptedPlayer::BuildingPanel(road.building);
             co_yield ScriptedPlayer::OpenPanel(finished, road.buildingName);
             if (ScriptedPlayer::Failed()) {
                 co_return;
@@ -175,7 +166,7 @@ template <class Manager, class Module> engine::Routine PlayMeal(MealRoad road) {
     Log(base::Format("before: XP {0}, {1} {2}, satisfaction {3}", record->xp(), road.powerName, road.power(*record),
                      Satisfaction()));
 
-    game::MainSceneBuildingUiInfo* panel = BuildingPanel(road.building);
+    game::MainSceneBuildingUiInfo* panel = ScriptedPlayer::BuildingPanel(road.building);
     if (panel == nullptr) {
         Log("no panel of the building on the map");
         co_return;

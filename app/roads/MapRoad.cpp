@@ -41,15 +41,6 @@ void Log(const std::string& text) {
     engine::Debug::Log("MapRoad: " + text);
 }
 
-game::MainSceneBuildingUiInfo* Panel(BuildingType type) {
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (tag->buildingType == type) {
-            return tag->uiInfo.get();
-        }
-    }
-    return nullptr;
-}
-
 // Moves the game clock on (as the player's device clock would) and lets the buildings check.
 void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager& buildings, int minutes) {
     ScriptedPlayer::SetUpDirectly(base::Format("move the clock {0} minutes on", minutes),
@@ -61,7 +52,7 @@ void PassMinutes(game::GameRecordStateModel& record, game::BuildingStateManager&
 // One building through its panel's upgrade flow: the upgrade button, a gem rush while the timer
 // runs, and the tap that collects the finished level.
 engine::Routine Upgrade(game::GameRecordStateModel& record, BuildingType type) {
-    game::MainSceneBuildingUiInfo* panel = Panel(type);
+    game::MainSceneBuildingUiInfo* panel = ScriptedPlayer::BuildingPanel(type);
     const std::string name = game::BuildingTypeName(static_cast<int>(type));
     if (panel == nullptr || panel->buildingState() == nullptr) {
         co_return;
@@ -156,7 +147,7 @@ engine::Routine MapRoad::Run() {
     for (BuildingType type : kRoadBuildings) {
         Log(game::BuildingTypeName(static_cast<int>(type)) + ": " +
             ScriptedPlayer::DescribeBuilding(buildings->GetBuildingStateStruct(type)) +
-            (Panel(type) != nullptr ? ", panel placed" : ", no panel"));
+            (ScriptedPlayer::BuildingPanel(type) != nullptr ? ", panel placed" : ", no panel"));
     }
 
     // The truck is repaired from player level 4 on: the script plays on to it.
@@ -176,12 +167,12 @@ engine::Routine MapRoad::Run() {
     // Each building through the upgrade flow, rushed with gems and collected by a tap; the cleaning
     // centre's first build finishes at once, so it goes on to level 2, whose timer is rushed.
     for (BuildingType type : kRoadBuildings) {
-        game::MainSceneBuildingUiInfo* panel = Panel(type);
+        game::MainSceneBuildingUiInfo* panel = ScriptedPlayer::BuildingPanel(type);
         if (panel != nullptr && panel->buildingState() != nullptr && panel->buildingState()->Level == 0) {
             co_yield Upgrade(*record, type);
         }
     }
-    if (game::MainSceneBuildingUiInfo* centre = Panel(BuildingType::CleaningCenter)) {
+    if (game::MainSceneBuildingUiInfo* centre = ScriptedPlayer::BuildingPanel(BuildingType::CleaningCenter)) {
         if (centre->buildingState() != nullptr && centre->buildingState()->Level == 1) {
             game::GameUpgradesGLD* upgrades = game::GameAssetsControl::gameUpgradesGLD();
             const auto next = upgrades != nullptr ? upgrades->GetBuildingUpgradeResourceData(
@@ -210,7 +201,7 @@ engine::Routine MapRoad::Run() {
     }
 
     // The truck: sent from its panel, back by the clock, collected with its gift box.
-    if (game::MainSceneBuildingUiInfo* truck = Panel(BuildingType::Truck)) {
+    if (game::MainSceneBuildingUiInfo* truck = ScriptedPlayer::BuildingPanel(BuildingType::Truck)) {
         const game::BuildingStateStruct* state = truck->buildingState();
         if (state != nullptr && state->Level > 0 && !state->IsBusying()) {
             co_yield ScriptedPlayer::OpenPanel(truck, "truck");
@@ -300,7 +291,7 @@ engine::Routine MapRoad::Run() {
     }
 
     // The greenhouse's scene: entered from its panel, left by its back button.
-    if (Panel(BuildingType::GreenHouse) != nullptr) {
+    if (ScriptedPlayer::BuildingPanel(BuildingType::GreenHouse) != nullptr) {
         bool tapped = false;
         {
             engine::Routine enter =
@@ -345,7 +336,7 @@ engine::Routine MapRoad::Run() {
     }
 
     // Entering a building's scene from its panel: the feeding house's, played through to the map.
-    if (game::MainSceneBuildingUiInfo* feeding = Panel(BuildingType::FeedingHouse)) {
+    if (game::MainSceneBuildingUiInfo* feeding = ScriptedPlayer::BuildingPanel(BuildingType::FeedingHouse)) {
         Log("entering the feeding house: " + ScriptedPlayer::DescribeBuilding(feeding->buildingState()));
         Log("the map road is done; the feeding house's enter button leads to the feeding scene");
         engine::Routine feedingRoad = FeedingRoad::Run();

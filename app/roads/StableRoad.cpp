@@ -47,15 +47,6 @@ void Log(const std::string& text) { engine::Debug::Log("StableRoad: " + text); }
 
 game::StableSceneManager* Stable() { return engine::Object::FindObjectOfType<game::StableSceneManager>(); }
 
-game::MainSceneBuildingUiInfo* StablePanel() {
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (tag->buildingType == BuildingType::Stable) {
-            return tag->uiInfo.get();
-        }
-    }
-    return nullptr;
-}
-
 int Goods(const char* name) {
     game::GameGoodsControl* goods = game::GameGoodsControl::Instance();
     game::GameGoodsEntry* entry = goods != nullptr ? goods->GetGoodsByName(name) : nullptr;
@@ -262,7 +253,7 @@ namespace {
 
 engine::Routine Play() {
     co_yield engine::WaitForSeconds{0.5f};
-    game::MainSceneBuildingUiInfo* panel = StablePanel();
+    game::MainSceneBuildingUiInfo* panel = ScriptedPlayer::BuildingPanel(BuildingType::Stable);
     auto buildings = studio::MirraRoot::TryGetInstance<game::BuildingStateManager>();
     const game::BuildingStateStruct* state =
         buildings ? buildings->GetBuildingStateStruct(BuildingType::Stable) : nullptr;

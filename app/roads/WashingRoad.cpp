@@ -33,15 +33,6 @@ void Log(const std::string& text) {
     engine::Debug::Log("WashingRoad: " + text);
 }
 
-game::MainSceneBuildingUiInfo* CentrePanel() {
-    for (game::MainSceneBuildingTag* tag : engine::Object::FindObjectsOfType<game::MainSceneBuildingTag>()) {
-        if (tag->buildingType == BuildingType::CleaningCenter) {
-            return tag->uiInfo.get();
-        }
-    }
-    return nullptr;
-}
-
 std::string TimerText(game::GameRecordStateModel& record, const game::BuildingStateStruct* state) {
     if (state == nullptr) {
         return "no state";
@@ -53,6 +44,10 @@ std::string TimerText(game::GameRecordStateModel& record, const game::BuildingSt
                             static_cast<int>(std::lround(minutes)));
     }
     return base::Format("level {0}, {1}", state->Level, s == Status::Idle ? "idle" : "rest finished");
+}
+
+game::MainSceneBuildingUiInfo* CentrePanel() {
+    return ScriptedPlayer::BuildingPanel(BuildingType::CleaningCenter);
 }
 
 int WaterHeld() {
