@@ -83,20 +83,53 @@ GLDRows CsvParser2::Parse(std::string_view text) {
     ParserContext ctx;
     ParserState state = ParserState::LineStart;
     std::size_t pos = 0;
+    std::size_t lastRowCells = 0;
     while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
-            ++end;
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            end = text.size();
         }
-        for (std::size_t i = pos; i < end; ++i) {
+        if (state == ParserState::LineStart) {
+            ctx._currentLine.reserve(lastRowCells);
+        }
+        // Runs of plain characters go into the cell at once; quotes and commas go through the states.
+        std::size_t i = pos;
+        while (i < end) {
+            if (state == ParserState::QuotedValue) {
+                std::size_t quote = text.find('"', i);
+                if (quote == std::string_view::npos || quote > end) {
+                    quote = end;
+                }
+                ctx._currentValue.append(text.data() + i, quote - i);
+                i = quote;
+                if (i < end) {
+                    state = OnQuote(state, ctx);
+                    ++i;
+                }
+                continue;
+            }
             const char c = text[i];
             if (c == '"') {
                 state = OnQuote(state, ctx);
+                ++i;
             } else if (c == ',') {
                 state = OnComma(state, ctx);
-            } else {
+                ++i;
+            } else if (state == ParserState::Quote) {
                 state = OnAnyChar(state, c, ctx);
+                ++i;
+            } else {
+                std::size_t special = text.find_first_of("\",", i);
+                if (special == std::string_view::npos || special > end) {
+                    special = end;
+                }
+                ctx._currentValue.append(text.data() + i, special - i);
+                state = ParserState::Value;
+                i = special;
             }
+        }
+        if (state != ParserState::QuotedValue) {
+            lastRowCells = ctx._currentLine.size() + 1;
         }
         state = OnEndOfLine(state, ctx);
         pos = end;
