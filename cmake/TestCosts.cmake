@@ -6,7 +6,8 @@ set(HF_TESTS_PER_CASE
     Runs/ProgramRunTest
     ExtremeTables/ExtremeTablesRunTest
     ExtremeServer/ExtremeServerRunTest
-    ProgramDataTest)
+    ProgramDataTest
+    Shards/MoneyPurchaseModelTest)
 
 # Rough seconds of an entry under the sanitizers ("suite=seconds"; for a suite above, the seconds of
 # each of its cases, or "suite.case=seconds" for one case). ctest starts the costliest entries
@@ -26,7 +27,8 @@ set(HF_TEST_COSTS
     ExtremeTables/ExtremeTablesRunTest=150
     # Each case plays the newcomer's and the returning player's runs against the game server.
     ExtremeServer/ExtremeServerRunTest=150
-    MoneyPurchaseModelTest=300
+    # Each case plays a quarter of the purchase model's sequences.
+    Shards/MoneyPurchaseModelTest=75
     # The newcomer's and the returning player's runs against both local servers.
     PlantedSecretsRunTest=160
     SceneTableTest=30
@@ -50,7 +52,7 @@ set(HF_TEST_MEMORY
     PlantedSecretsRunTest=24
     ProgramDataTest=20
     MoneyInvariantTest=14
-    MoneyPurchaseModelTest=14
+    Shards/MoneyPurchaseModelTest=14
     SceneTableTest=14
     test_game_competition=16
     test_framework_net=12)

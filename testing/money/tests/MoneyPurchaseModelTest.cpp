@@ -12,7 +12,8 @@
 // and printed, so that it can become a plain test.
 //
 // HF_MONEY_MODEL_SEQUENCES sets the number of sequences (more than the suite's default for a longer
-// search), HF_MONEY_MODEL_SEED the first seed.
+// search), HF_MONEY_MODEL_SEED the first seed. The sequences are played in four shards of
+// consecutive seeds, each a case of its own, so that they run side by side.
 #include "framework/services/store/PurchasesRestoredCommand.h"
 #include "game/store/popup/StoreDiscount.h"
 #include "game/store/popup/tests/PurchaseGrantSupport.h"
@@ -167,7 +168,9 @@ int FromEnvironment(const char* name, int fallback) {
     return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-class MoneyPurchaseModelTest : public purchasetest::PurchaseGrantWorldTest {
+constexpr int kShards = 4;
+
+class MoneyPurchaseModelTest : public purchasetest::PurchaseGrantWorldTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         PurchaseGrantWorldTest::SetUp();
@@ -551,9 +554,11 @@ protected:
     int granted_ = 0; // purchases granted over every sequence played
 };
 
-TEST_F(MoneyPurchaseModelTest, RandomPurchaseSequencesGrantEveryPaidPurchaseOnceAndNothingElse) {
-    const int sequences = FromEnvironment("HF_MONEY_MODEL_SEQUENCES", 2000);
-    const int firstSeed = FromEnvironment("HF_MONEY_MODEL_SEED", 1);
+TEST_P(MoneyPurchaseModelTest, RandomPurchaseSequencesGrantEveryPaidPurchaseOnceAndNothingElse) {
+    const int allSequences = FromEnvironment("HF_MONEY_MODEL_SEQUENCES", 2000);
+    const int shard = GetParam();
+    const int firstSeed = FromEnvironment("HF_MONEY_MODEL_SEED", 1) + allSequences * shard / kShards;
+    const int sequences = allSequences * (shard + 1) / kShards - allSequences * shard / kShards;
     for (int seed = firstSeed; seed < firstSeed + sequences; ++seed) {
         std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
         const std::vector<Step> steps =
@@ -569,6 +574,8 @@ TEST_F(MoneyPurchaseModelTest, RandomPurchaseSequencesGrantEveryPaidPurchaseOnce
     }
     EXPECT_GT(granted_, sequences / 2) << "the sequences hardly bought anything";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, MoneyPurchaseModelTest, ::testing::Range(0, kShards));
 
 } // namespace
 } // namespace moneytest
