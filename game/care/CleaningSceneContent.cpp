@@ -162,13 +162,11 @@ void BuildUi(engine::GameObject* root, CleanSceneManager* manager) {
 // The way back to the map stands in the top left corner of the scene's screen canvas (clear of the
 // debug button), as in the stable and the dress scene.
 void BuildButtons(engine::GameObject* root) {
-    constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-    constexpr float kBackInset = 200.0f;
     engine::GameObject* buttons = Child(Child(root->transform(), "CleanUi")->transform(), "Buttons");
     SceneUiCanvas::Make(buttons);
     engine::GameObject* back = Child(buttons->transform(), "BackBtn");
     if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
-        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        SceneUiCanvas::PlaceBack(back);
         back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     }
 }

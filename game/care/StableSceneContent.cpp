@@ -45,8 +45,6 @@ namespace {
 // The selection's buttons, in the UI's reference units.
 constexpr engine::Vector2 kSelectSize{400.0f, 400.0f};
 constexpr float kSelectStep = 250.0f;
-constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-constexpr float kBackInset = 200.0f;
 // The drag tools, in the same units.
 constexpr engine::Vector2 kToolSize{240.0f, 240.0f};
 constexpr engine::Vector2 kTraySize{300.0f, 120.0f};
@@ -187,10 +185,10 @@ void BuildSelection(engine::GameObject* stableUi, StableSceneManager* stable) {
         }
     }
     engine::GameObject* back = StableSceneContentChild(ui, "BackToMap");
-    SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+    SceneUiCanvas::PlaceBack(back);
     StableSceneContentEnsure<studio::MirraUINormalButton>(back)->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     engine::GameObject* backToSelect = StableSceneContentChild(ui, "BackToSelect");
-    SceneUiCanvas::Place(backToSelect, kBackSize, {1.0f, 1.0f}, {-kBackInset, -kBackInset});
+    SceneUiCanvas::PlaceBack(backToSelect, SceneUiCanvas::Corner::TopRight);
     StableSceneContentEnsure<studio::MirraUINormalButton>(backToSelect)->set_ButtonKey("BackToSelect");
     backToSelect->SetActive(false);
     if (stable != nullptr) {

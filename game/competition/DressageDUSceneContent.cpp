@@ -25,8 +25,6 @@ constexpr engine::Vector2 kCompleteInset{560.0f, 200.0f};
 constexpr engine::Vector2 kTabSize{160.0f, 160.0f};
 constexpr engine::Vector2 kTabInset{200.0f, 200.0f};
 constexpr float kTabStep = 200.0f;
-constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-constexpr float kBackInset = 200.0f;
 
 } // namespace
 
@@ -101,8 +99,7 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
         auto* back = engine::GameObject::Create("BackButton", stepObject->transform());
         SceneUiCanvas::Make(back);
         step->_backBtn->transform()->SetParent(back->transform(), false);
-        SceneUiCanvas::Place(step->_backBtn->gameObject(), kBackSize, {0.0f, 1.0f},
-                             {kBackInset, -kBackInset});
+        SceneUiCanvas::PlaceBack(step->_backBtn->gameObject());
     }
     return step;
 }

@@ -25,8 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-constexpr float kBackInset = 200.0f;
 // The cards' row rests below the screen's bottom edge; the screen raises each card by its own
 // height above the row (DressageSelectCompetitionUIControl::m_localPosY) to show it.
 constexpr float kCardRowBelow = 300.0f;
@@ -59,7 +57,7 @@ void DressageSceneContent::Build(engine::GameObject* root, DressageSceneManager*
     SceneUiCanvas::Make(buttons);
     engine::GameObject* back = DressageUiTool::Child(buttons->transform(), "BackToMap");
     if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
-        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        SceneUiCanvas::PlaceBack(back);
         back->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(studio::MirraUIButtonID::Common_Back);
     }
     // The cards stand on a screen canvas of their own, their row anchored at the screen's bottom.

@@ -28,8 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-constexpr float kBackInset = 200.0f;
 
 template <class T> T* Part(engine::GameObject* go) {
     T* c = go->GetComponent<T>();
@@ -109,7 +107,7 @@ void ContestPreparationSceneContent::Build(engine::GameObject* root, ContestPrep
     panels->top->set_anchorMin(engine::Vector2::zero());
     panels->top->set_anchorMax(engine::Vector2::one());
     panels->top->set_sizeDelta(engine::Vector2::zero());
-    SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+    SceneUiCanvas::PlaceBack(back);
 
     // The photo stage: the counters and the two dressing buttons, the shot button, and the photo
     // view with the submit buttons (a submission needs a taken photo).

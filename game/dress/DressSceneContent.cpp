@@ -20,8 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-constexpr float kBackInset = 200.0f;
 
 } // namespace
 
@@ -78,7 +76,7 @@ void DressSceneContent::Build(engine::GameObject* root, DressSceneManager* scene
     SceneUiCanvas::Make(buttons);
     engine::GameObject* back = DressageUiTool::Child(buttons->transform(), "BackBtn");
     if (back->GetComponent<studio::MirraUINormalButton>() == nullptr) {
-        SceneUiCanvas::Place(back, kBackSize, {0.0f, 1.0f}, {kBackInset, -kBackInset});
+        SceneUiCanvas::PlaceBack(back);
         back->AddComponent<studio::MirraUINormalButton>()->set_ButtonKey("BackBtn");
     }
     engine::GameObject* girlList = DressageUiTool::Child(ui->transform(), "GirlListBtn");

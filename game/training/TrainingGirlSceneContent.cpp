@@ -83,7 +83,7 @@ void TrainingGirlSceneContent::Build(engine::GameObject* root, TrainingGirlScene
     SceneUiCanvas::Place(button->gameObject(), {400.0f, 400.0f}, {0.5f, 0.5f});
     auto* toMap = TrainingGirlSceneContentChild(select, "BackToMap");
     if (toMap->GetComponent<studio::MirraUINormalButton>() == nullptr) {
-        SceneUiCanvas::Place(toMap, {160.0f, 160.0f}, {0.0f, 1.0f}, {200.0f, -200.0f});
+        SceneUiCanvas::PlaceBack(toMap);
         toMap->AddComponent<studio::MirraUINormalButton>()->set_ButtonID(
             studio::MirraUIButtonID::Common_Back);
     }

@@ -181,10 +181,7 @@ void BuildTamingBoard(TamingGameControl* taming, engine::Transform* cameraHolder
 void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* panel) {
     constexpr engine::Vector2 kChoiceSize{400.0f, 400.0f};
     constexpr engine::Vector2 kGameSize{400.0f, 160.0f};
-    constexpr engine::Vector2 kBackSize{160.0f, 160.0f};
-    constexpr float kBackInset = 200.0f;
     constexpr engine::Vector2 kCentre{0.5f, 0.5f};
-    constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
     SceneUiCanvas::Make(canvas);
     engine::Transform* root = canvas->transform();
     const auto place = [root](const char* path, engine::Vector2 size, engine::Vector2 anchor,
@@ -204,8 +201,11 @@ void PlaceScreenControls(engine::GameObject* canvas, BuildingCountDownControl* p
           {-250.0f, -400.0f});
     place((std::string("SelectUI/") + TrainingSceneManager::kTamingButton).c_str(), kGameSize, kCentre,
           {250.0f, -400.0f});
-    place("SelectUI/BackToSelect", kBackSize, kTopLeft, {kBackInset, -kBackInset});
-    place("TrainingBackBtn/homeBtn", kBackSize, kTopLeft, {kBackInset, -kBackInset});
+    for (const char* path : {"SelectUI/BackToSelect", "TrainingBackBtn/homeBtn"}) {
+        if (engine::Transform* back = root->Find(path)) {
+            SceneUiCanvas::PlaceBack(back->gameObject());
+        }
+    }
     constexpr engine::Vector2 kWaySize{220.0f, 220.0f};
     constexpr engine::Vector2 kBottom{0.5f, 0.0f};
     constexpr float kCrossY = 520.0f;

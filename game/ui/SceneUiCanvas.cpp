@@ -50,6 +50,16 @@ engine::Canvas* SceneUiCanvas::Make(engine::GameObject* go, int sortingOrder) {
     return canvas;
 }
 
+void SceneUiCanvas::PlaceBack(engine::GameObject* back, Corner corner) {
+    constexpr engine::Vector2 kSize{160.0f, 160.0f};
+    constexpr float kInset = 200.0f;
+    if (corner == Corner::TopRight) {
+        Place(back, kSize, {1.0f, 1.0f}, {-kInset, -kInset});
+    } else {
+        Place(back, kSize, {0.0f, 1.0f}, {kInset, -kInset});
+    }
+}
+
 void SceneUiCanvas::Place(engine::GameObject* control, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 at) {
     if (control == nullptr) {
         return;

@@ -26,6 +26,10 @@ public:
     // its parent's rectangle ((0, 0) the bottom left, (1, 1) the top right) and, when it has no
     // graphic, a picture a touch hits.
     static void Place(engine::GameObject* control, engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 at = {});
+    // A scene's way back: a square button near the top left corner of the screen (the top right one
+    // for a second way back).
+    enum class Corner { TopLeft, TopRight };
+    static void PlaceBack(engine::GameObject* back, Corner corner = Corner::TopLeft);
 };
 
 } // namespace game
