@@ -1,5 +1,6 @@
 #include "game/core/GameRewardData.h"
 #include "game/core/tests/RandomDraws.h"
+#include "game/core/tests/RewardEntries.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,8 @@ namespace {
 
 using game::GameRewardData;
 using game::StoreRewardType;
-using Entries = std::vector<std::pair<std::string, int>>;
-
-Entries EntriesOf(const GameRewardData& reward) {
-    Entries entries;
-    for (const auto& [key, amount] : reward.rewardDic) {
-        entries.emplace_back(key, amount);
-    }
-    return entries;
-}
+using Entries = hftest::RewardEntries;
+using hftest::EntriesOf;
 
 class GameRewardDataTest : public hftest::EngineFixture {};
 

@@ -5,6 +5,7 @@
 #include "game/core/GameLevelTable.h"
 #include "game/core/MWAnalyticsRemoteConfig.h"
 #include "game/core/tests/RandomDraws.h"
+#include "game/core/tests/RewardEntries.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/engine/resources/Resources.h"
 #include "testing/engine/EngineFixture.h"
@@ -24,17 +25,10 @@ using game::GameAssetsControl;
 using game::GameGeneralGLD;
 using game::GameGiftBoxesGLD;
 using game::GameRewardData;
-using Entries = std::vector<std::pair<std::string, int>>;
+using Entries = hftest::RewardEntries;
+using hftest::EntriesOf;
 
 constexpr int kMaxInt = std::numeric_limits<int>::max();
-
-Entries EntriesOf(const GameRewardData& reward) {
-    Entries entries;
-    for (const auto& [key, amount] : reward.rewardDic) {
-        entries.emplace_back(key, amount);
-    }
-    return entries;
-}
 
 // Levels 1 to 30 (the last one "30+"), level L needing 10 * L experience.
 std::string GeneralTable() {
