@@ -16,7 +16,7 @@ function(hf_collect_sources out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Compiles a target's sources in batches of up to eight files of one folder (sources local names
+# Compiles a target's sources in batches of up to HF_UNITY_LIBRARY_BATCH files of one folder (sources' local names
 # must then be unique within their folder). Batching by folder keeps a new file from reshuffling the
 # batches of every other folder, so incremental and cached builds stay small; under the sanitizers
 # a batch compiles in well under half the time of its files one by one, as the inline code they
