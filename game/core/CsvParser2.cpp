@@ -85,9 +85,9 @@ GLDRows CsvParser2::Parse(std::string_view text) {
     std::size_t pos = 0;
     std::size_t lastRowCells = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+            ++end;
         }
         if (state == ParserState::LineStart) {
             ctx._currentLine.reserve(lastRowCells);
@@ -96,9 +96,9 @@ GLDRows CsvParser2::Parse(std::string_view text) {
         std::size_t i = pos;
         while (i < end) {
             if (state == ParserState::QuotedValue) {
-                std::size_t quote = text.find('"', i);
-                if (quote == std::string_view::npos || quote > end) {
-                    quote = end;
+                std::size_t quote = i;
+                while (quote < end && text[quote] != '"') {
+                    ++quote;
                 }
                 ctx._currentValue.append(text.data() + i, quote - i);
                 i = quote;
@@ -119,9 +119,9 @@ GLDRows CsvParser2::Parse(std::string_view text) {
                 state = OnAnyChar(state, c, ctx);
                 ++i;
             } else {
-                std::size_t special = text.find_first_of("\",", i);
-                if (special == std::string_view::npos || special > end) {
-                    special = end;
+                std::size_t special = i;
+                while (special < end && text[special] != '"' && text[special] != ',') {
+                    ++special;
                 }
                 ctx._currentValue.append(text.data() + i, special - i);
                 state = ParserState::Value;
