@@ -11,14 +11,14 @@
 
 namespace engine {
 
-// Whether the component's class is T or derives from it.
-template <class T> bool IsOfClass(Component& component) {
+// Whether the object's class (a component's, or any engine object's) is T or derives from it.
+template <class T, class From = Component> bool IsOfClass(From& object) {
     // Per thread: engines of other threads (tests) ask on their own.
     thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
+    const std::type_info* type = &typeid(object);
     auto it = known.find(type);
     if (it == known.end()) {
-        it = known.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
+        it = known.emplace(type, dynamic_cast<T*>(&object) != nullptr).first;
     }
     return it->second;
 }

@@ -281,7 +281,7 @@ void Engine::RefreshComponent(Component& component) {
         component.enabledCalled_ = true;
         SafeCall(component, [&component] { component.OnEnable(); });
         if (self && !component.started_ && !component.startQueued_ &&
-            dynamic_cast<MonoBehaviour*>(&component) != nullptr) {
+            IsOfClass<MonoBehaviour>(component)) {
             component.startQueued_ = true;
             startPending_.push_back(component.handle());
         }
@@ -534,7 +534,7 @@ void Engine::DestroyComponentNow(Component& component) {
 void Engine::ForEachLiveBehaviour(const std::function<void(MonoBehaviour&)>& fn) {
     std::vector<Ref<MonoBehaviour>> behaviours;
     for (Object* o : registry_.AllObjects()) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(o);
+        auto* mb = o != nullptr && IsOfClass<MonoBehaviour>(*o) ? dynamic_cast<MonoBehaviour*>(o) : nullptr;
         if (mb != nullptr && mb->awoken_ && !mb->dying_) {
             behaviours.emplace_back(mb);
         }

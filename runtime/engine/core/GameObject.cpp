@@ -98,7 +98,7 @@ bool GameObject::CompareTag(std::string_view tag) const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Engine& engine = RequireEngine("AddComponent");
-    const bool isTransform = dynamic_cast<Transform*>(component.get()) != nullptr;
+    const bool isTransform = component != nullptr && IsOfClass<Transform>(*component);
     if (isTransform && transform_ && typeid(*transform_.get()) == typeid(Transform) &&
         typeid(*component) != typeid(Transform)) {
         return ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));

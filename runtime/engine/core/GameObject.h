@@ -71,10 +71,12 @@ public:
     Component* AddComponent(std::string_view typeName);
 
     // The first component of type T (a component class or an interface it implements), or null.
+    // A component of another class is passed over by its class's answer, worked out once (a failed
+    // dynamic_cast walks the class's bases and compares their names).
     template <class T> T* GetComponent() const {
         for (const auto& ref : components_) {
-            if (T* t = dynamic_cast<T*>(ref.get())) {
-                return t;
+            if (IsOfClass<T>(*ref)) {
+                return dynamic_cast<T*>(ref.get());
             }
         }
         return nullptr;
@@ -88,8 +90,8 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& ref : components_) {
-            if (T* t = dynamic_cast<T*>(ref.get())) {
-                out.push_back(t);
+            if (IsOfClass<T>(*ref)) {
+                out.push_back(dynamic_cast<T*>(ref.get()));
             }
         }
         return out;
