@@ -100,8 +100,22 @@ private:
         }
         out.clear();
         while (at_ < text_.size()) {
-            // The plain run up to the next quote or backslash in one append.
+            // The plain run up to the next quote or backslash in one append. Whole blocks of plain
+            // printable bytes pass in one test the compiler vectorises (a record's data is long).
             std::size_t stop = at_;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+            constexpr std::size_t kBlock = 32;
+            while (stop + kBlock <= text_.size()) {
+                unsigned char special = 0;
+                for (std::size_t i = stop; i < stop + kBlock; ++i) {
+                    const unsigned char c = bytes[i];
+                    special |= static_cast<unsigned char>((c == '"') | (c == '\\') | (c < 0x20) | (c >= 0x80));
+                }
+                if (special != 0) {
+                    break;
+                }
+                stop += kBlock;
+            }
             while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') {
                 const auto c = static_cast<unsigned char>(text_[stop]);
                 if (c < 0x20 || c >= 0x80) {

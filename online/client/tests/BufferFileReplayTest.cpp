@@ -48,6 +48,16 @@ TEST_F(BufferFileReplayTest, RecordsReplayAsTheJsonMapperReadsThem) {
         {"invalid UTF-8", StorageStream::kStorageDataTypeName, FullDataJson("8b7e", "caf\xc3")},
         {"a raw control character", StorageStream::kStorageDataTypeName, FullDataJson("8b7e", "a\tb")},
         {"an unknown escape", StorageStream::kStorageDataTypeName, FullDataJson("8b7e", R"(a\qb)")},
+        // Long texts are read a block of bytes at a time: what ends or breaks a run deep in one.
+        {"escapes past the first blocks of a long text", StorageStream::kStorageDataTypeName,
+         FullDataJson(R"({\"coins\":12})", std::string(40, 'a') + R"(\")" + std::string(31, 'b') + R"(\n)" +
+                                                  std::string(64, 'c') + R"(\\)")},
+        {"bytes past ASCII deep in a long text", StorageStream::kStorageDataTypeName,
+         FullDataJson("8b7e", std::string(70, 'a') + "caf\xc3\xa9")},
+        {"a raw control character deep in a long text", StorageStream::kStorageDataTypeName,
+         FullDataJson("8b7e", std::string(64, 'x') + "\ty")},
+        {"a long text that ends on a block's edge", StorageStream::kStorageDataTypeName,
+         FullDataJson("8b7e", std::string(63, 'z'))},
         {"spaces between the parts", StorageStream::kStorageDataTypeName,
          FullDataJson(R"("key":"main",)", R"( "key" : "main" , )")},
         {"trailing space", StorageStream::kStorageDataTypeName, FullDataJson() + " "},
