@@ -1,5 +1,6 @@
 #include "debug/tools/ProductionModePopup.h"
 
+#include "runtime/base/Sha256.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Templates.h"
@@ -10,7 +11,6 @@
 #include "runtime/engine/ui/Text.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <array>
 #include <optional>
@@ -29,7 +29,7 @@ constexpr const char* kProductionModePopupBuiltHash = HF_STAGING_ACCESS_SHA256;
 constexpr const char* kProductionModePopupBuiltHash = "";
 #endif
 
-using ProductionModePopupDigest = std::array<unsigned char, 32>;
+using ProductionModePopupDigest = base::Sha256Digest;
 
 struct ProductionModePopupCode {
     std::string salt;
@@ -84,12 +84,7 @@ bool ProductionModePopup::MatchesAccessCode(const std::string& typed) {
         return false;
     }
     const std::string salted = code.salt + typed;
-    ProductionModePopupDigest digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(salted.data(), salted.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
-        length != digest.size()) {
-        return false;
-    }
+    const base::Sha256Digest digest = base::Sha256(salted);
     return CRYPTO_memcmp(digest.data(), code.digest->data(), digest.size()) == 0;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/kernel/boot/BuildSettings.h"
 #include "framework/kernel/boot/GameApplication.h"
 #include "framework/kernel/boot/LgxSettingsData.h"
+#include "runtime/base/Sha256.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/core/Debug.h"
 #include "runtime/engine/prefs/LocalSaveBlock.h"
@@ -13,8 +14,6 @@
 #include "runtime/engine/web/WebRequest.h"
 #include "runtime/engine/web/WebRequestAsyncOperation.h"
 
-#include <openssl/evp.h>
-
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -22,19 +21,6 @@
 namespace fw {
 
 namespace {
-
-std::string Sha256Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
-}
 
 // Written beside the cache file and renamed over it, so a broken download never leaves half a file.
 void WriteCacheFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -138,7 +124,7 @@ std::string RemoteImageService::StorageUrl() const {
 }
 
 std::string RemoteImageService::CachePath(const std::string& address) {
-    return engine::Application::persistentDataPath() + "/" + Sha256Hex(address);
+    return engine::Application::persistentDataPath() + "/" + base::Sha256Hex(address);
 }
 
 std::shared_ptr<engine::WebRequest> RemoteImageService::LoadRemoteImage(const AssetData& asset) {

@@ -3,9 +3,8 @@
 #include "online/client/AnonymousSignSettings.h"
 #include "online/client/BaaSManager.h"
 #include "online/client/BaaSUtil.h"
+#include "runtime/base/Sha256.h"
 #include "runtime/engine/app/SystemInfo.h"
-
-#include <openssl/evp.h>
 
 #include <array>
 
@@ -84,18 +83,7 @@ void AnonymousSigner::SignOut() {
 }
 
 std::string AnonymousSigner::NameTag(const std::string& deviceId) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(deviceId.data(), deviceId.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
-        return "unknown";
-    }
-    static const char* const hex = "0123456789abcdef";
-    std::string tag;
-    for (unsigned int i = 0; i < 6 && i < length; ++i) {
-        tag += hex[digest[i] >> 4];
-        tag += hex[digest[i] & 0xF];
-    }
-    return tag;
+    return base::Sha256Hex(deviceId).substr(0, 12);
 }
 
 std::shared_ptr<AnonymousUserInfo> AnonymousSigner::CreateUserInfo(const std::string& deviceId) const {

@@ -6,7 +6,9 @@
 #include "runtime/engine/prefs/PlayerPrefs.h"
 #include "runtime/gameserver/Base64.h"
 
-#include <openssl/evp.h>
+#include <openssl/aes.h>
+#include <openssl/crypto.h>
+#include <openssl/modes.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +20,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace online {
 
@@ -26,8 +30,6 @@ namespace {
 constexpr std::size_t kKeyBytes = 32;
 constexpr std::size_t kNonceBytes = 12;
 constexpr std::size_t kTagBytes = 16;
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 // Fills `out` from the kernel's secure random source, the one the cipher library seeds its own
 // generator from; starting that generator cost about 6 % of the boot's instructions.
@@ -49,6 +51,72 @@ bool FillRandom(std::string& out) {
 const unsigned char* Bytes(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
+
+// AES-256-GCM through the cipher library's AES block function and its GCM mode. The bytes are those
+// of the library's high-level cipher interface, which a value sealed before reads back with; that
+// interface's first use in a process sets up its providers, about 1.5 ms of CPU on every start.
+// The block function is marked deprecated in favour of that interface, hence the pragmas.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void AesBlock(const unsigned char in[16], unsigned char out[16], const void* key) {
+    AES_encrypt(in, out, static_cast<const AES_KEY*>(key));
+}
+
+class Gcm {
+public:
+    Gcm(const std::string& key, const std::string& nonce, const std::string& associated) {
+        if (key.size() != kKeyBytes || nonce.size() != kNonceBytes ||
+            AES_set_encrypt_key(Bytes(key), static_cast<int>(kKeyBytes * 8), &aes_) != 0) {
+            return;
+        }
+        mode_ = CRYPTO_gcm128_new(&aes_, &AesBlock);
+        ok_ = mode_ != nullptr;
+        if (ok_) {
+            CRYPTO_gcm128_setiv(mode_, Bytes(nonce), nonce.size());
+            ok_ = CRYPTO_gcm128_aad(mode_, Bytes(associated), associated.size()) == 0;
+        }
+    }
+    ~Gcm() {
+        if (mode_ != nullptr) {
+            CRYPTO_gcm128_release(mode_);
+        }
+        OPENSSL_cleanse(&aes_, sizeof aes_);
+    }
+    Gcm(const Gcm&) = delete;
+    Gcm& operator=(const Gcm&) = delete;
+
+    // The cipher text and the tag of `plain`, appended to `out`.
+    bool Encrypt(const std::string& plain, std::string& out) {
+        const std::size_t at = out.size();
+        out.resize(at + plain.size() + kTagBytes);
+        auto* bytes = reinterpret_cast<unsigned char*>(out.data()) + at;
+        ok_ = ok_ && CRYPTO_gcm128_encrypt(mode_, Bytes(plain), bytes, plain.size()) == 0;
+        if (ok_) {
+            CRYPTO_gcm128_tag(mode_, bytes + plain.size(), kTagBytes);
+        }
+        return ok_;
+    }
+
+    // The plain text of `cipher`, or none when the tag does not match.
+    std::optional<std::string> Decrypt(std::string_view cipher, std::string_view tag) {
+        std::string plain(cipher.size(), '\0');
+        ok_ = ok_ && tag.size() == kTagBytes &&
+              CRYPTO_gcm128_decrypt(mode_, reinterpret_cast<const unsigned char*>(cipher.data()),
+                                    reinterpret_cast<unsigned char*>(plain.data()), cipher.size()) == 0 &&
+              CRYPTO_gcm128_finish(mode_, reinterpret_cast<const unsigned char*>(tag.data()), tag.size()) == 0;
+        if (!ok_) {
+            OPENSSL_cleanse(plain.data(), plain.size());
+            return std::nullopt;
+        }
+        return plain;
+    }
+
+private:
+    AES_KEY aes_{};
+    GCM128_CONTEXT* mode_ = nullptr;
+    bool ok_ = false;
+};
+#pragma GCC diagnostic pop
 
 bool WriteKeyFile(const std::string& path, const std::string& key) {
     const std::string temp = path + ".tmp";
@@ -134,27 +202,12 @@ std::optional<std::string> PrefsProtector::Seal(const std::string& prefsKey, con
     if (!FillRandom(nonce)) {
         return std::nullopt;
     }
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    std::string out(plain.size() + kTagBytes, '\0');
-    auto* cipher = reinterpret_cast<unsigned char*>(out.data());
-    int length = 0;
-    int total = 0;
-    const bool ok =
-        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) == 1 &&
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(key_), Bytes(nonce)) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) ==
-            1 &&
-        EVP_EncryptUpdate(ctx.get(), cipher, &length, Bytes(plain), static_cast<int>(plain.size())) == 1 &&
-        (total = length, EVP_EncryptFinal_ex(ctx.get(), cipher + total, &length) == 1) &&
-        (total += length, EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
-                                              cipher + total) == 1);
-    if (!ok) {
+    std::string sealed = nonce;
+    if (!Gcm(key_, nonce, prefsKey).Encrypt(plain, sealed)) {
         engine::Debug::LogError("PrefsProtector->Seal: cipher failed for " + prefsKey);
         return std::nullopt;
     }
-    out.resize(static_cast<std::size_t>(total) + kTagBytes);
-    return std::string(SEALED_PREFIX) + gameserver::Base64Encode(nonce + out);
+    return std::string(SEALED_PREFIX) + gameserver::Base64Encode(sealed);
 }
 
 std::optional<std::string> PrefsProtector::Open(const std::string& prefsKey, const std::string& sealed) {
@@ -166,29 +219,9 @@ std::optional<std::string> PrefsProtector::Open(const std::string& prefsKey, con
     if (!bytes || bytes->size() < kNonceBytes + kTagBytes || !LoadKey()) {
         return std::nullopt;
     }
-    const std::string nonce = bytes->substr(0, kNonceBytes);
-    const std::string cipher = bytes->substr(kNonceBytes, bytes->size() - kNonceBytes - kTagBytes);
-    std::string tag = bytes->substr(bytes->size() - kTagBytes);
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    std::string plain(cipher.size() + 1, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    int length = 0;
-    int total = 0;
-    const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceBytes), nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, Bytes(key_), Bytes(nonce)) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, Bytes(prefsKey), static_cast<int>(prefsKey.size())) ==
-            1 &&
-        EVP_DecryptUpdate(ctx.get(), out, &length, Bytes(cipher), static_cast<int>(cipher.size())) == 1 &&
-        (total = length, EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes),
-                                             tag.data()) == 1) &&
-        EVP_DecryptFinal_ex(ctx.get(), out + total, &length) == 1;
-    if (!ok) {
-        return std::nullopt;
-    }
-    plain.resize(static_cast<std::size_t>(total + length));
-    return plain;
+    const std::string_view all(*bytes);
+    return Gcm(key_, std::string(all.substr(0, kNonceBytes)), prefsKey)
+        .Decrypt(all.substr(kNonceBytes, all.size() - kNonceBytes - kTagBytes), all.substr(all.size() - kTagBytes));
 }
 
 } // namespace online

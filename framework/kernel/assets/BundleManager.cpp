@@ -3,6 +3,7 @@
 #include "framework/core/logging/CoreLogger.h"
 #include "runtime/base/OnExit.h"
 #include "runtime/base/Format.h"
+#include "runtime/base/Sha256.h"
 #include "runtime/engine/bundles/AssetBundle.h"
 #include "runtime/engine/bundles/AssetBundleDownload.h"
 #include "runtime/engine/bundles/BundleArchive.h"
@@ -14,8 +15,6 @@
 #include "runtime/engine/web/DownloadHandler.h"
 #include "runtime/engine/web/WebRequest.h"
 #include "runtime/engine/web/WebRequestAsyncOperation.h"
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -102,16 +101,7 @@ bool BundleManager::IsValidSha256(std::string_view hex) {
 }
 
 std::string BundleManager::Sha256Hex(std::span<const std::uint8_t> bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char* const kHex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xF];
-    }
-    return out;
+    return base::Sha256Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void BundleManager::SetExpectedHash(const std::string& name, std::string sha256Hex) {

@@ -5,13 +5,17 @@
 #include "online/client/PrefsProtector.h"
 #include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/prefs/PlayerPrefs.h"
+#include "runtime/gameserver/Base64.h"
 #include "testing/engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -88,6 +92,64 @@ TEST_F(BaasPrefsTest, AnotherInstallationsKeyOpensNothing) {
     EXPECT_EQ(fresh.GetString(kBaasSessionKey, "absent"), "absent");
     fresh.SetString(kBaasSessionKey, "token-new");
     EXPECT_EQ(fresh.GetString(kBaasSessionKey), "token-new");
+}
+
+// The cipher library's high-level AES-256-GCM, as the reference a sealed value must agree with.
+std::string ReferenceGcm(bool encrypt, const std::string& key, const std::string& nonce,
+                         const std::string& associated, const std::string& in, std::string& tag) {
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const auto bytes = [](const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); };
+    std::string out(in.size() + 16, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    int n = 0, total = 0;
+    EXPECT_EQ(EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, encrypt ? 1 : 0), 1);
+    EXPECT_EQ(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr), 1);
+    EXPECT_EQ(EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), encrypt ? 1 : 0), 1);
+    EXPECT_EQ(EVP_CipherUpdate(ctx.get(), nullptr, &n, bytes(associated), static_cast<int>(associated.size())), 1);
+    EXPECT_EQ(EVP_CipherUpdate(ctx.get(), o, &n, bytes(in), static_cast<int>(in.size())), 1);
+    total = n;
+    if (!encrypt) {
+        EXPECT_EQ(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, 16, tag.data()), 1);
+    }
+    EXPECT_EQ(EVP_CipherFinal_ex(ctx.get(), o + total, &n), 1) << "the tag does not match";
+    total += n;
+    if (encrypt) {
+        tag.assign(16, '\0');
+        EXPECT_EQ(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, 16, tag.data()), 1);
+    }
+    out.resize(static_cast<std::size_t>(total));
+    return out;
+}
+
+// Values sealed by earlier versions, and by any standard AES-256-GCM, open; what is sealed now is
+// standard AES-256-GCM under the key file's key, with the preference key as associated data.
+TEST_F(BaasPrefsTest, SealedValuesAreStandardAesGcmBothWays) {
+    online::PrefsProtector protector;
+    std::string key(32, '\0');
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        key[i] = static_cast<char>(i * 7 + 1);
+    }
+    std::filesystem::create_directories(std::filesystem::path(protector.KeyFilePath()).parent_path());
+    std::ofstream(protector.KeyFilePath(), std::ios::binary) << key;
+    const std::string nonce = "0123456789ab";
+    for (const std::string& plain : {std::string(), std::string("x"), std::string("token-0123456789"),
+                                    std::string(100, 'q') + "\xc3\xa9"}) {
+        std::string tag;
+        const std::string cipher = ReferenceGcm(true, key, nonce, kBaasSessionKey, plain, tag);
+        const std::string earlier = online::PrefsProtector::SEALED_PREFIX + gameserver::Base64Encode(nonce + cipher + tag);
+        EXPECT_EQ(protector.Open(kBaasSessionKey, earlier), plain);
+        EXPECT_EQ(protector.Open(kBaasAnonymousKey, earlier), std::nullopt) << "another key's value";
+
+        const auto sealed = protector.Seal(kBaasSessionKey, plain);
+        ASSERT_TRUE(sealed.has_value());
+        const auto bytes = gameserver::Base64Decode(std::string_view(*sealed).substr(5));
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_EQ(bytes->size(), 12 + plain.size() + 16);
+        std::string sealedTag = bytes->substr(bytes->size() - 16);
+        EXPECT_EQ(ReferenceGcm(false, key, bytes->substr(0, 12), kBaasSessionKey,
+                               bytes->substr(12, plain.size()), sealedTag),
+                  plain);
+    }
 }
 
 } // namespace

@@ -13,11 +13,11 @@
 #include "online/client/JsonUtilityParser.h"
 #include "online/client/NakamaStorageData.h"
 #include "online/client/NakamaStorageId.h"
+#include "runtime/base/Sha256.h"
 #include "runtime/engine/app/Application.h"
 #include "runtime/engine/app/SystemInfo.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <array>
 #include <stdexcept>
@@ -389,19 +389,7 @@ std::string BaaSSaveUtil::PublicInstallationId(const std::string& anonymousDevic
     if (anonymousDeviceId.empty()) {
         return {};
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(anonymousDeviceId.data(), anonymousDeviceId.size(), digest.data(), &length, EVP_sha256(),
-                   nullptr) != 1) {
-        return {};
-    }
-    static const char* const hex = "0123456789abcdef";
-    std::string id;
-    for (unsigned int i = 0; i < length; ++i) {
-        id += hex[digest[i] >> 4];
-        id += hex[digest[i] & 0xF];
-    }
-    return id;
+    return base::Sha256Hex(anonymousDeviceId);
 }
 
 DeviceInfo BaaSSaveUtil::CurrentDeviceInfo() {
