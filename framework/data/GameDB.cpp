@@ -473,11 +473,26 @@ bool GameDB::SetStateDataAsOutdated() {
     });
 }
 
+bool GameDB::StoredStateIs(const std::string& stateId, const std::string& json, std::int64_t status) {
+    try {
+        SQLite::Statement same(Db(), "SELECT state_data IS ? AND state_sync IS ? FROM state WHERE state_id = ?");
+        same.bindNoCopy(1, json);
+        same.bind(2, static_cast<int64_t>(status));
+        same.bind(3, stateId);
+        return same.executeStep() && same.getColumn(0).getInt() == 1;
+    } catch (const std::exception&) {
+        return false; // the write that follows reports what is wrong with the file
+    }
+}
+
 bool GameDB::UpdateState(const std::string& stateId, const std::string& json) {
     CheckOwnedCommit(stateId);
     NoteWrite(stateId);
     return RunOperation(false, [&] {
         const std::int64_t status = static_cast<int>(SyncStatus::Outdated);
+        if (startHeld_.empty() && StoredStateIs(stateId, json, status)) {
+            return true; // the row already holds it: nothing to commit (a commit costs four syncs)
+        }
         if (ExecuteQueryWithLockCheck("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
                                       {std::cref(json), status, stateId}) > 0) {
             return true;

@@ -193,6 +193,8 @@ private:
     // Runs a changing statement: up to 3 attempts while the file is busy or locked, one for any other
     // error; the affected row count, 0 when it failed.
     int ExecuteQueryWithLockCheck(const std::string& sql, const std::vector<SqlValue>& values = {});
+    // Whether the `state` row `stateId` holds exactly `json` with the sync status `status`.
+    bool StoredStateIs(const std::string& stateId, const std::string& json, std::int64_t status);
     // Runs fn inside the frame of an operation; failure when connecting or fn fails.
     template <class R, class F> R RunOperation(R failure, F&& fn);
 

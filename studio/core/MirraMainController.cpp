@@ -1,6 +1,7 @@
 #include "studio/core/MirraMainController.h"
 
 #include "studio/core/debug/CommonDebugData.h"
+#include "framework/data/IGameDB.h"
 #include "framework/services/KernelServices.h"
 #include "framework/services/modality/AppModalHandle.h"
 #include "framework/services/modality/AppModalView.h"
@@ -32,6 +33,7 @@
 #include "studio/ui/MirraUIBasicModule.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace studio {
 
@@ -317,9 +319,30 @@ void MirraMainController::Start() {
     Statics().instanceRef = engine::Ref<engine::Object>(this);
     MirraModuleContainer::set_Main(this);
     MirraModuleContainer::Start();
-    InitGlobalModules();
-    StartCoroutine(GameDurationRoutine(), "GameDuration");
-    RecodeSessionNumber();
+    // The records the global modules make or bring up to date on a start (a first start's defaults,
+    // the session count) reach the file in one commit rather than one each: each commit costs the
+    // file system four syncs. A failed write is logged as before; what was written before an
+    // exception is still kept, and the exception passes on.
+    const auto db = MirraRoot::TryGetInstance<fw::IGameDB>();
+    std::exception_ptr thrown;
+    const auto startUp = [&] {
+        try {
+            InitGlobalModules();
+            StartCoroutine(GameDurationRoutine(), "GameDuration");
+            RecodeSessionNumber();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        return true;
+    };
+    if (db) {
+        db->SaveTogether(startUp);
+    } else {
+        startUp();
+    }
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
 }
 
 void MirraMainController::OnDestroy() {

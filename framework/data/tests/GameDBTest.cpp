@@ -31,6 +31,25 @@ TEST_F(GameDBTest, StateRoundTripAndStatus) {
     EXPECT_EQ(db->LoadState<RewardRecord>()->coins, 7);
 }
 
+// A save of what the row already holds commits nothing (a commit costs the file four syncs); a save
+// that changes the text or only the sync status writes.
+TEST_F(GameDBTest, ASaveOfWhatTheRowHoldsCommitsNothing) {
+    ASSERT_TRUE(db->UpdateState("rewardState", R"({"coins":42})"));
+    const std::uint32_t written = FileCommits(dbFile);
+    EXPECT_TRUE(db->UpdateState("rewardState", R"({"coins":42})"));
+    EXPECT_EQ(FileCommits(dbFile), written);
+    ASSERT_TRUE(db->SaveTogether([&] { return db->UpdateState("rewardState", R"({"coins":42})"); }));
+    EXPECT_EQ(FileCommits(dbFile), written) << "nor does a commit that wrote nothing";
+
+    ASSERT_TRUE(db->SyncState("rewardState", R"({"coins":42})")); // the server has it now
+    EXPECT_EQ(StateSync("rewardState"), static_cast<int>(SyncStatus::Updated));
+    EXPECT_TRUE(db->UpdateState("rewardState", R"({"coins":42})"));
+    EXPECT_EQ(StateSync("rewardState"), static_cast<int>(SyncStatus::Outdated)) << "to be sent again";
+    EXPECT_TRUE(db->UpdateState("rewardState", R"({"coins":43})"));
+    EXPECT_EQ(QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'rewardState'"), R"({"coins":43})");
+    EXPECT_EQ(FileCommits(dbFile), written + 3);
+}
+
 TEST_F(GameDBTest, UnreadableOrMissingStateRowsGiveNone) {
     Exec(dbFile, "UPDATE state SET state_data = '{\"coins\":\"many\"}' WHERE state_id = 'rewardState'");
     StateRowRead read{};

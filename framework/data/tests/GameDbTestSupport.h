@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,15 @@ inline int QueryInt(const std::filesystem::path& path, const std::string& sql) {
     SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
     SQLite::Statement st(db, sql);
     return st.executeStep() ? st.getColumn(0).getInt() : -1;
+}
+
+// How many write transactions the file has committed: SQLite's change counter in its header.
+inline std::uint32_t FileCommits(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[28] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return (std::uint32_t{header[24]} << 24) | (std::uint32_t{header[25]} << 16) |
+           (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
 }
 
 // From now on every write of the state row `stateId` (an update of its data or its insert) is

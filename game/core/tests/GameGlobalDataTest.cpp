@@ -383,8 +383,9 @@ TEST_F(GameGlobalDataTest, AGemPackPurchaseRefreshesTheCoinsAndPricesWithoutChan
     global->PurchaseCoins("farm.gems.two");
     EXPECT_EQ(currency, 1);
     EXPECT_EQ(prices, 1);
-    EXPECT_EQ(Saves(), saves + 1);
+    EXPECT_EQ(Saves(), saves) << "the record's save finds it stored as it is and writes nothing";
     EXPECT_EQ(record->coinNum(), 640);
+    EXPECT_NE(Stored().find(R"("coinNum":640)"), std::string::npos) << Stored();
     studio::MirraSignals::updateCurrencySignal().RemoveListener(c);
     studio::MirraSignals::updatePriceSignal().RemoveListener(p);
 }

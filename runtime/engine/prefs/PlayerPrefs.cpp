@@ -30,6 +30,8 @@ struct PrefsState {
     std::map<std::string, Value> values;
     bool loaded = false;
     bool dirty = false;
+    // The file holds exactly what `values` serialise to: read whole, or written by this store.
+    bool fileCurrent = false;
     bool failNextWrite = false;
     bool failNextSet = false;
     std::function<bool()> writeGate;
@@ -119,6 +121,7 @@ void Load() {
     }
     s.loaded = true;
     s.dirty = false;
+    s.fileCurrent = false;
     s.values.clear();
     const std::string path = PlayerPrefs::FilePath();
     // A save that was cut off before its rename left only its temporary file; the stored file is
@@ -142,14 +145,17 @@ void Load() {
         SetAsideBadFile(path);
         return;
     }
+    bool whole = true;
     for (const auto& [key, entry] : root.items()) {
         if (auto v = EntryValue(entry)) {
             s.values.emplace(key, std::move(*v));
         } else {
+            whole = false;
             Debug::LogError("PlayerPrefs: '" + path + "': the entry \"" + key + "\" is not a valid " +
                             "{type, value} pair; it is skipped");
         }
     }
+    s.fileCurrent = whole;
 }
 
 std::string Serialise() {
@@ -176,7 +182,11 @@ void Store(const std::string& key, Value value) {
         s.failNextSet = false;
         throw PlayerPrefsException("PlayerPrefs: could not store the value of \"" + key + "\"");
     }
-    s.values[key] = std::move(value);
+    auto [at, added] = s.values.try_emplace(key, value);
+    if (!added && at->second == value) {
+        return;
+    }
+    at->second = std::move(value);
     s.dirty = true;
 }
 
@@ -246,17 +256,23 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: could not save to '" + path + "': the folder can't be created");
         return false;
     }
+    if (!s.dirty && s.fileCurrent) {
+        return true;
+    }
     if (s.writeGate && !s.writeGate()) {
         s.dirty = false;
+        s.fileCurrent = false;
         return true; // the process stopped before this write: the file keeps what it had
     }
     const bool inject = s.failNextWrite;
     s.failNextWrite = false;
     if (!File::WriteAtomically(path, Serialise(), inject)) {
         Debug::LogError("PlayerPrefs: could not save to '" + path + "'; the stored file is unchanged");
+        s.fileCurrent = false;
         return false;
     }
     s.dirty = false;
+    s.fileCurrent = true;
     return true;
 }
 

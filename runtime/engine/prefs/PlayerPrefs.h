@@ -37,7 +37,9 @@ public:
 
     // Writes the whole store to its file. False (and a log line) when the write failed; the file
     // then still holds what the last successful write left. Refused (false, logged) while local
-    // saves are blocked (LocalSaveBlock).
+    // saves are blocked (LocalSaveBlock). When the file already holds exactly what is in memory (read
+    // whole or written by this store, nothing changed since) there is nothing to write: true. Setting
+    // a key to the value it has is no change.
     static bool Save();
     // Saves when something changed since the last write; the engine calls it at quit. A store
     // that was never changed leaves its file alone (a corrupt file included). True when nothing

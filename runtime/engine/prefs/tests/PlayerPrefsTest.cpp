@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -164,6 +165,42 @@ TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(PlayerPrefs::Flush());
     PlayerPrefs::ReloadFromDiskForTests();
     EXPECT_EQ(PlayerPrefs::GetString("save"), "v2");
+}
+
+// A Save with nothing to change leaves the file as it is (each write costs two syncs); one with a
+// change, a torn or partly unreadable file, or a missing file writes.
+TEST_F(PlayerPrefsTest, ASaveWritesOnlyWhenTheFileDiffersFromTheStore) {
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(PrefsFile().c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    PlayerPrefs::SetString("name", "Star");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto written = inode();
+    PlayerPrefs::SetString("name", "Star"); // the value it has
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(inode(), written);
+    PlayerPrefs::ReloadFromDiskForTests(); // read back whole
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(inode(), written);
+
+    PlayerPrefs::SetString("name", "Comet");
+    PlayerPrefs::SetString("name", "Star"); // changed and changed back: still written
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_NE(inode(), written);
+
+    fs::remove(PrefsFile());
+    PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(File::Exists(PrefsFile())) << "a missing file is made";
+
+    InstallFixture("torn_prefs.json");
+    PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::ReloadFromDiskForTests();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(*File::ReadAllText(PrefsFile())), nlohmann::json::object())
+        << "the torn file is replaced";
 }
 
 TEST_F(PlayerPrefsTest, AFailedSetRaisesAndKeepsTheEarlierValue) {

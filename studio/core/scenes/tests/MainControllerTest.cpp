@@ -14,6 +14,8 @@
 #include "studio/core/scenes/tests/SceneFixture.h"
 #include "studio/core/settings/DebugSettings.h"
 
+#include <cstdint>
+
 namespace scenetest {
 
 using MainControllerTest = StudioSceneSwitchTest;
@@ -27,6 +29,38 @@ TEST_F(MainControllerTest, TheStartCountsOneSessionAndTheStartModuleIsAModuleOfT
     // The start module brings the localisation module, which binds the language signals.
     EXPECT_TRUE(controller_->HasModule<studio::MirraLocalizationModule>());
     EXPECT_NE(studio::MirraRoot::TryGetInstance<studio::MirraLanguageSetSingal>(), nullptr);
+}
+
+// What the modules write while the controller starts (two saves here) and the session count reach
+// the file in one commit.
+class MainControllerStartTest : public StudioSceneSwitchTest {
+protected:
+    void SetUp() override {
+        StartModuleWrites() = [this] {
+            before_ = fw::testdata::FileCommits(dbFile);
+            auto record = studio::MirraRoot::GetInstance<studio::MirraGlobalRecordModel>();
+            record->set_GameDuration(7);
+            record->set_FunnelSceneCount(3);
+        };
+        StudioSceneSwitchTest::SetUp();
+        StartModuleWrites() = {};
+        after_ = fw::testdata::FileCommits(dbFile);
+    }
+    void TearDown() override {
+        StartModuleWrites() = {};
+        StudioSceneSwitchTest::TearDown();
+    }
+    std::uint32_t before_ = 0;
+    std::uint32_t after_ = 0;
+};
+
+TEST_F(MainControllerStartTest, TheModulesStartWritesAndTheSessionCountAreOneCommit) {
+    EXPECT_EQ(after_, before_ + 1);
+    const std::string stored = fw::testdata::QueryText(dbFile, "SELECT state_data FROM state WHERE state_id = 'MirraRecordState'");
+    const auto data = nlohmann::json::parse(stored);
+    EXPECT_EQ(data.value("mSessionNumber", 0), 1) << stored;
+    EXPECT_EQ(data.value("mGameDuration", 0), 7) << stored;
+    EXPECT_EQ(data.value("mFunnelSceneCount", 0), 3) << stored;
 }
 
 TEST_F(MainControllerTest, MinutesOfPlayCountFullMinutesOfGameTimeAndStandStillWhileTheGameIsPaused) {

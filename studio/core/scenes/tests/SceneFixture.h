@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +108,13 @@ protected:
     void CleanDatas() override { Call("module Clean " + Data().sceneName); }
 };
 
+// What the test start module runs at the end of its data set-up, when a test sets it before the
+// fixture starts the controller.
+inline std::function<void()>& StartModuleWrites() {
+    static std::function<void()> writes;
+    return writes;
+}
+
 class TestStartModule : public studio::MirraStartModule {
     HF_COMPONENT(TestStartModule, "scenetest::TestStartModule")
     HF_INJECTABLE(TestStartModule, studio::MirraStartModule);
@@ -119,6 +127,9 @@ protected:
     void InitDatas() override {
         studio::MirraStartModule::InitDatas();
         BindValue<studio::IMirraSceneGlobalData>(Global());
+        if (StartModuleWrites()) {
+            StartModuleWrites()();
+        }
     }
     void InitSceneModuleDatas() override {
         AddSceneModuleData({MirraSceneID::Map, "SwitchTestMap", "scenetest::TypedSceneModule"});
