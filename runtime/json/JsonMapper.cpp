@@ -1,5 +1,7 @@
 #include "runtime/json/JsonMapper.h"
 
+#include "runtime/json/FastParse.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -52,6 +54,9 @@ JsonResult<Tree> ParseTree(std::string_view text) {
     if (auto deep = FindTooDeep(text); deep != std::string_view::npos) {
         return JsonError{deep, "", fmt::format("nesting deeper than {} levels", MaxDepth)};
     }
+    if (Tree tree; FastParse(text, tree)) {
+        return tree;
+    }
     try {
         return Tree::parse(text.begin(), text.end());
     } catch (const Tree::parse_error& e) {
@@ -65,6 +70,9 @@ JsonResult<Tree> ParseTree(std::string_view text) {
 nlohmann::json ParseDocument(std::string_view text) {
     if (FindTooDeep(text) != std::string_view::npos) {
         return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    if (nlohmann::json document; FastParse(text, document)) {
+        return document;
     }
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 }

@@ -5,6 +5,7 @@
 #include "runtime/engine/io/Directory.h"
 #include "runtime/engine/io/File.h"
 #include "runtime/engine/io/Path.h"
+#include "runtime/json/FastParse.h"
 #include "runtime/engine/prefs/LocalSaveBlock.h"
 #include "runtime/engine/prefs/PlayerPrefsWriteGate.h"
 
@@ -137,7 +138,10 @@ void Load() {
         Debug::LogError("PlayerPrefs: could not read '" + path + "'; starting with no stored preferences");
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json root;
+    if (!json::FastParse(*text, root)) {
+        root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    }
     if (root.is_discarded() || !root.is_object()) {
         Debug::LogError("PlayerPrefs: '" + path +
                         "' is not a JSON object of preferences; starting with no stored preferences, "

@@ -8,6 +8,7 @@
 #include "runtime/engine/io/Path.h"
 #include "runtime/engine/resources/AudioClip.h"
 #include "runtime/engine/resources/TextAsset.h"
+#include "runtime/json/FastParse.h"
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -254,7 +255,10 @@ std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& path, c
         LogBadAsset(path, typeName, "the file can't be read");
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json json;
+    if (!json::FastParse(*text, json)) {
+        json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    }
     if (json.is_discarded()) {
         LogBadAsset(path, typeName, "'" + *file + "' is not valid JSON");
         return std::nullopt;
