@@ -7,23 +7,6 @@
 
 namespace base {
 
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
-
 Guid Guid::NewGuid() {
     // random_device reads the kernel's secure source on Linux.
     static thread_local std::random_device device;
@@ -106,8 +89,8 @@ Result<Guid> Guid::ParseResult(std::string_view text) {
             }
             ++pos;
         }
-        int hi = HexValue(s[pos]);
-        int lo = HexValue(s[pos + 1]);
+        int hi = HexDigitValue(s[pos]);
+        int lo = HexDigitValue(s[pos + 1]);
         if (hi < 0 || lo < 0) {
             return fail();
         }

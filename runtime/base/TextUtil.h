@@ -1,6 +1,7 @@
 #pragma once
-// Small text helpers shared by base's formatters and readers; `base::TrimBlanks` and `base::Trimmed`
-// are for every layer (a table cell or a setting read with the blanks around it left out).
+// Small text helpers shared by base's formatters and readers; `base::TrimBlanks`, `base::Trimmed`
+// (a table cell or a setting read with the blanks around it left out) and `base::HexDigitValue` are
+// for every layer.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,20 @@ inline std::string_view TrimBlanks(std::string_view s) {
 }
 inline std::string Trimmed(std::string_view s) {
     return std::string(detail::Trim(s));
+}
+
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
 }
 
 } // namespace base

@@ -1,5 +1,8 @@
 #include "runtime/json/FastParse.h"
 
+#include "runtime/base/TextUtil.h"
+#include "runtime/base/Utf8.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -96,50 +99,8 @@ const char* SkipPlain(const char* p, const char* end) {
 // Steps over one multibyte UTF-8 sequence at `p`, taking exactly what nlohmann takes: well-formed
 // RFC 3629 sequences (no overlong forms, no surrogates, nothing past U+10FFFF). Null when invalid.
 const char* SkipUtf8(const char* p, const char* end) {
-    const auto lead = static_cast<unsigned char>(*p);
-    int tail = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        tail = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        tail = 2;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        tail = 3;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return nullptr;
-    }
-    if (end - p <= tail) {
-        return nullptr;
-    }
-    const auto second = static_cast<unsigned char>(p[1]);
-    if (second < low || second > high) {
-        return nullptr;
-    }
-    for (int i = 2; i <= tail; ++i) {
-        const auto next = static_cast<unsigned char>(p[i]);
-        if (next < 0x80 || next > 0xBF) {
-            return nullptr;
-        }
-    }
-    return p + tail + 1;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    const std::size_t length = base::Utf8CharLength(std::string_view(p, static_cast<std::size_t>(end - p)), 0);
+    return length >= 2 ? p + length : nullptr;
 }
 
 template <class String> void AppendUtf8(String& out, std::uint32_t code) {
@@ -438,7 +399,7 @@ private:
         }
         code = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(p_[i]);
+            const int digit = base::HexDigitValue(p_[i]);
             if (digit < 0) {
                 return false;
             }

@@ -1,4 +1,5 @@
 #include "runtime/engine/web/WebRequest.h"
+#include "runtime/base/TextUtil.h"
 #include "runtime/engine/core/Debug.h"
 
 #include "runtime/engine/web/DownloadHandler.h"
@@ -495,27 +496,15 @@ std::string WebRequest::EscapeURL(std::string_view text) {
 }
 
 std::string WebRequest::UnEscapeURL(std::string_view text) {
-    const auto hexValue = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && base::HexDigitValue(text[i + 1]) >= 0 &&
+                   base::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(base::HexDigitValue(text[i + 1]) * 16 + base::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += c;
