@@ -10,6 +10,7 @@
 #include "runtime/engine/core/Transform.h"
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/Button.h"
+#include "runtime/engine/ui/ScrollRect.h"
 
 #include <string>
 
@@ -64,6 +65,7 @@ DressageDUControl* DressageDUSceneContent::Build(engine::GameObject* root) {
     auto* centre = engine::GameObject::Create("CenterTrans", column->transform());
     DressSceneContent::MakeItemColumn(column, items, centre);
     panel->itemGrid = engine::Ref<engine::Transform>(items->transform());
+    panel->itemScrollRect = engine::Ref<engine::ScrollRect>(column->GetComponent<engine::ScrollRect>());
     panel->centerTrans = engine::Ref<engine::Transform>(centre->transform());
     panel->placeItem = &DressSceneContent::PlaceItem;
     auto* step = stepObject->AddComponent<DressageDUControl>();

@@ -11,6 +11,7 @@
 #include "runtime/engine/render/Camera.h"
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 #include "studio/ui/MirraUINormalButton.h"
 
@@ -112,18 +113,52 @@ void DressSceneContent::MakeItemColumn(engine::GameObject* column, engine::GameO
         return;
     }
     SceneUiCanvas::Make(column);
+    const auto rectOf = [](engine::GameObject* piece) {
+        return piece->GetComponent<engine::RectTransform>() != nullptr ? piece->GetComponent<engine::RectTransform>()
+                                                                      : piece->AddComponent<engine::RectTransform>();
+    };
     for (engine::GameObject* piece : {items, centre}) {
-        auto* rect = piece->GetComponent<engine::RectTransform>() != nullptr ? piece->GetComponent<engine::RectTransform>()
-                                                                             : piece->AddComponent<engine::RectTransform>();
+        auto* rect = rectOf(piece);
         rect->set_anchorMin({1.0f, 0.5f});
         rect->set_anchorMax({1.0f, 0.5f});
         rect->set_sizeDelta({kItemSize.x, 0.0f});
         rect->set_anchoredPosition({-kItemColumnInset, 0.0f});
     }
+    // The strip the items stand in, the screen's height; it takes no touch of its own, so nothing
+    // beside the items is covered.
+    auto* view = rectOf(engine::GameObject::Create(kItemViewName, column->transform()));
+    view->set_anchorMin({1.0f, 0.0f});
+    view->set_anchorMax({1.0f, 1.0f});
+    view->set_sizeDelta({kItemSize.x, 0.0f});
+    view->set_anchoredPosition({-kItemColumnInset, 0.0f});
+    auto* scroll = column->GetComponent<engine::ScrollRect>() != nullptr ? column->GetComponent<engine::ScrollRect>()
+                                                                         : column->AddComponent<engine::ScrollRect>();
+    scroll->set_horizontal(false);
+    scroll->set_vertical(true);
+    scroll->set_viewport(view);
+    scroll->set_content(rectOf(items));
 }
 
 void DressSceneContent::PlaceItem(engine::GameObject* item, int index) {
-    SceneUiCanvas::Place(item, kItemSize, {0.5f, 0.5f}, {0.0f, -static_cast<float>(index) * kItemStep});
+    engine::Transform* parent = item != nullptr ? item->transform()->parent() : nullptr;
+    auto* grid = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::ScrollRect* scroll =
+        parent != nullptr && parent->parent() != nullptr ? parent->parent()->GetComponent<engine::ScrollRect>() : nullptr;
+    const float margin =
+        scroll != nullptr && scroll->viewport() != nullptr ? scroll->viewport()->rect().height / 2.0f : 0.0f;
+    // Items hang from the grid's top edge, which stays `margin` above the first item's centre
+    // whatever the grid's height.
+    SceneUiCanvas::Place(item, kItemSize, {0.5f, 1.0f}, {0.0f, -margin - static_cast<float>(index) * kItemStep});
+    if (grid == nullptr) {
+        return;
+    }
+    const float below = static_cast<float>(index) * kItemStep + margin;
+    const float height = below + margin;
+    if (index > 0 && grid->sizeDelta().y >= height) {
+        return;
+    }
+    grid->set_sizeDelta({grid->sizeDelta().x, height});
+    grid->set_pivot({grid->pivot().x, height > 0.0f ? below / height : 1.0f});
 }
 
 void DressSceneContent::PlaceCategory(engine::GameObject* button, int index, int count) {

@@ -41,6 +41,7 @@
 #include "runtime/engine/ui/Canvas.h"
 #include "runtime/engine/ui/EventData.h"
 #include "runtime/engine/ui/RectTransform.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "runtime/engine/ui/Text.h"
 #include "runtime/tween/Ease.h"
 #include "studio/core/MirraMainController.h"
@@ -198,6 +199,13 @@ void DressSceneManager::CenterStep() {
     }
     engine::Vector3 p = grid->localPosition();
     p.y = kGridStartY;
+    // The column's scroll list holds still while the grid glides to the worn item.
+    engine::Ref<engine::ScrollRect> scroll(grid->parent() != nullptr ? grid->parent()->GetComponent<engine::ScrollRect>()
+                                                                     : nullptr);
+    if (scroll) {
+        scroll->set_vertical(false);
+        scroll->StopMovement();
+    }
     if (updateIndex == 1) {
         grid->set_localPosition(p);
     } else if (updateIndex == 0) {
@@ -206,7 +214,11 @@ void DressSceneManager::CenterStep() {
         if (engine::Transform* mark = centerTrans.get()) {
             offset = mark->InverseTransformPoint(centerItem->position()).y;
         }
-        stabletween::LocalY(grid, kGridStartY - offset, 0.5f, tween::Ease::InQuart, grid);
+        stabletween::LocalY(grid, kGridStartY - offset, 0.5f, tween::Ease::InQuart, grid, [scroll] {
+            if (scroll) {
+                scroll->set_vertical(true);
+            }
+        });
         centerItem = {};
     }
     --updateIndex;

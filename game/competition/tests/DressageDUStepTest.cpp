@@ -5,14 +5,19 @@
 #include "game/competition/SelectLumoraUIControl.h"
 #include "game/competition/tests/DressageSceneSupport.h"
 #include "game/core/GameAssetsControl.h"
+#include "game/dress/DressCategoryBtn.h"
+#include "game/dress/DressItemBtn.h"
 #include "game/dress/DressUIControl.h"
+#include "game/ui/ScreenTouch.h"
 #include "game/ui/ComPopupManager.h"
 #include "game/world/GameRoleControl.h"
 #include "runtime/engine/app/Screen.h"
 #include "runtime/engine/core/GameObject.h"
 #include "runtime/engine/core/Transform.h"
+#include "runtime/engine/input/InputSimulator.h"
 #include "runtime/engine/physics/BoxCollider.h"
 #include "runtime/engine/render/Camera.h"
+#include "runtime/engine/ui/ScrollRect.h"
 #include "studio/core/MirraMainController.h"
 
 #include <gtest/gtest.h>
@@ -260,3 +265,52 @@ TEST_F(DressageDUStepTest, ASecondStepGoesAndTheFirstStaysLive) {
 }
 
 } // namespace
+
+TEST_F(DressageDUStepTest, EveryPieceOfALongColumnIsDraggedIntoViewAndTheListStopsAtItsEnd) {
+    std::string clothes = "type,roles,id,model,mats,order,lock,show,coin,gem,level,style,x,y,z,w,tags\n"
+                          "Tops,girl,du_top_pink,m,x,0,Non,1,0,0,1,4,,,,Pink\n";
+    for (int i = 0; i < 14; ++i) {
+        clothes += "Shoes,girl,du_shoes_" + std::to_string(10 + i) + ",m,x,0,Non,1,0,0,1,4,,,,\n";
+    }
+    game::GameAssetsControl::InitClothDatas("", clothes);
+    DressageDUOpen({});
+    game::DressUIControl* panel = step_->UIControl();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->itemScrollRect) << "the column is a scroll list";
+    engine::GameObject* shoes = nullptr;
+    for (const auto& button : panel->categoryBtnArr) {
+        if (button && button->selfType == ClothesType::Shoes) {
+            shoes = button->gameObject();
+        }
+    }
+    std::string why;
+    ASSERT_TRUE(game::ScreenTouch::Tap(shoes, &why)) << why;
+    StepSeconds(1.0f);
+    ASSERT_EQ(panel->allItemBtns.size(), 14u);
+    engine::Ref<game::DressItemBtn> last = panel->allItemBtns.back();
+    EXPECT_FALSE(game::ScreenTouch::Pressable(last->gameObject())) << "the last piece starts below the screen";
+
+    const engine::Rect view = *game::ScreenTouch::ScreenRect(panel->itemScrollRect->viewport()->gameObject());
+    const engine::Vector2 from = view.center();
+    const auto dragUp = [&] {
+        engine::InputSimulator::Drag(from, {from.x, from.y + view.height * 0.4f}, 12);
+        StepSeconds(0.8f);
+    };
+    int drags = 0;
+    for (; drags < 10 && !game::ScreenTouch::Pressable(last->gameObject(), &why); ++drags) {
+        dragUp();
+    }
+    ASSERT_TRUE(game::ScreenTouch::Tap(last->gameObject(), &why)) << why << " after " << drags << " drags";
+    StepFrames(3);
+    ASSERT_NE(girl_->GetDressedCloth(ClothesType::Shoes), nullptr);
+    EXPECT_EQ(girl_->GetDressedCloth(ClothesType::Shoes)->id, "du_shoes_23");
+
+    // Dragged on past its end, the list springs back with its last piece still on the screen.
+    for (int i = 0; i < 4; ++i) {
+        dragUp();
+    }
+    StepSeconds(1.0f);
+    EXPECT_TRUE(game::ScreenTouch::Pressable(last->gameObject(), &why)) << why;
+    EXPECT_FALSE(game::ScreenTouch::Pressable(panel->allItemBtns.front()->gameObject()))
+        << "the first piece is out of view at the far end";
+}
