@@ -176,7 +176,7 @@ engine::Routine ScriptedPlayer::DragControl(std::string what, engine::Ref<engine
 
 engine::Routine ScriptedPlayer::ScrollIntoView(std::string what, engine::Ref<engine::GameObject> view,
                                                engine::Ref<engine::GameObject> control, int drags) {
-    std::string why = "the list or the piece is gone";
+    std::string why = "the list or the piece has no rectangle on a canvas";
     // A list that is still being laid out (a column switched a moment ago) shows its pieces within
     // a few seconds; a player waits for it before scrolling.
     int waits = 0;
@@ -185,6 +185,7 @@ engine::Routine ScriptedPlayer::ScrollIntoView(std::string what, engine::Ref<eng
         const std::optional<engine::Rect> at = control ? game::ScreenTouch::ScreenRect(control.get()) : std::nullopt;
         if (!shown || !at) {
             if (!view || !control || ++waits > 6) {
+                why = !view ? "the list has no view to drag" : !control ? "the piece is gone" : why;
                 break;
             }
             co_yield engine::WaitForSeconds{0.5f};
