@@ -41,9 +41,6 @@ std::string CDPControlSize(const std::string& content) {
     return "<" + std::to_string(content.size()) + " bytes>";
 }
 
-std::string CDPControlLogText(const CDPData& data) {
-    return "[CDPData] Header: " + data.Header.ToString() + ", Content: " + CDPControlSize(data.Content);
-}
 
 } // namespace
 
@@ -188,7 +185,7 @@ void CDPControl::PushRemoteData() {
         return;
     }
     const std::string json = json::ToJson(*_remoteData);
-    Log(base::Format("CDPControl->PushRemoteData: json = {0}", CDPControlLogText(*_remoteData)));
+    Log(base::Format("CDPControl->PushRemoteData: json = {0}", _remoteData->ToString()));
     SetObjectForKey(json, REMOTE_DATA_KEY);
 }
 
@@ -198,10 +195,10 @@ void CDPControl::CheckDataState() {
     const bool hasRemote = IsRemoteDataValid();
     Log(base::Format("CDPControl->CheckDataState: hasLocal {0}, hasRemote {1}", hasLocal, hasRemote));
     if (hasLocal) {
-        Log(base::Format("CDPControl->CheckDataState: local data {0}", CDPControlLogText(*_localData)));
+        Log(base::Format("CDPControl->CheckDataState: local data {0}", _localData->ToString()));
     }
     if (hasRemote) {
-        Log(base::Format("CDPControl->CheckDataState: remote data {0}", CDPControlLogText(*_remoteData)));
+        Log(base::Format("CDPControl->CheckDataState: remote data {0}", _remoteData->ToString()));
     }
     _isDataUpdated = hasRemote && (!hasLocal || !CDPDataHeader::IsMatched(_localData->Header, _remoteData->Header));
     if (IsSyncEnabled() && _isDataUpdated) {
@@ -222,7 +219,7 @@ void CDPControl::CommitDataContent(const std::string& content, const std::string
     header.Timestamp = base::DateTime::Now().ToString();
     header.CustomInfo = headerInfo;
     _localData->Header = header;
-    Log(base::Format("CDPControl->CommitDataContent: json = {0}", CDPControlLogText(*_localData)));
+    Log(base::Format("CDPControl->CommitDataContent: json = {0}", _localData->ToString()));
     SaveLocalData();
     if (IsSyncEnabled()) {
         SyncLocalDataToRemote(pushToRemote);

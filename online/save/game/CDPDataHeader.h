@@ -36,7 +36,10 @@ struct CDPData {
 
     HF_JSON_FIELDS(CDPData, Header, Content)
 
-    std::string ToString() const { return "[CDPData] Header: " + Header.ToString() + ", Content: " + Content; }
+    // The content is a whole save, which never goes to a log: its size stands in for it.
+    std::string ToString() const {
+        return "[CDPData] Header: " + Header.ToString() + ", Content: <" + std::to_string(Content.size()) + " bytes>";
+    }
     // Both present with equal header ids, or both absent; one absent is no match.
     static bool IsHeaderMatched(const std::optional<CDPData>& data1, const std::optional<CDPData>& data2) {
         if (!data1 || !data2) {

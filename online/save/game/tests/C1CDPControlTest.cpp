@@ -123,6 +123,20 @@ TEST_F(C1CDPControlTest, AnotherDevicesCommitIsPendingUntilTakenAndTheTakenCopyI
     EXPECT_EQ(model().Data()->Content, "remote") << "the taken copy survives a restart";
 }
 
+TEST_F(C1CDPControlTest, NeitherDevicesSaveReachesTheLogWhenCommittedTakenOrLoaded) {
+    const std::string mine = R"({"horse":"mine-7f3a9c"})";
+    const std::string theirs = R"({"horse":"theirs-51d2e8"})";
+    CDPControl& control = Start();
+    control.CommitDataContent(mine, "Pixel 7", true);
+    TabletWrites(C1Record("0b7e3f2a-1111-4222-8333-944455556666", theirs));
+    control.ApplyRemoteUpdate();
+    ASSERT_TRUE(model().Load()) << "a restart reads the stored record and logs it";
+    ASSERT_EQ(model().Data()->Content, theirs);
+    EXPECT_FALSE(LogContains("mine-7f3a9c"));
+    EXPECT_FALSE(LogContains("theirs-51d2e8"));
+    ExpectLogContains("Content: <" + std::to_string(theirs.size()) + " bytes>");
+}
+
 TEST_F(C1CDPControlTest, OnlyTheHeaderIdTellsAnUpdate) {
     struct Case {
         const char* name;
