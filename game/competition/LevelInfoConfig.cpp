@@ -74,8 +74,8 @@ void LevelInfoConfig::RegisterAssetType() {
     if (engine::Resources::HasLoader(typeid(LevelInfoConfig))) {
         return;
     }
-    engine::Resources::RegisterSettingsType<LevelInfoConfig>(
-        [](const nlohmann::json& j, LevelInfoConfig& asset) { return asset.ReadTree(json::Tree(j)); });
+    engine::Resources::RegisterSettingsTreeType<LevelInfoConfig>(
+        [](const json::Tree& tree, LevelInfoConfig& asset) { return asset.ReadTree(tree); });
 }
 
 } // namespace game

@@ -245,25 +245,39 @@ std::optional<std::string> Resources::FindFile(const std::string& path,
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& path, const std::string& typeName) {
-    auto file = FindFile(path, {".json"});
+namespace {
+
+template <class Json>
+std::optional<Json> ReadJsonFileAs(const std::string& path, const std::string& typeName) {
+    auto file = Resources::FindFile(path, {".json"});
     if (!file) {
         return std::nullopt;
     }
     auto text = File::ReadAllText(*file);
     if (!text) {
-        LogBadAsset(path, typeName, "the file can't be read");
+        Resources::LogBadAsset(path, typeName, "the file can't be read");
         return std::nullopt;
     }
-    nlohmann::json json;
+    Json json;
     if (!json::FastParse(*text, json)) {
-        json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     }
     if (json.is_discarded()) {
-        LogBadAsset(path, typeName, "'" + *file + "' is not valid JSON");
+        Resources::LogBadAsset(path, typeName, "'" + *file + "' is not valid JSON");
         return std::nullopt;
     }
     return json;
+}
+
+} // namespace
+
+std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& path, const std::string& typeName) {
+    return ReadJsonFileAs<nlohmann::json>(path, typeName);
+}
+
+std::optional<nlohmann::ordered_json> Resources::ReadOrderedJsonFile(const std::string& path,
+                                                                     const std::string& typeName) {
+    return ReadJsonFileAs<nlohmann::ordered_json>(path, typeName);
 }
 
 void Resources::LogBadAsset(const std::string& path, const std::string& typeName, const std::string& why) {

@@ -91,31 +91,12 @@ public:
     // by reader(json, T&). The reader returns false (or throws) when the JSON does not describe a
     // T; a file that is not valid JSON, or that the reader refuses, is logged and loads as null.
     template <class T, class Reader> static void RegisterSettingsType(Reader reader) {
-        static_assert(std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>);
-        const std::string typeName = T().GetTypeName();
-        RegisterFactory<T>(
-            typeName,
-            [reader = std::move(reader), typeName](const std::string& path) -> std::unique_ptr<T> {
-                auto json = ReadJsonFile(path, typeName);
-                if (!json) {
-                    return nullptr;
-                }
-                auto asset = std::make_unique<T>();
-                try {
-                    if constexpr (std::is_same_v<std::invoke_result_t<Reader&, const nlohmann::json&, T&>,
-                                                 void>) {
-                        reader(*json, *asset);
-                    } else if (!reader(*json, *asset)) {
-                        LogBadAsset(path, typeName, "the settings do not fit the type");
-                        return nullptr;
-                    }
-                } catch (const std::exception& e) {
-                    LogBadAsset(path, typeName, e.what());
-                    return nullptr;
-                }
-                return asset;
-            },
-            {".json"});
+        RegisterSettings<T, nlohmann::json>(std::move(reader));
+    }
+    // The same for a reader of the file's tree with its members in the file's order
+    // (reader(const nlohmann::ordered_json&, T&)).
+    template <class T, class Reader> static void RegisterSettingsTreeType(Reader reader) {
+        RegisterSettings<T, nlohmann::ordered_json>(std::move(reader));
     }
     static bool HasLoader(std::type_index type);
     // The type whose loader registered under this type name ("engine::TextAsset", a settings
@@ -138,6 +119,9 @@ public:
     static std::optional<std::string> CheckPath(const std::string& path);
     // The .json file of a resource path, parsed; logs and gives empty when it exists but is not JSON.
     static std::optional<nlohmann::json> ReadJsonFile(const std::string& path, const std::string& typeName);
+    // The same, its objects' members in the file's order.
+    static std::optional<nlohmann::ordered_json> ReadOrderedJsonFile(const std::string& path,
+                                                                     const std::string& typeName);
     static void LogBadAsset(const std::string& path, const std::string& typeName, const std::string& why);
 
     // Completes the requests queued before this call; the engine calls it once at the start of
@@ -173,6 +157,37 @@ private:
         };
         r.extensions = std::move(extensions);
         Register(typeid(T), std::move(r));
+    }
+    template <class T, class Json, class Reader> static void RegisterSettings(Reader reader) {
+        static_assert(std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>);
+        const std::string typeName = T().GetTypeName();
+        RegisterFactory<T>(
+            typeName,
+            [reader = std::move(reader), typeName](const std::string& path) -> std::unique_ptr<T> {
+                std::optional<Json> json;
+                if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+                    json = ReadOrderedJsonFile(path, typeName);
+                } else {
+                    json = ReadJsonFile(path, typeName);
+                }
+                if (!json) {
+                    return nullptr;
+                }
+                auto asset = std::make_unique<T>();
+                try {
+                    if constexpr (std::is_same_v<std::invoke_result_t<Reader&, const Json&, T&>, void>) {
+                        reader(*json, *asset);
+                    } else if (!reader(*json, *asset)) {
+                        LogBadAsset(path, typeName, "the settings do not fit the type");
+                        return nullptr;
+                    }
+                } catch (const std::exception& e) {
+                    LogBadAsset(path, typeName, e.what());
+                    return nullptr;
+                }
+                return asset;
+            },
+            {".json"});
     }
     static void Register(std::type_index type, Registration registration);
     static Object* LoadErased(const std::type_info& type, const std::string& path);

@@ -157,6 +157,31 @@ TEST_F(ResourcesTest, SettingsAssetsAreReadByTheirTypesReader) {
     EXPECT_EQ(all[0], config);
 }
 
+// A reader of the ordered tree sees the file's members in their order, and a bad file loads as null
+// with the same log as for the other readers.
+TEST_F(ResourcesTest, ATreeReaderSeesTheMembersInTheFilesOrder) {
+    struct OrderedSettings : Object {
+        std::vector<std::string> keys;
+        std::string GetTypeName() const override { return "test::OrderedSettings"; }
+    };
+    Resources::RegisterSettingsTreeType<OrderedSettings>([](const nlohmann::ordered_json& j, OrderedSettings& s) {
+        for (const auto& [key, value] : j.items()) {
+            s.keys.push_back(key);
+        }
+        return j.is_object() && !j.contains("groupName");
+    });
+    const OrderedSettings* read = Resources::Load<OrderedSettings>("Settings/Ordered");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->keys, (std::vector<std::string>{"zebra", "apple", "mango"}));
+    for (const auto& [path, why] : {std::pair{"Settings/Broken", "is not valid JSON"},
+                                    std::pair{"Settings/ABTestConfigData", "do not fit the type"}}) {
+        log_->text.clear();
+        EXPECT_EQ(Resources::Load<OrderedSettings>(path), nullptr) << path;
+        EXPECT_THAT(log_->text, HasSubstr(std::string("\"") + path + "\" as test::OrderedSettings")) << path;
+        EXPECT_THAT(log_->text, HasSubstr(why)) << path;
+    }
+}
+
 TEST_F(ResourcesTest, AudioClipsComeFromTheirDescriptions) {
     AudioClip* click = Resources::Load<AudioClip>("Audio/click");
     ASSERT_NE(click, nullptr);
