@@ -5,10 +5,11 @@
 
 #include "runtime/inject/Binding.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 namespace inject {
@@ -31,7 +32,14 @@ public:
     void Clear();
 
 private:
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Binding>> bindings_;
+    using Key = std::pair<std::type_index, std::string>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return key.first.hash_code() ^ (std::hash<std::string>{}(key.second) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+    // Looked up for every injected member: hashed, since ordering type names compares their texts.
+    std::unordered_map<Key, std::shared_ptr<Binding>, KeyHash> bindings_;
 };
 
 } // namespace inject
