@@ -42,6 +42,8 @@ test: build
 bench: deps
 	@test -f build/bench/build.ninja || cmake --preset release -B build/bench -DHF_BUILD_BENCH=ON -DHF_BUILD_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
+	@# The build's writes reach the disk first: the boot's own file syncs would otherwise wait on them.
+	@sync
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
 
 fuzz:
