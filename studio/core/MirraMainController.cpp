@@ -321,8 +321,9 @@ void MirraMainController::Start() {
     MirraModuleContainer::Start();
     // The records the global modules make or bring up to date on a start (a first start's defaults,
     // the session count) reach the file in one commit rather than one each: each commit costs the
-    // file system four syncs. A failed write is logged as before; what was written before an
-    // exception is still kept, and the exception passes on.
+    // file system four syncs. They are kept or lost together: when one write fails, the database
+    // logs it and keeps none of them, and the next start makes them again. What was written before
+    // an exception is still kept, and the exception passes on.
     const auto db = MirraRoot::TryGetInstance<fw::IGameDB>();
     std::exception_ptr thrown;
     const auto startUp = [&] {

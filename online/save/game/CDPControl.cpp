@@ -41,7 +41,6 @@ std::string CDPControlSize(const std::string& content) {
     return "<" + std::to_string(content.size()) + " bytes>";
 }
 
-
 } // namespace
 
 // Each control, a copy too, gets its own seam, not the template's.
